@@ -1,0 +1,13 @@
+#pragma once
+// A pixel position: column from the left edge, row from the top edge.
+
+#include <cstdint>
+
+namespace graph3d {
+
+struct TPixelPoint {
+  std::int32_t x = 0, y = 0;
+  friend bool operator==(const TPixelPoint&, const TPixelPoint&) = default;
+};
+
+}  // namespace graph3d

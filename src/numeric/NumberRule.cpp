@@ -1,0 +1,90 @@
+#include "numeric/NumberRule.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace numeric {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// 10^n in extended precision by repeated squaring; exact up to 10^27.
+Extended PowerOfTen(int n) {
+  Extended result = 1, base = 10;
+  for (; n > 0; n >>= 1, base *= base)
+    if (n & 1) result *= base;
+  return result;
+}
+
+// Accumulates one more digit into the running value.
+Extended AddDigit(Extended running, char digit) {
+  const Extended next = running * 10 + (digit - '0');
+  if (std::isinf(next)) RaiseFault(FloatFault::Overflow);
+  return next;
+}
+
+}  // namespace
+
+Extended ReadNumber(std::string_view text) {
+  std::size_t i = 0;
+  const auto at = [&](std::size_t k) { return k < text.size() ? text[k] : '\0'; };
+
+  while (at(i) == ' ') ++i;
+  bool negative = false;
+  if (at(i) == '+' || at(i) == '-') negative = at(i++) == '-';
+
+  Extended running = 0;
+  int fractionDigits = 0;
+  bool point = false;
+  for (;; ++i) {
+    const char c = at(i);
+    if (IsDigit(c)) {
+      running = AddDigit(running, c);
+      if (point) ++fractionDigits;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+
+  int exponent = 0;
+  if (at(i) == 'E' || at(i) == 'e') {
+    ++i;
+    bool negativeExponent = false;
+    if (at(i) == '+' || at(i) == '-') negativeExponent = at(i++) == '-';
+    if (!IsDigit(at(i))) return running;  // an exponent needs a digit
+    for (; IsDigit(at(i)); ++i)
+      if (exponent < 100000) exponent = exponent * 10 + (at(i) - '0');
+    if (negativeExponent) exponent = -exponent;
+  }
+  if (i != text.size()) return running;  // nothing may follow, not even a blank
+
+  const int scale = exponent - fractionDigits;
+  Extended value = running;
+  if (scale > 0) {
+    value = running * PowerOfTen(scale);
+    if (std::isinf(value)) RaiseFault(FloatFault::Overflow);
+  } else if (scale < 0) {
+    const Extended divisor = PowerOfTen(-scale);
+    value = std::isinf(divisor) ? 0 : running / divisor;
+  }
+  return negative ? -value : value;
+}
+
+double Narrow40(Extended value) {
+  if (value == 0 || std::isnan(value)) return 0;
+  int exp2 = 0;
+  const Extended fraction = std::frexp(std::fabs(value), &exp2);  // in [0.5, 1)
+  // Keep 40 significant bits; the first dropped bit decides (ties away).
+  const Extended scaled = std::ldexp(fraction, 40);
+  Extended kept = std::floor(scaled);
+  if (scaled - kept >= 0.5L) kept += 1;
+  const Extended magnitude = std::ldexp(kept, exp2 - 40);
+  if (magnitude >= std::ldexp(1.0L, 127)) RaiseFault(FloatFault::Overflow);
+  if (magnitude < std::ldexp(1.0L, -128)) return 0;
+  const double narrowed = static_cast<double>(magnitude);
+  return value < 0 ? -narrowed : narrowed;
+}
+
+}  // namespace numeric

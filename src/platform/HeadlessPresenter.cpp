@@ -1,0 +1,10 @@
+#include "platform/HeadlessPresenter.h"
+
+namespace ui {
+
+void HeadlessPresenter::Repaint(TImage& image) {
+  ++repaints;
+  if (onRepaint) onRepaint(image);
+}
+
+}  // namespace ui
