@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "ControlPanel/PanelDesign.h"
 #include "Graph3d_2005/Draw3D.h"
@@ -50,10 +51,12 @@ std::string FormatY2(double value) {
   const Extended hundredths = std::round(static_cast<Extended>(value) * 100);  // exact product
   char digits[5000];
   std::snprintf(digits, sizeof digits, "%03.0Lf", std::fabs(hundredths));
-  const std::string whole(digits);
-  std::string text = (hundredths < 0 ? "-" : "") + whole.substr(0, whole.size() - 2) + "." +
-                     whole.substr(whole.size() - 2);
-  return text.size() < 4 ? std::string(4 - text.size(), ' ') + text : text;
+  const std::size_t length = std::strlen(digits);
+  std::string text;
+  if (hundredths < 0) text.push_back('-');
+  text.append(digits, length - 2).append(".").append(digits + length - 2);
+  while (text.size() < 4) text.insert(text.begin(), ' ');
+  return text;
 }
 
 }  // namespace

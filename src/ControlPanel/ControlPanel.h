@@ -2,6 +2,7 @@
 // The control panel: the form in which the user sets up a picture, and its
 // handlers. Creating the panel creates the view window.
 
+#include "ControlPanel/StartRun.h"
 #include "platform/Application.h"
 
 namespace panel {
@@ -48,6 +49,10 @@ class TControl_Panel : public ui::TForm {
   ui::TStaticText* StaticText17;
   ui::TEdit* EditSegmR;
   ui::TEdit* EditSegmS;
+
+  // The values of the latest Start run, as far as it went; the command
+  // line reports them.
+  StartRun Run;
 
   // Handlers.
   void Plocha(ui::TControl* Sender);     // Start: StartCommand.cpp

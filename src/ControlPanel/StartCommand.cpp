@@ -45,11 +45,11 @@ void ReadControls(const TControl_Panel& p, StartRun& run) {
 }  // namespace
 
 void TControl_Panel::Plocha(ui::TControl*) {
-  StartRun run;
-  ReadControls(*this, run);
+  Run = StartRun{};
+  ReadControls(*this, Run);
   Draw3D->Show();
   Draw3D->ClearImage(255, 255, 230);
-  RunSurface(*Draw3D, run);
+  RunSurface(*Draw3D, Run);
 }
 
 }  // namespace panel

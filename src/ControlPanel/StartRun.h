@@ -26,4 +26,8 @@ struct StartRun {
 // and paints (SurfacePainting.cpp). A message is shown in the error box.
 void RunSurface(graph3d::TDraw3D& view, StartRun& run);
 
+// Builds the painting list from the sampled grid, sorts it from near to far
+// and paints it from the farthest entry to the nearest.
+void PaintSurface(graph3d::TDraw3D& view, StartRun& run);
+
 }  // namespace panel

@@ -72,6 +72,8 @@ class TDraw3D : public ui::TForm {
   void Cross(TPoint3D A, TPoint3D B, TPoint3D& V);
   double VecLength(TPoint3D A);
   double CosAngle(TPoint3D A, TPoint3D B);
+  // CosAngle without its lower bound on the lengths: Dot / |A| / |B|.
+  double UnboundedCosine(TPoint3D A, TPoint3D B);
   void SetView(TPoint3D& EyePoint, double Alfa, double Beta, double Distance);
   void SetLight(TPoint3D& LightVector, double AlfaLightDeg, double BetaLightDeg);
 

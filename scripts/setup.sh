@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs (those missing only), builds
+# it, and then either starts the program ("run", the default) or runs every
+# test ("test"): the Release tests, the sanitizer build's tests and short
+# fuzzing runs.
+set -euo pipefail
+
+mode=${1:-run}
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+
+packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-dejavu-core libpng-dev
+          libgtest-dev libbenchmark-dev libcli11-dev xvfb xauth clang-14 libclang-rt-14-dev)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
+    missing+=("$package")
+done
+if ((${#missing[@]})); then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -q
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+build() {  # build DIR [cmake options...]
+  local dir=$1
+  shift
+  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+  cmake --build "$dir" -j"$jobs"
+}
+
+case "$mode" in
+  run)
+    build "$root/build/release" -DTESSALINE_TESTS=OFF -DTESSALINE_BENCH=OFF
+    program="$root/build/release/src/app/tessaline"
+    if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+      exec "$program"
+    fi
+    mkdir -p "$root/out"
+    "$program" render -o "$root/out/default.png"
+    echo "No display found, so the windows cannot open here."
+    echo "The default surface has been rendered to $root/out/default.png instead."
+    ;;
+  test)
+    build "$root/build/sanitize" -DTESSALINE_GUI=OFF -DTESSALINE_BENCH=OFF -DTESSALINE_SANITIZE=ON
+    (cd "$root/build/sanitize" && ctest --output-on-failure -j"$jobs")
+    if [ -d "$root/fuzz" ] && [ -f "$root/fuzz/CMakeLists.txt" ]; then
+      build "$root/build/fuzz" -DCMAKE_CXX_COMPILER=clang++-14 -DTESSALINE_GUI=OFF \
+        -DTESSALINE_TESTS=OFF -DTESSALINE_BENCH=OFF -DTESSALINE_FUZZ=ON
+      (cd "$root/build/fuzz" && ctest --output-on-failure)
+    fi
+    build "$root/build/release"
+    cd "$root/build/release" && ctest --output-on-failure -j"$jobs"
+    ;;
+  *)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,26 @@
+#pragma once
+// The facet record, the sampled grid and the painting list. Both arrays are
+// allocated once for the life of the program; no run allocates memory for
+// facets.
+
+#include <cstdint>
+
+#include "Graph3d_2005/Point3D.h"
+
+namespace panel {
+
+struct TFacet {
+  // Corners at (r, s), (r, s + DS), (r + DR, s + DS), (r + DR, s).
+  graph3d::TPoint3D Corner[4];
+  float Depth;     // squared distance from the eye to Corner[0]
+  float Shade[4];  // light intensity at each corner
+};
+
+inline constexpr int kGridRows = 501;
+inline constexpr int kGridColumns = 101;
+inline constexpr int kDrawListSize = 50001;
+
+extern TFacet Facets[kGridRows][kGridColumns];
+extern TFacet DrawList[kDrawListSize];
+
+}  // namespace panel

@@ -1,0 +1,25 @@
+#pragma once
+// Corner colours: a warm palette for facets seen from their front side and
+// a cool one for those seen from the back.
+
+#include <cstdint>
+
+namespace panel {
+
+struct Rgb {
+  std::uint8_t red, green, blue;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+struct Palette {
+  int red, green, blue;  // the colour at intensity +-1
+};
+
+inline constexpr Palette kFrontPalette{255, 188, 112};
+inline constexpr Palette kBackPalette{143, 235, 255};
+
+// Each channel is trunc(abs(intensity * constant)), formed in extended
+// precision.
+Rgb CornerColour(float intensity, const Palette& palette);
+
+}  // namespace panel

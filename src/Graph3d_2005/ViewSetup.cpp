@@ -1,0 +1,105 @@
+// The eye, the view plane and its basis, and the light, set up from the
+// panel's angles once per Start.
+
+#include <cmath>
+
+#include "Graph3d_2005/Draw3D.h"
+#include "numeric/Checked.h"
+
+namespace graph3d {
+
+using numeric::Extended;
+using numeric::StoreDouble;
+
+namespace {
+
+// Rows and columns of ProjMatrix.
+enum Axis { kX = 0, kY = 1, kZ = 2 };
+enum PlaneAxis { kU = 0, kV = 1 };
+
+constexpr std::uint8_t kCentralProjection = 2;
+
+// The unit vector at horizontal angle a and vertical angle b (radians).
+TPoint3D Direction(Extended a, Extended b) {
+  return {StoreDouble(std::cos(a) * std::cos(b)), StoreDouble(std::sin(a) * std::cos(b)),
+          StoreDouble(std::sin(b))};
+}
+
+// Rotation by 90 degrees about z, applied to both columns.
+void QuarterTurn(double (&basis)[3][2]) {
+  for (int column : {kU, kV}) {
+    const double oldX = basis[kX][column];
+    basis[kX][column] = -basis[kY][column];
+    basis[kY][column] = oldX;
+  }
+}
+
+}  // namespace
+
+void TDraw3D::SetLight(TPoint3D& LightVector, double AlfaLightDeg, double BetaLightDeg) {
+  LightVector = Direction(numeric::DegToRad(AlfaLightDeg), numeric::DegToRad(BetaLightDeg));
+}
+
+void TDraw3D::SetView(TPoint3D& EyePoint, double Alfa, double Beta, double Distance) {
+  // 1. Projection mode.
+  ProjMode = kCentralProjection;
+
+  // 2. Eye point.
+  const Extended a = numeric::DegToRad(Alfa);
+  const Extended b = numeric::DegToRad(Beta);
+  EyePoint.x = StoreDouble(std::cos(a) * Distance * std::cos(b));
+  EyePoint.y = StoreDouble(std::sin(a) * Distance * std::cos(b));
+  EyePoint.z = StoreDouble(std::sin(b) * Distance);
+
+  // 3. Horizontal angle reduced by up to two quarter turns.
+  Extended reduced = Alfa;
+  int turns = 0;
+  while (turns < 2 && reduced > 90) {
+    reduced -= 90;
+    ++turns;
+  }
+
+  // 4. Provisional normal, of the reduced angle.
+  const TPoint3D n = Direction(numeric::DegToRad(reduced), b);
+  Normal = n;
+
+  // 5. Where the tangent plane at n meets the axes.
+  const TPoint3D origin{};
+  const TPoint3D px{StoreDouble(numeric::Divide(1, n.x)), 0, 0};
+  const TPoint3D py{0, StoreDouble(numeric::Divide(1, n.y)), 0};
+  const TPoint3D pz{0, 0, StoreDouble(numeric::Divide(1, n.z))};
+
+  // 6. Cosines of the angles at an apex between the directions to p and q.
+  const auto cosineAt = [this](TPoint3D apex, TPoint3D p, TPoint3D q) {
+    TPoint3D toP, toQ;
+    VecSub(apex, p, toP);
+    VecSub(apex, q, toQ);
+    return UnboundedCosine(toP, toQ);
+  };
+  const double c1 = cosineAt(n, px, pz);      // images of the x and z axes
+  const double c2 = cosineAt(n, py, pz);      // images of the y and z axes
+  const double c3 = cosineAt(px, origin, n);  // length of the image of x's unit
+  const double c4 = cosineAt(py, origin, n);  // length of the image of y's unit
+
+  // 7. Basis. Both roots come first, so a fault leaves ProjMatrix as it was.
+  const Extended sineX = numeric::SquareRoot(1 - static_cast<Extended>(c1) * c1);
+  const Extended sineY = numeric::SquareRoot(1 - static_cast<Extended>(c2) * c2);
+  ProjMatrix[kX][kU] = StoreDouble(-sineX * c3);
+  ProjMatrix[kX][kV] = StoreDouble(static_cast<Extended>(c3) * c1);
+  ProjMatrix[kY][kU] = StoreDouble(sineY * c4);
+  ProjMatrix[kY][kV] = StoreDouble(static_cast<Extended>(c4) * c2);
+  ProjMatrix[kZ][kU] = 0;
+  ProjMatrix[kZ][kV] = StoreDouble(std::cos(b));
+
+  // 8. Turn the basis back to the unreduced angle.
+  if (Alfa <= 90) return;
+  Normal = Direction(a, b);
+  if (Alfa >= 270) {
+    ProjMatrix[kX][kU] = -ProjMatrix[kX][kU];
+    ProjMatrix[kY][kV] = -ProjMatrix[kY][kV];
+    return;
+  }
+  for (int turn = 0; turn < turns; ++turn) QuarterTurn(ProjMatrix);
+}
+
+}  // namespace graph3d

@@ -1,0 +1,15 @@
+#pragma once
+// `tessaline render`: drives the panel and its Start command headless and
+// writes the picture and/or a JSON report of the run's figures.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// `args` are the words after "render". Returns the exit status: 0 when the
+// run ends normally, 1 at a message or fault, 2 for a usage error.
+int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace cli

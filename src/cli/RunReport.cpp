@@ -1,0 +1,79 @@
+#include "cli/RunReport.h"
+
+#include <cstdio>
+#include <initializer_list>
+
+namespace cli {
+namespace {
+
+std::string Number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
+}
+
+std::string Array(std::initializer_list<double> values) {
+  std::string text = "[";
+  for (double value : values) text += (text.size() > 1 ? ", " : "") + Number(value);
+  return text + "]";
+}
+
+std::string Point(const graph3d::TPoint3D& p) { return Array({p.x, p.y, p.z}); }
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "\"";
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += static_cast<char>(c);
+    } else if (c < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", c);
+      quoted += escape;
+    } else {
+      quoted += static_cast<char>(c);  // UTF-8 passes through
+    }
+  }
+  return quoted + "\"";
+}
+
+const char* StatusName(RunStatus::Kind kind) {
+  switch (kind) {
+    case RunStatus::Kind::Ok: return "ok";
+    case RunStatus::Kind::Message: return "message";
+    case RunStatus::Kind::Fault: return "fault";
+  }
+  return "fault";
+}
+
+}  // namespace
+
+void WriteRunReport(std::ostream& out, const RunStatus& status, const panel::StartRun& run,
+                    const graph3d::TDraw3D& v) {
+  const auto& m = v.ProjMatrix;
+  out << "{\n"
+      << "  \"status\": \"" << StatusName(status.kind) << "\",\n"
+      << "  \"text\": " << Quoted(status.text) << ",\n"
+      << "  \"I\": " << run.I << ",\n"
+      << "  \"J\": " << run.J << ",\n"
+      << "  \"N\": " << run.N << ",\n"
+      << "  \"DR\": " << Number(v.DR) << ",\n"
+      << "  \"DS\": " << Number(v.DS) << ",\n"
+      << "  \"R1\": " << Number(v.R1) << ",\n"
+      << "  \"R2\": " << Number(v.R2) << ",\n"
+      << "  \"S1\": " << Number(v.S1) << ",\n"
+      << "  \"S2\": " << Number(v.S2) << ",\n"
+      << "  \"Y2\": " << Number(v.Y2) << ",\n"
+      << "  \"Eye\": " << Point(v.Eye) << ",\n"
+      << "  \"Normal\": " << Point(v.Normal) << ",\n"
+      << "  \"Light\": " << Point(v.Light) << ",\n"
+      << "  \"ProjMatrix\": " << Array({m[0][0], m[0][1], m[1][0], m[1][1], m[2][0], m[2][1]})
+      << ",\n"
+      << "  \"ScaleX\": " << Number(v.ScaleX) << ",\n"
+      << "  \"ScaleY\": " << Number(v.ScaleY) << ",\n"
+      << "  \"OffsetX\": " << Number(v.OffsetX) << ",\n"
+      << "  \"OffsetY\": " << Number(v.OffsetY) << "\n"
+      << "}\n";
+}
+
+}  // namespace cli

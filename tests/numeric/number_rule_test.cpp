@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "numeric/NumberRule.h"
+
+namespace {
+
+using numeric::Extended;
+using numeric::FloatFault;
+using numeric::FloatFaultError;
+
+struct TypedNumber {
+  const char* text;
+  Extended expected;
+};
+
+TEST(ReadNumber, FollowsTheRuleAndTakesTheRunningValueOfInvalidText) {
+  const TypedNumber cases[] = {
+      {"-2.5e-1", -0.25L}, {".5", 0.5L},   {"5.", 5},       {".", 0},       {"1e", 1},
+      {"12,5", 12},        {"1.5x", 15},   {"-3x", 3},      {"7 ", 7},      {"x", 0},
+      {"-", 0},            {"", 0},        {"6.28 ", 628},  {"  12", 12},   {"+4", 4},
+      {"1e+2", 100},       {"1E-2", 0.01L}, {"-7", -7},     {"1e-", 1},     {"1..2", 1},
+      {"2e5x", 2},         {" -.5", -0.5L}, {"0012.50", 12.5L}, {"20.9", 20.9L},
+  };
+  for (const auto& c : cases) EXPECT_EQ(numeric::ReadNumber(c.text), c.expected) << c.text;
+}
+
+TEST(ReadNumber, KeepsTheDoubleNearestToTheDecimalValue) {
+  const char* texts[] = {"6.28", "2.6", "6.64", "0.1", "1.2345", "85", "-25.75"};
+  for (const char* text : texts)
+    EXPECT_EQ(static_cast<double>(numeric::ReadNumber(text)), std::strtod(text, nullptr)) << text;
+}
+
+TEST(ReadNumber, DigitsBeyondTheExtendedRangeOverflow) {
+  EXPECT_THROW(numeric::ReadNumber(std::string(5000, '9')), FloatFaultError);
+  EXPECT_EQ(numeric::ReadNumber("1e-99999"), 0);
+}
+
+struct Narrowing {
+  Extended value;
+  double expected;
+};
+
+TEST(Narrow40, RoundsToFortyBitsWithTiesAwayFromZero) {
+  const Extended tie = 1 + std::ldexp(1.0L, -40);  // first dropped bit set, nothing after
+  const Narrowing cases[] = {
+      {numeric::ReadNumber("6.28"), 0x1.91eb851eb8p+2},
+      {numeric::ReadNumber("6.28"), 6.279999999998836},
+      {numeric::ReadNumber("2.6"), 2.599999999998545},
+      {numeric::ReadNumber("6.64"), 6.639999999999418},
+      {tie, 1 + std::ldexp(1.0, -39)},
+      {-tie, -(1 + std::ldexp(1.0, -39))},
+      {1 + std::ldexp(1.0L, -41), 1},
+      {2 - std::ldexp(1.0L, -40), 2},  // the carry raises the exponent
+      {std::ldexp(1.0L, -128), std::ldexp(1.0, -128)},
+      {numeric::ReadNumber("1e-40"), 0},
+      {std::ldexp(1.0L, -129), 0},
+      {20.9L, 0x1.4e66666666p+4},
+      {0, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(numeric::Narrow40(c.value), c.expected) << double(c.value);
+}
+
+TEST(Narrow40, MagnitudesFromTwoToThe127Overflow) {
+  const Extended cases[] = {numeric::ReadNumber("1e40"), -numeric::ReadNumber("1e40"),
+                            std::ldexp(1.0L, 127), std::ldexp(2 - std::ldexp(1.0L, -40), 126)};
+  for (Extended value : cases) {
+    try {
+      numeric::Narrow40(value);
+      ADD_FAILURE() << "no fault for " << double(value);
+    } catch (const FloatFaultError& e) {
+      EXPECT_EQ(e.fault, FloatFault::Overflow);
+      EXPECT_EQ(e.Text(), "Floating point overflow.");
+    }
+  }
+  EXPECT_EQ(numeric::Narrow40(std::ldexp(2 - std::ldexp(1.0L, -39), 126)),
+            std::ldexp(2 - std::ldexp(1.0, -39), 126));
+}
+
+}  // namespace
