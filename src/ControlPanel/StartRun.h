@@ -26,6 +26,10 @@ struct StartRun {
 // and paints (SurfacePainting.cpp). A message is shown in the error box.
 void RunSurface(graph3d::TDraw3D& view, StartRun& run);
 
+// Copies the inner cells of an I x J grid into DrawList, giving each corner
+// its intensity; returns the number of entries.
+std::int32_t BuildDrawList(std::int32_t I, std::int32_t J);
+
 // Builds the painting list from the sampled grid, sorts it from near to far
 // and paints it from the farthest entry to the nearest.
 void PaintSurface(graph3d::TDraw3D& view, StartRun& run);

@@ -22,10 +22,8 @@ Rgb CornerColour(float intensity, const Palette& palette) {
   return {channel(palette.red), channel(palette.green), channel(palette.blue)};
 }
 
-namespace {
-
-// Copies the inner cells into DrawList; each corner takes the intensity of
-// the cell that starts there, except in the flat rows of the first half.
+// Each corner takes the intensity of the cell that starts there, except in
+// the flat rows of the first half.
 std::int32_t BuildDrawList(std::int32_t I, std::int32_t J) {
   std::int32_t k = 0;
   for (std::int32_t i = 1; i <= I - 2; ++i) {
@@ -40,6 +38,8 @@ std::int32_t BuildDrawList(std::int32_t I, std::int32_t J) {
   }
   return k;
 }
+
+namespace {
 
 // One triangle of an entry; its palette is chosen by one intensity.
 void PaintTriangle(TDraw3D& view, const TFacet& e, int a, int b, int c, float chooser) {

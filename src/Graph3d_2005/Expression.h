@@ -1,19 +1,23 @@
 #pragma once
-// The formula language's encoder and lexeme reader, and the arithmetic
-// routines of the evaluator.
+// The formula language's encoder and lexeme reader, the arithmetic routines
+// of the evaluator, and a readable dump of compiled code.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "Graph3d_2005/PostfixCode.h"
+
 namespace graph3d {
 
-// Function names, numbered from 1 (index 0 is unused).
+// Function names, numbered from 1 (index 0 is unused), and the code each
+// one is encoded as, by the same numbers. "E" has no code; "PI" becomes 'P'.
 extern const std::array<std::string_view, 15> FunctionNames;
+extern const std::array<std::uint8_t, 15> FunctionCodes;
 
 // Checks and encodes a typed formula; returns the encoded text or exactly
-// "Chybny vyraz".
+// "Chybny vyraz" (also for an empty formula).
 std::string EncodeExpression(std::string_view formula);
 
 struct TLexeme {
@@ -23,13 +27,28 @@ struct TLexeme {
 };
 
 // Reads the lexeme at 1-based `position` of an encoded text; false when the
-// position lies beyond its end.
+// position lies beyond its end. A run of digits and points is a number,
+// converted to the nearest Double; it is '#' when it holds two or more
+// points or is too large for a Double.
 bool NextLexeme(std::string_view encoded, int position, TLexeme& lexeme);
 
-// Base raised to a whole exponent by repeated multiplication.
-double IntPower(std::int32_t exponent, double base);
+// Base raised to a whole exponent: the product starts at 1 and is multiplied
+// by the base |exponent| times, rounded to Double after each step; a
+// negative exponent then divides 1 by it. Returns false, with `power` left
+// as it was, when that product is 0 and the exponent negative. A product
+// beyond the Double range raises the overflow fault.
+bool IntPower(std::int32_t exponent, double base, double& power);
 
-// n! for n <= 12 exactly as a 32-bit product; 1 for n <= 1.
-std::int32_t Factorial(std::int32_t n);
+// n! as the Double nearest to it: 1 for n <= 1, exact up to 22!. Beyond
+// 170! the result leaves the Double range and raises the overflow fault.
+double Factorial(std::int32_t n);
+
+// One item as the formula language writes it: a number by its value (17
+// significant digits), a variable by its letter, a function by its name,
+// an operator by its symbol, the unary minus as NEG.
+std::string ItemText(const TCodeItem& item);
+
+// The items before the first end marker, each followed by `separator`.
+std::string DumpCode(const TPostfixCode& code, std::string_view separator);
 
 }  // namespace graph3d

@@ -28,6 +28,9 @@ class Presenter {
   virtual ~Presenter() = default;
   // A form and its controls exist; called before its creation handler runs.
   virtual void FormCreated(TForm& form) = 0;
+  // A form and its controls are about to go; whatever shows them must go
+  // first, since it refers to them.
+  virtual void FormDestroyed(TForm&) {}
   // A property of a form or control changed.
   virtual void ControlChanged(TControl& control) = 0;
   // Redraws an image control at once.

@@ -9,7 +9,7 @@ TForm::TForm(TApplication& application, std::string name)
   SetVisible(false);  // shown when its creation completes
 }
 
-TForm::~TForm() = default;
+TForm::~TForm() { application_.GetPresenter().FormDestroyed(*this); }
 
 void TForm::Close() {
   if (application_.MainForm() == this)

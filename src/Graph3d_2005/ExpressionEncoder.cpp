@@ -1,0 +1,138 @@
+// Checks typed formula text against the formula language and encodes it:
+// function names become one code byte each, a unary minus becomes its own
+// code and a unary plus disappears.
+
+#include <cstddef>
+#include <string>
+
+#include "Graph3d_2005/Expression.h"
+
+namespace graph3d {
+
+const std::array<std::string_view, 15> FunctionNames = {
+    "",       "E",      "ABS", "SIN", "SQR", "SQRT", "COS", "ARCTAN",
+    "ARCSIN", "ARCCOS", "EXP", "LN",  "TAN", "FA",   "PI"};
+
+const std::array<std::uint8_t, 15> FunctionCodes = {
+    0,           0,           code::Abs, code::Sin, code::Sqr, code::Sqrt, code::Cos, code::ArcTan,
+    code::ArcSin, code::ArcCos, code::Exp, code::Ln,  code::Tan, code::Fa,   'P'};
+
+namespace {
+
+constexpr std::string_view kAllowed = "()*+-./^0123456789ABCEFIKLNOPQRSTXYZ";
+constexpr std::string_view kVariables = "KNRSTXYZ";
+constexpr std::string_view kOperators = "+-*/^";
+constexpr std::string_view kNotAfterOperator = ")*+-/^";
+constexpr int kLastSearchedName = 13;  // the name search stops before "PI"
+constexpr int kPiNumber = 14;
+
+bool Contains(std::string_view set, char c) { return c != '\0' && set.find(c) != set.npos; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsDigitOrPoint(char c) { return IsDigit(c) || c == '.'; }
+
+// The character at index i; NUL before the first and after the last one.
+char At(std::string_view text, std::ptrdiff_t i) {
+  return i >= 0 && i < static_cast<std::ptrdiff_t>(text.size()) ? text[i] : '\0';
+}
+
+std::size_t LetterRunLength(std::string_view text, std::size_t start) {
+  std::size_t end = start;
+  while (end < text.size() && IsLetter(text[end])) ++end;
+  return end - start;
+}
+
+// The number of a function name (1 to 13), or 0 when the run names none.
+int FunctionNumber(std::string_view run) {
+  for (int number = 1; number <= kLastSearchedName; ++number)
+    if (FunctionNames[number] == run) return number;
+  return 0;
+}
+
+// Step 1: letters become capitals.
+void ToUpperCase(std::string& text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+
+// Step 2: a decimal comma becomes a point; every character must be allowed.
+bool CheckCharacters(std::string& text) {
+  if (text.empty()) return false;  // no formula at all
+  for (char& c : text) {
+    if (c == ',') c = '.';
+    if (!Contains(kAllowed, c)) return false;
+  }
+  return true;
+}
+
+// A letter run is a variable, PI, or a function name followed by "(".
+bool LetterRunPasses(std::string_view text, std::size_t start, std::size_t length) {
+  const std::string_view run = text.substr(start, length);
+  if (length == 1) return Contains(kVariables, run[0]);
+  if (run == FunctionNames[kPiNumber]) return true;
+  return FunctionNumber(run) != 0 && At(text, start + length) == '(';
+}
+
+// Step 3: operators, points and letter runs in their context; balanced
+// counts of parentheses.
+bool ScanSyntax(std::string_view text) {
+  int opening = 0, closing = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(i);
+    if (IsLetter(c)) {
+      const std::size_t length = LetterRunLength(text, i);
+      if (!LetterRunPasses(text, i, length)) return false;
+      i += length;
+      continue;
+    }
+    if (c == '(') ++opening;
+    if (c == ')') ++closing;
+    if (Contains(kOperators, c) && Contains(kNotAfterOperator, At(text, at + 1))) return false;
+    if (c == '.' && !(IsDigitOrPoint(At(text, at - 1)) && IsDigitOrPoint(At(text, at + 1))))
+      return false;
+    ++i;
+  }
+  return opening == closing;
+}
+
+// Step 4: names become codes, a leading or "("-following sign becomes the
+// negation code or disappears; everything else is copied.
+std::string Encode(std::string_view text) {
+  std::string encoded;
+  encoded.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    const bool unaryPosition = i == 0 || text[i - 1] == '(';
+    if (IsLetter(c)) {
+      const std::size_t length = LetterRunLength(text, i);
+      if (length == 1) {
+        encoded += c;
+      } else {
+        const std::string_view run = text.substr(i, length);
+        const int number = run == FunctionNames[kPiNumber] ? kPiNumber : FunctionNumber(run);
+        encoded += static_cast<char>(FunctionCodes[number]);
+      }
+      i += length;
+      continue;
+    }
+    if (c == '-' && unaryPosition) {
+      encoded += static_cast<char>(code::Negate);
+    } else if (!(c == '+' && unaryPosition)) {
+      encoded += c;
+    }
+    ++i;
+  }
+  return encoded;
+}
+
+}  // namespace
+
+std::string EncodeExpression(std::string_view formula) {
+  std::string text(formula);
+  ToUpperCase(text);
+  if (!CheckCharacters(text) || !ScanSyntax(text)) return std::string(message::BadExpression);
+  return Encode(text);
+}
+
+}  // namespace graph3d

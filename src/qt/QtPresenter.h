@@ -1,0 +1,50 @@
+#pragma once
+// Our forms as Qt widgets: a top-level window for every form and a child
+// widget for each of its controls, kept in step with the controls' state.
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/Application.h"
+
+class QMessageBox;
+class QWidget;
+
+namespace qt {
+
+class QtPresenter : public ui::Presenter {
+ public:
+  // Needs the QApplication to exist.
+  QtPresenter();
+  ~QtPresenter() override;
+
+  void FormCreated(ui::TForm& form) override;
+  void FormDestroyed(ui::TForm& form) override;
+  void ControlChanged(ui::TControl& control) override;
+  void Repaint(ui::TImage& image) override;
+  void ShowMessageBox(const ui::MessageBox& box) override;
+  int Run() override;
+  void Quit() override;
+  [[noreturn]] void Halt(int code) override;
+
+  // The widget that shows a form or control, or null.
+  QWidget* WidgetOf(const ui::TControl& control) const;
+
+  // Called with each message box just before it runs modally; tests read
+  // and close the box from here.
+  std::function<void(QMessageBox&)> onMessageBox;
+
+ private:
+  struct View {
+    QWidget* widget;
+    std::function<void(const QString&)> showText;
+  };
+
+  View CreateView(ui::TControl& control, QWidget* parent);
+  void Apply(const ui::TControl& control, const View& view);
+
+  std::unordered_map<const ui::TControl*, View> views_;
+};
+
+}  // namespace qt

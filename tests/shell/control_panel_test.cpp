@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "numeric/NumberRule.h"
+#include "support/HeadlessProgram.h"
+
+namespace {
+
+using testing_support::HeadlessProgram;
+
+TEST(StartUp, ViewWindowIsCreatedFirstAndBecomesTheMainWindow) {
+  HeadlessProgram program;
+  graph3d::TDraw3D& view = program.View();
+  EXPECT_EQ(program.application.MainForm(), &view);
+  EXPECT_EQ(view.Caption(), "Tessaline");
+  EXPECT_EQ(view.ClientWidth(), 500);
+  EXPECT_EQ(view.ClientHeight(), 500);
+  EXPECT_EQ(view.Left(), 430);
+  EXPECT_EQ(view.Top(), 40);
+  EXPECT_TRUE(view.Visible());
+  EXPECT_TRUE(program.Panel().Visible());
+  EXPECT_EQ(program.Panel().Caption(), "Control Panel");
+  EXPECT_EQ(program.Panel().Controls().size(), 37u);
+  EXPECT_FALSE(program.Panel().EditY2->Enabled());
+  EXPECT_TRUE(program.presenter.boxes.empty());
+}
+
+TEST(StartUp, BothPicturesAreWhite500By500AndOnlyTheVisibleOneIsShown) {
+  HeadlessProgram program;
+  for (ui::TImage* image : {program.View().Image, program.View().MemoryImage}) {
+    EXPECT_EQ(image->Width(), 500);
+    EXPECT_EQ(image->Height(), 500);
+    EXPECT_EQ(image->Picture.Width(), 500);
+    EXPECT_EQ(image->Picture.Height(), 500);
+    EXPECT_EQ(image->Picture.GetPixelFormat(), ui::PixelFormat::Bits24);
+    EXPECT_TRUE(HeadlessProgram::AllPixels(image->Picture, 255, 255, 255));
+  }
+  EXPECT_TRUE(program.View().Image->Visible());
+  EXPECT_FALSE(program.View().MemoryImage->Visible());
+  EXPECT_EQ(program.View().Image->Left(), 1);
+  EXPECT_EQ(program.View().Panel->Width(), 500);
+}
+
+TEST(StartUp, ViewStateStartsZeroed) {
+  HeadlessProgram program;
+  const graph3d::TDraw3D& v = program.View();
+  const double fields[] = {v.AlfaLight, v.BetaLight, v.Dist,   v.ScaleX, v.ScaleY, v.OffsetX,
+                           v.OffsetY,   v.X1,        v.X2,     v.Y1,     v.Y2,     v.VarX,
+                           v.VarY,      v.VarZ,      v.VarK,   v.VarT,   v.R,      v.R1,
+                           v.R2,        v.DR,        v.S,      v.S1,     v.S2,     v.DS,
+                           v.VarN};
+  for (double field : fields) EXPECT_EQ(field, 0);
+  EXPECT_EQ(v.ProjMode, 0);
+  for (const graph3d::TPoint3D& p : {v.Light, v.Eye, v.Normal})
+    EXPECT_EQ(p, graph3d::TPoint3D{});
+  for (const auto& row : v.ProjMatrix)
+    for (double entry : row) EXPECT_EQ(entry, 0);
+}
+
+TEST(ClearImage, FillsTheVisiblePictureOnly) {
+  HeadlessProgram program;
+  program.View().ClearImage(255, 255, 230);
+  EXPECT_EQ(program.View().Image->Picture.ScanLine(0)[0], 230);  // blue first
+  EXPECT_TRUE(HeadlessProgram::AllPixels(program.View().Image->Picture, 255, 255, 230));
+  EXPECT_TRUE(HeadlessProgram::AllPixels(program.View().MemoryImage->Picture, 255, 255, 255));
+}
+
+struct WindowEdit {
+  const char *x1, *x2, *y1;
+  const char* shown;
+};
+
+TEST(SetY2, KeepsTheAspectRatioAndShowsTwoDecimals) {
+  const WindowEdit cases[] = {
+      {"-7", "10", "-7", "10.00"}, {"0", "1.2345", "0", "1.23"}, {"-7", "7", "-7", "7.00"},
+      {"0", "-7", "0", "-7.00"},   {"0", "0.5", "0", "0.50"},    {"0", "14", "0", "14.00"},
+      {"0", "0.125", "0", "0.13"}, {"-1", "0", "0", "1.00"},     {"0", "-0.001", "0", "0.00"},
+      {"0", "123456", "0", "123456.00"},
+  };
+  for (const auto& c : cases) {
+    HeadlessProgram program;
+    auto& p = program.Panel();
+    p.EditX1->SetText(c.x1);
+    p.EditX2->SetText(c.x2);
+    p.EditY1->SetText(c.y1);
+    p.EditX2->Exit();
+    EXPECT_EQ(p.EditY2->Text(), c.shown) << c.x1 << " " << c.x2 << " " << c.y1;
+    EXPECT_TRUE(program.presenter.boxes.empty());
+  }
+}
+
+TEST(SetY2, NextStartReadsTheShownValueNarrowed) {
+  HeadlessProgram program;
+  auto& p = program.Panel();
+  p.EditX1->SetText("0");
+  p.EditX2->SetText("1.2345");
+  p.EditY1->SetText("0");
+  p.EditY1->Exit();
+  EXPECT_EQ(program.View().Y2, 1.2345);
+  p.EditRovX->SetText("?");  // stop the run right after the view is set up
+  program.Start();
+  EXPECT_EQ(program.View().Y2, numeric::Narrow40(numeric::ReadNumber("1.23")));
+  EXPECT_NE(program.View().Y2, 1.23);
+}
+
+struct ZeroClientArea {
+  int width, height;
+  const char* report;
+};
+
+TEST(SetY2, ZeroClientAreaFaultsAndKeepsY2) {
+  const ZeroClientArea cases[] = {{0, 0, "Invalid floating point operation."},
+                                  {0, 500, "Floating point division by zero."}};
+  for (const auto& c : cases) {
+    HeadlessProgram program;
+    auto& p = program.Panel();
+    p.EditX2->SetText("9");
+    p.EditX2->Exit();
+    program.View().SetClientWidth(c.width);
+    program.View().SetClientHeight(c.height);
+    p.EditX2->SetText("10");
+    p.EditX2->Exit();
+    ASSERT_EQ(program.presenter.boxes.size(), 1u);
+    EXPECT_EQ(program.presenter.boxes[0].kind, ui::MessageBox::Kind::FaultReport);
+    EXPECT_EQ(program.presenter.boxes[0].text, c.report);
+    EXPECT_EQ(p.EditY2->Text(), "9.00");
+    EXPECT_EQ(program.View().Y2, 9);
+  }
+}
+
+TEST(Closing, PanelOnlyHidesAndTheViewWindowEndsTheLoop) {
+  HeadlessProgram program;
+  program.Panel().Close();
+  EXPECT_FALSE(program.Panel().Visible());
+  EXPECT_TRUE(program.View().Visible());
+  EXPECT_EQ(program.presenter.quitRequests, 0);
+  program.View().Close();
+  EXPECT_EQ(program.presenter.quitRequests, 1);
+}
+
+TEST(Closing, ExitHidesTheViewWindowAndEndsWithCodeZero) {
+  HeadlessProgram program;
+  try {
+    program.Panel().Exit_Button->Click();
+    ADD_FAILURE() << "Exit returned";
+  } catch (const ui::HaltRequest& halt) {
+    EXPECT_EQ(halt.code, 0);
+  }
+  EXPECT_FALSE(program.View().Visible());
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// A whole program on the headless presentation: the panel, created as at
+// start-up, and the view window it creates.
+
+#include "ControlPanel/ControlPanel.h"
+#include "Graph3d_2005/Draw3D.h"
+#include "platform/HeadlessPresenter.h"
+
+namespace testing_support {
+
+struct HeadlessProgram {
+  HeadlessProgram() { application.CreateForm(panel::Control_Panel); }
+
+  panel::TControl_Panel& Panel() const { return *panel::Control_Panel; }
+  graph3d::TDraw3D& View() const { return *graph3d::Draw3D; }
+
+  // Presses Start.
+  void Start() { Panel().Start_Button->Click(); }
+
+  // Every pixel of a picture equals (red, green, blue).
+  static bool AllPixels(const ui::TBitmap& picture, int red, int green, int blue) {
+    for (int y = 0; y < picture.Height(); ++y)
+      for (int x = 0; x < picture.Width(); ++x) {
+        const std::uint8_t* p = picture.ScanLine(y) + 3 * x;
+        if (p[0] != blue || p[1] != green || p[2] != red) return false;
+      }
+    return true;
+  }
+
+  ui::HeadlessPresenter presenter;
+  ui::TApplication application{presenter};
+};
+
+}  // namespace testing_support
