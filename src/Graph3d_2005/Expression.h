@@ -48,7 +48,7 @@ double Factorial(std::int32_t n);
 // an operator by its symbol, the unary minus as NEG.
 std::string ItemText(const TCodeItem& item);
 
-// The items before the first end marker, each followed by `separator`.
+// The items before the first end marker, with `separator` between them.
 std::string DumpCode(const TPostfixCode& code, std::string_view separator);
 
 }  // namespace graph3d

@@ -186,8 +186,8 @@ std::string DumpCode(const TPostfixCode& code, std::string_view separator) {
   std::string dump;
   for (const TCodeItem& item : code) {
     if (item.Code == code::End) break;
+    if (!dump.empty()) dump += separator;
     dump += ItemText(item);
-    dump += separator;
   }
   return dump;
 }

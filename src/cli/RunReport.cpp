@@ -1,15 +1,17 @@
 #include "cli/RunReport.h"
 
+#include <charconv>
 #include <cstdio>
 #include <initializer_list>
 
 namespace cli {
 namespace {
 
+// The shortest text that reads back to the same Double.
 std::string Number(double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.17g", value);
-  return text;
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
 }
 
 std::string Array(std::initializer_list<double> values) {

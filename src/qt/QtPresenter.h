@@ -6,6 +6,8 @@
 #include <string>
 #include <unordered_map>
 
+#include <QString>
+
 #include "platform/Application.h"
 
 class QMessageBox;

@@ -1,0 +1,151 @@
+#include "qt/QtPresenter.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "qt/Widgets.h"
+
+namespace qt {
+
+namespace {
+
+// The design's faces are Windows fonts; DejaVu Sans stands in for all of
+// them, at the character height the font gives in pixels.
+QFont ScreenFont(const ui::TFont& font) {
+  QFont screen(QStringLiteral("DejaVu Sans"));
+  screen.setPixelSize(std::max(font.Height, 1));
+  return screen;
+}
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), text.size()); }
+
+}  // namespace
+
+QtPresenter::QtPresenter() {
+  // The tight design is measured against Fusion's frames and margins;
+  // a desktop theme with wider ones would clip its texts.
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  // Our application object decides when the loop ends.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+QtPresenter::~QtPresenter() {
+  std::vector<QWidget*> windows;
+  for (const auto& [control, view] : views_)
+    if (control->Kind() == ui::ControlKind::Form) windows.push_back(view.widget);
+  views_.clear();
+  for (QWidget* window : windows) delete window;
+}
+
+QtPresenter::View QtPresenter::CreateView(ui::TControl& control, QWidget* parent) {
+  switch (control.Kind()) {
+    case ui::ControlKind::Form: {
+      auto* window = new FormWindow(static_cast<ui::TForm&>(control));
+      return {window, [window](const QString& text) { window->setWindowTitle(text); }};
+    }
+    case ui::ControlKind::Button: {
+      auto* button = new QPushButton(parent);
+      auto& owner = static_cast<ui::TButton&>(control);
+      QObject::connect(button, &QPushButton::clicked, button, [&owner] { owner.Click(); });
+      return {button, [button](const QString& text) { button->setText(text); }};
+    }
+    case ui::ControlKind::Edit: {
+      auto* edit = new EditBox(static_cast<ui::TEdit&>(control), parent);
+      // Setting an unchanged text would move the user's cursor.
+      return {edit, [edit](const QString& text) {
+                if (edit->text() != text) edit->setText(text);
+              }};
+    }
+    case ui::ControlKind::StaticText: {
+      auto* label = new QLabel(parent);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      return {label, [label](const QString& text) { label->setText(text); }};
+    }
+    case ui::ControlKind::Panel: {
+      // The default one-pixel raised border; children beyond it are clipped.
+      auto* frame = new QFrame(parent);
+      frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+      frame->setLineWidth(1);
+      return {frame, {}};
+    }
+    case ui::ControlKind::Image:
+      return {new PictureBox(static_cast<ui::TImage&>(control), parent), {}};
+  }
+  return {new QWidget(parent), {}};
+}
+
+void QtPresenter::Apply(const ui::TControl& control, const View& view) {
+  QWidget& widget = *view.widget;
+  if (view.showText) view.showText(FromUtf8(control.Text()));
+  widget.setFont(ScreenFont(control.Font()));
+  widget.setEnabled(control.Enabled());
+  if (control.Kind() == ui::ControlKind::Form) {
+    // Left and top place the frame; the window's own size is the client area.
+    const auto& form = static_cast<const ui::TForm&>(control);
+    widget.move(form.Left(), form.Top());
+    widget.resize(form.ClientWidth(), form.ClientHeight());
+  } else {
+    widget.setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
+  }
+  widget.setVisible(control.Visible());
+}
+
+void QtPresenter::FormCreated(ui::TForm& form) {
+  views_[&form] = CreateView(form, nullptr);
+  // Parents come before their children in declaration order.
+  for (const auto& control : form.Controls())
+    views_[control.get()] = CreateView(*control, views_.at(control->Parent()).widget);
+  Apply(form, views_.at(&form));
+  for (const auto& control : form.Controls()) Apply(*control, views_.at(control.get()));
+}
+
+void QtPresenter::FormDestroyed(ui::TForm& form) {
+  const auto found = views_.find(&form);
+  if (found == views_.end()) return;
+  QWidget* window = found->second.widget;
+  std::erase_if(views_, [&form](const auto& entry) { return &entry.first->Form() == &form; });
+  delete window;  // and with it the controls' widgets
+}
+
+void QtPresenter::ControlChanged(ui::TControl& control) {
+  // Changes made while a form is being built arrive before FormCreated.
+  const auto found = views_.find(&control);
+  if (found != views_.end()) Apply(control, found->second);
+}
+
+void QtPresenter::Repaint(ui::TImage& image) {
+  if (QWidget* widget = WidgetOf(image)) widget->repaint();
+}
+
+void QtPresenter::ShowMessageBox(const ui::MessageBox& box) {
+  QMessageBox dialog(QMessageBox::Critical, FromUtf8(box.caption), FromUtf8(box.text),
+                     QMessageBox::Ok);
+  dialog.setTextFormat(Qt::PlainText);
+  if (onMessageBox) onMessageBox(dialog);
+  dialog.exec();
+}
+
+int QtPresenter::Run() { return QApplication::exec(); }
+
+void QtPresenter::Quit() { QApplication::quit(); }
+
+void QtPresenter::Halt(int code) {
+  std::fflush(nullptr);
+  std::_Exit(code);
+}
+
+QWidget* QtPresenter::WidgetOf(const ui::TControl& control) const {
+  const auto found = views_.find(&control);
+  return found == views_.end() ? nullptr : found->second.widget;
+}
+
+}  // namespace qt

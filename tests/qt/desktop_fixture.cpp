@@ -1,0 +1,38 @@
+#include "qt/desktop_fixture.h"
+
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+
+namespace qt_test {
+
+QApplication& App() {
+  // Never destroyed: widgets and Qt's own globals may outlive any static.
+  static int argc = 1;
+  static char name[] = "tests_qt";
+  static char* argv[] = {name, nullptr};
+  static auto* app = new QApplication(argc, argv);
+  return *app;
+}
+
+DesktopTest::DesktopTest() {
+  presenter.onMessageBox = [this](QMessageBox& box) {
+    boxes.push_back({box.icon(), box.windowTitle(), box.text(), box.standardButtons()});
+    // Runs inside the box's own loop, as soon as it has started.
+    QTimer::singleShot(0, &box, [&box] { box.done(QMessageBox::Ok); });
+  };
+  application.CreateForm(panel::Control_Panel);
+}
+
+QWidget& DesktopTest::Widget(const ui::TControl& control) {
+  QWidget* widget = presenter.WidgetOf(control);
+  if (!widget) throw std::logic_error("no widget for " + control.Name());
+  return *widget;
+}
+
+void DesktopTest::ActivatePanel() {
+  PanelWindow().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&PanelWindow()));
+}
+
+}  // namespace qt_test

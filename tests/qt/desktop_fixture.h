@@ -1,0 +1,47 @@
+#pragma once
+// The program's two windows on Qt's offscreen platform: a fresh panel and
+// view window for every test, with message boxes recorded and closed as
+// soon as they run, so that no test waits on a modal box.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+#include <vector>
+
+#include "ControlPanel/ControlPanel.h"
+#include "Graph3d_2005/Draw3D.h"
+#include "qt/QtPresenter.h"
+
+namespace qt_test {
+
+// The one QApplication of the test program.
+QApplication& App();
+
+struct ShownBox {
+  QMessageBox::Icon icon;
+  QString title;
+  QString text;
+  QMessageBox::StandardButtons buttons;
+};
+
+class DesktopTest : public ::testing::Test {
+ protected:
+  DesktopTest();
+
+  // The widget showing a control or form; fails the test if there is none.
+  QWidget& Widget(const ui::TControl& control);
+  QWidget& PanelWindow() { return Widget(Panel()); }
+  QWidget& ViewWindow() { return Widget(*graph3d::Draw3D); }
+  panel::TControl_Panel& Panel() { return *panel::Control_Panel; }
+  // Makes the panel the active window, so that focus moves inside it.
+  void ActivatePanel();
+
+  QApplication& app_ = App();
+  qt::QtPresenter presenter;
+  ui::TApplication application{presenter};
+  std::vector<ShownBox> boxes;  // every box shown, oldest first
+};
+
+}  // namespace qt_test

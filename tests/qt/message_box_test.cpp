@@ -1,0 +1,59 @@
+// The modal boxes: the error box and the default report of a fault, both
+// with the error icon and one OK; a fault in a handler leaves the program
+// running.
+
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+
+#include "qt/desktop_fixture.h"
+
+namespace qt_test {
+namespace {
+
+TEST_F(DesktopTest, BoxesShowTheirCaptionAndUtf8Text) {
+  struct Case {
+    std::function<void()> show;
+    QString title;
+    QString text;
+  };
+  const Case cases[] = {
+      {[this] { application.ShowError("Chybn\xC3\xBD v\xC3\xBDraz"); }, "Error",
+       QString::fromUtf8("Chybný výraz")},
+      {[this] { application.ShowFaultReport(numeric::FloatFault::DivisionByZero); }, "Tessaline",
+       "Floating point division by zero."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    boxes.clear();
+    c.show();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(boxes[0].title, c.title);
+    EXPECT_EQ(boxes[0].text, c.text);
+  }
+}
+
+TEST_F(DesktopTest, FaultInStartIsReportedAndTheProgramGoesOn) {
+  ActivatePanel();
+  auto& segments = static_cast<QLineEdit&>(Widget(*Panel().EditSegmR));
+  segments.setFocus(Qt::MouseFocusReason);
+  segments.selectAll();
+  QTest::keyClicks(&segments, "1e40");
+  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, "Tessaline");
+  EXPECT_EQ(boxes[0].text, "Floating point overflow.");
+  // Still answering: leaving x to recomputes y to.
+  auto& x2 = static_cast<QLineEdit&>(Widget(*Panel().EditX2));
+  x2.setFocus(Qt::MouseFocusReason);
+  x2.selectAll();
+  QTest::keyClicks(&x2, "10");
+  QTest::keyClick(&x2, Qt::Key_Tab);
+  EXPECT_EQ(static_cast<QLineEdit&>(Widget(*Panel().EditY2)).text(), "10.00");
+}
+
+}  // namespace
+}  // namespace qt_test

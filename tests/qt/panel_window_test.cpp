@@ -1,0 +1,115 @@
+// The two windows as the user first sees them: the panel's 37 controls with
+// their defaults, legible, and the view window beside it.
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <utility>
+
+#include "ControlPanel/PanelDesign.h"
+#include "qt/desktop_fixture.h"
+
+namespace qt_test {
+namespace {
+
+// The kind of control a widget stands for and the text it shows.
+std::pair<ui::ControlKind, QString> Shown(QWidget& widget) {
+  if (auto* button = qobject_cast<QPushButton*>(&widget))
+    return {ui::ControlKind::Button, button->text()};
+  if (auto* edit = qobject_cast<QLineEdit*>(&widget)) return {ui::ControlKind::Edit, edit->text()};
+  if (auto* label = qobject_cast<QLabel*>(&widget))
+    return {ui::ControlKind::StaticText, label->text()};
+  return {ui::ControlKind::Form, {}};
+}
+
+// The area in which the widget's style lets its text show.
+QRect TextRoom(QWidget& widget) {
+  QStyle& style = *widget.style();
+  if (auto* button = qobject_cast<QPushButton*>(&widget)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    return style.subElementRect(QStyle::SE_PushButtonContents, &option, button);
+  }
+  if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = style.pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    // QLineEdit keeps two pixels either side of its text and one above and below.
+    return style.subElementRect(QStyle::SE_LineEditContents, &option, edit).adjusted(2, 1, -2, -1);
+  }
+  return widget.contentsRect();
+}
+
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), text.size()); }
+
+TEST_F(DesktopTest, PanelShowsEveryControlWithItsDefault) {
+  QWidget& window = PanelWindow();
+  EXPECT_EQ(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 37);
+  for (const panel::ControlDesign& design : panel::kPanelDesign) {
+    SCOPED_TRACE(std::string(design.name));
+    const ui::TControl* control = Panel().FindControl(std::string(design.name));
+    ASSERT_NE(control, nullptr);
+    QWidget& widget = Widget(*control);
+    EXPECT_EQ(widget.parentWidget(), &window);
+    EXPECT_EQ(Shown(widget), std::make_pair(design.kind, Utf8(design.text)));
+    EXPECT_EQ(widget.geometry(), QRect(design.left, design.top, design.width, design.height));
+    EXPECT_TRUE(widget.isVisible());
+    EXPECT_EQ(widget.isEnabled(), control->Enabled());
+  }
+  EXPECT_FALSE(Widget(*Panel().EditY2).isEnabled());
+}
+
+TEST_F(DesktopTest, EveryTextFitsItsControl) {
+  for (const panel::ControlDesign& design : panel::kPanelDesign) {
+    SCOPED_TRACE(std::string(design.name));
+    QWidget& widget = Widget(*Panel().FindControl(std::string(design.name)));
+    const QFontMetrics metrics(widget.font());
+    const QRect room = TextRoom(widget);
+    EXPECT_EQ(widget.font().family(), "DejaVu Sans");
+    EXPECT_LE(metrics.horizontalAdvance(Utf8(design.text)), room.width());
+    EXPECT_LE(metrics.height(), room.height());
+  }
+}
+
+TEST_F(DesktopTest, WindowsTakeTheirPlacesSizesAndCaptions) {
+  struct Case {
+    QWidget* window;
+    QString title;
+    QPoint position;
+    QSize clientSize;
+  };
+  const Case cases[] = {
+      {&PanelWindow(), "Control Panel", {18, 44}, {398, 222}},
+      {&ViewWindow(), "Tessaline", {430, 40}, {500, 500}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title.toStdString());
+    EXPECT_TRUE(c.window->isWindow());
+    EXPECT_TRUE(c.window->isVisible());
+    EXPECT_EQ(c.window->windowTitle(), c.title);
+    EXPECT_EQ(c.window->pos(), c.position);
+    EXPECT_EQ(c.window->size(), c.clientSize);
+  }
+}
+
+TEST_F(DesktopTest, ViewWindowShowsThePictureAndHidesTheMarkerPicture) {
+  const graph3d::TDraw3D& view = *graph3d::Draw3D;
+  EXPECT_EQ(Widget(*view.Panel).geometry(), QRect(0, 0, 500, 500));
+  EXPECT_EQ(Widget(*view.Image).geometry(), QRect(1, 1, 500, 500));
+  EXPECT_EQ(Widget(*view.Image).parentWidget(), &Widget(*view.Panel));
+  EXPECT_TRUE(Widget(*view.Image).isVisible());
+  EXPECT_FALSE(Widget(*view.MemoryImage).isVisible());
+}
+
+TEST_F(DesktopTest, ResizingTheViewWindowResizesItsClientArea) {
+  ViewWindow().resize(300, 200);
+  EXPECT_EQ(graph3d::Draw3D->ClientWidth(), 300);
+  EXPECT_EQ(graph3d::Draw3D->ClientHeight(), 200);
+  EXPECT_EQ(ViewWindow().size(), QSize(300, 200));
+}
+
+}  // namespace
+}  // namespace qt_test

@@ -1,0 +1,74 @@
+// The pictures on screen: drawn from the bitmap's own bytes, clipped by the
+// panel's border, and repainted while Start runs.
+
+#include <QEvent>
+#include <QImage>
+#include <QTest>
+#include <cstdint>
+
+#include "qt/desktop_fixture.h"
+
+namespace qt_test {
+namespace {
+
+// Fills the visible picture with a pattern that differs in every channel.
+void PaintPattern(ui::TBitmap& bitmap) {
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    std::uint8_t* row = bitmap.ScanLine(y);
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      row[3 * x] = static_cast<std::uint8_t>(x);          // blue
+      row[3 * x + 1] = static_cast<std::uint8_t>(y);      // green
+      row[3 * x + 2] = static_cast<std::uint8_t>(x + 2 * y);  // red
+    }
+  }
+}
+
+QColor BitmapColor(const ui::TBitmap& bitmap, int x, int y) {
+  const std::uint8_t* pixel = bitmap.ScanLine(y) + 3 * x;
+  return QColor(pixel[2], pixel[1], pixel[0]);
+}
+
+TEST_F(DesktopTest, ViewWindowShowsTheBitmapOnePixelInFromThePanelCorner) {
+  ui::TBitmap& bitmap = graph3d::Draw3D->Image->Picture;
+  PaintPattern(bitmap);
+  const QImage shown = ViewWindow().grab().toImage();
+  ASSERT_EQ(shown.size(), QSize(500, 500));
+  int wrong = 0;
+  for (int y = 0; y < 499; ++y)
+    for (int x = 0; x < 499; ++x)
+      wrong += shown.pixelColor(x + 1, y + 1) != BitmapColor(bitmap, x, y);
+  EXPECT_EQ(wrong, 0);
+  // The panel's border stays along the top and left; the bitmap's last row
+  // and column lie outside the panel.
+  for (int i = 1; i < 500; ++i) {
+    EXPECT_EQ(shown.pixelColor(0, i), shown.pixelColor(0, 0));
+    EXPECT_EQ(shown.pixelColor(i, 0), shown.pixelColor(0, 0));
+  }
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    paints += event->type() == QEvent::Paint;
+    return false;
+  }
+};
+
+TEST_F(DesktopTest, StartRepaintsThePictureBeforeItReturns) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ViewWindow()));
+  QWidget& image = Widget(*graph3d::Draw3D->Image);
+  PaintCounter counter;
+  image.installEventFilter(&counter);
+  Panel().Start_Button->Click();  // no event loop runs in between
+  image.removeEventFilter(&counter);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_GE(counter.paints, 1);
+  // Cleared to red 255, green 255, blue 230 before painting: the corner
+  // is never reached by the default surface.
+  EXPECT_EQ(image.grab().toImage().pixelColor(0, 0), QColor(255, 255, 230));
+}
+
+}  // namespace
+}  // namespace qt_test

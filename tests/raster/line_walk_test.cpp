@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+
+#include "raster/Canvas.h"
+
+namespace raster_test {
+namespace {
+
+std::vector<Painted> RowByRow(std::vector<Painted> pixels) {
+  std::sort(pixels.begin(), pixels.end(), [](const Painted& a, const Painted& b) {
+    return a.at.y != b.at.y ? a.at.y < b.at.y : a.at.x < b.at.x;
+  });
+  return pixels;
+}
+
+std::vector<Painted> InColour(const std::vector<TPixelPoint>& pixels, Colour colour) {
+  std::vector<Painted> painted;
+  for (TPixelPoint p : pixels) painted.push_back({p, colour});
+  return RowByRow(painted);
+}
+
+struct WalkCase {
+  const char* kind;
+  TPixelPoint from, to;
+  std::vector<TPixelPoint> walk;  // in the order the walk sets them
+};
+
+const WalkCase kWalks[] = {
+    {"flat", {0, 0}, {5, 2}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}}},
+    {"flat, decision value 0", {0, 0}, {4, 2}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},
+    {"flat, falling", {0, 2}, {4, 0}, {{0, 2}, {1, 2}, {2, 1}, {3, 1}, {4, 0}}},
+    {"steep", {0, 0}, {2, 4}, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {2, 4}}},
+    {"steep, falling", {0, 4}, {2, 0}, {{0, 4}, {0, 3}, {1, 2}, {1, 1}, {2, 0}}},
+    {"flat, ends exchanged", {4, 2}, {0, 0}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},
+    {"steep, ends exchanged", {2, 4}, {0, 0}, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {2, 4}}},
+    {"vertical, upwards", {3, 3}, {3, 0}, {{3, 3}, {3, 2}, {3, 1}, {3, 0}}},
+    {"vertical, downwards", {1, 1}, {1, 4}, {{1, 1}, {1, 2}, {1, 3}, {1, 4}}},
+    {"diagonal", {1, 1}, {4, 4}, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+    {"diagonal, rising", {0, 5}, {5, 0}, {{0, 5}, {1, 4}, {2, 3}, {3, 2}, {4, 1}, {5, 0}}},
+    {"horizontal", {5, 3}, {0, 3}, {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}}},
+    {"one pixel", {2, 2}, {2, 2}, {{2, 2}}},
+    {"whole picture", {0, 0}, {5, 5}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
+};
+
+// The colour of step k of a run that gains 10 red and loses 10 green a step,
+// so that a pixel's colour tells the step that set it.
+Colour Step(int k) { return {10 * k, 200 - 10 * k, 7}; }
+
+TEST(LineWalk, EachKindOfLineSetsItsPixelsInWalkOrder) {
+  for (const auto& c : kWalks) {
+    const int n = static_cast<int>(c.walk.size()) - 1;
+    std::vector<Painted> expected;
+    for (int k = 0; k <= n; ++k) expected.push_back({c.walk[k], Step(k)});
+    expected = RowByRow(expected);
+    // The end that the walk starts from carries the colour of step 0.
+    const bool fromStarts = c.walk.front() == c.from;
+    const Colour fromColour = Step(fromStarts ? 0 : n), toColour = Step(fromStarts ? n : 0);
+
+    Canvas forward(6, 6);
+    forward.ShadeLine(c.from, c.to, fromColour, toColour);
+    EXPECT_EQ(forward.VisibleChanges(), expected) << c.kind;
+    EXPECT_TRUE(forward.HiddenChanges().empty()) << c.kind;
+
+    Canvas backward(6, 6);
+    backward.ShadeLine(c.to, c.from, toColour, fromColour);
+    EXPECT_EQ(backward.VisibleChanges(), expected) << c.kind << ", reversed";
+
+    const Colour mark{1, 2, 3};
+    for (const bool reversed : {false, true}) {
+      Canvas marked(6, 6);
+      marked.MarkLine(reversed ? c.to : c.from, reversed ? c.from : c.to, mark);
+      EXPECT_EQ(marked.HiddenChanges(), InColour(c.walk, mark))
+          << c.kind << (reversed ? ", marked reversed" : ", marked");
+      EXPECT_TRUE(marked.VisibleChanges().empty()) << c.kind;
+    }
+  }
+}
+
+TEST(LineWalk, LineWithAnEndOutsideThePictureDrawsNothing) {
+  const std::pair<TPixelPoint, TPixelPoint> lines[] = {
+      {{0, 0}, {6, 3}},  {{0, 0}, {3, 6}},  {{-1, 2}, {3, 3}}, {{2, -1}, {2, 4}},
+      {{6, 0}, {0, 0}},  {{5, 6}, {5, 0}},  {{3, 3}, {-1, 3}}, {{0, 5}, {5, -1}},
+      {{-1, -1}, {6, 6}}, {{6, 6}, {6, 6}},
+  };
+  for (const auto& [from, to] : lines) {
+    Canvas canvas(6, 6);
+    canvas.MarkLine(from, to, {254, 254, 254});
+    canvas.ShadeLine(from, to, {1, 2, 3}, {4, 5, 6});
+    EXPECT_TRUE(canvas.HiddenChanges().empty())
+        << testing::PrintToString(from) << " to " << testing::PrintToString(to);
+    EXPECT_TRUE(canvas.VisibleChanges().empty())
+        << testing::PrintToString(from) << " to " << testing::PrintToString(to);
+  }
+}
+
+// Increments are (c2 - c1) / n in Singles, accumulated in Singles; a channel
+// is the running value rounded to the nearest byte, halves to even.
+TEST(LineWalk, ColourRunsFromTheFirstColourToTheSecond) {
+  struct Case {
+    const char* what;
+    TPixelPoint from, to;
+    Colour c1, c2;
+    std::vector<Painted> walk;
+  };
+  const Case cases[] = {
+      {"0 to 1 in red and 1 to 2 in green: 0.5 and 1.5 go to even", {0, 0}, {2, 0}, {0, 1, 0},
+       {1, 2, 0}, {{{0, 0}, {0, 1, 0}}, {{1, 0}, {0, 2, 0}}, {{2, 0}, {1, 2, 0}}}},
+      {"10 to 40 over four pixels, each channel in its own byte", {0, 1}, {3, 1}, {10, 40, 0},
+       {40, 10, 255},
+       {{{0, 1}, {10, 40, 0}}, {{1, 1}, {20, 30, 85}}, {{2, 1}, {30, 20, 170}},
+        {{3, 1}, {40, 10, 255}}}},
+      {"ends passed right to left keep their colours", {3, 0}, {0, 0}, {10, 20, 30},
+       {40, 50, 60},
+       {{{0, 0}, {40, 50, 60}}, {{1, 0}, {30, 40, 50}}, {{2, 0}, {20, 30, 40}},
+        {{3, 0}, {10, 20, 30}}}},
+      {"vertical, walked from the first end", {3, 3}, {3, 0}, {1, 2, 3}, {4, 5, 6},
+       {{{3, 0}, {4, 5, 6}}, {{3, 1}, {3, 4, 5}}, {{3, 2}, {2, 3, 4}}, {{3, 3}, {1, 2, 3}}}},
+      {"one pixel takes the first colour", {2, 2}, {2, 2}, {9, 8, 7}, {1, 1, 1},
+       {{{2, 2}, {9, 8, 7}}}},
+      {"fifths of a unit in blue, up the rising diagonal", {0, 5}, {5, 0}, {0, 255, 100},
+       {5, 0, 101},
+       {{{5, 0}, {5, 0, 101}}, {{4, 1}, {4, 51, 101}}, {{3, 2}, {3, 102, 101}},
+        {{2, 3}, {2, 153, 100}}, {{1, 4}, {1, 204, 100}}, {{0, 5}, {0, 255, 100}}}},
+  };
+  for (const auto& c : cases) {
+    Canvas canvas(6, 6);
+    canvas.ShadeLine(c.from, c.to, c.c1, c.c2);
+    EXPECT_EQ(canvas.VisibleChanges(), RowByRow(c.walk)) << c.what;
+  }
+}
+
+TEST(LineWalk, GetPixelColorReadsRedGreenBlueOfTheVisiblePicture) {
+  Canvas canvas(6, 6);
+  canvas.ShadeLine({4, 1}, {4, 1}, {3, 2, 1}, {3, 2, 1});
+  canvas.MarkLine({4, 1}, {4, 1}, {9, 9, 9});
+  std::uint8_t red = 0, green = 0, blue = 0;
+  canvas.view.GetPixelColor({4, 1}, red, green, blue);
+  EXPECT_EQ((Colour{red, green, blue}), (Colour{3, 2, 1}));
+  EXPECT_EQ(canvas.view.Image->Picture.ScanLine(1)[3 * 4], 1);  // blue is byte 0
+  canvas.view.GetPixelColor({0, 5}, red, green, blue);
+  EXPECT_EQ((Colour{red, green, blue}), kBackground);
+}
+
+// The triangle fill relies on both lines covering the same pixels; random
+// lines in all directions, with random colours that stay below the
+// background's values so that every pixel set is seen.
+TEST(LineWalk, MarkLineAndShadeLineSetTheSamePixels) {
+  constexpr int kWidth = 40, kHeight = 30;
+  std::mt19937 random(20050401);
+  std::uniform_int_distribution<int> column(0, kWidth - 1), row(0, kHeight - 1), channel(0, 200);
+  for (int line = 0; line < 400; ++line) {
+    const TPixelPoint from{column(random), row(random)}, to{column(random), row(random)};
+    const Colour c1{channel(random), channel(random), channel(random)};
+    const Colour c2{channel(random), channel(random), channel(random)};
+    const std::string what =
+        testing::PrintToString(from) + " to " + testing::PrintToString(to);
+
+    Canvas canvas(kWidth, kHeight);
+    canvas.MarkLine(from, to, {254, 254, 254});
+    canvas.ShadeLine(from, to, c1, c2);
+    const std::vector<Painted> marked = canvas.HiddenChanges();
+    const std::vector<Painted> shaded = canvas.VisibleChanges();
+    ASSERT_EQ(marked.size(), shaded.size()) << what;
+    for (std::size_t i = 0; i < marked.size(); ++i)
+      ASSERT_EQ(marked[i].at, shaded[i].at) << what;
+
+    // One pixel per step of the longer extent; each end in its own colour;
+    // every channel between the end values.
+    const int n = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+    EXPECT_EQ(static_cast<int>(shaded.size()), n + 1) << what;
+    EXPECT_EQ(ColourAt(canvas.Visible(), to), from == to ? c1 : c2) << what;
+    EXPECT_EQ(ColourAt(canvas.Visible(), from), c1) << what;
+    for (const Painted& p : shaded) {
+      const Colour& c = p.colour;
+      EXPECT_TRUE(std::min(c1.red, c2.red) <= c.red && c.red <= std::max(c1.red, c2.red) &&
+                  std::min(c1.green, c2.green) <= c.green &&
+                  c.green <= std::max(c1.green, c2.green) &&
+                  std::min(c1.blue, c2.blue) <= c.blue && c.blue <= std::max(c1.blue, c2.blue))
+          << what << " at " << p;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace raster_test
