@@ -21,10 +21,10 @@ TControl_Panel* Control_Panel = nullptr;
 ui::TFont DesignFont(FontRole role) {
   switch (role) {
     case FontRole::Panel: return {"DejaVu Sans", 10};
-    case FontRole::Label: return {"DejaVu Sans", 15};
+    case FontRole::Label: return {"DejaVu Sans", 11};
     case FontRole::Symbol: return {"DejaVu Sans", 9, true};
     case FontRole::Credit: return {"DejaVu Sans", 9};
-    case FontRole::Light: return {"DejaVu Sans", 13};
+    case FontRole::Light: return {"DejaVu Sans", 10};
   }
   return {"DejaVu Sans", 10};
 }

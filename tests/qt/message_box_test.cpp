@@ -46,7 +46,8 @@ TEST_F(DesktopTest, FaultInStartIsReportedAndTheProgramGoesOn) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, "Tessaline");
   EXPECT_EQ(boxes[0].text, "Floating point overflow.");
-  // Still answering: leaving x to recomputes y to.
+  // Still answering: back in the panel, leaving x to recomputes y to.
+  ActivatePanel();
   auto& x2 = static_cast<QLineEdit&>(Widget(*Panel().EditX2));
   x2.setFocus(Qt::MouseFocusReason);
   x2.selectAll();

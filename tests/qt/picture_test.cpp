@@ -39,8 +39,9 @@ TEST_F(DesktopTest, ViewWindowShowsTheBitmapOnePixelInFromThePanelCorner) {
       wrong += shown.pixelColor(x + 1, y + 1) != BitmapColor(bitmap, x, y);
   EXPECT_EQ(wrong, 0);
   // The panel's border stays along the top and left; the bitmap's last row
-  // and column lie outside the panel.
-  for (int i = 1; i < 500; ++i) {
+  // and column lie outside the panel. (The last pixel of each border line
+  // belongs to the bottom and right edges of the frame.)
+  for (int i = 1; i < 499; ++i) {
     EXPECT_EQ(shown.pixelColor(0, i), shown.pixelColor(0, 0));
     EXPECT_EQ(shown.pixelColor(i, 0), shown.pixelColor(0, 0));
   }

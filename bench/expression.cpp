@@ -1,0 +1,75 @@
+// The formula engine: evaluating compiled code against the same formula
+// written by hand, and compiling the three default formulas.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+
+#include "Graph3d_2005/Draw3D.h"
+#include "numeric/Checked.h"
+#include "platform/HeadlessPresenter.h"
+
+namespace {
+
+constexpr const char* kDefaultFormulas[] = {"sin(r)*(4+2*cos(s))", "cos(r)*(4+2*cos(s))",
+                                            "2*sin(s)"};
+
+// Parameter values that change every iteration, so nothing can be hoisted.
+struct Parameters {
+  double r = 0, s = 2.6;
+  void Next() {
+    r = r < 6.28 ? r + 0.314 : 0;
+    s = s < 6.64 ? s + 0.404 : 2.6;
+  }
+};
+
+void EvaluateTorusX(benchmark::State& state) {
+  ui::HeadlessPresenter presenter;
+  ui::TApplication application(presenter);
+  graph3d::TDraw3D view(application);
+  std::string message;
+  graph3d::TPostfixCode code;
+  view.CompileExpression(kDefaultFormulas[0], message, code);
+  if (!message.empty()) state.SkipWithError(message.c_str());
+  Parameters p;
+  for (auto _ : state) {
+    view.R = p.r;
+    view.S = p.s;
+    double value = view.EvaluateCode(code, message);
+    benchmark::DoNotOptimize(value);
+    p.Next();
+  }
+}
+BENCHMARK(EvaluateTorusX);
+
+void HandWrittenTorusX(benchmark::State& state) {
+  Parameters p;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(p);
+    const numeric::Extended r = p.r, s = p.s;
+    double value = numeric::StoreDouble(sinl(r) * (4 + 2 * cosl(s)));
+    benchmark::DoNotOptimize(value);
+    p.Next();
+  }
+}
+BENCHMARK(HandWrittenTorusX);
+
+void CompileDefaultFormula(benchmark::State& state) {
+  ui::HeadlessPresenter presenter;
+  ui::TApplication application(presenter);
+  graph3d::TDraw3D view(application);
+  const std::string formula = kDefaultFormulas[state.range(0)];
+  state.SetLabel(formula);
+  std::string message;
+  graph3d::TPostfixCode code;
+  for (auto _ : state) {
+    view.CompileExpression(formula, message, code);
+    benchmark::DoNotOptimize(code);
+  }
+}
+BENCHMARK(CompileDefaultFormula)->DenseRange(0, 2);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,126 @@
+// The eval command: its output, messages and exit statuses.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Graph3d_2005/Draw3D.h"
+#include "cli/EvalCommand.h"
+#include "platform/HeadlessPresenter.h"
+
+namespace cli {
+namespace {
+
+struct Run {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Run Eval(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = RunEvalCommand(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+struct EvalCase {
+  std::vector<std::string> args;
+  int status;
+  std::string out;
+  std::string err;
+};
+
+TEST(EvalCommand, PrintsTheValueOrTheMessage) {
+  const EvalCase cases[] = {
+      {{"R*S", "--r", "0.5", "--s", "0.25"}, 0, "0.125\n", ""},
+      {{"--s=0.25", "--r=0.5", "R/S"}, 0, "2\n", ""},
+      {{"1/3"}, 0, "0.33333333333333331\n", ""},
+      {{"r", "--r", "0.1"}, 0, "0.10000000000000001\n", ""},
+      {{"r", "--r", "1e-3"}, 0, "0.001\n", ""},
+      {{"r+s+x+y+z+k+t+n"}, 0, "0\n", ""},
+      {{"R", "--r", "-0.5"}, 0, "-0.5\n", ""},
+      {{"--r", "0.5", "--", "-R-S"}, 0, "-0.5\n", ""},
+      {{"1/0"}, 1, "", "Dělení nulou\n"},
+      {{"LN(R)"}, 1, "", "Nepřípustný argument logaritmu\n"},
+      {{"2R"}, 1, "", "Chybný výraz\n"},
+      {{"1 + 2"}, 1, "", "Chybny vyraz\n"},
+      {{"1..2"}, 1, "", "Chybne cislo\n"},
+      {{"EXP(1000)"}, 1, "", "Floating point overflow.\n"},
+  };
+  for (const EvalCase& c : cases) {
+    const Run run = Eval(c.args);
+    EXPECT_EQ(run.status, c.status) << c.args[0];
+    EXPECT_EQ(run.out, c.out) << c.args[0];
+    EXPECT_EQ(run.err, c.err) << c.args[0];
+  }
+}
+
+TEST(EvalCommand, PrintsTheCompiledCodeOneItemALine) {
+  const EvalCase cases[] = {
+      {{"sin(r)*(4+2*cos(s))", "--code"}, 0, "R\nSIN\n4\n2\nS\nCOS\n*\n+\n*\n", ""},
+      {{"--code", "--", "-PI^2/fa(x)"}, 0, "3.1415926535897931\n2\n^\nX\nFA\n/\nNEG\n", ""},
+      {{"2R", "--code"}, 0, "2\nR\n", ""},  // compiles; only its evaluation fails
+      {{"()", "--code"}, 0, "", ""},
+      {{"1..2", "--code"}, 1, "", "Chybne cislo\n"},
+  };
+  for (const EvalCase& c : cases) {
+    const Run run = Eval(c.args);
+    EXPECT_EQ(run.status, c.status) << c.args[0];
+    EXPECT_EQ(run.out, c.out) << c.args[0];
+    EXPECT_EQ(run.err, c.err) << c.args[0];
+  }
+}
+
+TEST(EvalCommand, UsageErrors) {
+  const std::vector<std::string> cases[] = {
+      {},
+      {"R", "--r"},
+      {"R", "--r", "abc"},
+      {"R", "--r", "0.5x"},
+      {"R", "--s", ""},
+      {"R", "--r", "inf"},
+      {"R", "--r", "nan"},
+      {"R", "--bogus"},
+      {"R", "S"},
+  };
+  for (const auto& args : cases) {
+    const Run run = Eval(args);
+    const std::string shown = args.empty() ? "(none)" : args.back();
+    EXPECT_EQ(run.status, 2) << shown;
+    EXPECT_EQ(run.out, "") << shown;
+    EXPECT_NE(run.err.find("usage: tessaline eval FORMULA"), std::string::npos) << shown;
+  }
+}
+
+TEST(EvalCommand, HelpGoesToStandardOutput) {
+  const Run run = Eval({"--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("FORMULA"), std::string::npos);
+  EXPECT_EQ(run.err, "");
+}
+
+// The command and the view window's own evaluation give the same value.
+TEST(EvalCommand, AgreesWithTheEngine) {
+  ui::HeadlessPresenter presenter;
+  ui::TApplication application(presenter);
+  graph3d::TDraw3D view(application);
+  view.R = 2.75;
+  view.S = -1.5;
+  std::string message;
+  graph3d::TPostfixCode code;
+  view.CompileExpression("sin(r)*(4+2*cos(s))", message, code);
+  const double value = view.EvaluateCode(code, message);
+  ASSERT_EQ(message, "");
+  char expected[32];
+  std::snprintf(expected, sizeof expected, "%.17g\n", value);
+
+  const Run run = Eval({"sin(r)*(4+2*cos(s))", "--r", "2.75", "--s", "-1.5"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, expected);
+}
+
+}  // namespace
+}  // namespace cli

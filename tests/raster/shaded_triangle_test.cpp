@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "numeric/FloatFault.h"
+#include "raster/Canvas.h"
+
+namespace raster_test {
+namespace {
+
+using graph3d::TPoint3D;
+
+TEST(ShadedTriangle, WorkedExampleRunsEachRowBetweenItsOutlineColours) {
+  Canvas canvas(10, 10);
+  canvas.ShadeTriangle({0, 0}, {4, 0}, {0, 4}, {0, 0, 0}, {40, 0, 0}, {0, 0, 80});
+  const std::vector<Painted> expected = {
+      {{0, 0}, {0, 0, 0}},   {{1, 0}, {10, 0, 0}},  {{2, 0}, {20, 0, 0}}, {{3, 0}, {30, 0, 0}},
+      {{4, 0}, {40, 0, 0}},  {{0, 1}, {0, 0, 20}},  {{1, 1}, {10, 0, 20}}, {{2, 1}, {20, 0, 20}},
+      {{3, 1}, {30, 0, 20}}, {{0, 2}, {0, 0, 40}},  {{1, 2}, {10, 0, 40}}, {{2, 2}, {20, 0, 40}},
+      {{0, 3}, {0, 0, 60}},  {{1, 3}, {10, 0, 60}}, {{0, 4}, {0, 0, 80}},
+  };
+  EXPECT_EQ(canvas.VisibleChanges(), expected);
+  EXPECT_TRUE(canvas.HiddenChanges().empty());
+}
+
+// The edge from (4, 0) to (10, 2) also sets (5, 0), so row 0 is one span
+// from column 0 to 5 and the corner (4, 0) loses its own colour.
+TEST(ShadedTriangle, CornerInsideALongerRowTakesTheRowsColour) {
+  Canvas canvas(12, 6);
+  canvas.ShadeTriangle({0, 0}, {4, 0}, {10, 2}, {0, 0, 0}, {60, 0, 0}, {0, 0, 120});
+  const Colour row0[] = {{0, 0, 0},    {10, 0, 4},   {20, 0, 8},
+                         {30, 0, 12},  {40, 0, 16},  {50, 0, 20}};
+  for (int x = 0; x < 6; ++x) EXPECT_EQ(ColourAt(canvas.Visible(), {x, 0}), row0[x]) << x;
+  EXPECT_EQ(ColourAt(canvas.Visible(), {6, 0}), kBackground);
+  EXPECT_EQ(ColourAt(canvas.Visible(), {10, 2}), (Colour{0, 0, 120}));
+  EXPECT_TRUE(canvas.HiddenChanges().empty());
+}
+
+TEST(ShadedTriangle, TriangleWithACornerOutsideIsDroppedWhole) {
+  struct Case {
+    const char* what;
+    TPixelPoint p1, p2, p3;
+    bool painted;
+  };
+  const Case cases[] = {
+      {"corner at x = W", {0, 0}, {4, 0}, {10, 4}, false},
+      {"corner at y = H", {0, 0}, {4, 0}, {2, 10}, false},
+      {"corner at x = -1", {-1, 0}, {4, 0}, {2, 4}, false},
+      {"corner at y = -1", {0, 0}, {4, -1}, {2, 4}, false},
+      {"corners on the last column and row", {0, 0}, {9, 0}, {9, 9}, true},
+  };
+  for (const auto& c : cases) {
+    Canvas canvas(10, 10);
+    canvas.ShadeTriangle(c.p1, c.p2, c.p3, {1, 2, 3}, {4, 5, 6}, {7, 8, 9});
+    EXPECT_EQ(!canvas.VisibleChanges().empty(), c.painted) << c.what;
+    EXPECT_TRUE(canvas.HiddenChanges().empty()) << c.what;
+  }
+}
+
+TEST(ShadedTriangle, DegenerateTrianglesArePaintedLikeAnyOther) {
+  Canvas point(10, 10);
+  point.ShadeTriangle({3, 3}, {3, 3}, {3, 3}, {1, 2, 3}, {4, 5, 6}, {7, 8, 9});
+  EXPECT_EQ(point.VisibleChanges(), (std::vector<Painted>{{{3, 3}, {1, 2, 3}}}));
+  EXPECT_TRUE(point.HiddenChanges().empty());
+
+  // On one line the third edge, drawn last, decides every pixel.
+  Canvas line(10, 10);
+  line.ShadeTriangle({1, 1}, {3, 3}, {5, 5}, {0, 0, 0}, {200, 200, 200}, {40, 80, 120});
+  std::vector<Painted> expected;
+  for (int k = 0; k <= 4; ++k) expected.push_back({{1 + k, 1 + k}, {10 * k, 20 * k, 30 * k}});
+  EXPECT_EQ(line.VisibleChanges(), expected);
+  EXPECT_TRUE(line.HiddenChanges().empty());
+}
+
+// The two halves of a facet share their diagonal; the later one owns it.
+TEST(ShadedTriangle, LaterTriangleDecidesTheSharedEdge) {
+  const Colour red{200, 0, 0}, blue{0, 0, 200};
+  const TPixelPoint diagonal[] = {{4, 0}, {3, 1}, {2, 2}, {1, 3}, {0, 4}};
+  for (const bool blueLast : {true, false}) {
+    Canvas canvas(10, 10);
+    const auto paintRed = [&] { canvas.ShadeTriangle({0, 0}, {4, 0}, {0, 4}, red, red, red); };
+    const auto paintBlue = [&] { canvas.ShadeTriangle({4, 0}, {4, 4}, {0, 4}, blue, blue, blue); };
+    if (blueLast) {
+      paintRed();
+      paintBlue();
+    } else {
+      paintBlue();
+      paintRed();
+    }
+    for (TPixelPoint p : diagonal)
+      EXPECT_EQ(ColourAt(canvas.Visible(), p), blueLast ? blue : red)
+          << testing::PrintToString(p);
+    EXPECT_EQ(ColourAt(canvas.Visible(), {0, 0}), red);
+    EXPECT_EQ(ColourAt(canvas.Visible(), {4, 4}), blue);
+  }
+}
+
+// Random triangles over one picture, as the painting loop draws them: the
+// hidden picture is all white again after every one; and a triangle of one
+// colour paints nothing but that colour, its corners included.
+TEST(ShadedTriangle, StencilIsCleanAfterEveryTriangle) {
+  constexpr int kSize = 40;
+  std::mt19937 random(20050402);
+  std::uniform_int_distribution<int> coordinate(0, kSize - 1), channel(0, 200);
+  const auto corner = [&] { return TPixelPoint{coordinate(random), coordinate(random)}; };
+  const auto colour = [&] { return Colour{channel(random), channel(random), channel(random)}; };
+
+  Canvas shared(kSize, kSize);
+  for (int triangle = 0; triangle < 500; ++triangle) {
+    const TPixelPoint p1 = corner(), p2 = corner(), p3 = corner();
+    shared.ShadeTriangle(p1, p2, p3, colour(), colour(), colour());
+    ASSERT_TRUE(shared.HiddenChanges().empty()) << "triangle " << triangle;
+
+    const Colour c = colour();
+    Canvas single(kSize, kSize);
+    single.ShadeTriangle(p1, p2, p3, c, c, c);
+    const std::vector<Painted> painted = single.VisibleChanges();
+    EXPECT_TRUE(std::all_of(painted.begin(), painted.end(),
+                            [&](const Painted& p) { return p.colour == c; }))
+        << "triangle " << triangle;
+    for (TPixelPoint p : {p1, p2, p3}) EXPECT_EQ(ColourAt(single.Visible(), p), c);
+  }
+}
+
+class DrawTriangle : public ::testing::Test {
+ protected:
+  // The panel's defaults: window -7 ... 7, Alfa 85, Beta 25, Dist 15.
+  static void SetDefaultView(graph3d::TDraw3D& view) {
+    view.SetWindow(-7, 7, -7, 7);
+    view.SetView(view.Eye, 85, 25, 15);
+  }
+  static void Draw(Canvas& canvas, TPoint3D p1, TPoint3D p2, TPoint3D p3) {
+    canvas.view.DrawTriangle(p1, p2, p3, c1.red, c1.green, c1.blue, c2.red, c2.green, c2.blue,
+                             c3.red, c3.green, c3.blue);
+  }
+  static constexpr Colour c1{200, 10, 10}, c2{10, 200, 10}, c3{10, 10, 200};
+};
+
+// (0, 0, 2), (6, 0, 0) and the origin fall on pixels (250, 181), (30, 258)
+// and (250, 250) in the default view.
+TEST_F(DrawTriangle, ProjectsTheCornersAndFillsBetweenTheirPixels) {
+  Canvas drawn(500, 500), shaded(500, 500);
+  SetDefaultView(drawn.view);
+  Draw(drawn, {0, 0, 2}, {6, 0, 0}, {0, 0, 0});
+  shaded.ShadeTriangle({250, 181}, {30, 258}, {250, 250}, c1, c2, c3);
+  EXPECT_FALSE(shaded.VisibleChanges().empty());
+  EXPECT_EQ(drawn.VisibleChanges(), shaded.VisibleChanges());
+  EXPECT_TRUE(drawn.HiddenChanges().empty());
+}
+
+TEST_F(DrawTriangle, CornerOffThePictureOrAtTheEyeDrawsNothing) {
+  Canvas canvas(500, 500);
+  SetDefaultView(canvas.view);
+  Draw(canvas, {0, 0, 2}, {30, 0, 0}, {0, 0, 0});  // (30, 0, 0) lies left of the window
+  EXPECT_TRUE(canvas.VisibleChanges().empty());
+
+  std::optional<numeric::FloatFault> fault;
+  try {
+    Draw(canvas, {0, 0, 2}, {6, 0, 0}, canvas.view.Eye);
+  } catch (const numeric::FloatFaultError& error) {
+    fault = error.fault;
+  }
+  EXPECT_EQ(fault, numeric::FloatFault::DivisionByZero);
+  EXPECT_TRUE(canvas.VisibleChanges().empty());
+  EXPECT_TRUE(canvas.HiddenChanges().empty());
+}
+
+}  // namespace
+}  // namespace raster_test
