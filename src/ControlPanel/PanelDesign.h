@@ -62,8 +62,10 @@ inline constexpr std::array<ControlDesign, 37> kPanelDesign{{
     {"EditSegmS", K::Edit, "10", 348, 165, 40, 21, F::Panel},
 }};
 
-// Character heights of the design, in pixels, with the font that stands in
-// for the original face.
+// The font of each role: DejaVu Sans, which stands in for the original
+// Windows faces, with character heights in pixels. Its letters are wider, so
+// the labels (15 in the original) take 11 and "Light" (13) takes 10, which
+// keeps every caption inside its control.
 ui::TFont DesignFont(FontRole role);
 
 }  // namespace panel

@@ -10,12 +10,20 @@
 namespace graph3d {
 
 const std::array<std::string_view, 15> FunctionNames = {
-    "",       "E",      "ABS", "SIN", "SQR", "SQRT", "COS", "ARCTAN",
-    "ARCSIN", "ARCCOS", "EXP", "LN",  "TAN", "FA",   "PI"};
+    "",                                // unused
+    "E",                               // 1: never matches, one letter is a variable
+    "ABS", "SIN", "SQR", "SQRT", "COS",  // 2-6
+    "ARCTAN", "ARCSIN", "ARCCOS",      // 7-9
+    "EXP", "LN", "TAN", "FA",          // 10-13
+    "PI"};                             // 14: recognised by a test of its own
 
 const std::array<std::uint8_t, 15> FunctionCodes = {
-    0,           0,           code::Abs, code::Sin, code::Sqr, code::Sqrt, code::Cos, code::ArcTan,
-    code::ArcSin, code::ArcCos, code::Exp, code::Ln,  code::Tan, code::Fa,   'P'};
+    0,
+    0,
+    code::Abs, code::Sin, code::Sqr, code::Sqrt, code::Cos,
+    code::ArcTan, code::ArcSin, code::ArcCos,
+    code::Exp, code::Ln, code::Tan, code::Fa,
+    'P'};
 
 namespace {
 

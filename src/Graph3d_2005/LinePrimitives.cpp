@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdlib>
 #include <utility>
+
+#include <xmmintrin.h>
 
 #include "Graph3d_2005/Draw3D.h"
 #include "numeric/Checked.h"
@@ -124,7 +125,9 @@ class RunPainter {
   void Next(std::uint8_t* pixel) {
     for (int c = 0; c < kBytesPerPixel; ++c) {
       value_[c] += increment_[c];
-      pixel[c] = static_cast<std::uint8_t>(std::lrint(value_[c]));
+      // Rounds in the current mode, to nearest with halves to even; one
+      // instruction where lrint would be a library call.
+      pixel[c] = static_cast<std::uint8_t>(_mm_cvtss_si32(_mm_set_ss(value_[c])));
     }
   }
 

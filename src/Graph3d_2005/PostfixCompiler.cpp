@@ -34,7 +34,7 @@ bool ConvertRun(std::string_view run, double& value) {
 }
 
 // Operator classes, for the precedence table.
-enum Class : unsigned {
+enum OperatorClass : unsigned {
   kNone = 0,
   kAddSub = 1u << 0,
   kMulDiv = 1u << 1,

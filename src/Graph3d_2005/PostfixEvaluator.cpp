@@ -4,7 +4,10 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <string>
+#include <string_view>
 
 #include "Graph3d_2005/Draw3D.h"
 #include "Graph3d_2005/Expression.h"
@@ -19,6 +22,11 @@ using numeric::StoreDouble;
 constexpr Extended kTiny = 1e-15L;  // the threshold of "/", "^", LN and TAN
 constexpr double kHalfPi = std::numbers::pi / 2;  // halving is exact: the Double nearest to pi/2
 
+// IntPower multiplies one step at a time up to this many steps. A base that
+// has not reached 0, a fixed point or the overflow fault by then lies so
+// near 1 that its billions of steps would take seconds for one value.
+constexpr std::uint32_t kStepByStep = 4096;
+
 // How many values each code takes off the stack; the others take none.
 constexpr std::array<std::uint8_t, 256> kTaken = [] {
   std::array<std::uint8_t, 256> taken{};
@@ -26,17 +34,6 @@ constexpr std::array<std::uint8_t, 256> kTaken = [] {
   for (unsigned c = code::Negate; c <= code::Fa; ++c) taken[c] = 1;
   return taken;
 }();
-
-// A fixed-size stack: a compiled formula has at most 256 items and each
-// pushes at most one value.
-struct ValueStack {
-  std::array<double, 256> values;
-  std::size_t size = 0;
-
-  void Push(double value) { values[size++] = value; }
-  double Pop() { return values[--size]; }
-  double& Top() { return values[size - 1]; }
-};
 
 double Fail(std::string& message, std::string_view text) {
   message = text;
@@ -51,21 +48,32 @@ bool WholeInt32(double x, std::int32_t& n) {
   return n == x;
 }
 
-// a ^ b into `power`; returns the failure text, empty on success.
-std::string_view Power(double a, double b, double& power) {
+// The helpers below return their result by value and report a failure
+// through `failure`, so that no reference into the value stack escapes.
+
+// a ^ b, or `failure` set when it is not defined.
+double Power(double a, double b, std::string_view& failure) {
   std::int32_t n;
-  if (WholeInt32(b, n)) return IntPower(n, a, power) ? "" : message::DivisionByZero;
-  if (a <= kTiny) return message::BadPowerBase;  // by signed value: a negative base fails
-  power = StoreDouble(std::exp(b * std::log(Extended(a))));
-  return {};
+  double power = 0;
+  if (WholeInt32(b, n)) {
+    if (!IntPower(n, a, power)) failure = message::DivisionByZero;
+    return power;
+  }
+  if (a <= kTiny) {  // by signed value: a negative base fails
+    failure = message::BadPowerBase;
+    return 0;
+  }
+  return StoreDouble(std::exp(b * std::log(Extended(a))));
 }
 
-// sin x / cos x into `tangent`; returns the failure text, empty on success.
-std::string_view Tangent(double x, double& tangent) {
+// sin x / cos x, or `failure` set when the cosine is too small.
+double Tangent(double x, std::string_view& failure) {
   const Extended cosine = std::cos(Extended(x));
-  if (std::fabs(cosine) <= kTiny) return message::UndefinedTangent;
-  tangent = StoreDouble(std::sin(Extended(x)) / cosine);
-  return {};
+  if (std::fabs(cosine) <= kTiny) {
+    failure = message::UndefinedTangent;
+    return 0;
+  }
+  return StoreDouble(std::sin(Extended(x)) / cosine);
 }
 
 // arctan(x / sqrt(1 - x^2)) for |x| < 1, as the two-argument arc tangent.
@@ -96,11 +104,14 @@ bool IntPower(std::int32_t exponent, double base, double& power) {
   // sign follows from the count.
   const Extended magnitude = std::fabs(Extended(base));
   double product = 1.0;
-  for (std::uint32_t k = 0; k < count; ++k) {
+  std::uint32_t done = 0;
+  for (; done < count && done < kStepByStep; ++done) {
     const double next = StoreDouble(product * magnitude);
     if (next == product) break;  // a fixed point (0, 1, ...): further steps change nothing
     product = next;
   }
+  if (done == kStepByStep && done < count)  // a base near 1: the rest of the power at once
+    product = StoreDouble(product * std::pow(magnitude, Extended(count - done)));
   if (std::signbit(base) && count % 2 == 1) product = -product;
   if (exponent >= 0) {
     power = product;
@@ -123,68 +134,75 @@ double Factorial(std::int32_t n) {
 double TDraw3D::EvaluateCode(const TPostfixCode& code, std::string& message) {
   if (message == message::BadExpression || message == message::BadNumber) return 0;
   message.clear();
-  ValueStack stack;
+  // A fixed-size stack: a code has 256 items and each pushes at most one
+  // value. The count is a local of its own so that it stays in a register.
+  std::array<double, 256> values;
+  std::size_t size = 0;
+  const auto push = [&](double value) { values[size++] = value; };
+  const auto pop = [&] { return values[--size]; };
+  const auto top = [&]() -> double& { return values[size - 1]; };
+
   for (const TCodeItem& item : code) {
-    if (stack.size < kTaken[item.Code]) return Fail(message, message::MalformedExpression);
+    if (size < kTaken[item.Code]) return Fail(message, message::MalformedExpression);
     double b;
     std::int32_t n;
     std::string_view failure;
     switch (item.Code) {
       case code::End:
-        return stack.size == 1 ? stack.Top() : Fail(message, message::MalformedExpression);
-      case code::Number: stack.Push(item.Value); break;
-      case 'R': stack.Push(R); break;
-      case 'S': stack.Push(S); break;
-      case 'X': stack.Push(VarX); break;
-      case 'Y': stack.Push(VarY); break;
-      case 'Z': stack.Push(VarZ); break;
-      case 'K': stack.Push(VarK); break;
-      case 'T': stack.Push(VarT); break;
-      case 'N': stack.Push(VarN); break;
-      case '+': b = stack.Pop(); stack.Top() = StoreDouble(Extended(stack.Top()) + b); break;
-      case '-': b = stack.Pop(); stack.Top() = StoreDouble(Extended(stack.Top()) - b); break;
-      case '*': b = stack.Pop(); stack.Top() = StoreDouble(Extended(stack.Top()) * b); break;
+        return size == 1 ? top() : Fail(message, message::MalformedExpression);
+      case code::Number: push(item.Value); break;
+      case 'R': push(R); break;
+      case 'S': push(S); break;
+      case 'X': push(VarX); break;
+      case 'Y': push(VarY); break;
+      case 'Z': push(VarZ); break;
+      case 'K': push(VarK); break;
+      case 'T': push(VarT); break;
+      case 'N': push(VarN); break;
+      case '+': b = pop(); top() = StoreDouble(Extended(top()) + b); break;
+      case '-': b = pop(); top() = StoreDouble(Extended(top()) - b); break;
+      case '*': b = pop(); top() = StoreDouble(Extended(top()) * b); break;
       case '/':
-        b = stack.Pop();
+        b = pop();
         if (std::fabs(b) < kTiny) return Fail(message, message::DivisionByZero);
-        stack.Top() = StoreDouble(Extended(stack.Top()) / b);
+        top() = StoreDouble(Extended(top()) / b);
         break;
       case '^':
-        b = stack.Pop();
-        failure = Power(stack.Top(), b, stack.Top());
+        b = pop();
+        top() = Power(top(), b, failure);
         if (!failure.empty()) return Fail(message, failure);
         break;
-      case code::Negate: stack.Top() = -stack.Top(); break;
-      case code::Sin: stack.Top() = StoreDouble(std::sin(Extended(stack.Top()))); break;
-      case code::Cos: stack.Top() = StoreDouble(std::cos(Extended(stack.Top()))); break;
-      case code::Exp: stack.Top() = StoreDouble(std::exp(Extended(stack.Top()))); break;
+      case code::Negate: top() = -top(); break;
+      case code::Sin: top() = StoreDouble(std::sin(Extended(top()))); break;
+      case code::Cos: top() = StoreDouble(std::cos(Extended(top()))); break;
+      case code::Exp: top() = StoreDouble(std::exp(Extended(top()))); break;
       case code::Ln:
-        if (stack.Top() <= kTiny) return Fail(message, message::BadLogArgument);
-        stack.Top() = StoreDouble(std::log(Extended(stack.Top())));
+        if (top() <= kTiny) return Fail(message, message::BadLogArgument);
+        top() = StoreDouble(std::log(Extended(top())));
         break;
-      case code::ArcTan: stack.Top() = StoreDouble(std::atan(Extended(stack.Top()))); break;
+      case code::ArcTan: top() = StoreDouble(std::atan(Extended(top()))); break;
       case code::Tan:
-        failure = Tangent(stack.Top(), stack.Top());
+        top() = Tangent(top(), failure);
         if (!failure.empty()) return Fail(message, failure);
         break;
-      case code::Sqr: stack.Top() = StoreDouble(Extended(stack.Top()) * stack.Top()); break;
+      case code::Sqr: top() = StoreDouble(Extended(top()) * top()); break;
       case code::Sqrt:
-        if (stack.Top() < 0) return Fail(message, message::NegativeSqrt);
-        stack.Top() = StoreDouble(numeric::SquareRoot(stack.Top()));
+        if (top() < 0) return Fail(message, message::NegativeSqrt);
+        top() = StoreDouble(numeric::SquareRoot(top()));
         break;
-      case code::Abs: stack.Top() = std::fabs(stack.Top()); break;
+      case code::Abs: top() = std::fabs(top()); break;
       case code::ArcSin:
-        if (std::fabs(stack.Top()) > 1) return Fail(message, message::BadArcSin);
-        stack.Top() = ArcSin(stack.Top());
+        if (std::fabs(top()) > 1) return Fail(message, message::BadArcSin);
+        top() = ArcSin(top());
         break;
       case code::ArcCos:
-        if (std::fabs(stack.Top()) > 1) return Fail(message, message::BadArcCos);
-        stack.Top() = ArcCos(stack.Top());
+        if (std::fabs(top()) > 1) return Fail(message, message::BadArcCos);
+        top() = ArcCos(top());
         break;
       case code::Fa:
-        if (!(stack.Top() >= 0 && WholeInt32(stack.Top(), n)))
+        if (!(top() >= 0 && WholeInt32(top(), n)))
           return Fail(message, message::BadFactorial);
-        stack.Top() = Factorial(n);
+        top() = Factorial(n);
         break;
       default: return Fail(message, message::MalformedExpression);
     }

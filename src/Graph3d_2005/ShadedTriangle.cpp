@@ -58,6 +58,9 @@ void TDraw3D::ShadeTriangle(TPixelPoint P1, TPixelPoint P2, TPixelPoint P3, std:
     if (left > maxX) continue;
     int right = maxX;
     while (!IsMarker(row + kBytesPerPixel * right)) --right;  // stops at `left` at the latest
+    // A span of one or two pixels would only write back the colours just
+    // read from its ends.
+    if (right - left < 2) continue;
     std::uint8_t leftRed, leftGreen, leftBlue, rightRed, rightGreen, rightBlue;
     GetPixelColor({left, y}, leftRed, leftGreen, leftBlue);
     GetPixelColor({right, y}, rightRed, rightGreen, rightBlue);

@@ -54,7 +54,7 @@ void TDraw3D::SetView(TPoint3D& EyePoint, double Alfa, double Beta, double Dista
   // 3. Horizontal angle reduced by up to two quarter turns.
   Extended reduced = Alfa;
   int turns = 0;
-  while (turns < 2 && reduced >= 90) {
+  while (turns < 2 && reduced > 90) {
     reduced -= 90;
     ++turns;
   }

@@ -16,7 +16,8 @@ namespace cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: tessaline eval FORMULA [--r VALUE] [--s VALUE] [--code]\n";
+    "usage: tessaline eval FORMULA [--r VALUE] [--s VALUE] [--code]\n"
+    "       (a FORMULA that begins with \"-\" goes after \"--\": tessaline eval -- -R-S)\n";
 
 struct EvalOptions {
   std::string formula;
@@ -76,8 +77,8 @@ int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std:
   EvalOptions options;
   CLI::App app{"Prints the value of a formula for the given r and s.", "tessaline eval"};
   app.add_option("FORMULA", options.formula, "the formula, e.g. sin(r)*(4+2*cos(s))")->required();
-  app.add_option("--r", options.r, "value of the variable R (default 0)");
-  app.add_option("--s", options.s, "value of the variable S (default 0)");
+  app.add_option("--r", options.r, "value of the variable R (default 0)")->type_name("VALUE");
+  app.add_option("--s", options.s, "value of the variable S (default 0)")->type_name("VALUE");
   app.add_flag("--code", options.code, "print the compiled code, one item a line");
   try {
     app.parse(std::vector<std::string>(args.rbegin(), args.rend()));  // CLI11 reads it reversed

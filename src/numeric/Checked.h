@@ -3,6 +3,7 @@
 // through StoreDouble or StoreSingle; divisions, square roots and integer
 // conversions that can fault go through the helpers below.
 
+#include <cmath>
 #include <cstdint>
 
 #include "numeric/FloatFault.h"
@@ -13,26 +14,58 @@ using Extended = long double;
 static_assert(sizeof(Extended) >= 10 && __LDBL_MANT_DIG__ == 64,
               "long double must be the x87 80-bit extended type");
 
+// The helpers are inline: they run for every stored value, and a call that
+// passes an extended value through memory costs more than the check itself.
+
 // a / b; 0/0 is an invalid operation, x/0 a division by zero.
-Extended Divide(Extended a, Extended b);
+inline Extended Divide(Extended a, Extended b) {
+  if (b == 0) RaiseFault(a == 0 || std::isnan(a) ? FloatFault::InvalidOperation
+                                                 : FloatFault::DivisionByZero);
+  return a / b;
+}
 
 // Square root; a negative argument is an invalid operation.
-Extended SquareRoot(Extended x);
+inline Extended SquareRoot(Extended x) {
+  if (x < 0 || std::isnan(x)) RaiseFault(FloatFault::InvalidOperation);
+  return std::sqrt(x);
+}
 
 // Rounds to Double (nearest, ties to even); a result beyond the Double range
 // is an overflow, a NaN an invalid operation. Underflow is not a fault.
-double StoreDouble(Extended x);
+inline double StoreDouble(Extended x) {
+  if (std::isnan(x)) RaiseFault(FloatFault::InvalidOperation);
+  const double stored = static_cast<double>(x);
+  if (std::isinf(stored)) RaiseFault(FloatFault::Overflow);
+  return stored;
+}
 
 // Rounds to Single, with the same faults as StoreDouble.
-float StoreSingle(Extended x);
+inline float StoreSingle(Extended x) {
+  if (std::isnan(x)) RaiseFault(FloatFault::InvalidOperation);
+  const float stored = static_cast<float>(x);
+  if (std::isinf(stored)) RaiseFault(FloatFault::Overflow);
+  return stored;
+}
 
 // Rounds to the nearest 32-bit integer, halves to even; a value that does
 // not fit is an invalid operation.
-std::int32_t RoundInt32(Extended x);
+inline std::int32_t RoundInt32(Extended x) {
+  // Halves go to even, so -2147483648.5 still fits and 2147483647.5 does not.
+  if (!(x >= -2147483648.5L && x < 2147483647.5L)) RaiseFault(FloatFault::InvalidOperation);
+  // rint rounds like nearbyint but is a single instruction: nearbyint saves
+  // and restores the floating-point environment on every call, only to keep
+  // the inexact flag, which nothing here reads. The integral result passes
+  // exactly through double, whose conversion needs no switch of the x87
+  // control word.
+  return static_cast<std::int32_t>(static_cast<double>(std::rint(x)));
+}
 
 // Truncates toward zero to a 32-bit integer; a value that does not fit is
 // an invalid operation.
-std::int32_t TruncInt32(Extended x);
+inline std::int32_t TruncInt32(Extended x) {
+  if (!(x > -2147483649.0L && x < 2147483648.0L)) RaiseFault(FloatFault::InvalidOperation);
+  return static_cast<std::int32_t>(x);
+}
 
 // Degrees to radians as (pi * deg) * (1/180), in extended precision.
 Extended DegToRad(Extended degrees);

@@ -62,7 +62,7 @@ Extended ReadNumber(std::string_view text) {
 
   const int scale = exponent - fractionDigits;
   Extended value = running;
-  if (scale > 0) {
+  if (scale > 0 && running != 0) {  // a zero stays zero, whatever power would overflow
     value = running * PowerOfTen(scale);
     if (std::isinf(value)) RaiseFault(FloatFault::Overflow);
   } else if (scale < 0) {

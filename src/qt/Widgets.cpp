@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QPaintEvent>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace qt {

@@ -14,13 +14,13 @@
 namespace cli {
 namespace {
 
-struct Run {
+struct Outcome {
   int status;
   std::string out;
   std::string err;
 };
 
-Run Eval(const std::vector<std::string>& args) {
+Outcome Eval(const std::vector<std::string>& args) {
   std::ostringstream out, err;
   const int status = RunEvalCommand(args, out, err);
   return {status, out.str(), err.str()};
@@ -51,7 +51,7 @@ TEST(EvalCommand, PrintsTheValueOrTheMessage) {
       {{"EXP(1000)"}, 1, "", "Floating point overflow.\n"},
   };
   for (const EvalCase& c : cases) {
-    const Run run = Eval(c.args);
+    const Outcome run = Eval(c.args);
     EXPECT_EQ(run.status, c.status) << c.args[0];
     EXPECT_EQ(run.out, c.out) << c.args[0];
     EXPECT_EQ(run.err, c.err) << c.args[0];
@@ -67,7 +67,7 @@ TEST(EvalCommand, PrintsTheCompiledCodeOneItemALine) {
       {{"1..2", "--code"}, 1, "", "Chybne cislo\n"},
   };
   for (const EvalCase& c : cases) {
-    const Run run = Eval(c.args);
+    const Outcome run = Eval(c.args);
     EXPECT_EQ(run.status, c.status) << c.args[0];
     EXPECT_EQ(run.out, c.out) << c.args[0];
     EXPECT_EQ(run.err, c.err) << c.args[0];
@@ -85,9 +85,10 @@ TEST(EvalCommand, UsageErrors) {
       {"R", "--r", "nan"},
       {"R", "--bogus"},
       {"R", "S"},
+      {"-R-S"},  // read as an option: such a formula goes after "--"
   };
   for (const auto& args : cases) {
-    const Run run = Eval(args);
+    const Outcome run = Eval(args);
     const std::string shown = args.empty() ? "(none)" : args.back();
     EXPECT_EQ(run.status, 2) << shown;
     EXPECT_EQ(run.out, "") << shown;
@@ -96,7 +97,7 @@ TEST(EvalCommand, UsageErrors) {
 }
 
 TEST(EvalCommand, HelpGoesToStandardOutput) {
-  const Run run = Eval({"--help"});
+  const Outcome run = Eval({"--help"});
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("FORMULA"), std::string::npos);
   EXPECT_EQ(run.err, "");
@@ -117,7 +118,7 @@ TEST(EvalCommand, AgreesWithTheEngine) {
   char expected[32];
   std::snprintf(expected, sizeof expected, "%.17g\n", value);
 
-  const Run run = Eval({"sin(r)*(4+2*cos(s))", "--r", "2.75", "--s", "-1.5"});
+  const Outcome run = Eval({"sin(r)*(4+2*cos(s))", "--r", "2.75", "--s", "-1.5"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, expected);
 }

@@ -11,10 +11,13 @@
 namespace graph3d {
 namespace {
 
-// Repeats `unit` n times.
-std::string Repeat(const std::string& unit, int n) {
+// `before` n times, then `middle`, then `after` n times.
+std::string Wrapped(const std::string& before, const std::string& middle, const std::string& after,
+                    int n) {
   std::string text;
-  for (int i = 0; i < n; ++i) text += unit;
+  for (int i = 0; i < n; ++i) text += before;
+  text += middle;
+  for (int i = 0; i < n; ++i) text += after;
   return text;
 }
 
@@ -99,7 +102,7 @@ TEST_F(Compiler, ReportsRejectedTextBadNumbersAndUnmatchedParentheses) {
 
 TEST_F(Compiler, NumbersTooSmallForADoubleBecomeZero) {
   EXPECT_EQ(Compiled("0." + std::string(400, '0') + "1"), "0");
-  EXPECT_EQ(Compiled("0." + std::string(322, '0') + "5"), "4.9406564584124654e-324");
+  EXPECT_EQ(Compiled("0." + std::string(323, '0') + "5"), "4.9406564584124654e-324");
 }
 
 TEST_F(Compiler, EndMarkersFollowTheItems) {
@@ -114,20 +117,20 @@ TEST_F(Compiler, EndMarkersFollowTheItems) {
 
 // 128 ones joined by "+" need 255 items; a leading minus makes 256.
 TEST_F(Compiler, RejectsCodeBeyond255Items) {
-  const std::string sum = "1" + Repeat("+1", 127);
+  const std::string sum = Wrapped("", "1", "+1", 127);
   std::string message;
   view.CompileExpression(sum, message, code);
   EXPECT_EQ(message, "");
   EXPECT_EQ(code[254].Code, '+');
   EXPECT_EQ(code[255].Code, '%');
-  EXPECT_EQ(Compiled("-" + sum), "Chybny vyraz");
+  EXPECT_EQ(Compiled(Wrapped("-", sum, "", 1)), "Chybny vyraz");
 }
 
 TEST_F(Compiler, RejectsMoreThan255PendingOperators) {
-  EXPECT_EQ(Compiled(Repeat("(", 255) + "1" + Repeat(")", 255)), "1");
-  EXPECT_EQ(Compiled(Repeat("(", 256) + "1" + Repeat(")", 256)), "Chybny vyraz");
-  EXPECT_EQ(Compiled(Repeat("SIN(", 127) + "R" + Repeat(")", 127)), "R" + Repeat(" SIN", 127));
-  EXPECT_EQ(Compiled(Repeat("SIN(", 128) + "R" + Repeat(")", 128)), "Chybny vyraz");
+  EXPECT_EQ(Compiled(Wrapped("(", "1", ")", 255)), "1");
+  EXPECT_EQ(Compiled(Wrapped("(", "1", ")", 256)), "Chybny vyraz");
+  EXPECT_EQ(Compiled(Wrapped("SIN(", "R", ")", 127)), Wrapped("", "R", " SIN", 127));
+  EXPECT_EQ(Compiled(Wrapped("SIN(", "R", ")", 128)), "Chybny vyraz");
 }
 
 struct LexemeCase {
@@ -155,8 +158,12 @@ TEST(NextLexeme, ReadsNumbersAndSingleCharacters) {
     ASSERT_EQ(NextLexeme(c.text, c.position, lexeme), c.found) << c.text << " @" << c.position;
     if (!c.found) continue;
     EXPECT_EQ(lexeme.Kind, c.kind) << c.text << " @" << c.position;
-    if (c.kind == '$') EXPECT_EQ(lexeme.Value, c.value) << c.text;
-    if (c.kind == '$' || c.kind == '#') EXPECT_EQ(lexeme.Length, c.length) << c.text;
+    if (c.kind == '$') {
+      EXPECT_EQ(lexeme.Value, c.value) << c.text;
+    }
+    if (c.kind == '$' || c.kind == '#') {
+      EXPECT_EQ(lexeme.Length, c.length) << c.text;
+    }
   }
 }
 

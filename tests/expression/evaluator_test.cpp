@@ -180,7 +180,7 @@ TEST_F(Evaluator, Messages) {
 
 TEST_F(Evaluator, ResultsBeyondTheDoubleRangeRaiseTheOverflowFault) {
   for (const char* formula : {"EXP(1000)", "EXP(100000)", "10^400", "10^308*10", "SQR(10^200)",
-                              "1/0.5^1074", "0.1^(-320)", "2^10000000000", "FA(171)",
+                              "0.5^(-1074)", "0.1^(-320)", "2^10000000000", "FA(171)",
                               "FA(2147483647)", "-FA(200)"})
     EXPECT_EQ(FaultOf(formula), FloatFault::Overflow) << formula;
 }

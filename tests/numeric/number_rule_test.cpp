@@ -32,9 +32,13 @@ TEST(ReadNumber, KeepsTheDoubleNearestToTheDecimalValue) {
     EXPECT_EQ(static_cast<double>(numeric::ReadNumber(text)), std::strtod(text, nullptr)) << text;
 }
 
-TEST(ReadNumber, DigitsBeyondTheExtendedRangeOverflow) {
+TEST(ReadNumber, ValuesBeyondTheExtendedRange) {
   EXPECT_THROW(numeric::ReadNumber(std::string(5000, '9')), FloatFaultError);
+  EXPECT_THROW(numeric::ReadNumber("1e5000"), FloatFaultError);
   EXPECT_EQ(numeric::ReadNumber("1e-99999"), 0);
+  // Zero times a power of ten beyond the range is still zero, not a NaN.
+  EXPECT_EQ(numeric::ReadNumber("0e5000"), 0);
+  EXPECT_EQ(numeric::ReadNumber("-0.0e99999"), 0);
 }
 
 struct Narrowing {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 
 #include "numeric/FloatFault.h"
@@ -41,21 +42,32 @@ TEST(ShadedTriangle, TriangleWithACornerOutsideIsDroppedWhole) {
   struct Case {
     const char* what;
     TPixelPoint p1, p2, p3;
-    bool painted;
   };
   const Case cases[] = {
-      {"corner at x = W", {0, 0}, {4, 0}, {10, 4}, false},
-      {"corner at y = H", {0, 0}, {4, 0}, {2, 10}, false},
-      {"corner at x = -1", {-1, 0}, {4, 0}, {2, 4}, false},
-      {"corner at y = -1", {0, 0}, {4, -1}, {2, 4}, false},
-      {"corners on the last column and row", {0, 0}, {9, 0}, {9, 9}, true},
+      {"corner at x = W", {0, 0}, {4, 0}, {10, 4}},
+      {"corner at y = H", {0, 0}, {4, 0}, {2, 10}},
+      {"corner at x = -1", {-1, 0}, {4, 0}, {2, 4}},
+      {"corner at y = -1", {0, 0}, {4, -1}, {2, 4}},
   };
   for (const auto& c : cases) {
     Canvas canvas(10, 10);
     canvas.ShadeTriangle(c.p1, c.p2, c.p3, {1, 2, 3}, {4, 5, 6}, {7, 8, 9});
-    EXPECT_EQ(!canvas.VisibleChanges().empty(), c.painted) << c.what;
+    EXPECT_TRUE(canvas.VisibleChanges().empty()) << c.what;
     EXPECT_TRUE(canvas.HiddenChanges().empty()) << c.what;
   }
+}
+
+// Corners on the last column and row are inside, and every row is filled
+// out to its outermost outline pixels.
+TEST(ShadedTriangle, TriangleAlongTheLastColumnIsFilledWhole) {
+  Canvas canvas(10, 10);
+  const Colour c{30, 60, 90};
+  canvas.ShadeTriangle({0, 0}, {9, 0}, {9, 9}, c, c, c);
+  std::vector<Painted> expected;
+  for (int y = 0; y < 10; ++y)
+    for (int x = y; x < 10; ++x) expected.push_back({{x, y}, c});
+  EXPECT_EQ(canvas.VisibleChanges(), expected);
+  EXPECT_TRUE(canvas.HiddenChanges().empty());
 }
 
 TEST(ShadedTriangle, DegenerateTrianglesArePaintedLikeAnyOther) {
@@ -96,9 +108,30 @@ TEST(ShadedTriangle, LaterTriangleDecidesTheSharedEdge) {
   }
 }
 
+// Whether each row's colours move steadily from one end to the other: no
+// channel rises and then falls, or falls and then rises.
+bool EveryRowRunsEvenly(const std::vector<Painted>& painted) {
+  const auto channels = [](const Colour& c) { return std::array<int, 3>{c.red, c.green, c.blue}; };
+  std::array<int, 3> direction{};  // sign of the change so far in the row
+  for (std::size_t i = 1; i < painted.size(); ++i) {
+    if (painted[i].at.y != painted[i - 1].at.y) {
+      direction = {};
+      continue;
+    }
+    const auto now = channels(painted[i].colour), before = channels(painted[i - 1].colour);
+    for (int c = 0; c < 3; ++c) {
+      const int step = (now[c] > before[c]) - (now[c] < before[c]);
+      if (step != 0 && direction[c] == -step) return false;
+      if (step != 0) direction[c] = step;
+    }
+  }
+  return true;
+}
+
 // Random triangles over one picture, as the painting loop draws them: the
 // hidden picture is all white again after every one; and a triangle of one
-// colour paints nothing but that colour, its corners included.
+// colour paints nothing but that colour, its corners included, in rows
+// without gaps; and every row runs evenly between its end colours.
 TEST(ShadedTriangle, StencilIsCleanAfterEveryTriangle) {
   constexpr int kSize = 40;
   std::mt19937 random(20050402);
@@ -120,6 +153,16 @@ TEST(ShadedTriangle, StencilIsCleanAfterEveryTriangle) {
                             [&](const Painted& p) { return p.colour == c; }))
         << "triangle " << triangle;
     for (TPixelPoint p : {p1, p2, p3}) EXPECT_EQ(ColourAt(single.Visible(), p), c);
+    // Each row is one unbroken run.
+    for (std::size_t i = 1; i < painted.size(); ++i) {
+      if (painted[i].at.y == painted[i - 1].at.y) {
+        EXPECT_EQ(painted[i].at.x, painted[i - 1].at.x + 1) << "triangle " << triangle;
+      }
+    }
+
+    Canvas shaded(kSize, kSize);
+    shaded.ShadeTriangle(p1, p2, p3, colour(), colour(), colour());
+    EXPECT_TRUE(EveryRowRunsEvenly(shaded.VisibleChanges())) << "triangle " << triangle;
   }
 }
 

@@ -1,0 +1,52 @@
+// A successful evaluation allocates no memory. The global allocation
+// functions of this test program count their calls.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "Graph3d_2005/Draw3D.h"
+#include "platform/HeadlessPresenter.h"
+
+namespace {
+int allocations = 0;
+}
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* block = std::malloc(size ? size : 1)) return block;
+  throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+
+namespace graph3d {
+namespace {
+
+TEST(Evaluation, SucceedsWithoutAllocating) {
+  ui::HeadlessPresenter presenter;
+  ui::TApplication application(presenter);
+  TDraw3D view(application);
+  std::string message;
+  TPostfixCode code;
+  view.CompileExpression("arcsin(r)*(4+2*cos(s))^2/fa(3)-ln(exp(r))+sqrt(abs(-s))", message, code);
+  ASSERT_EQ(message, "");
+  view.R = 0.5;
+  view.S = 0.25;
+
+  const int before = allocations;
+  const double value = view.EvaluateCode(code, message);
+  EXPECT_EQ(allocations, before);
+  EXPECT_EQ(message, "");
+  EXPECT_GT(value, 0);
+
+  view.CompileExpression("LN(0)", message, code);
+  const int beforeFailure = allocations;
+  view.EvaluateCode(code, message);
+  EXPECT_GT(allocations, beforeFailure);  // the counter does see a long message stored
+}
+
+}  // namespace
+}  // namespace graph3d
