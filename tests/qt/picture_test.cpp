@@ -71,5 +71,20 @@ TEST_F(DesktopTest, StartRepaintsThePictureBeforeItReturns) {
   EXPECT_EQ(image.grab().toImage().pixelColor(0, 0), QColor(255, 255, 230));
 }
 
+TEST_F(DesktopTest, ClickingStartPaintsTheSamePictureAsTheCommandLine) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&PanelWindow()));
+  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  ASSERT_TRUE(boxes.empty());
+  QImage kept(QString(TESSALINE_TEST_DATA) + "/default-run.png");
+  ASSERT_EQ(kept.size(), QSize(500, 500));
+  kept = kept.convertToFormat(QImage::Format_RGB888);
+  const QImage shown = ViewWindow().grab().toImage();
+  int wrong = 0;
+  for (int y = 0; y < 499; ++y)
+    for (int x = 0; x < 499; ++x)
+      wrong += shown.pixelColor(x + 1, y + 1) != kept.pixelColor(x, y);
+  EXPECT_EQ(wrong, 0);
+}
+
 }  // namespace
 }  // namespace qt_test
