@@ -9,7 +9,7 @@ mode=${1:-run}
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
-packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-dejavu-core libpng-dev
+packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core libpng-dev
           libgtest-dev libbenchmark-dev libcli11-dev xvfb xauth clang-14 libclang-rt-14-dev)
 missing=()
 for package in "${packages[@]}"; do

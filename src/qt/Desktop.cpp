@@ -1,6 +1,7 @@
 #include "qt/Desktop.h"
 
 #include <QApplication>
+#include <xcb/xcb.h>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,21 +10,38 @@
 
 namespace qt {
 
+namespace {
+
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+// Qt aborts when the X display it is given does not answer, so ask first.
+bool XDisplayAnswers() {
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool answers = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  return answers;
+}
+
+}  // namespace
+
 bool DisplayFound() {
-  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) return true;
-  }
-  return false;
+  if (IsSet("QT_QPA_PLATFORM") || IsSet("WAYLAND_DISPLAY")) return true;
+  return IsSet("DISPLAY") && XDisplayAnswers();
 }
 
 int RunDesktop(int argc, char** argv) {
   // Checked first: without a display Qt aborts the whole program.
   if (!DisplayFound()) {
-    std::fputs(
-        "tessaline: no display found; set DISPLAY (or WAYLAND_DISPLAY), "
-        "or run it under xvfb-run\n",
-        stderr);
+    if (IsSet("DISPLAY"))
+      std::fprintf(stderr, "tessaline: the display '%s' does not answer\n", std::getenv("DISPLAY"));
+    else
+      std::fputs(
+          "tessaline: no display found; set DISPLAY (or WAYLAND_DISPLAY), "
+          "or run it under xvfb-run\n",
+          stderr);
     return 1;
   }
   QApplication qtApplication(argc, argv);

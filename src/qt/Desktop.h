@@ -3,8 +3,8 @@
 
 namespace qt {
 
-// Whether a window system is there to show the windows: an X or Wayland
-// display, or a Qt platform chosen explicitly.
+// Whether a window system is there to show the windows: an X display that
+// answers, a Wayland display, or a Qt platform chosen explicitly.
 bool DisplayFound();
 
 // Runs the program until its main window closes; returns the exit code.

@@ -47,7 +47,7 @@ TEST(DesktopStart, FindsADisplay) {
   const Case cases[] = {
       {nullptr, nullptr, nullptr, false},
       {nullptr, "", "", false},
-      {nullptr, ":0", nullptr, true},
+      {nullptr, ":4097", nullptr, false},  // an X display that does not answer
       {nullptr, nullptr, "wayland-0", true},
       {"offscreen", nullptr, nullptr, true},
   };
