@@ -4,12 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <vector>
+#include <string>
 
 #include "ControlPanel/ControlPanel.h"
 #include "ControlPanel/DepthSort.h"
 #include "ControlPanel/Facets.h"
+#include "ControlPanel/GridWalk.h"
 #include "platform/HeadlessPresenter.h"
 
 namespace {
@@ -37,24 +37,27 @@ void BM_StartCommand(benchmark::State& state) {
 }
 BENCHMARK(BM_StartCommand)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The twelve evaluations per cell that the run makes, alone.
+// The twelve evaluations per cell that the run makes, alone: the same walk
+// over the grid, evaluating x, y and z at every corner of every cell.
 void BM_EvaluationsOfRun(benchmark::State& state) {
   Program program(state.range(0) != 0);
   program.Start();
   const panel::StartRun& run = panel::Control_Panel->Run;
   graph3d::TDraw3D& view = *graph3d::Draw3D;
-  const std::int64_t corners = std::int64_t{run.I} * run.J * 4;
+  const panel::GridSteps steps{view.R1, view.R2, view.DR, view.S1, view.S2, view.DS};
   std::string msg;
+  std::int64_t evaluations = 0;
   for (auto _ : state) {
-    for (std::int64_t k = 0; k < corners; ++k) {
-      view.R = view.R1 + static_cast<double>(k % 503) * view.DR;
-      view.S = view.S1 + static_cast<double>(k % 101) * view.DS;
+    panel::WalkGrid(steps, view.R, view.S, [&](std::int32_t, std::int32_t, int) {
       benchmark::DoNotOptimize(view.EvaluateCode(run.CodeX, msg));
       benchmark::DoNotOptimize(view.EvaluateCode(run.CodeY, msg));
       benchmark::DoNotOptimize(view.EvaluateCode(run.CodeZ, msg));
-    }
+      evaluations += 3;
+      return true;
+    });
   }
-  state.counters["evaluations"] = static_cast<double>(corners * 3);
+  state.counters["evaluations"] =
+      benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_EvaluationsOfRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
