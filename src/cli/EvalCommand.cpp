@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: tessaline eval FORMULA [--r VALUE] [--s VALUE] [--code]\n"
-    "       (a FORMULA that begins with \"-\" goes after \"--\": tessaline eval -- -R-S)\n";
+    "       (a FORMULA may begin with \"-\": tessaline eval -R-S --r 1)\n";
 
 struct EvalOptions {
   std::string formula;
@@ -66,6 +66,29 @@ int Evaluate(const EvalOptions& options, double r, double s, std::ostream& out,
   return 0;
 }
 
+// A formula may begin with a minus sign ("-r*s"), which the option parser
+// would take for an option: such a word is moved behind "--". Words that
+// begin with "--" stay options, and the word after --r or --s is their value.
+std::vector<std::string> FormulaBehindDoubleDash(const std::vector<std::string>& args) {
+  std::vector<std::string> words, formula;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    if (word == "--") return args;  // the user has placed it already
+    if (word.size() > 1 && word[0] == '-' && word[1] != '-' && word != "-h" &&
+        formula.empty()) {
+      formula.push_back(word);
+      continue;
+    }
+    words.push_back(word);
+    if ((word == "--r" || word == "--s") && i + 1 < args.size()) words.push_back(args[++i]);
+  }
+  if (!formula.empty()) {
+    words.push_back("--");
+    words.push_back(formula.front());
+  }
+  return words;
+}
+
 int UsageError(std::string_view problem, std::ostream& err) {
   err << "tessaline eval: " << problem << '\n' << kUsage;
   return 2;
@@ -81,7 +104,8 @@ int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std:
   app.add_option("--s", options.s, "value of the variable S (default 0)")->type_name("VALUE");
   app.add_flag("--code", options.code, "print the compiled code, one item a line");
   try {
-    app.parse(std::vector<std::string>(args.rbegin(), args.rend()));  // CLI11 reads it reversed
+    const std::vector<std::string> words = FormulaBehindDoubleDash(args);
+    app.parse(std::vector<std::string>(words.rbegin(), words.rend()));  // CLI11 reads it reversed
   } catch (const CLI::CallForHelp&) {
     out << app.help();
     return 0;

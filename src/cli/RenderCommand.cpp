@@ -57,6 +57,21 @@ void TypeIntoPanel(TControl_Panel& panel,
   if (windowChanged) panel.EditX1->Exit();
 }
 
+// "--alfa=" leaves the edit empty, as "--alfa ''" does; the option parser
+// would take it for a missing value.
+std::vector<std::string> EmptyValuesSplit(const std::vector<std::string>& args) {
+  std::vector<std::string> words;
+  for (const std::string& word : args) {
+    if (word.size() > 3 && word.rfind("--", 0) == 0 && word.back() == '=') {
+      words.push_back(word.substr(0, word.size() - 1));
+      words.emplace_back();
+    } else {
+      words.push_back(word);
+    }
+  }
+  return words;
+}
+
 RunStatus StatusOf(const ui::HeadlessPresenter& presenter) {
   if (presenter.boxes.empty()) return {RunStatus::Kind::Ok, ""};
   const ui::MessageBox& box = presenter.boxes.front();
@@ -77,7 +92,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   app.add_option("-o,--output", outputPath, "picture file: PNG, or BMP/PPM by extension");
   app.add_flag("--info", info, "print the run's figures as JSON on stdout");
 
-  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  const std::vector<std::string> words = EmptyValuesSplit(args);
+  std::vector<std::string> reversed(words.rbegin(), words.rend());
   try {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {

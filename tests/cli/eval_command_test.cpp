@@ -43,6 +43,9 @@ TEST(EvalCommand, PrintsTheValueOrTheMessage) {
       {{"r+s+x+y+z+k+t+n"}, 0, "0\n", ""},
       {{"R", "--r", "-0.5"}, 0, "-0.5\n", ""},
       {{"--r", "0.5", "--", "-R-S"}, 0, "-0.5\n", ""},
+      {{"-R-S", "--r", "0.5"}, 0, "-0.5\n", ""},  // a leading minus needs no "--"
+      {{"--r", "-1", "-2^2"}, 0, "-4\n", ""},
+      {{"-R", "--s", "-3", "--code"}, 0, "R\nNEG\n", ""},
       {{"1/0"}, 1, "", "Dělení nulou\n"},
       {{"LN(R)"}, 1, "", "Nepřípustný argument logaritmu\n"},
       {{"2R"}, 1, "", "Chybný výraz\n"},
@@ -85,7 +88,6 @@ TEST(EvalCommand, UsageErrors) {
       {"R", "--r", "nan"},
       {"R", "--bogus"},
       {"R", "S"},
-      {"-R-S"},  // read as an option: such a formula goes after "--"
   };
   for (const auto& args : cases) {
     const Outcome run = Eval(args);

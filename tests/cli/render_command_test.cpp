@@ -80,6 +80,12 @@ TEST(RenderCommand, MessagesFaultsAndUsageErrorsHaveTheirStatus) {
   }
 }
 
+TEST(RenderCommand, AnOptionEndingInEqualsLeavesItsEditEmpty) {
+  const Outcome o = Render({"--alfa-light=", "--info"});  // the empty text reads as 0
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_NE(o.out.find("\"Light\": [0.8660254037844386, 0, 0.5]"), std::string::npos) << o.out;
+}
+
 TEST(RenderCommand, WindowEditsRecomputeY2BeforeStart) {
   const Outcome o = Render({"--x1=-5", "--info"});
   EXPECT_EQ(o.status, 0);
