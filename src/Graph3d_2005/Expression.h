@@ -35,7 +35,8 @@ bool NextLexeme(std::string_view encoded, int position, TLexeme& lexeme);
 // Base raised to a whole exponent: the product starts at 1 and is multiplied
 // by the base |exponent| times, rounded to Double after each step (after
 // 4096 steps that have not settled, the rest of the power is taken in one
-// extended-precision step); a negative exponent then divides 1 by it. Returns false, with `power` left
+// extended-precision step, so that a base near 1 cannot stall a run); a
+// negative exponent then divides 1 by it. Returns false, with `power` left
 // as it was, when that product is 0 and the exponent negative. A product
 // beyond the Double range raises the overflow fault.
 bool IntPower(std::int32_t exponent, double base, double& power);
