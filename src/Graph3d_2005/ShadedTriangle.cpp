@@ -4,8 +4,12 @@
 // outline colours found there. The marks are then painted back white.
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "Graph3d_2005/Draw3D.h"
+#include "Graph3d_2005/LineWalk.h"
 
 namespace graph3d {
 
@@ -14,11 +18,40 @@ namespace {
 // On the hidden picture: the outline marks, and the white they are erased to.
 constexpr std::uint8_t kMarker = 254;
 constexpr std::uint8_t kClear = 255;
-constexpr int kBytesPerPixel = 3;
 
-bool IsMarker(const std::uint8_t* pixel) {
-  return pixel[0] == kMarker && pixel[1] == kMarker && pixel[2] == kMarker;
+// The least and greatest column marked on one row; left > right while the
+// row holds no mark.
+struct RowExtent {
+  int left, right;
+};
+
+// One extent per row of the picture, kept from call to call so that a
+// triangle allocates nothing; it grows only when the picture does.
+std::vector<RowExtent>& RowExtents(int height) {
+  static std::vector<RowExtent> extents;
+  if (extents.size() < static_cast<std::size_t>(height)) extents.resize(height);
+  return extents;
 }
+
+// Sets each pixel of the walk to the marker colour and widens its row's
+// extent to it. The stencil holds no other marks (they are all erased before
+// a call returns), so a row's extent ends on exactly the marks that a scan
+// of the row from either side would meet first.
+class OutlineMarker {
+ public:
+  explicit OutlineMarker(RowExtent* extents) : extents_(extents) {}
+  void Exchange() {}
+  void First(std::uint8_t* pixel, int x, int y, int) { Next(pixel, x, y); }
+  void Next(std::uint8_t* pixel, int x, int y) {
+    std::fill_n(pixel, raster::kBytesPerPixel, kMarker);
+    RowExtent& extent = extents_[y];
+    extent.left = std::min(extent.left, x);
+    extent.right = std::max(extent.right, x);
+  }
+
+ private:
+  RowExtent* extents_;
+};
 
 }  // namespace
 
@@ -37,13 +70,12 @@ void TDraw3D::ShadeTriangle(TPixelPoint P1, TPixelPoint P2, TPixelPoint P3, std:
   // 2. A triangle is painted whole or not at all.
   if (minX < 0 || maxX >= stencil.Width() || minY < 0 || maxY >= stencil.Height()) return;
 
-  // 3. Marking the outline on the stencil.
-  const auto outline = [&](std::uint8_t shade) {
-    MarkLine(P1, P2, shade, shade, shade);
-    MarkLine(P2, P3, shade, shade, shade);
-    MarkLine(P1, P3, shade, shade, shade);
-  };
-  outline(kMarker);
+  // 3. Marking the outline on the stencil, noting each row's outermost marks.
+  const std::pair<TPixelPoint, TPixelPoint> edges[] = {{P1, P2}, {P2, P3}, {P1, P3}};
+  RowExtent* extents = RowExtents(stencil.Height()).data();
+  std::fill(extents + minY, extents + maxY + 1, RowExtent{maxX + 1, minX - 1});
+  OutlineMarker marker(extents);
+  for (const auto& [from, to] : edges) raster::WalkLine(*MemoryImage, from, to, marker);
 
   // 4. The same outline in colour; a later edge decides a shared pixel.
   ShadeLine(P1, P2, R1c, G1c, B1c, R2c, G2c, B2c);
@@ -52,14 +84,9 @@ void TDraw3D::ShadeTriangle(TPixelPoint P1, TPixelPoint P2, TPixelPoint P3, std:
 
   // 5. Each row between its outermost marks.
   for (int y = minY; y <= maxY; ++y) {
-    const std::uint8_t* row = stencil.ScanLine(y);
-    int left = minX;
-    while (left <= maxX && !IsMarker(row + kBytesPerPixel * left)) ++left;
-    if (left > maxX) continue;
-    int right = maxX;
-    while (!IsMarker(row + kBytesPerPixel * right)) --right;  // stops at `left` at the latest
-    // A span of one or two pixels would only write back the colours just
-    // read from its ends.
+    const int left = extents[y].left, right = extents[y].right;
+    // A row without marks is left alone; a span of one or two pixels would
+    // only write back the colours just read from its ends.
     if (right - left < 2) continue;
     std::uint8_t leftRed, leftGreen, leftBlue, rightRed, rightGreen, rightBlue;
     GetPixelColor({left, y}, leftRed, leftGreen, leftBlue);
@@ -69,7 +96,7 @@ void TDraw3D::ShadeTriangle(TPixelPoint P1, TPixelPoint P2, TPixelPoint P3, std:
   }
 
   // 6. Erasing the marks.
-  outline(kClear);
+  for (const auto& [from, to] : edges) MarkLine(from, to, kClear, kClear, kClear);
 }
 
 void TDraw3D::DrawTriangle(TPoint3D P1, TPoint3D P2, TPoint3D P3, std::uint8_t R1c,

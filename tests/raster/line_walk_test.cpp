@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <random>
+#include <utility>
 
 #include "raster/Canvas.h"
 
@@ -180,6 +183,50 @@ TEST(LineWalk, MarkLineAndShadeLineSetTheSamePixels) {
                   c.green <= std::max(c1.green, c2.green) &&
                   std::min(c1.blue, c2.blue) <= c.blue && c.blue <= std::max(c1.blue, c2.blue))
           << what << " at " << p;
+    }
+  }
+}
+
+// Every pixel of a colour run against the running values worked out here
+// one channel at a time: Single increments added in Singles, each sum
+// rounded to the nearest byte, halves to even. Random lines of every kind
+// with random colours over the whole byte range.
+TEST(LineWalk, ColourRunMatchesSinglesAccumulatedChannelByChannel) {
+  constexpr int kWidth = 60, kHeight = 40;
+  std::mt19937 random(20050404);
+  std::uniform_int_distribution<int> column(0, kWidth - 1), row(0, kHeight - 1), channel(0, 255);
+  for (int line = 0; line < 400; ++line) {
+    TPixelPoint from{column(random), row(random)}, to{column(random), row(random)};
+    Colour c1{channel(random), channel(random), channel(random)};
+    Colour c2{channel(random), channel(random), channel(random)};
+    Canvas canvas(kWidth, kHeight);
+    canvas.ShadeLine(from, to, c1, c2);
+    canvas.MarkLine(from, to, {1, 2, 3});  // where the walk went, whatever the colours
+    if (to.x < from.x) {
+      std::swap(from, to);
+      std::swap(c1, c2);
+    }
+    // The walk takes one step along its longer extent per pixel.
+    const bool steep = std::abs(to.y - from.y) >= to.x - from.x;
+    const int n = std::max(to.x - from.x, std::abs(to.y - from.y));
+    const auto expected = [&](int k) {
+      std::array<int, 3> bytes{};
+      const std::array<int, 3> start{c1.red, c1.green, c1.blue}, end{c2.red, c2.green, c2.blue};
+      for (int c = 0; c < 3; ++c) {
+        const float increment =
+            n == 0 ? 0.0f : static_cast<float>(static_cast<long double>(end[c] - start[c]) / n);
+        float value = static_cast<float>(start[c]);
+        for (int step = 0; step < k; ++step) value += increment;
+        bytes[c] = static_cast<int>(std::nearbyint(value));
+      }
+      return Colour{bytes[0], bytes[1], bytes[2]};
+    };
+    const std::vector<Painted> walk = canvas.HiddenChanges();
+    EXPECT_EQ(static_cast<int>(walk.size()), n + 1);
+    for (const Painted& p : walk) {
+      const int k = steep ? std::abs(p.at.y - from.y) : p.at.x - from.x;
+      ASSERT_EQ(ColourAt(canvas.Visible(), p.at), expected(k))
+          << testing::PrintToString(from) << " to " << testing::PrintToString(to) << ", step " << k;
     }
   }
 }
