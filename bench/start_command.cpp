@@ -4,54 +4,58 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
-
-#include "ControlPanel/ControlPanel.h"
 #include "ControlPanel/DepthSort.h"
-#include "ControlPanel/Facets.h"
 #include "ControlPanel/GridWalk.h"
-#include "platform/HeadlessPresenter.h"
+#include "ControlPanel/SurfaceSteps.h"
 
 namespace {
 
-struct Program {
-  explicit Program(bool largest) {
-    application.CreateForm(panel::Control_Panel);
+// A run's inputs and buffers, with the picture size the window has.
+struct Run {
+  explicit Run(bool largest) {
+    for (ui::TBitmap* b : {&picture, &stencil}) {
+      b->SetWidth(500);
+      b->SetHeight(500);
+    }
     if (largest) {
-      panel::Control_Panel->EditSegmR->SetText("498");
-      panel::Control_Panel->EditSegmS->SetText("98");
+      texts[panel::field::EditSegmR] = "498";
+      texts[panel::field::EditSegmS] = "98";
     }
   }
-  void Start() { panel::Control_Panel->Start_Button->Click(); }
-  ui::HeadlessPresenter presenter;
-  ui::TApplication application{presenter};
+  panel::TRunOutcome Start() {
+    return panel::RunStart(texts, state, panel::ProgramBuffers(picture, stencil), presentation);
+  }
+  panel::TPanelTexts texts = panel::DefaultTexts();
+  graph3d::TViewState state;
+  ui::TBitmap picture, stencil;
+  panel::TRunPresentation presentation;
 };
 
 void BM_StartCommand(benchmark::State& state) {
-  Program program(state.range(0) != 0);
-  for (auto _ : state) program.Start();
-  const panel::StartRun& run = panel::Control_Panel->Run;
-  state.counters["cells"] = run.I * run.J;
-  state.counters["entries"] = run.N;
-  if (!program.presenter.boxes.empty()) state.SkipWithError("the run stopped");
+  Run run(state.range(0) != 0);
+  panel::TRunOutcome outcome;
+  for (auto _ : state) outcome = run.Start();
+  state.counters["cells"] = outcome.I * outcome.J;
+  state.counters["entries"] = outcome.N;
+  if (outcome.end != panel::TRunOutcome::End::Painted) state.SkipWithError("the run stopped");
 }
 BENCHMARK(BM_StartCommand)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The twelve evaluations per cell that the run makes, alone: the same walk
 // over the grid, evaluating x, y and z at every corner of every cell.
 void BM_EvaluationsOfRun(benchmark::State& state) {
-  Program program(state.range(0) != 0);
-  program.Start();
-  const panel::StartRun& run = panel::Control_Panel->Run;
-  graph3d::TDraw3D& view = *graph3d::Draw3D;
-  const panel::GridSteps steps{view.R1, view.R2, view.DR, view.S1, view.S2, view.DS};
-  std::string msg;
+  Run run(state.range(0) != 0);
+  run.Start();
+  panel::TRunCodes codes;
+  for (int f = 0; f < 3; ++f)
+    graph3d::CompileFormula(run.texts[panel::field::EditRovX + f], codes[f]);
+  graph3d::TViewState& v = run.state;
+  const panel::GridSteps steps{v.R1, v.R2, v.DR, v.S1, v.S2, v.DS};
   std::int64_t evaluations = 0;
   for (auto _ : state) {
-    panel::WalkGrid(steps, view.R, view.S, [&](std::int32_t, std::int32_t, int) {
-      benchmark::DoNotOptimize(view.EvaluateCode(run.CodeX, msg));
-      benchmark::DoNotOptimize(view.EvaluateCode(run.CodeY, msg));
-      benchmark::DoNotOptimize(view.EvaluateCode(run.CodeZ, msg));
+    panel::WalkGrid(steps, v.R, v.S, [&](std::int32_t, std::int32_t, int) {
+      for (const graph3d::TPostfixCode& code : codes)
+        benchmark::DoNotOptimize(graph3d::EvaluateFormula(code, v.Variables()));
       evaluations += 3;
       return true;
     });
@@ -63,23 +67,22 @@ BENCHMARK(BM_EvaluationsOfRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The second half: painting list, sort and painting, on the sampled grid.
 void BM_PaintingHalf(benchmark::State& state) {
-  Program program(state.range(0) != 0);
-  program.Start();
-  panel::StartRun& run = panel::Control_Panel->Run;
-  for (auto _ : state) panel::PaintSurface(*graph3d::Draw3D, run);
+  Run run(state.range(0) != 0);
+  panel::TRunOutcome outcome = run.Start();
+  const panel::TRunBuffers buffers = panel::ProgramBuffers(run.picture, run.stencil);
+  for (auto _ : state) panel::PaintSurface(run.state, buffers, outcome, run.presentation);
 }
 BENCHMARK(BM_PaintingHalf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The depth sort alone, from the painting list's building order.
 void BM_SortFacets(benchmark::State& state) {
-  Program program(state.range(0) != 0);
-  program.Start();
-  const panel::StartRun& run = panel::Control_Panel->Run;
+  Run run(state.range(0) != 0);
+  const panel::TRunOutcome outcome = run.Start();
   for (auto _ : state) {
     state.PauseTiming();
-    panel::BuildDrawList(run.I, run.J);
+    panel::BuildDrawList(panel::Facets, outcome.I, outcome.J, panel::DrawList);
     state.ResumeTiming();
-    panel::SortFacets(0, run.N - 1);
+    panel::SortFacets(panel::DrawList, 0, outcome.N - 1);
   }
 }
 BENCHMARK(BM_SortFacets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

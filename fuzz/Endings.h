@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "Graph3d_2005/PostfixCode.h"
+#include "Graph3d_2005/formula/PostfixCode.h"
 #include "numeric/FloatFault.h"
 
 namespace fuzzing {

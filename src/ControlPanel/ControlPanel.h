@@ -2,6 +2,7 @@
 // The control panel: the form in which the user sets up a picture, and its
 // handlers. Creating the panel creates the view window.
 
+#include "ControlPanel/PanelDesign.h"
 #include "ControlPanel/StartRun.h"
 #include "platform/Application.h"
 
@@ -11,54 +12,27 @@ class TControl_Panel : public ui::TForm {
  public:
   explicit TControl_Panel(ui::TApplication& application);
 
-  // Controls, in declaration and tab order.
-  ui::TButton* Start_Button;
-  ui::TStaticText* StaticText10;
-  ui::TEdit* EditAlfa;
-  ui::TEdit* EditBeta;
-  ui::TStaticText* StaticText14;
-  ui::TStaticText* StaticText15;
-  ui::TStaticText* StaticText16;
-  ui::TEdit* EditX1;
-  ui::TEdit* EditX2;
-  ui::TEdit* EditY1;
-  ui::TEdit* EditY2;
-  ui::TButton* Exit_Button;
-  ui::TStaticText* StaticText1;
-  ui::TEdit* EditR1;
-  ui::TEdit* EditR2;
-  ui::TEdit* EditS1;
-  ui::TEdit* EditS2;
-  ui::TStaticText* StaticText2;
-  ui::TStaticText* StaticText3;
-  ui::TStaticText* StaticText4;
-  ui::TEdit* EditRovX;
-  ui::TEdit* EditRovY;
-  ui::TEdit* EditRovZ;
-  ui::TStaticText* StaticText5;
-  ui::TStaticText* StaticText6;
-  ui::TStaticText* StaticText7;
-  ui::TStaticText* StaticText8;
-  ui::TStaticText* StaticText9;
-  ui::TEdit* EditD;
-  ui::TStaticText* StaticText11;
-  ui::TStaticText* StaticText12;
-  ui::TStaticText* StaticText13;
-  ui::TEdit* EditAlfaLight;
-  ui::TEdit* EditBetaLight;
-  ui::TStaticText* StaticText17;
-  ui::TEdit* EditSegmR;
-  ui::TEdit* EditSegmS;
+  // Controls, in declaration and tab order, from the panel's design list.
+#define TESSALINE_MEMBER(kind, name, ...) ui::T##kind* name = nullptr;
+  TESSALINE_PANEL_CONTROLS(TESSALINE_MEMBER)
+#undef TESSALINE_MEMBER
 
-  // The values of the latest Start run, as far as it went; the command
-  // line reports them.
-  StartRun Run;
+  // The edit of each field, by the design's index.
+  ui::TEdit* FieldEdit(field::Field f) const { return edits_[f]; }
+  // Every edit's text, as a Start run reads them.
+  TPanelTexts Texts() const;
+
+  // How the latest Start run ended, with its figures.
+  TRunOutcome Run;
 
   // Handlers.
-  void Plocha(ui::TControl* Sender);     // Start: StartCommand.cpp
+  void Plocha(ui::TControl* Sender);
   [[noreturn]] void Exit(ui::TControl* Sender);
   void SetY2(ui::TControl* Sender);
   void SetDraw3D(ui::TControl* Sender);
+
+ private:
+  std::array<ui::TEdit*, field::kCount> edits_{};
 };
 
 // The one control panel of the program, set while it exists.

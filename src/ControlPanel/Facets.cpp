@@ -2,7 +2,7 @@
 
 namespace panel {
 
-TFacet Facets[kGridRows][kGridColumns];
-TFacet DrawList[kDrawListSize];
+constinit TFacetGrid Facets{};
+constinit TFacet DrawList[kDrawListSize]{};
 
 }  // namespace panel

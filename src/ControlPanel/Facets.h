@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "Graph3d_2005/Point3D.h"
+#include "Graph3d_2005/geometry/Point3D.h"
 
 namespace panel {
 
@@ -20,7 +20,10 @@ inline constexpr int kGridRows = 501;
 inline constexpr int kGridColumns = 101;
 inline constexpr int kDrawListSize = 50001;
 
-extern TFacet Facets[kGridRows][kGridColumns];
+using TFacetGrid = TFacet[kGridRows][kGridColumns];
+
+// Zero-initialised at load time: nothing touches their 12 MB before a run.
+extern TFacetGrid Facets;
 extern TFacet DrawList[kDrawListSize];
 
 }  // namespace panel

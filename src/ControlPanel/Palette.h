@@ -4,12 +4,9 @@
 
 #include <cstdint>
 
-namespace panel {
+#include "Graph3d_2005/raster/Colour.h"
 
-struct Rgb {
-  std::uint8_t red, green, blue;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
+namespace panel {
 
 struct Palette {
   int red, green, blue;  // the colour at intensity +-1
@@ -20,6 +17,6 @@ inline constexpr Palette kBackPalette{143, 235, 255};
 
 // Each channel is trunc(abs(intensity * constant)), formed in extended
 // precision.
-Rgb CornerColour(float intensity, const Palette& palette);
+graph3d::TRgb CornerColour(float intensity, const Palette& palette);
 
 }  // namespace panel

@@ -1,37 +1,67 @@
 #pragma once
-// The values of one Start run and the two halves of the run after the
-// panel has been read and the picture cleared.
+// The Start command's run, free of any window: it takes the panel's texts,
+// the view state and the buffers it paints through, and returns how it
+// ended. The panel shows a box from the outcome; the command line prints it.
 
 #include <cstdint>
 #include <string>
 
-#include "Graph3d_2005/Draw3D.h"
+#include "ControlPanel/Facets.h"
+#include "ControlPanel/PanelDesign.h"
+#include "Graph3d_2005/ViewState.h"
+#include "numeric/FloatFault.h"
+#include "platform/Bitmap.h"
 
 namespace panel {
 
-// How a run ended: painted, stopped at a message, or ended by a fault.
-struct StartRun {
+// What a presentation does at the run's fixed moments: show the view window
+// before the picture is cleared, and show the picture as it stands after
+// every hundredth entry painted and after the last.
+class TRunPresentation {
+ public:
+  virtual ~TRunPresentation() = default;
+  virtual void Show() {}
+  virtual void Repaint() {}
+};
+
+// Where the run met its message or fault.
+enum class TRunStage { Reading, SettingUp, Compiling, Sizing, Sampling, Painting, Done };
+
+struct TRunOutcome {
+  enum class End { Painted, Message, Fault };
+  End end = End::Painted;
+  graph3d::TMessage message = graph3d::TMessage::None;  // when end is Message
+  numeric::FloatFault fault{};                          // when end is Fault
+  TRunStage stage = TRunStage::Reading;
+  int formula = -1;  // 0, 1, 2 for x, y, z while compiling or sampling, else -1
+
   // Read from the panel.
   std::int32_t SegmR = 0, SegmS = 0;
   double Alfa = 0, Beta = 0;
-  std::string RovX, RovY, RovZ;
-  // Filled while running: the compiled formulas, the last message, the
-  // rows and columns sampled and the entries painted.
-  graph3d::TPostfixCode CodeX, CodeY, CodeZ;
-  std::string Msg;
+  // Rows and columns sampled (set when the sampling ends, whole or at a
+  // message) and entries painted.
   std::int32_t I = 0, J = 0, N = 0;
+
+  // The message or the fault report's text; empty when painted.
+  std::string Text() const;
 };
 
-// Sets up window, view and light, compiles and samples (SurfaceSampling.cpp)
-// and paints (SurfacePainting.cpp). A message is shown in the error box.
-void RunSurface(graph3d::TDraw3D& view, StartRun& run);
+// The facet arrays and the two pictures a run works on.
+struct TRunBuffers {
+  TFacetGrid& facets;
+  TFacet* drawList;  // kDrawListSize entries
+  ui::TBitmap& picture;
+  ui::TBitmap& stencil;  // all white between triangles
+};
 
-// Copies the inner cells of an I x J grid into DrawList, giving each corner
-// its intensity; returns the number of entries.
-std::int32_t BuildDrawList(std::int32_t I, std::int32_t J);
+// The program's facet arrays with the given pictures.
+TRunBuffers ProgramBuffers(ui::TBitmap& picture, ui::TBitmap& stencil);
 
-// Builds the painting list from the sampled grid, sorts it from near to far
-// and paints it from the farthest entry to the nearest.
-void PaintSurface(graph3d::TDraw3D& view, StartRun& run);
+// The Start command: reads the texts into `state` and the run's values,
+// shows and clears the picture, sets up window, view and light, compiles,
+// samples and paints. A floating-point fault ends the run where it arises,
+// with `state` and the picture as far as they were written.
+TRunOutcome RunStart(const TPanelTexts& texts, graph3d::TViewState& state,
+                     const TRunBuffers& buffers, TRunPresentation& presentation);
 
 }  // namespace panel

@@ -1,43 +1,19 @@
-// The first half of the Start command: window, view and light, the steps,
-// the three formulas, and the sampling of the grid into facets with their
-// depth keys and intensities.
+// Sampling the grid into facets, with their depth keys and intensities.
 
-#include "ControlPanel/Facets.h"
 #include "ControlPanel/GridWalk.h"
-#include "ControlPanel/StartRun.h"
+#include "ControlPanel/SurfaceSteps.h"
+#include "Graph3d_2005/geometry/Vector.h"
 
 namespace panel {
 
-using graph3d::TDraw3D;
 using graph3d::TPoint3D;
+using graph3d::TViewState;
 using numeric::Extended;
 
 namespace {
 
-// Shown when the grid would outgrow Facets, or the sampling would never end.
-constexpr const char* kTooManySegments = "Příliš mnoho segmentů";
-
-GridSteps Steps(const TDraw3D& view) {
-  return {view.R1, view.R2, view.DR, view.S1, view.S2, view.DS};
-}
-
-// Runs the walk on copies of R and S, evaluating nothing, and tells whether
-// the grid it fills fits Facets.
-bool GridFits(const TDraw3D& view) {
-  double r = 0, s = 0;
-  try {
-    return WalkGrid(Steps(view), r, s, [](std::int32_t i, std::int32_t j, int) {
-      return i < kGridRows && j < kGridColumns;
-    }).complete;
-  } catch (const numeric::FloatFaultError&) {
-    return true;  // the sampling itself meets the same fault at the same step
-  }
-}
-
-bool Compile(TDraw3D& view, const std::string& formula, graph3d::TPostfixCode& code,
-             std::string& msg) {
-  view.CompileExpression(formula, msg, code);
-  return msg.empty();
+GridSteps Steps(const TViewState& state) {
+  return {state.R1, state.R2, state.DR, state.S1, state.S2, state.DS};
 }
 
 // Squared distance from the eye, formed in extended precision and rounded
@@ -51,68 +27,58 @@ float DepthKey(const TPoint3D& eye, const TPoint3D& p) {
 
 // The cell's intensity: the cosine between its normal and the light, or 0
 // when the eye and the light lie on opposite sides of the cell.
-float Intensity(TDraw3D& view, const TFacet& f) {
-  TPoint3D v1, v2, normal, toEye;
-  view.VecSub(f.Corner[1], f.Corner[2], v1);
-  view.VecSub(f.Corner[1], f.Corner[0], v2);
-  view.Cross(v1, v2, normal);
-  view.VecSub(f.Corner[1], view.Eye, toEye);
-  const double c = view.CosAngle(toEye, normal);
-  const float shade = numeric::StoreSingle(view.CosAngle(normal, view.Light));
+float Intensity(const TViewState& state, const TFacet& f) {
+  using namespace graph3d;
+  const TPoint3D normal = Cross(VecSub(f.Corner[1], f.Corner[2]), VecSub(f.Corner[1], f.Corner[0]));
+  const double c = CosAngle(VecSub(f.Corner[1], state.Eye), normal);
+  const float shade = numeric::StoreSingle(CosAngle(normal, state.Light));
   return static_cast<Extended>(c) * shade >= 0 ? shade : 0.0f;
 }
 
-// Evaluates x, y and z at the current R and S into `p`; false at a message.
-bool EvaluateCorner(TDraw3D& view, StartRun& run, TPoint3D& p) {
-  p.x = view.EvaluateCode(run.CodeX, run.Msg);
-  if (!run.Msg.empty()) return false;
-  p.y = view.EvaluateCode(run.CodeY, run.Msg);
-  if (!run.Msg.empty()) return false;
-  p.z = view.EvaluateCode(run.CodeZ, run.Msg);
-  return run.Msg.empty();
+// Evaluates x, y and z at the state's R and S into `p`; false at a message,
+// which the outcome keeps with the formula that met it.
+bool EvaluateCorner(const TRunCodes& codes, const TViewState& state, TRunOutcome& run,
+                    TPoint3D& p) {
+  const graph3d::TVariables variables = state.Variables();
+  double* const coordinates[] = {&p.x, &p.y, &p.z};
+  for (run.formula = 0; run.formula < 3; ++run.formula) {
+    const graph3d::TEvaluation result = graph3d::EvaluateFormula(codes[run.formula], variables);
+    *coordinates[run.formula] = result.value;
+    if (result.message != graph3d::TMessage::None) {
+      run.message = result.message;
+      return false;
+    }
+  }
+  run.formula = -1;
+  return true;
 }
 
-// Fills Facets; false when an evaluation reported a message.
-bool SampleGrid(TDraw3D& view, StartRun& run) {
+}  // namespace
+
+bool GridFits(const TViewState& state) {
+  double r = 0, s = 0;
+  try {
+    return WalkGrid(Steps(state), r, s, [](std::int32_t i, std::int32_t j, int) {
+      return i < kGridRows && j < kGridColumns;
+    }).complete;
+  } catch (const numeric::FloatFaultError&) {
+    return true;  // the sampling itself meets the same fault at the same step
+  }
+}
+
+bool SampleGrid(const TRunCodes& codes, TViewState& state, TFacetGrid& facets,
+                TRunOutcome& run) {
   const GridSize size =
-      WalkGrid(Steps(view), view.R, view.S, [&](std::int32_t i, std::int32_t j, int k) {
-        TFacet& f = Facets[i][j];
-        if (!EvaluateCorner(view, run, f.Corner[k])) return false;
-        if (k == 0) f.Depth = DepthKey(view.Eye, f.Corner[0]);
-        if (k == 3) f.Shade[0] = Intensity(view, f);
+      WalkGrid(Steps(state), state.R, state.S, [&](std::int32_t i, std::int32_t j, int k) {
+        TFacet& f = facets[i][j];
+        if (!EvaluateCorner(codes, state, run, f.Corner[k])) return false;
+        if (k == 0) f.Depth = DepthKey(state.Eye, f.Corner[0]);
+        if (k == 3) f.Shade[0] = Intensity(state, f);
         return true;
       });
   run.I = size.I;
   run.J = size.J;
   return size.complete;
-}
-
-}  // namespace
-
-void RunSurface(TDraw3D& view, StartRun& run) {
-  view.SetWindow(view.X1, view.X2, view.Y1, view.Y2);
-  view.SetView(view.Eye, run.Alfa, run.Beta, view.Dist);
-  view.SetLight(view.Light, view.AlfaLight, view.BetaLight);
-  view.DR = numeric::StoreDouble(
-      numeric::Divide(static_cast<Extended>(view.R2) - view.R1, run.SegmR));
-  view.DS = numeric::StoreDouble(
-      numeric::Divide(static_cast<Extended>(view.S2) - view.S1, run.SegmS));
-
-  if (!Compile(view, run.RovX, run.CodeX, run.Msg) || !Compile(view, run.RovY, run.CodeY, run.Msg) ||
-      !Compile(view, run.RovZ, run.CodeZ, run.Msg)) {
-    view.Application().ShowError(run.Msg);
-    return;
-  }
-  if (!GridFits(view)) {
-    run.Msg = kTooManySegments;
-    view.Application().ShowError(run.Msg);
-    return;
-  }
-  if (!SampleGrid(view, run)) {
-    view.Application().ShowError(run.Msg);
-    return;
-  }
-  PaintSurface(view, run);
 }
 
 }  // namespace panel

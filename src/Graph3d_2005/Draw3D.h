@@ -1,20 +1,22 @@
 #pragma once
 // The view window: a form whose client area is a 500 x 500, 24-bit picture,
 // and the home of the view state. The formula engine, the view geometry and
-// the raster drawing are operations of this class; each group lives in a
-// file of its own in this folder.
+// the raster drawing live in their own folders as free functions of values;
+// the window's operations of the same names forward to them with the
+// window's own state and pictures.
 
 #include <cstdint>
 #include <string>
 
-#include "Graph3d_2005/PixelPoint.h"
-#include "Graph3d_2005/Point3D.h"
-#include "Graph3d_2005/PostfixCode.h"
+#include "Graph3d_2005/ViewState.h"
+#include "Graph3d_2005/formula/Formula.h"
+#include "Graph3d_2005/geometry/Vector.h"
+#include "Graph3d_2005/raster/Raster.h"
 #include "platform/Application.h"
 
 namespace graph3d {
 
-class TDraw3D : public ui::TForm {
+class TDraw3D : public ui::TForm, public TViewState {
  public:
   explicit TDraw3D(ui::TApplication& application);
   ~TDraw3D() override;
@@ -24,80 +26,67 @@ class TDraw3D : public ui::TForm {
   ui::TImage* Image;        // the visible picture
   ui::TImage* MemoryImage;  // the hidden marker picture
 
-  // The view state, in declaration order; all zero at creation.
-  std::uint8_t ProjMode = 0;
-  double AlfaLight = 0;
-  double BetaLight = 0;
-  TPoint3D Light;
-  double Dist = 0;
-  TPoint3D Eye;
-  TPoint3D Normal;
-  double ScaleX = 0;
-  double ScaleY = 0;
-  double OffsetX = 0;
-  double OffsetY = 0;
-  // Rows x, y, z; columns u, v: stored (x,u), (x,v), (y,u), (y,v), (z,u), (z,v).
-  double ProjMatrix[3][2] = {};
-  double X1 = 0;
-  double X2 = 0;
-  double Y1 = 0;
-  double Y2 = 0;
-  double VarX = 0;
-  double VarY = 0;
-  double VarZ = 0;
-  double VarK = 0;
-  double VarT = 0;
-  double R = 0;
-  double R1 = 0;
-  double R2 = 0;
-  double DR = 0;
-  double S = 0;
-  double S1 = 0;
-  double S2 = 0;
-  double DS = 0;
-  double VarN = 0;
+  ui::TBitmap& Picture() { return Image->Picture; }
+  ui::TBitmap& Stencil() { return MemoryImage->Picture; }
 
-  // Pictures (ViewWindow.cpp).
+  // Pictures.
   void PrepareImage(std::int32_t width, std::int32_t height);
   void PrepareMemoryImage(std::int32_t width, std::int32_t height);
   void ClearImage(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 
-  // Formula engine (PostfixCompiler.cpp, PostfixEvaluator.cpp).
+  // Formula engine. The messages are their texts; an empty one is success.
+  std::string EncodeExpression(const std::string& formula);  // or "Chybny vyraz"
   void CompileExpression(const std::string& text, std::string& message, TPostfixCode& code);
+  // Evaluates for the window's variables. Returns 0 at once when `message`
+  // already holds one of the compiler's messages.
   double EvaluateCode(const TPostfixCode& code, std::string& message);
 
-  // Vector operations, view and light (VectorOps.cpp, ViewSetup.cpp).
-  void VecSub(TPoint3D A, TPoint3D B, TPoint3D& V);
-  double Dot(TPoint3D A, TPoint3D B);
-  void Cross(TPoint3D A, TPoint3D B, TPoint3D& V);
-  double VecLength(TPoint3D A);
-  double CosAngle(TPoint3D A, TPoint3D B);
-  // CosAngle without its lower bound on the lengths: Dot / |A| / |B|.
-  double UnboundedCosine(TPoint3D A, TPoint3D B);
+  // Vector operations, view and light.
+  void VecSub(TPoint3D A, TPoint3D B, TPoint3D& V) { V = graph3d::VecSub(A, B); }
+  double Dot(TPoint3D A, TPoint3D B) { return graph3d::Dot(A, B); }
+  void Cross(TPoint3D A, TPoint3D B, TPoint3D& V) { V = graph3d::Cross(A, B); }
+  double VecLength(TPoint3D A) { return graph3d::VecLength(A); }
+  double CosAngle(TPoint3D A, TPoint3D B) { return graph3d::CosAngle(A, B); }
+  // EyePoint is the window's Eye, which the view is set up around.
   void SetView(TPoint3D& EyePoint, double Alfa, double Beta, double Distance);
-  void SetLight(TPoint3D& LightVector, double AlfaLightDeg, double BetaLightDeg);
+  void SetLight(TPoint3D& LightVector, double AlfaLightDeg, double BetaLightDeg) {
+    LightVector = graph3d::SetLight(AlfaLightDeg, BetaLightDeg);
+  }
 
-  // Projection to the screen (Projection.cpp).
-  void SetWindow(double WX1, double WX2, double WY1, double WY2);
-  std::int32_t ScreenX(double u);
-  std::int32_t ScreenY(double v);
+  // Projection to the screen, onto the visible picture.
+  void SetWindow(double WX1, double WX2, double WY1, double WY2) {
+    graph3d::SetWindow(*this, WX1, WX2, WY1, WY2, Picture().Width(), Picture().Height());
+  }
+  std::int32_t ScreenX(double u) { return graph3d::ScreenX(*this, u); }
+  std::int32_t ScreenY(double v) { return graph3d::ScreenY(*this, v); }
   void ProjectPoint(TPoint3D P, double& u, double& v);
-  void CentralProject(TPoint3D P, TPoint3D& Q);
+  void CentralProject(TPoint3D P, TPoint3D& Q) { Q = graph3d::CentralProject(*this, P); }
 
-  // Pixel and line primitives (LinePrimitives.cpp).
+  // Pixel and line primitives: the visible picture, or the hidden one for
+  // MarkLine.
   void GetPixelColor(TPixelPoint P, std::uint8_t& Red, std::uint8_t& Green, std::uint8_t& Blue);
   void MarkLine(TPixelPoint P1, TPixelPoint P2, std::uint8_t Red, std::uint8_t Green,
-                std::uint8_t Blue);
+                std::uint8_t Blue) {
+    graph3d::MarkLine(Stencil(), P1, P2, {Red, Green, Blue});
+  }
   void ShadeLine(TPixelPoint P1, TPixelPoint P2, std::uint8_t R1c, std::uint8_t G1c,
-                 std::uint8_t B1c, std::uint8_t R2c, std::uint8_t G2c, std::uint8_t B2c);
+                 std::uint8_t B1c, std::uint8_t R2c, std::uint8_t G2c, std::uint8_t B2c) {
+    graph3d::ShadeLine(Picture(), P1, P2, {R1c, G1c, B1c}, {R2c, G2c, B2c});
+  }
 
-  // Shaded triangle (ShadedTriangle.cpp).
+  // Shaded triangle.
   void ShadeTriangle(TPixelPoint P1, TPixelPoint P2, TPixelPoint P3, std::uint8_t R1c,
                      std::uint8_t G1c, std::uint8_t B1c, std::uint8_t R2c, std::uint8_t G2c,
-                     std::uint8_t B2c, std::uint8_t R3c, std::uint8_t G3c, std::uint8_t B3c);
+                     std::uint8_t B2c, std::uint8_t R3c, std::uint8_t G3c, std::uint8_t B3c) {
+    graph3d::ShadeTriangle(Picture(), Stencil(), P1, P2, P3, {R1c, G1c, B1c}, {R2c, G2c, B2c},
+                           {R3c, G3c, B3c});
+  }
   void DrawTriangle(TPoint3D P1, TPoint3D P2, TPoint3D P3, std::uint8_t R1c, std::uint8_t G1c,
                     std::uint8_t B1c, std::uint8_t R2c, std::uint8_t G2c, std::uint8_t B2c,
-                    std::uint8_t R3c, std::uint8_t G3c, std::uint8_t B3c);
+                    std::uint8_t R3c, std::uint8_t G3c, std::uint8_t B3c) {
+    graph3d::DrawTriangle(*this, Picture(), Stencil(), P1, P2, P3, {R1c, G1c, B1c},
+                          {R2c, G2c, B2c}, {R3c, G3c, B3c});
+  }
 };
 
 // The one view window of the program, set while it exists.

@@ -7,7 +7,7 @@
 
 #include "cli/EvalCommand.h"
 #include "cli/RenderCommand.h"
-#include "qt/Desktop.h"
+#include "app/DesktopLoader.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 1) return qt::RunDesktop(argc, argv);
+  if (argc == 1) return app::RunDesktop(argc, argv);
   const std::string command = argv[1];
   const std::vector<std::string> args(argv + 2, argv + argc);
   if (command == "render") return cli::RunRenderCommand(args, std::cout, std::cerr);

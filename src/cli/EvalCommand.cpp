@@ -8,9 +8,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "Graph3d_2005/Draw3D.h"
-#include "Graph3d_2005/Expression.h"
-#include "platform/HeadlessPresenter.h"
+#include "Graph3d_2005/formula/Formula.h"
+#include "numeric/FloatFault.h"
 
 namespace cli {
 namespace {
@@ -46,19 +45,16 @@ std::string ValueText(double value) {
 // Compiles and evaluates (or dumps) the formula; returns the exit status.
 int Evaluate(const EvalOptions& options, double r, double s, std::ostream& out,
              std::ostream& err) {
-  ui::HeadlessPresenter presenter;
-  ui::TApplication application(presenter);
-  graph3d::TDraw3D view(application);
-  view.R = r;
-  view.S = s;
-
-  std::string message;
   graph3d::TPostfixCode code;
-  view.CompileExpression(options.formula, message, code);
+  graph3d::TMessage message = graph3d::CompileFormula(options.formula, code);
   double value = 0;
-  if (message.empty() && !options.code) value = view.EvaluateCode(code, message);
-  if (!message.empty()) {
-    err << message << '\n';
+  if (message == graph3d::TMessage::None && !options.code) {
+    const graph3d::TEvaluation result = graph3d::EvaluateFormula(code, {.R = r, .S = s});
+    value = result.value;
+    message = result.message;
+  }
+  if (message != graph3d::TMessage::None) {
+    err << graph3d::MessageText(message) << '\n';
     return 1;
   }
   const std::string text = options.code ? graph3d::DumpCode(code, "\n") : ValueText(value);

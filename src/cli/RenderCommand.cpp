@@ -5,56 +5,56 @@
 #include <array>
 #include <optional>
 
-#include "ControlPanel/ControlPanel.h"
-#include "Graph3d_2005/Draw3D.h"
+#include "ControlPanel/PanelDesign.h"
+#include "ControlPanel/StartRun.h"
+#include "ControlPanel/UpperY.h"
 #include "cli/PictureFile.h"
 #include "cli/RunReport.h"
-#include "platform/HeadlessPresenter.h"
 
 namespace cli {
 namespace {
 
-using panel::TControl_Panel;
+using panel::TPanelTexts;
+using panel::field::Field;
 
-struct EditOption {
-  const char* flag;
-  ui::TEdit* TControl_Panel::*edit;
-  const char* help;
-};
+// The typed text of each field given on the command line.
+using GivenTexts = std::array<std::optional<std::string>, panel::field::kCount>;
 
-// One option per typed edit of the panel; the text is taken as typed.
-constexpr std::array<EditOption, 17> kEditOptions{{
-    {"--alfa", &TControl_Panel::EditAlfa, "horizontal view angle, degrees"},
-    {"--beta", &TControl_Panel::EditBeta, "vertical view angle, degrees"},
-    {"--dist", &TControl_Panel::EditD, "distance of the eye from the origin"},
-    {"--alfa-light", &TControl_Panel::EditAlfaLight, "horizontal light angle, degrees"},
-    {"--beta-light", &TControl_Panel::EditBetaLight, "vertical light angle, degrees"},
-    {"--x1", &TControl_Panel::EditX1, "view plane window: x from"},
-    {"--x2", &TControl_Panel::EditX2, "view plane window: x to"},
-    {"--y1", &TControl_Panel::EditY1, "view plane window: y from"},
-    {"--r1", &TControl_Panel::EditR1, "r from"},
-    {"--r2", &TControl_Panel::EditR2, "r to"},
-    {"--s1", &TControl_Panel::EditS1, "s from"},
-    {"--s2", &TControl_Panel::EditS2, "s to"},
-    {"--segm-r", &TControl_Panel::EditSegmR, "segments in r"},
-    {"--segm-s", &TControl_Panel::EditSegmS, "segments in s"},
-    {"--x", &TControl_Panel::EditRovX, "formula x(r,s)"},
-    {"--y", &TControl_Panel::EditRovY, "formula y(r,s)"},
-    {"--z", &TControl_Panel::EditRovZ, "formula z(r,s)"},
-}};
-
-// Types the given texts into the panel; leaving x from, x to or y from
-// recomputes y to, as it does for the user.
-void TypeIntoPanel(TControl_Panel& panel,
-                   const std::array<std::optional<std::string>, 17>& texts) {
+// The panel's texts with the given ones typed in. Leaving x from, x to or
+// y from recomputes y to, as it does for the user; a fault there ends the
+// run before Start, as its box would.
+panel::TRunOutcome Render(const GivenTexts& given, graph3d::TViewState& state,
+                          ui::TBitmap& picture, ui::TBitmap& stencil) {
+  TPanelTexts texts = panel::DefaultTexts();
   bool windowChanged = false;
-  for (std::size_t i = 0; i < kEditOptions.size(); ++i) {
-    if (!texts[i]) continue;
-    ui::TEdit* edit = panel.*kEditOptions[i].edit;
-    edit->SetText(*texts[i]);
-    windowChanged |= edit == panel.EditX1 || edit == panel.EditX2 || edit == panel.EditY1;
+  for (int f = 0; f < panel::field::kCount; ++f) {
+    if (!given[f]) continue;
+    texts[f] = *given[f];
+    windowChanged |= f == Field::EditX1 || f == Field::EditX2 || f == Field::EditY1;
   }
-  if (windowChanged) panel.EditX1->Exit();
+  if (windowChanged) {
+    try {
+      panel::ComputeY2(state, texts[Field::EditX1], texts[Field::EditX2], texts[Field::EditY1],
+                       picture.Width(), picture.Height());
+    } catch (const numeric::FloatFaultError& error) {
+      panel::TRunOutcome outcome;
+      outcome.end = panel::TRunOutcome::End::Fault;
+      outcome.fault = error.fault;
+      return outcome;
+    }
+    texts[Field::EditY2] = panel::FormatY2(state.Y2);
+  }
+  panel::TRunPresentation headless;
+  return panel::RunStart(texts, state, panel::ProgramBuffers(picture, stencil), headless);
+}
+
+// A white 500 x 500 picture, as the view window prepares its own.
+ui::TBitmap NewPicture() {
+  ui::TBitmap picture;
+  picture.SetPixelFormat(ui::PixelFormat::Bits24);
+  picture.SetWidth(500);
+  picture.SetHeight(500);
+  return picture;
 }
 
 // "--alfa=" leaves the edit empty, as "--alfa ''" does; the option parser
@@ -72,21 +72,16 @@ std::vector<std::string> EmptyValuesSplit(const std::vector<std::string>& args) 
   return words;
 }
 
-RunStatus StatusOf(const ui::HeadlessPresenter& presenter) {
-  if (presenter.boxes.empty()) return {RunStatus::Kind::Ok, ""};
-  const ui::MessageBox& box = presenter.boxes.front();
-  return {box.kind == ui::MessageBox::Kind::Error ? RunStatus::Kind::Message
-                                                  : RunStatus::Kind::Fault,
-          box.text};
-}
-
 }  // namespace
 
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   CLI::App app{"Renders a surface headless, as the Start button paints it.", "tessaline render"};
-  std::array<std::optional<std::string>, 17> texts;
-  for (std::size_t i = 0; i < kEditOptions.size(); ++i)
-    app.add_option(kEditOptions[i].flag, texts[i], kEditOptions[i].help);
+  GivenTexts given;
+  for (int f = 0; f < panel::field::kCount; ++f) {
+    const panel::ControlDesign& design = panel::FieldDesign(static_cast<Field>(f));
+    if (!design.option.empty())
+      app.add_option(std::string(design.option), given[f], std::string(design.help));
+  }
   std::string outputPath;
   bool info = false;
   app.add_option("-o,--output", outputPath, "picture file: PNG, or BMP/PPM by extension");
@@ -105,21 +100,16 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     return 2;
   }
 
-  ui::HeadlessPresenter presenter;
-  ui::TApplication application(presenter);
-  application.CreateForm(panel::Control_Panel);
-  TControl_Panel& panel = *panel::Control_Panel;
-  TypeIntoPanel(panel, texts);
-  if (presenter.boxes.empty()) panel.Start_Button->Click();
-
-  const RunStatus status = StatusOf(presenter);
-  if (info) WriteRunReport(out, status, panel.Run, *graph3d::Draw3D);
-  if (status.kind != RunStatus::Kind::Ok) {
-    err << status.text << "\n";
+  ui::TBitmap picture = NewPicture(), stencil = NewPicture();
+  graph3d::TViewState state;
+  const panel::TRunOutcome run = Render(given, state, picture, stencil);
+  if (info) WriteRunReport(out, run, state);
+  if (run.end != panel::TRunOutcome::End::Painted) {
+    err << run.Text() << "\n";
     return 1;
   }
   if (!outputPath.empty()) {
-    const std::string failure = WritePicture(graph3d::Draw3D->Image->Picture, outputPath);
+    const std::string failure = WritePicture(picture, outputPath);
     if (!failure.empty()) {
       err << "tessaline render: " << failure << "\n";
       return 1;

@@ -39,23 +39,23 @@ std::string Quoted(const std::string& text) {
   return quoted + "\"";
 }
 
-const char* StatusName(RunStatus::Kind kind) {
-  switch (kind) {
-    case RunStatus::Kind::Ok: return "ok";
-    case RunStatus::Kind::Message: return "message";
-    case RunStatus::Kind::Fault: return "fault";
+const char* StatusName(panel::TRunOutcome::End end) {
+  switch (end) {
+    case panel::TRunOutcome::End::Painted: return "ok";
+    case panel::TRunOutcome::End::Message: return "message";
+    case panel::TRunOutcome::End::Fault: return "fault";
   }
   return "fault";
 }
 
 }  // namespace
 
-void WriteRunReport(std::ostream& out, const RunStatus& status, const panel::StartRun& run,
-                    const graph3d::TDraw3D& v) {
+void WriteRunReport(std::ostream& out, const panel::TRunOutcome& run,
+                    const graph3d::TViewState& v) {
   const auto& m = v.ProjMatrix;
   out << "{\n"
-      << "  \"status\": \"" << StatusName(status.kind) << "\",\n"
-      << "  \"text\": " << Quoted(status.text) << ",\n"
+      << "  \"status\": \"" << StatusName(run.end) << "\",\n"
+      << "  \"text\": " << Quoted(run.Text()) << ",\n"
       << "  \"I\": " << run.I << ",\n"
       << "  \"J\": " << run.J << ",\n"
       << "  \"N\": " << run.N << ",\n"

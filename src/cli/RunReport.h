@@ -6,17 +6,11 @@
 #include <string>
 
 #include "ControlPanel/StartRun.h"
-#include "Graph3d_2005/Draw3D.h"
+#include "Graph3d_2005/ViewState.h"
 
 namespace cli {
 
-struct RunStatus {
-  enum class Kind { Ok, Message, Fault };
-  Kind kind;
-  std::string text;  // the message or fault text; empty when ok
-};
-
-void WriteRunReport(std::ostream& out, const RunStatus& status, const panel::StartRun& run,
-                    const graph3d::TDraw3D& view);
+void WriteRunReport(std::ostream& out, const panel::TRunOutcome& run,
+                    const graph3d::TViewState& view);
 
 }  // namespace cli

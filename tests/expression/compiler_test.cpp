@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Graph3d_2005/Draw3D.h"
-#include "Graph3d_2005/Expression.h"
+#include "Graph3d_2005/formula/Formula.h"
 #include "platform/HeadlessPresenter.h"
 
 namespace graph3d {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Graph3d_2005/Expression.h"
+#include "Graph3d_2005/formula/Formula.h"
 
 namespace graph3d {
 namespace {
@@ -15,12 +15,13 @@ struct EncodeCase {
   std::string encoded;  // or "Chybny vyraz"
 };
 
-const std::string kRejected(message::BadExpression);
+const std::string kRejected(MessageText(TMessage::BadExpression));
 
 // Codes in expected texts are split from a following digit ("\xC7" "3"),
 // which a hexadecimal escape would otherwise swallow.
 void ExpectEncodings(const std::vector<EncodeCase>& cases) {
-  for (const EncodeCase& c : cases) EXPECT_EQ(EncodeExpression(c.formula), c.encoded) << c.formula;
+  for (const EncodeCase& c : cases)
+    EXPECT_EQ(EncodeFormula(c.formula).value_or(kRejected), c.encoded) << c.formula;
 }
 
 TEST(EncodeExpression, FunctionNamesBecomeTheirCodesInEitherCase) {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "Graph3d_2005/Draw3D.h"
-#include "Graph3d_2005/Expression.h"
+#include "Graph3d_2005/formula/Formula.h"
 #include "numeric/FloatFault.h"
 #include "platform/HeadlessPresenter.h"
 
@@ -139,41 +139,41 @@ struct MessageCase {
 
 TEST_F(Evaluator, Messages) {
   const MessageCase cases[] = {
-      {"1/0", message::DivisionByZero},
-      {"1/0.0000000000000001", message::DivisionByZero},
-      {"1/(-0.0000000000000001)", message::DivisionByZero},
-      {"0^(-1)", message::DivisionByZero},
-      {"0.5^(-1100)", message::DivisionByZero},  // the product underflows to 0 first
-      {"(-8)^(1/3)", message::BadPowerBase},
-      {"0^0.5", message::BadPowerBase},
-      {"0.0000000000000001^0.5", message::BadPowerBase},
-      {"(-2)^10000000000", message::BadPowerBase},  // beyond 32 bits: not whole
-      {"LN(0)", message::BadLogArgument},
-      {"LN(-1)", message::BadLogArgument},
-      {"LN(0.0000000000000001)", message::BadLogArgument},
-      {"TAN(PI/2)", message::UndefinedTangent},
-      {"TAN(-PI/2)", message::UndefinedTangent},
-      {"SQRT(-1)", message::NegativeSqrt},
-      {"SQRT(-0.0000000000000001)", message::NegativeSqrt},
-      {"ARCSIN(1.0000001)", message::BadArcSin},
-      {"ARCSIN(-1.0000001)", message::BadArcSin},
-      {"ARCCOS(-2)", message::BadArcCos},
-      {"FA(-1)", message::BadFactorial},
-      {"FA(2.5)", message::BadFactorial},
-      {"FA(3000000000)", message::BadFactorial},  // beyond 32 bits: not whole
+      {"1/0", MessageText(TMessage::DivisionByZero)},
+      {"1/0.0000000000000001", MessageText(TMessage::DivisionByZero)},
+      {"1/(-0.0000000000000001)", MessageText(TMessage::DivisionByZero)},
+      {"0^(-1)", MessageText(TMessage::DivisionByZero)},
+      {"0.5^(-1100)", MessageText(TMessage::DivisionByZero)},  // the product underflows to 0 first
+      {"(-8)^(1/3)", MessageText(TMessage::BadPowerBase)},
+      {"0^0.5", MessageText(TMessage::BadPowerBase)},
+      {"0.0000000000000001^0.5", MessageText(TMessage::BadPowerBase)},
+      {"(-2)^10000000000", MessageText(TMessage::BadPowerBase)},  // beyond 32 bits: not whole
+      {"LN(0)", MessageText(TMessage::BadLogArgument)},
+      {"LN(-1)", MessageText(TMessage::BadLogArgument)},
+      {"LN(0.0000000000000001)", MessageText(TMessage::BadLogArgument)},
+      {"TAN(PI/2)", MessageText(TMessage::UndefinedTangent)},
+      {"TAN(-PI/2)", MessageText(TMessage::UndefinedTangent)},
+      {"SQRT(-1)", MessageText(TMessage::NegativeSqrt)},
+      {"SQRT(-0.0000000000000001)", MessageText(TMessage::NegativeSqrt)},
+      {"ARCSIN(1.0000001)", MessageText(TMessage::BadArcSin)},
+      {"ARCSIN(-1.0000001)", MessageText(TMessage::BadArcSin)},
+      {"ARCCOS(-2)", MessageText(TMessage::BadArcCos)},
+      {"FA(-1)", MessageText(TMessage::BadFactorial)},
+      {"FA(2.5)", MessageText(TMessage::BadFactorial)},
+      {"FA(3000000000)", MessageText(TMessage::BadFactorial)},  // beyond 32 bits: not whole
       // More than one value left at the end.
-      {"2R", message::MalformedExpression},
-      {"PI2", message::MalformedExpression},
-      {"3(2)", message::MalformedExpression},
-      {"SIN(R)COS(S)", message::MalformedExpression},
+      {"2R", MessageText(TMessage::MalformedExpression)},
+      {"PI2", MessageText(TMessage::MalformedExpression)},
+      {"3(2)", MessageText(TMessage::MalformedExpression)},
+      {"SIN(R)COS(S)", MessageText(TMessage::MalformedExpression)},
       // Too few values for an operator or function, or none at all.
-      {"1+", message::MalformedExpression},
-      {"*2", message::MalformedExpression},
-      {"(*2)", message::MalformedExpression},
-      {"-", message::MalformedExpression},
-      {"SIN()", message::MalformedExpression},
-      {"()", message::MalformedExpression},
-      {"+", message::MalformedExpression},
+      {"1+", MessageText(TMessage::MalformedExpression)},
+      {"*2", MessageText(TMessage::MalformedExpression)},
+      {"(*2)", MessageText(TMessage::MalformedExpression)},
+      {"-", MessageText(TMessage::MalformedExpression)},
+      {"SIN()", MessageText(TMessage::MalformedExpression)},
+      {"()", MessageText(TMessage::MalformedExpression)},
+      {"+", MessageText(TMessage::MalformedExpression)},
   };
   for (const MessageCase& c : cases) EXPECT_EQ(Run(c.formula).message, c.message) << c.formula;
 }
@@ -201,13 +201,14 @@ TEST_F(Evaluator, CompilerMessagesOnEntryStopTheEvaluation) {
   std::string message;
   view.CompileExpression("1/0", message, code);
   ASSERT_EQ(message, "");
-  for (std::string_view compilerText : {message::BadExpression, message::BadNumber}) {
+  for (std::string_view compilerText :
+       {MessageText(TMessage::BadExpression), MessageText(TMessage::BadNumber)}) {
     message = compilerText;
     view.EvaluateCode(code, message);
     EXPECT_EQ(message, compilerText);
   }
   view.CompileExpression("R+1", message, code);
-  message = message::DivisionByZero;  // any other text is cleared
+  message = MessageText(TMessage::DivisionByZero);  // any other text is cleared
   EXPECT_EQ(view.EvaluateCode(code, message), 1.5);
   EXPECT_EQ(message, "");
 }
@@ -216,7 +217,7 @@ TEST_F(Evaluator, CodeWithoutEndMarkerIsMalformed) {
   code.fill({code::Number, 1});
   std::string message;
   view.EvaluateCode(code, message);
-  EXPECT_EQ(message, message::MalformedExpression);
+  EXPECT_EQ(message, MessageText(TMessage::MalformedExpression));
 }
 
 struct PowerCase {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Graph3d_2005/Expression.h"
+#include "Graph3d_2005/formula/Formula.h"
 #include "numeric/Checked.h"
 
 namespace {

@@ -55,9 +55,7 @@ TEST_F(ViewSetup, ExamplesGiveTheirEyeNormalAndBasis) {
   };
   for (const auto& c : cases) {
     const std::string what = Angles(c.alfa, c.beta);
-    view.ProjMode = 0;
     view.SetView(view.Eye, c.alfa, c.beta, kDist);
-    EXPECT_EQ(view.ProjMode, 2) << what;
     if (c.eye) ExpectPointNear(view.Eye, *c.eye, (what + ", Eye").c_str());
     if (c.normal) ExpectPointNear(view.Normal, *c.normal, (what + ", Normal").c_str());
     ExpectPointNear(ColumnU(), c.u, (what + ", column u").c_str());
@@ -108,7 +106,7 @@ TEST_F(ViewSetup, BasisFollowsTheFormulasOverTheWholeRange) {
   }
 }
 
-// A fault leaves ProjMode, Eye and the provisional Normal of the reduced
+// A fault leaves Eye and the provisional Normal of the reduced
 // angle written, and ProjMatrix as the previous view left it.
 TEST_F(ViewSetup, FaultLeavesTheStateWrittenSoFar) {
   struct Case {
@@ -134,12 +132,10 @@ TEST_F(ViewSetup, FaultLeavesTheStateWrittenSoFar) {
     view.SetView(view.Eye, 85, 25, kDist);
     double previous[3][2];
     std::copy(&view.ProjMatrix[0][0], &view.ProjMatrix[0][0] + 6, &previous[0][0]);
-    view.ProjMode = 0;
 
     EXPECT_EQ(FaultOf([&] { view.SetView(view.Eye, c.alfa, c.beta, kDist); }), c.fault)
         << what;
 
-    EXPECT_EQ(view.ProjMode, 2) << what;
     const TPoint3D direction = DirectionOf(c.alfa, c.beta);
     ExpectPointNear(view.Eye, {kDist * direction.x, kDist * direction.y, kDist * direction.z},
                     (what + ", Eye").c_str(), 1e-13);

@@ -34,7 +34,7 @@ void ExpectSameOrder(const std::vector<float>& keys) {
   }
   const int n = static_cast<int>(keys.size());
   PlainQuicksort(expected, 0, n - 1);
-  panel::SortFacets(0, n - 1);
+  panel::SortFacets(panel::DrawList, 0, n - 1);
   for (int k = 0; k < n; ++k) {
     ASSERT_EQ(panel::DrawList[k].Depth, expected[k].first) << k;
     ASSERT_EQ(panel::DrawList[k].Corner[0].x, expected[k].second) << "entry order at " << k;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ControlPanel/Facets.h"
+#include "ControlPanel/SurfaceSteps.h"
 #include "support/HeadlessProgram.h"
 
 namespace {
@@ -28,7 +28,7 @@ bool Cleared(const HeadlessProgram& program) {
 TEST(StartCommand, DefaultRunSamplesPaintsAndRepaintsThreeTimes) {
   HeadlessProgram program;
   program.Start();
-  const panel::StartRun& run = program.Panel().Run;
+  const panel::TRunOutcome& run = program.Panel().Run;
   EXPECT_TRUE(program.presenter.boxes.empty());
   EXPECT_EQ(run.I, 23);
   EXPECT_EQ(run.J, 13);
@@ -36,7 +36,6 @@ TEST(StartCommand, DefaultRunSamplesPaintsAndRepaintsThreeTimes) {
   EXPECT_EQ(program.View().DR, 0.31399999999994177);
   EXPECT_EQ(program.View().DS, 0.4040000000000873);
   EXPECT_EQ(program.presenter.repaints, 3);
-  EXPECT_EQ(program.View().ProjMode, 2);
   EXPECT_FALSE(Cleared(program));
   EXPECT_TRUE(HeadlessProgram::AllPixels(program.View().MemoryImage->Picture, 255, 255, 255));
 }
@@ -58,7 +57,7 @@ TEST(StartCommand, CellCornersFollowTheSampledParameters) {
 TEST(StartCommand, FirstHalfOfTheRowsIsFlatAndTheRestInterpolated) {
   HeadlessProgram program;
   program.Start();
-  ASSERT_EQ(panel::BuildDrawList(23, 13), 231);
+  ASSERT_EQ(panel::BuildDrawList(panel::Facets, 23, 13, panel::DrawList), 231);
   for (int k = 0; k < 231; ++k) {
     const int i = 1 + k / 11, j = 1 + k % 11;
     const panel::TFacet& e = panel::DrawList[k];
@@ -161,7 +160,7 @@ TEST(StartCommand, GridsBeyondTheArraysOrWithoutEndAreRefusedBeforeSampling) {
     } else {
       EXPECT_TRUE(program.presenter.boxes.empty());
       // Accumulated rounding may take one row or column off the full 501 x 101.
-      const panel::StartRun& run = program.Panel().Run;
+      const panel::TRunOutcome& run = program.Panel().Run;
       EXPECT_GE(run.I, 500);
       EXPECT_GE(run.J, 100);
       EXPECT_EQ(run.N, (run.I - 2) * (run.J - 2));

@@ -49,7 +49,6 @@ TEST(StartUp, ViewStateStartsZeroed) {
                            v.R2,        v.DR,        v.S,      v.S1,     v.S2,     v.DS,
                            v.VarN};
   for (double field : fields) EXPECT_EQ(field, 0);
-  EXPECT_EQ(v.ProjMode, 0);
   for (const graph3d::TPoint3D& p : {v.Light, v.Eye, v.Normal})
     EXPECT_EQ(p, graph3d::TPoint3D{});
   for (const auto& row : v.ProjMatrix)

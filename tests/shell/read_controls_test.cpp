@@ -40,13 +40,11 @@ TEST(ReadControls, CopiesEveryEditWithItsConversion) {
   EXPECT_EQ(v.AlfaLight, 2.6);  // angles and distance keep the nearest Double
   EXPECT_EQ(v.BetaLight, 3);
   EXPECT_EQ(v.Dist, 6.64);
-  const panel::StartRun& run = p.Run;
+  const panel::TRunOutcome& run = p.Run;
   EXPECT_EQ(run.SegmR, 20);
   EXPECT_EQ(run.SegmS, 0);
   EXPECT_EQ(run.Alfa, 6.28);
   EXPECT_EQ(run.Beta, 12);
-  EXPECT_EQ(run.RovX, "sin(r) ");
-  EXPECT_EQ(run.RovY, "cos(r)*(4+2*cos(s))");
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
   EXPECT_EQ(program.presenter.boxes[0].text, "Floating point division by zero.");
 }
@@ -73,7 +71,7 @@ TEST(ReadControls, OutOfRangeValuesEndTheRunBeforeThePictureIsTouched) {
     EXPECT_EQ(program.presenter.boxes[0].kind, ui::MessageBox::Kind::FaultReport);
     EXPECT_EQ(program.presenter.boxes[0].text, c.report);
     EXPECT_TRUE(HeadlessProgram::AllPixels(program.View().Image->Picture, 255, 255, 255));
-    EXPECT_EQ(program.View().ProjMode, 0);
+    EXPECT_EQ(program.View().Eye, graph3d::TPoint3D{});  // the view was not set up
   }
 }
 

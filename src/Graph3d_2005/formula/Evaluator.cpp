@@ -1,16 +1,14 @@
-// Runs compiled formula code for the current values of the formula
-// variables. Every operation is carried out in extended precision and its
+// Runs compiled formula code for given values of the formula variables.
+// Every operation is carried out in extended precision and its
 // result rounded to Double when it goes back on the stack.
 
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
-#include <string>
 #include <string_view>
 
-#include "Graph3d_2005/Draw3D.h"
-#include "Graph3d_2005/Expression.h"
+#include "Graph3d_2005/formula/Formula.h"
 #include "numeric/Checked.h"
 
 namespace graph3d {
@@ -35,10 +33,7 @@ constexpr std::array<std::uint8_t, 256> kTaken = [] {
   return taken;
 }();
 
-double Fail(std::string& message, std::string_view text) {
-  message = text;
-  return 0;
-}
+TEvaluation Fail(TMessage message) { return {0, message}; }
 
 // Whether x equals a signed 32-bit integer; beyond that range it does not.
 // Raises no fault.
@@ -52,25 +47,25 @@ bool WholeInt32(double x, std::int32_t& n) {
 // through `failure`, so that no reference into the value stack escapes.
 
 // a ^ b, or `failure` set when it is not defined.
-double Power(double a, double b, std::string_view& failure) {
+double Power(double a, double b, TMessage& failure) {
   std::int32_t n;
   double power = 0;
   if (WholeInt32(b, n)) {
-    if (!IntPower(n, a, power)) failure = message::DivisionByZero;
+    if (!IntPower(n, a, power)) failure = TMessage::DivisionByZero;
     return power;
   }
   if (a <= kTiny) {  // by signed value: a negative base fails
-    failure = message::BadPowerBase;
+    failure = TMessage::BadPowerBase;
     return 0;
   }
   return StoreDouble(std::exp(b * std::log(Extended(a))));
 }
 
 // sin x / cos x, or `failure` set when the cosine is too small.
-double Tangent(double x, std::string_view& failure) {
+double Tangent(double x, TMessage& failure) {
   const Extended cosine = std::cos(Extended(x));
   if (std::fabs(cosine) <= kTiny) {
-    failure = message::UndefinedTangent;
+    failure = TMessage::UndefinedTangent;
     return 0;
   }
   return StoreDouble(std::sin(Extended(x)) / cosine);
@@ -131,9 +126,7 @@ double Factorial(std::int32_t n) {
   return StoreDouble(product);
 }
 
-double TDraw3D::EvaluateCode(const TPostfixCode& code, std::string& message) {
-  if (message == message::BadExpression || message == message::BadNumber) return 0;
-  message.clear();
+TEvaluation EvaluateFormula(const TPostfixCode& code, const TVariables& variables) {
   // A fixed-size stack: a code has 256 items and each pushes at most one
   // value. The count is a local of its own so that it stays in a register.
   std::array<double, 256> values;
@@ -143,71 +136,71 @@ double TDraw3D::EvaluateCode(const TPostfixCode& code, std::string& message) {
   const auto top = [&]() -> double& { return values[size - 1]; };
 
   for (const TCodeItem& item : code) {
-    if (size < kTaken[item.Code]) return Fail(message, message::MalformedExpression);
+    if (size < kTaken[item.Code]) return Fail(TMessage::MalformedExpression);
     double b;
     std::int32_t n;
-    std::string_view failure;
+    TMessage failure = TMessage::None;
     switch (item.Code) {
       case code::End:
-        return size == 1 ? top() : Fail(message, message::MalformedExpression);
+        return size == 1 ? TEvaluation{top()} : Fail(TMessage::MalformedExpression);
       case code::Number: push(item.Value); break;
-      case 'R': push(R); break;
-      case 'S': push(S); break;
-      case 'X': push(VarX); break;
-      case 'Y': push(VarY); break;
-      case 'Z': push(VarZ); break;
-      case 'K': push(VarK); break;
-      case 'T': push(VarT); break;
-      case 'N': push(VarN); break;
+      case 'R': push(variables.R); break;
+      case 'S': push(variables.S); break;
+      case 'X': push(variables.X); break;
+      case 'Y': push(variables.Y); break;
+      case 'Z': push(variables.Z); break;
+      case 'K': push(variables.K); break;
+      case 'T': push(variables.T); break;
+      case 'N': push(variables.N); break;
       case '+': b = pop(); top() = StoreDouble(Extended(top()) + b); break;
       case '-': b = pop(); top() = StoreDouble(Extended(top()) - b); break;
       case '*': b = pop(); top() = StoreDouble(Extended(top()) * b); break;
       case '/':
         b = pop();
-        if (std::fabs(b) < kTiny) return Fail(message, message::DivisionByZero);
+        if (std::fabs(b) < kTiny) return Fail(TMessage::DivisionByZero);
         top() = StoreDouble(Extended(top()) / b);
         break;
       case '^':
         b = pop();
         top() = Power(top(), b, failure);
-        if (!failure.empty()) return Fail(message, failure);
+        if (failure != TMessage::None) return Fail(failure);
         break;
       case code::Negate: top() = -top(); break;
       case code::Sin: top() = StoreDouble(std::sin(Extended(top()))); break;
       case code::Cos: top() = StoreDouble(std::cos(Extended(top()))); break;
       case code::Exp: top() = StoreDouble(std::exp(Extended(top()))); break;
       case code::Ln:
-        if (top() <= kTiny) return Fail(message, message::BadLogArgument);
+        if (top() <= kTiny) return Fail(TMessage::BadLogArgument);
         top() = StoreDouble(std::log(Extended(top())));
         break;
       case code::ArcTan: top() = StoreDouble(std::atan(Extended(top()))); break;
       case code::Tan:
         top() = Tangent(top(), failure);
-        if (!failure.empty()) return Fail(message, failure);
+        if (failure != TMessage::None) return Fail(failure);
         break;
       case code::Sqr: top() = StoreDouble(Extended(top()) * top()); break;
       case code::Sqrt:
-        if (top() < 0) return Fail(message, message::NegativeSqrt);
+        if (top() < 0) return Fail(TMessage::NegativeSqrt);
         top() = StoreDouble(numeric::SquareRoot(top()));
         break;
       case code::Abs: top() = std::fabs(top()); break;
       case code::ArcSin:
-        if (std::fabs(top()) > 1) return Fail(message, message::BadArcSin);
+        if (std::fabs(top()) > 1) return Fail(TMessage::BadArcSin);
         top() = ArcSin(top());
         break;
       case code::ArcCos:
-        if (std::fabs(top()) > 1) return Fail(message, message::BadArcCos);
+        if (std::fabs(top()) > 1) return Fail(TMessage::BadArcCos);
         top() = ArcCos(top());
         break;
       case code::Fa:
         if (!(top() >= 0 && WholeInt32(top(), n)))
-          return Fail(message, message::BadFactorial);
+          return Fail(TMessage::BadFactorial);
         top() = Factorial(n);
         break;
-      default: return Fail(message, message::MalformedExpression);
+      default: return Fail(TMessage::MalformedExpression);
     }
   }
-  return Fail(message, message::MalformedExpression);  // no end marker among the 256 items
+  return Fail(TMessage::MalformedExpression);  // no end marker among the 256 items
 }
 
 }  // namespace graph3d

@@ -1,4 +1,4 @@
-// Pixel reading and the two line primitives. MarkLine and ShadeLine share
+// Clearing, pixel reading and the two line primitives. MarkLine and ShadeLine share
 // one line walk (LineWalk.h), so they set exactly the same pixels for the
 // same two ends; the shaded triangle fill depends on that.
 
@@ -9,8 +9,8 @@
 
 #include <emmintrin.h>
 
-#include "Graph3d_2005/Draw3D.h"
-#include "Graph3d_2005/LineWalk.h"
+#include "Graph3d_2005/raster/LineWalk.h"
+#include "Graph3d_2005/raster/Raster.h"
 #include "numeric/Checked.h"
 
 namespace graph3d {
@@ -84,24 +84,30 @@ class RunPainter {
 
 }  // namespace
 
-void TDraw3D::GetPixelColor(TPixelPoint P, std::uint8_t& Red, std::uint8_t& Green,
-                            std::uint8_t& Blue) {
-  const std::uint8_t* pixel = Image->Picture.ScanLine(P.y) + kBytesPerPixel * P.x;
-  Red = pixel[kRed];
-  Green = pixel[kGreen];
-  Blue = pixel[kBlue];
+void ClearPicture(ui::TBitmap& picture, TRgb colour) {
+  for (int y = 0; y < picture.Height(); ++y) {
+    std::uint8_t* row = picture.ScanLine(y);
+    for (int x = 0; x < picture.Width(); ++x) {
+      row[kBytesPerPixel * x + kBlue] = colour.blue;
+      row[kBytesPerPixel * x + kGreen] = colour.green;
+      row[kBytesPerPixel * x + kRed] = colour.red;
+    }
+  }
 }
 
-void TDraw3D::MarkLine(TPixelPoint P1, TPixelPoint P2, std::uint8_t Red, std::uint8_t Green,
-                       std::uint8_t Blue) {
-  SolidPainter painter(Red, Green, Blue);
-  raster::WalkLine(*MemoryImage, P1, P2, painter);
+TRgb GetPixelColor(const ui::TBitmap& picture, TPixelPoint P) {
+  const std::uint8_t* pixel = picture.ScanLine(P.y) + kBytesPerPixel * P.x;
+  return {pixel[kRed], pixel[kGreen], pixel[kBlue]};
 }
 
-void TDraw3D::ShadeLine(TPixelPoint P1, TPixelPoint P2, std::uint8_t R1c, std::uint8_t G1c,
-                        std::uint8_t B1c, std::uint8_t R2c, std::uint8_t G2c, std::uint8_t B2c) {
-  RunPainter painter({B1c, G1c, R1c}, {B2c, G2c, R2c});
-  raster::WalkLine(*Image, P1, P2, painter);
+void MarkLine(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb colour) {
+  SolidPainter painter(colour.red, colour.green, colour.blue);
+  raster::WalkLine(picture, P1, P2, painter);
+}
+
+void ShadeLine(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb c1, TRgb c2) {
+  RunPainter painter({c1.blue, c1.green, c1.red}, {c2.blue, c2.green, c2.red});
+  raster::WalkLine(picture, P1, P2, painter);
 }
 
 }  // namespace graph3d

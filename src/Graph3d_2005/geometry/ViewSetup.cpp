@@ -3,7 +3,8 @@
 
 #include <cmath>
 
-#include "Graph3d_2005/Draw3D.h"
+#include "Graph3d_2005/geometry/Vector.h"
+#include "Graph3d_2005/geometry/View.h"
 #include "numeric/Checked.h"
 
 namespace graph3d {
@@ -16,8 +17,6 @@ namespace {
 // Rows and columns of ProjMatrix.
 enum Axis { kX = 0, kY = 1, kZ = 2 };
 enum PlaneAxis { kU = 0, kV = 1 };
-
-constexpr std::uint8_t kCentralProjection = 2;
 
 // The unit vector at horizontal angle a and vertical angle b (radians).
 TPoint3D Direction(Extended a, Extended b) {
@@ -36,20 +35,19 @@ void QuarterTurn(double (&basis)[3][2]) {
 
 }  // namespace
 
-void TDraw3D::SetLight(TPoint3D& LightVector, double AlfaLightDeg, double BetaLightDeg) {
-  LightVector = Direction(numeric::DegToRad(AlfaLightDeg), numeric::DegToRad(BetaLightDeg));
+TPoint3D SetLight(double AlfaLightDeg, double BetaLightDeg) {
+  return Direction(numeric::DegToRad(AlfaLightDeg), numeric::DegToRad(BetaLightDeg));
 }
 
-void TDraw3D::SetView(TPoint3D& EyePoint, double Alfa, double Beta, double Distance) {
-  // 1. Projection mode.
-  ProjMode = kCentralProjection;
+void SetView(TView& view, double Alfa, double Beta, double Distance) {
+  // 1. There is one projection, the central one: nothing to choose.
 
   // 2. Eye point.
   const Extended a = numeric::DegToRad(Alfa);
   const Extended b = numeric::DegToRad(Beta);
-  EyePoint.x = StoreDouble(std::cos(a) * Distance * std::cos(b));
-  EyePoint.y = StoreDouble(std::sin(a) * Distance * std::cos(b));
-  EyePoint.z = StoreDouble(std::sin(b) * Distance);
+  view.Eye.x = StoreDouble(std::cos(a) * Distance * std::cos(b));
+  view.Eye.y = StoreDouble(std::sin(a) * Distance * std::cos(b));
+  view.Eye.z = StoreDouble(std::sin(b) * Distance);
 
   // 3. Horizontal angle reduced by up to two quarter turns.
   Extended reduced = Alfa;
@@ -61,7 +59,7 @@ void TDraw3D::SetView(TPoint3D& EyePoint, double Alfa, double Beta, double Dista
 
   // 4. Provisional normal, of the reduced angle.
   const TPoint3D n = Direction(numeric::DegToRad(reduced), b);
-  Normal = n;
+  view.Normal = n;
 
   // 5. Where the tangent plane at n meets the axes.
   const TPoint3D origin{};
@@ -70,11 +68,8 @@ void TDraw3D::SetView(TPoint3D& EyePoint, double Alfa, double Beta, double Dista
   const TPoint3D pz{0, 0, StoreDouble(numeric::Divide(1, n.z))};
 
   // 6. Cosines of the angles at an apex between the directions to p and q.
-  const auto cosineAt = [this](TPoint3D apex, TPoint3D p, TPoint3D q) {
-    TPoint3D toP, toQ;
-    VecSub(apex, p, toP);
-    VecSub(apex, q, toQ);
-    return UnboundedCosine(toP, toQ);
+  const auto cosineAt = [](TPoint3D apex, TPoint3D p, TPoint3D q) {
+    return UnboundedCosine(VecSub(apex, p), VecSub(apex, q));
   };
   const double c1 = cosineAt(n, px, pz);      // images of the x and z axes
   const double c2 = cosineAt(n, py, pz);      // images of the y and z axes
@@ -84,22 +79,23 @@ void TDraw3D::SetView(TPoint3D& EyePoint, double Alfa, double Beta, double Dista
   // 7. Basis. Both roots come first, so a fault leaves ProjMatrix as it was.
   const Extended sineX = numeric::SquareRoot(1 - static_cast<Extended>(c1) * c1);
   const Extended sineY = numeric::SquareRoot(1 - static_cast<Extended>(c2) * c2);
-  ProjMatrix[kX][kU] = StoreDouble(-sineX * c3);
-  ProjMatrix[kX][kV] = StoreDouble(static_cast<Extended>(c3) * c1);
-  ProjMatrix[kY][kU] = StoreDouble(sineY * c4);
-  ProjMatrix[kY][kV] = StoreDouble(static_cast<Extended>(c4) * c2);
-  ProjMatrix[kZ][kU] = 0;
-  ProjMatrix[kZ][kV] = StoreDouble(std::cos(b));
+  auto& m = view.ProjMatrix;
+  m[kX][kU] = StoreDouble(-sineX * c3);
+  m[kX][kV] = StoreDouble(static_cast<Extended>(c3) * c1);
+  m[kY][kU] = StoreDouble(sineY * c4);
+  m[kY][kV] = StoreDouble(static_cast<Extended>(c4) * c2);
+  m[kZ][kU] = 0;
+  m[kZ][kV] = StoreDouble(std::cos(b));
 
   // 8. Turn the basis back to the unreduced angle.
   if (Alfa <= 90) return;
-  Normal = Direction(a, b);
+  view.Normal = Direction(a, b);
   if (Alfa >= 270) {
-    ProjMatrix[kX][kU] = -ProjMatrix[kX][kU];
-    ProjMatrix[kY][kV] = -ProjMatrix[kY][kV];
+    m[kX][kU] = -m[kX][kU];
+    m[kY][kV] = -m[kY][kV];
     return;
   }
-  for (int turn = 0; turn < turns; ++turn) QuarterTurn(ProjMatrix);
+  for (int turn = 0; turn < turns; ++turn) QuarterTurn(m);
 }
 
 }  // namespace graph3d

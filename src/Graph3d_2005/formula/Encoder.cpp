@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "Graph3d_2005/Expression.h"
+#include "Graph3d_2005/formula/Formula.h"
 
 namespace graph3d {
 
@@ -136,10 +136,10 @@ std::string Encode(std::string_view text) {
 
 }  // namespace
 
-std::string EncodeExpression(std::string_view formula) {
+std::optional<std::string> EncodeFormula(std::string_view formula) {
   std::string text(formula);
   ToUpperCase(text);
-  if (!CheckCharacters(text) || !ScanSyntax(text)) return std::string(message::BadExpression);
+  if (!CheckCharacters(text) || !ScanSyntax(text)) return std::nullopt;
   return Encode(text);
 }
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "Graph3d_2005/Draw3D.h"
-#include "Graph3d_2005/LineWalk.h"
+#include "Graph3d_2005/raster/LineWalk.h"
+#include "Graph3d_2005/raster/Raster.h"
 
 namespace graph3d {
 
@@ -55,32 +55,31 @@ class OutlineMarker {
 
 }  // namespace
 
-void TDraw3D::ShadeTriangle(TPixelPoint P1, TPixelPoint P2, TPixelPoint P3, std::uint8_t R1c,
-                            std::uint8_t G1c, std::uint8_t B1c, std::uint8_t R2c,
-                            std::uint8_t G2c, std::uint8_t B2c, std::uint8_t R3c,
-                            std::uint8_t G3c, std::uint8_t B3c) {
-  ui::TBitmap& stencil = MemoryImage->Picture;
-
+void ShadeTriangle(ui::TBitmap& picture, ui::TBitmap& stencil, TPixelPoint P1, TPixelPoint P2,
+                   TPixelPoint P3, TRgb c1, TRgb c2, TRgb c3) {
   // 1. Box.
   const int minX = std::min({P1.x, P2.x, P3.x});
   const int maxX = std::max({P1.x, P2.x, P3.x});
   const int minY = std::min({P1.y, P2.y, P3.y});
   const int maxY = std::max({P1.y, P2.y, P3.y});
 
-  // 2. A triangle is painted whole or not at all.
-  if (minX < 0 || maxX >= stencil.Width() || minY < 0 || maxY >= stencil.Height()) return;
+  // 2. A triangle is painted whole or not at all; both pictures must hold it.
+  const auto outside = [&](const ui::TBitmap& b) {
+    return minX < 0 || maxX >= b.Width() || minY < 0 || maxY >= b.Height();
+  };
+  if (outside(stencil) || outside(picture)) return;
 
   // 3. Marking the outline on the stencil, noting each row's outermost marks.
   const std::pair<TPixelPoint, TPixelPoint> edges[] = {{P1, P2}, {P2, P3}, {P1, P3}};
   RowExtent* extents = RowExtents(stencil.Height()).data();
   std::fill(extents + minY, extents + maxY + 1, RowExtent{maxX + 1, minX - 1});
   OutlineMarker marker(extents);
-  for (const auto& [from, to] : edges) raster::WalkLine(*MemoryImage, from, to, marker);
+  for (const auto& [from, to] : edges) raster::WalkLine(stencil, from, to, marker);
 
   // 4. The same outline in colour; a later edge decides a shared pixel.
-  ShadeLine(P1, P2, R1c, G1c, B1c, R2c, G2c, B2c);
-  ShadeLine(P2, P3, R2c, G2c, B2c, R3c, G3c, B3c);
-  ShadeLine(P1, P3, R1c, G1c, B1c, R3c, G3c, B3c);
+  ShadeLine(picture, P1, P2, c1, c2);
+  ShadeLine(picture, P2, P3, c2, c3);
+  ShadeLine(picture, P1, P3, c1, c3);
 
   // 5. Each row between its outermost marks.
   for (int y = minY; y <= maxY; ++y) {
@@ -88,38 +87,29 @@ void TDraw3D::ShadeTriangle(TPixelPoint P1, TPixelPoint P2, TPixelPoint P3, std:
     // A row without marks is left alone; a span of one or two pixels would
     // only write back the colours just read from its ends.
     if (right - left < 2) continue;
-    std::uint8_t leftRed, leftGreen, leftBlue, rightRed, rightGreen, rightBlue;
-    GetPixelColor({left, y}, leftRed, leftGreen, leftBlue);
-    GetPixelColor({right, y}, rightRed, rightGreen, rightBlue);
-    ShadeLine({left, y}, {right, y}, leftRed, leftGreen, leftBlue, rightRed, rightGreen,
-              rightBlue);
+    ShadeLine(picture, {left, y}, {right, y}, GetPixelColor(picture, {left, y}),
+              GetPixelColor(picture, {right, y}));
   }
 
   // 6. Erasing the marks.
-  for (const auto& [from, to] : edges) MarkLine(from, to, kClear, kClear, kClear);
+  for (const auto& [from, to] : edges) MarkLine(stencil, from, to, {kClear, kClear, kClear});
 }
 
-void TDraw3D::DrawTriangle(TPoint3D P1, TPoint3D P2, TPoint3D P3, std::uint8_t R1c,
-                           std::uint8_t G1c, std::uint8_t B1c, std::uint8_t R2c,
-                           std::uint8_t G2c, std::uint8_t B2c, std::uint8_t R3c,
-                           std::uint8_t G3c, std::uint8_t B3c) {
-  // 1. Central projection of the corners, in corner order. ProjMode is
-  // always 2 here, the only projection there is, so it is not tested.
-  TPoint3D projected[3];
-  CentralProject(P1, projected[0]);
-  CentralProject(P2, projected[1]);
-  CentralProject(P3, projected[2]);
+void DrawTriangle(const TView& view, ui::TBitmap& picture, ui::TBitmap& stencil, TPoint3D P1,
+                  TPoint3D P2, TPoint3D P3, TRgb c1, TRgb c2, TRgb c3) {
+  // 1. Central projection of the corners, in corner order.
+  const TPoint3D projected[3] = {CentralProject(view, P1), CentralProject(view, P2),
+                                 CentralProject(view, P3)};
 
   // 2. Plane coordinates to pixels.
   TPixelPoint pixel[3];
   for (int corner = 0; corner < 3; ++corner) {
-    double u, v;
-    ProjectPoint(projected[corner], u, v);
-    pixel[corner] = {ScreenX(u), ScreenY(v)};
+    const TPlanePoint p = ProjectPoint(view, projected[corner]);
+    pixel[corner] = {ScreenX(view, p.u), ScreenY(view, p.v)};
   }
 
   // 3. The fill.
-  ShadeTriangle(pixel[0], pixel[1], pixel[2], R1c, G1c, B1c, R2c, G2c, B2c, R3c, G3c, B3c);
+  ShadeTriangle(picture, stencil, pixel[0], pixel[1], pixel[2], c1, c2, c3);
 }
 
 }  // namespace graph3d

@@ -38,20 +38,4 @@ inline constexpr std::uint8_t Fa = 0xD3;
 constexpr bool IsFunction(std::uint8_t c) { return c >= Sin && c <= Fa; }
 }  // namespace code
 
-// Messages of the formula engine (UTF-8). The compiler's texts are
-// unaccented; the evaluator's "Chybný výraz" is a different text.
-namespace message {
-inline constexpr std::string_view BadExpression = "Chybny vyraz";
-inline constexpr std::string_view BadNumber = "Chybne cislo";
-inline constexpr std::string_view DivisionByZero = "Dělení nulou";
-inline constexpr std::string_view BadPowerBase = "Nepřípustný základ reálné mocniny";
-inline constexpr std::string_view BadLogArgument = "Nepřípustný argument logaritmu";
-inline constexpr std::string_view UndefinedTangent = "Nedefinovaný tangens";
-inline constexpr std::string_view NegativeSqrt = "Záporný argument odmocniny";
-inline constexpr std::string_view BadArcSin = "Nepřípustný argument arcsin";
-inline constexpr std::string_view BadArcCos = "Nepřípustný argument arccos";
-inline constexpr std::string_view BadFactorial = "Nepřípustný argument faktoriálu";
-inline constexpr std::string_view MalformedExpression = "Chybný výraz";
-}  // namespace message
-
 }  // namespace graph3d

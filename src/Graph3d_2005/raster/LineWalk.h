@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "Graph3d_2005/PixelPoint.h"
-#include "platform/Controls.h"
+#include "Graph3d_2005/raster/PixelPoint.h"
+#include "platform/Bitmap.h"
 
 namespace graph3d::raster {
 
@@ -19,7 +19,7 @@ inline bool Inside(TPixelPoint p, int width, int height) {
   return p.x >= 0 && p.x < width && p.y >= 0 && p.y < height;
 }
 
-// Walks the line from p1 to p2 on the picture of `image` and hands every
+// Walks the line from p1 to p2 on `bitmap` and hands every
 // pixel to the painter with its first byte and its position: First(pixel,
 // x, y, n) for the start, then Next(pixel, x, y) for each of the n further
 // pixels. A line with an end outside the picture is dropped whole. When the
@@ -33,9 +33,9 @@ inline bool Inside(TPixelPoint p, int width, int height) {
 // decision value of exactly 0 the minor coordinate stays. A row address is
 // looked up only when the walk enters a new row.
 template <class Painter>
-void WalkLine(ui::TImage& image, TPixelPoint p1, TPixelPoint p2, Painter& painter) {
-  // 1. Bounds.
-  if (!Inside(p1, image.Width(), image.Height()) || !Inside(p2, image.Width(), image.Height()))
+void WalkLine(ui::TBitmap& bitmap, TPixelPoint p1, TPixelPoint p2, Painter& painter) {
+  // 1. Bounds, of the bitmap written.
+  if (!Inside(p1, bitmap.Width(), bitmap.Height()) || !Inside(p2, bitmap.Width(), bitmap.Height()))
     return;
   // 2. Ordering by x; a vertical line keeps its direction.
   if (p2.x < p1.x) {
@@ -45,7 +45,6 @@ void WalkLine(ui::TImage& image, TPixelPoint p1, TPixelPoint p2, Painter& painte
   const std::int64_t dx = p2.x - p1.x;
   const std::int64_t ady = std::abs(p2.y - p1.y);
   const int stepY = p2.y < p1.y ? -1 : 1;
-  ui::TBitmap& bitmap = image.Picture;
 
   // 3. First pixel.
   int x = p1.x, y = p1.y;

@@ -6,8 +6,7 @@
 #include <numbers>
 #include <system_error>
 
-#include "Graph3d_2005/Draw3D.h"
-#include "Graph3d_2005/Expression.h"
+#include "Graph3d_2005/formula/Formula.h"
 
 namespace graph3d {
 namespace {
@@ -113,14 +112,12 @@ class Compilation {
   std::size_t pending_ = 0;
 };
 
-// Acts on one lexeme; sets `message` and returns false on a failure.
-bool Accept(Compilation& compilation, const TLexeme& lexeme, std::string& message) {
+// Acts on one lexeme; returns the message that rejects it, or None.
+TMessage Accept(Compilation& compilation, const TLexeme& lexeme) {
   const auto kind = static_cast<std::uint8_t>(lexeme.Kind);
   bool accepted = false;
   switch (kind) {
-    case '#':
-      message = message::BadNumber;
-      return false;
+    case '#': return TMessage::BadNumber;
     case code::Number: accepted = compilation.Append(code::Number, lexeme.Value); break;
     case 'P': accepted = compilation.Append(code::Number, std::numbers::pi); break;
     case '(': accepted = compilation.Push(kind); break;
@@ -129,8 +126,7 @@ bool Accept(Compilation& compilation, const TLexeme& lexeme, std::string& messag
       accepted = IsVariable(lexeme.Kind) ? compilation.Append(kind)
                                          : ClassOf(kind) != kNone && compilation.PushOperator(kind);
   }
-  if (!accepted) message = message::BadExpression;
-  return accepted;
+  return accepted ? TMessage::None : TMessage::BadExpression;
 }
 
 }  // namespace
@@ -149,24 +145,17 @@ bool NextLexeme(std::string_view encoded, int position, TLexeme& lexeme) {
   return true;
 }
 
-void TDraw3D::CompileExpression(const std::string& text, std::string& message,
-                                TPostfixCode& code) {
-  const std::string encoded = EncodeExpression(text);
-  if (encoded == message::BadExpression) {
-    message = encoded;
-    return;
-  }
+TMessage CompileFormula(std::string_view formula, TPostfixCode& code) {
+  const std::optional<std::string> encoded = EncodeFormula(formula);
+  if (!encoded) return TMessage::BadExpression;
   Compilation compilation(code);
   TLexeme lexeme;
-  for (int position = 1; NextLexeme(encoded, position, lexeme);) {
-    if (!Accept(compilation, lexeme, message)) return;
+  for (int position = 1; NextLexeme(*encoded, position, lexeme);) {
+    if (const TMessage message = Accept(compilation, lexeme); message != TMessage::None)
+      return message;
     position += lexeme.Kind == '$' ? lexeme.Length : 1;
   }
-  if (!compilation.Finish()) {
-    message = message::BadExpression;
-    return;
-  }
-  message.clear();
+  return compilation.Finish() ? TMessage::None : TMessage::BadExpression;
 }
 
 std::string ItemText(const TCodeItem& item) {

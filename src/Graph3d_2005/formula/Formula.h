@@ -1,13 +1,17 @@
 #pragma once
-// The formula language's encoder and lexeme reader, the arithmetic routines
-// of the evaluator, and a readable dump of compiled code.
+// The formula engine, free of any window: a typed formula is encoded,
+// compiled into postfix code once, and the code evaluated for given values
+// of the variables. Compiling gives code or a message; evaluating gives a
+// value or a message, or raises a floating-point fault (FloatFaultError).
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "Graph3d_2005/PostfixCode.h"
+#include "Graph3d_2005/formula/Messages.h"
+#include "Graph3d_2005/formula/PostfixCode.h"
 
 namespace graph3d {
 
@@ -16,9 +20,30 @@ namespace graph3d {
 extern const std::array<std::string_view, 15> FunctionNames;
 extern const std::array<std::uint8_t, 15> FunctionCodes;
 
-// Checks and encodes a typed formula; returns the encoded text or exactly
-// "Chybny vyraz" (also for an empty formula).
-std::string EncodeExpression(std::string_view formula);
+// Checks and encodes a typed formula; nothing when it breaks the language's
+// rules (also for an empty formula).
+std::optional<std::string> EncodeFormula(std::string_view formula);
+
+// Compiles a typed formula into `code`. Returns None, or the first message:
+// BadExpression or BadNumber. `code` is left as it was when the text does
+// not encode, and is otherwise rewritten from its first item.
+TMessage CompileFormula(std::string_view formula, TPostfixCode& code);
+
+// The values the variables of a formula stand for. The Start command sets R
+// and S for each grid point; the others stay 0.
+struct TVariables {
+  double R = 0, S = 0, X = 0, Y = 0, Z = 0, K = 0, T = 0, N = 0;
+};
+
+struct TEvaluation {
+  double value = 0;                   // 0 when there is a message
+  TMessage message = TMessage::None;  // or the first the evaluation met
+};
+
+// Runs compiled code. A value that leaves the Double range, and the other
+// floating-point faults, raise FloatFaultError. A successful evaluation
+// allocates nothing.
+TEvaluation EvaluateFormula(const TPostfixCode& code, const TVariables& variables);
 
 struct TLexeme {
   char Kind = 0;  // '$' number, '#' number that does not convert, else the character

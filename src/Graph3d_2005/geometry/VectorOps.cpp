@@ -1,7 +1,7 @@
 // Vector operations on model-space points. Each works in extended precision
 // and rounds only the components or the value it delivers.
 
-#include "Graph3d_2005/Draw3D.h"
+#include "Graph3d_2005/geometry/Vector.h"
 #include "numeric/Checked.h"
 
 namespace graph3d {
@@ -14,30 +14,30 @@ namespace {
 constexpr Extended kShortest = 1e-25L;
 }  // namespace
 
-void TDraw3D::VecSub(TPoint3D A, TPoint3D B, TPoint3D& V) {
-  V.x = StoreDouble(static_cast<Extended>(B.x) - A.x);
-  V.y = StoreDouble(static_cast<Extended>(B.y) - A.y);
-  V.z = StoreDouble(static_cast<Extended>(B.z) - A.z);
+TPoint3D VecSub(TPoint3D A, TPoint3D B) {
+  return {StoreDouble(static_cast<Extended>(B.x) - A.x),
+          StoreDouble(static_cast<Extended>(B.y) - A.y),
+          StoreDouble(static_cast<Extended>(B.z) - A.z)};
 }
 
-double TDraw3D::Dot(TPoint3D A, TPoint3D B) {
+double Dot(TPoint3D A, TPoint3D B) {
   return StoreDouble(static_cast<Extended>(A.x) * B.x + static_cast<Extended>(A.y) * B.y +
                      static_cast<Extended>(A.z) * B.z);
 }
 
-void TDraw3D::Cross(TPoint3D A, TPoint3D B, TPoint3D& V) {
-  V.x = StoreDouble(static_cast<Extended>(A.y) * B.z - static_cast<Extended>(A.z) * B.y);
-  V.y = StoreDouble(static_cast<Extended>(A.z) * B.x - static_cast<Extended>(A.x) * B.z);
-  V.z = StoreDouble(static_cast<Extended>(A.x) * B.y - static_cast<Extended>(A.y) * B.x);
+TPoint3D Cross(TPoint3D A, TPoint3D B) {
+  return {StoreDouble(static_cast<Extended>(A.y) * B.z - static_cast<Extended>(A.z) * B.y),
+          StoreDouble(static_cast<Extended>(A.z) * B.x - static_cast<Extended>(A.x) * B.z),
+          StoreDouble(static_cast<Extended>(A.x) * B.y - static_cast<Extended>(A.y) * B.x)};
 }
 
-double TDraw3D::VecLength(TPoint3D A) {
+double VecLength(TPoint3D A) {
   return StoreDouble(numeric::SquareRoot(static_cast<Extended>(A.x) * A.x +
                                          static_cast<Extended>(A.y) * A.y +
                                          static_cast<Extended>(A.z) * A.z));
 }
 
-double TDraw3D::UnboundedCosine(TPoint3D A, TPoint3D B) {
+double UnboundedCosine(TPoint3D A, TPoint3D B) {
   const double dot = Dot(A, B);
   const double lengthA = VecLength(A);
   const double lengthB = VecLength(B);
@@ -45,7 +45,7 @@ double TDraw3D::UnboundedCosine(TPoint3D A, TPoint3D B) {
   return StoreDouble(numeric::Divide(numeric::Divide(dot, lengthA), lengthB));
 }
 
-double TDraw3D::CosAngle(TPoint3D A, TPoint3D B) {
+double CosAngle(TPoint3D A, TPoint3D B) {
   if (VecLength(A) < kShortest || VecLength(B) < kShortest) return 0;
   return UnboundedCosine(A, B);
 }

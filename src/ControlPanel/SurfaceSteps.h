@@ -1,0 +1,37 @@
+#pragma once
+// The steps of a Start run after the view is set up: sampling the grid into
+// facets, building the painting list, and painting it. Declared here for
+// the run itself, its tests and its benchmarks.
+
+#include <array>
+#include <cstdint>
+
+#include "ControlPanel/StartRun.h"
+#include "Graph3d_2005/formula/PostfixCode.h"
+
+namespace panel {
+
+// The three compiled formulas, x, y and z.
+using TRunCodes = std::array<graph3d::TPostfixCode, 3>;
+
+// Runs the grid's walk on copies of R and S, evaluating nothing, and tells
+// whether the grid it fills fits Facets and ends.
+bool GridFits(const graph3d::TViewState& state);
+
+// Fills `facets`, moving state.R and state.S over the grid; sets the
+// outcome's I and J when the walk ends, whole or at a message. Returns false
+// at a message (in the outcome, with the formula that met it).
+bool SampleGrid(const TRunCodes& codes, graph3d::TViewState& state, TFacetGrid& facets,
+                TRunOutcome& outcome);
+
+// Copies the inner cells of an I x J grid into `list`, giving each corner
+// its intensity; returns the number of entries.
+std::int32_t BuildDrawList(const TFacetGrid& facets, std::int32_t I, std::int32_t J,
+                           TFacet* list);
+
+// Builds the painting list from the sampled grid, sorts it from near to far
+// and paints it from the farthest entry to the nearest; sets the outcome's N.
+void PaintSurface(const graph3d::TView& view, const TRunBuffers& buffers, TRunOutcome& outcome,
+                  TRunPresentation& presentation);
+
+}  // namespace panel

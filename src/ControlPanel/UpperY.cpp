@@ -1,0 +1,38 @@
+#include "ControlPanel/UpperY.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "numeric/Checked.h"
+#include "numeric/NumberRule.h"
+
+namespace panel {
+
+using numeric::Extended;
+
+void ComputeY2(graph3d::TViewState& state, const std::string& x1, const std::string& x2,
+               const std::string& y1, std::int32_t width, std::int32_t height) {
+  // 1. The window's edges, as typed and without narrowing.
+  state.X1 = numeric::StoreDouble(numeric::ReadNumber(x1));
+  state.X2 = numeric::StoreDouble(numeric::ReadNumber(x2));
+  state.Y1 = numeric::StoreDouble(numeric::ReadNumber(y1));
+  // 2. Keep the picture's aspect ratio.
+  const Extended spanX = static_cast<Extended>(state.X2) - state.X1;
+  const Extended y2 = numeric::Divide(static_cast<Extended>(height) * spanX, width) + state.Y1;
+  state.Y2 = numeric::StoreDouble(y2);
+}
+
+std::string FormatY2(double value) {
+  const Extended hundredths = std::round(static_cast<Extended>(value) * 100);  // exact product
+  char digits[5000];
+  std::snprintf(digits, sizeof digits, "%03.0Lf", std::fabs(hundredths));
+  const std::size_t length = std::strlen(digits);
+  std::string text;
+  if (hundredths < 0) text.push_back('-');
+  text.append(digits, length - 2).append(".").append(digits + length - 2);
+  while (text.size() < 4) text.insert(text.begin(), ' ');
+  return text;
+}
+
+}  // namespace panel

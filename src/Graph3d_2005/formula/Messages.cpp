@@ -1,0 +1,32 @@
+#include "Graph3d_2005/formula/Messages.h"
+
+#include <array>
+
+namespace graph3d {
+namespace {
+
+// By the enumeration's order.
+constexpr std::array<std::string_view, 13> kTexts = {
+    "",
+    "Chybny vyraz",
+    "Chybne cislo",
+    "Dělení nulou",
+    "Nepřípustný základ reálné mocniny",
+    "Nepřípustný argument logaritmu",
+    "Nedefinovaný tangens",
+    "Záporný argument odmocniny",
+    "Nepřípustný argument arcsin",
+    "Nepřípustný argument arccos",
+    "Nepřípustný argument faktoriálu",
+    "Chybný výraz",
+    "Příliš mnoho segmentů",
+};
+static_assert(kTexts.size() == static_cast<std::size_t>(TMessage::TooManySegments) + 1);
+
+}  // namespace
+
+std::string_view MessageText(TMessage message) {
+  return kTexts[static_cast<std::size_t>(message)];
+}
+
+}  // namespace graph3d

@@ -1,0 +1,29 @@
+#pragma once
+// The messages a run can stop at: the formula engine's and the grid's. Code
+// branches on the enumeration; only a presentation turns one into its text.
+
+#include <cstdint>
+#include <string_view>
+
+namespace graph3d {
+
+enum class TMessage : std::uint8_t {
+  None,                 // no message: the step succeeded
+  BadExpression,        // the compiler's "Chybny vyraz" (unaccented)
+  BadNumber,            // a number that does not convert
+  DivisionByZero,
+  BadPowerBase,
+  BadLogArgument,
+  UndefinedTangent,
+  NegativeSqrt,
+  BadArcSin,
+  BadArcCos,
+  BadFactorial,
+  MalformedExpression,  // the evaluator's "Chybný výraz" (accented), a different text
+  TooManySegments,      // the grid would outgrow the facet arrays or never end
+};
+
+// The message as the user reads it, UTF-8; empty for None.
+std::string_view MessageText(TMessage message);
+
+}  // namespace graph3d

@@ -1,0 +1,37 @@
+#pragma once
+// Drawing on 24-bit pictures: reading a pixel, the two line primitives and
+// the shaded triangle. Every primitive clips against the picture it writes:
+// a line with an end outside it, or a triangle not wholly inside both
+// pictures, is dropped whole.
+
+#include "Graph3d_2005/geometry/Point3D.h"
+#include "Graph3d_2005/geometry/View.h"
+#include "Graph3d_2005/raster/Colour.h"
+#include "Graph3d_2005/raster/PixelPoint.h"
+#include "platform/Bitmap.h"
+
+namespace graph3d {
+
+// Sets every pixel of the picture to one colour.
+void ClearPicture(ui::TBitmap& picture, TRgb colour);
+
+// The colour of a pixel inside the picture.
+TRgb GetPixelColor(const ui::TBitmap& picture, TPixelPoint P);
+
+// Sets every pixel of the line from P1 to P2 to one colour.
+void MarkLine(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb colour);
+
+// The line from P1 to P2 with its colour moving from c1 to c2. For the same
+// two ends it sets exactly the pixels MarkLine sets.
+void ShadeLine(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb c1, TRgb c2);
+
+// Fills the triangle on `picture`, its colour blended from the corners',
+// using `stencil` (all white, and left so) for the outline marks.
+void ShadeTriangle(ui::TBitmap& picture, ui::TBitmap& stencil, TPixelPoint P1, TPixelPoint P2,
+                   TPixelPoint P3, TRgb c1, TRgb c2, TRgb c3);
+
+// Projects the three corners through the view and fills the triangle.
+void DrawTriangle(const TView& view, ui::TBitmap& picture, ui::TBitmap& stencil, TPoint3D P1,
+                  TPoint3D P2, TPoint3D P3, TRgb c1, TRgb c2, TRgb c3);
+
+}  // namespace graph3d
