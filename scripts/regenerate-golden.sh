@@ -30,7 +30,10 @@ while IFS= read -r line || [ -n "$line" ]; do
     exit 1
   fi
   read -ra arguments <<<"${line:${#name}}"
-  "$program" render "${arguments[@]}" -o "$work/$name.png"
+  if ! "$program" render "${arguments[@]}" -o "$work/$name.png"; then
+    echo "scenes.txt: scene $name: tessaline render stopped" >&2
+    exit 1
+  fi
   if ! cmp -s "$work/$name.png" "$golden/$name.png"; then
     [ -f "$golden/$name.png" ] && state=changed || state=new
     cp "$work/$name.png" "$golden/$name.png"

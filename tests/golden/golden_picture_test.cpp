@@ -29,7 +29,8 @@ TEST_P(GoldenPicture, RenderedPictureEqualsTheKeptOne) {
   arguments.insert(arguments.end(), scene.arguments.begin(), scene.arguments.end());
   arguments.insert(arguments.end(), {"-o", written.string()});
   const RunResult run = RunIn(folder.Path(), TESSALINE_PROGRAM, arguments);
-  ASSERT_EQ(run.status, 0) << TESSALINE_PROGRAM << " (127: it could not be started)\n"
+  ASSERT_EQ(run.status, 0) << TESSALINE_PROGRAM
+                           << (run.status == 127 ? " could not be started" : " stopped") << ":\n"
                            << run.output;
 
   RgbPicture rendered, kept;
