@@ -133,7 +133,7 @@ TEST(RenderCommand, NoPictureIsWrittenWhenTheRunStops) {
 
 TEST(RenderCommand, DefaultPictureMatchesTheKeptRegressionPicture) {
   RgbPicture kept;
-  ASSERT_TRUE(testing_support::ReadPng(TESSALINE_TEST_DATA "/default-run.png", kept));
+  ASSERT_TRUE(testing_support::ReadPng(TESSALINE_TEST_DATA "/golden/default.png", kept));
   EXPECT_EQ(kept.width, 500);
   EXPECT_EQ(kept.rgb, DefaultPicture().rgb);
 }

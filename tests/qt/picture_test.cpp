@@ -75,7 +75,7 @@ TEST_F(DesktopTest, ClickingStartPaintsTheSamePictureAsTheCommandLine) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&PanelWindow()));
   QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
   ASSERT_TRUE(boxes.empty());
-  QImage kept(QString(TESSALINE_TEST_DATA) + "/default-run.png");
+  QImage kept(QString(TESSALINE_TEST_DATA) + "/golden/default.png");
   ASSERT_EQ(kept.size(), QSize(500, 500));
   kept = kept.convertToFormat(QImage::Format_RGB888);
   const QImage shown = ViewWindow().grab().toImage();
