@@ -2,37 +2,29 @@
 // The ways a call of the formula engine or a Start run may end, and a check
 // that aborts the fuzz target when something else happened.
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
-#include "Graph3d_2005/formula/PostfixCode.h"
+#include "Graph3d_2005/formula/Messages.h"
 #include "numeric/FloatFault.h"
 
 namespace fuzzing {
 
-// What the compiler may report.
-inline constexpr std::string_view kCompilerMessages[] = {
-    graph3d::message::BadExpression,
-    graph3d::message::BadNumber,
-};
+// Messages only the compiler gives.
+inline bool IsCompilerMessage(graph3d::TMessage m) {
+  return m == graph3d::TMessage::BadExpression || m == graph3d::TMessage::BadNumber;
+}
 
-// What the evaluator may report.
-inline constexpr std::string_view kEvaluatorMessages[] = {
-    graph3d::message::DivisionByZero,   graph3d::message::BadPowerBase,
-    graph3d::message::BadLogArgument,   graph3d::message::UndefinedTangent,
-    graph3d::message::NegativeSqrt,     graph3d::message::BadArcSin,
-    graph3d::message::BadArcCos,        graph3d::message::BadFactorial,
-    graph3d::message::MalformedExpression,
-};
+// Messages of a grid that would not fit or never end.
+inline bool IsGridMessage(graph3d::TMessage m) {
+  return m == graph3d::TMessage::TooManySegments || m == graph3d::TMessage::ZeroRange ||
+         m == graph3d::TMessage::NegativeCount;
+}
 
-// The Start command's own message for a grid beyond the facet arrays.
-inline constexpr std::string_view kTooManySegments = "Příliš mnoho segmentů";
-
-template <std::size_t N>
-bool OneOf(std::string_view text, const std::string_view (&texts)[N]) {
-  return std::find(std::begin(texts), std::end(texts), text) != std::end(texts);
+// Messages only the evaluator gives.
+inline bool IsEvaluatorMessage(graph3d::TMessage m) {
+  return m != graph3d::TMessage::None && !IsCompilerMessage(m) && !IsGridMessage(m);
 }
 
 inline bool IsFaultText(std::string_view text) {

@@ -5,18 +5,18 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "Endings.h"
-#include "Graph3d_2005/Draw3D.h"
 #include "Graph3d_2005/formula/Formula.h"
-#include "platform/HeadlessPresenter.h"
 
 namespace {
 
 using fuzzing::Require;
 using graph3d::TCodeItem;
+using graph3d::TMessage;
 using graph3d::TPostfixCode;
 namespace code = graph3d::code;
 
@@ -40,10 +40,10 @@ bool IsItemCode(std::uint8_t c) {
 
 // Whether the encoder accepts the formula; what it returns is checked.
 bool CheckEncoding(const std::string& formula) {
-  const std::string encoded = graph3d::EncodeExpression(formula);
-  if (encoded == graph3d::message::BadExpression) return false;
-  Require(encoded.size() <= formula.size(), "the encoded text is longer than the formula");
-  for (unsigned char c : encoded) Require(InEncodedAlphabet(c), "a stray byte in the encoded text");
+  const std::optional<std::string> encoded = graph3d::EncodeFormula(formula);
+  if (!encoded) return false;
+  Require(encoded->size() <= formula.size(), "the encoded text is longer than the formula");
+  for (unsigned char c : *encoded) Require(InEncodedAlphabet(c), "a stray byte in the encoded text");
   return true;
 }
 
@@ -70,16 +70,13 @@ bool SameCode(const TPostfixCode& a, const TPostfixCode& b) {
   return true;
 }
 
-void CheckEvaluation(graph3d::TDraw3D& view, const TPostfixCode& code, double r, double s) {
-  view.R = r;
-  view.S = s;
+void CheckEvaluation(const TPostfixCode& code, double r, double s) {
   const TPostfixCode before = code;
-  std::string message = "left over from an earlier call";
   try {
-    const double value = view.EvaluateCode(code, message);
-    Require(message.empty() ? std::isfinite(value)
-                            : fuzzing::OneOf(message, fuzzing::kEvaluatorMessages),
-            "an evaluation ended without a value or a known message");
+    const graph3d::TEvaluation result = graph3d::EvaluateFormula(code, {.R = r, .S = s});
+    Require(result.message == TMessage::None ? std::isfinite(result.value)
+                                             : fuzzing::IsEvaluatorMessage(result.message),
+            "an evaluation ended without a value or an evaluator's message");
   } catch (const numeric::FloatFaultError& fault) {
     Require(fuzzing::IsFaultText(fault.Text()), "an unknown fault");
   }
@@ -89,28 +86,19 @@ void CheckEvaluation(graph3d::TDraw3D& view, const TPostfixCode& code, double r,
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static ui::HeadlessPresenter presenter;
-  static ui::TApplication application(presenter);
-  static graph3d::TDraw3D view(application);
-
   const std::string formula(reinterpret_cast<const char*>(data), size);
   const bool encoded = CheckEncoding(formula);
 
-  std::string message = "left over from an earlier call";
   TPostfixCode code;
-  view.CompileExpression(formula, message, code);
-  if (!message.empty()) {
-    Require(fuzzing::OneOf(message, fuzzing::kCompilerMessages), "an unknown compiler message");
-    Require(encoded || message == graph3d::message::BadExpression,
+  const TMessage message = graph3d::CompileFormula(formula, code);
+  if (message != TMessage::None) {
+    Require(fuzzing::IsCompilerMessage(message), "the compiler gave an evaluator's message");
+    Require(encoded || message == TMessage::BadExpression,
             "a rejected text compiled with another message");
-    // The evaluator passes a compiler message through untouched.
-    const std::string compiled = message;
-    view.EvaluateCode(code, message);
-    Require(message == compiled, "the evaluator replaced a compiler message");
     return 0;
   }
   Require(encoded, "a rejected text compiled");
   CheckShape(code);
-  for (const auto& sample : kSamples) CheckEvaluation(view, code, sample.r, sample.s);
+  for (const auto& sample : kSamples) CheckEvaluation(code, sample.r, sample.s);
   return 0;
 }

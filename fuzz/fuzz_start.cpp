@@ -1,11 +1,11 @@
-// Arbitrary texts in the 17 typed edits of the control panel, then Start,
-// through the headless presentation. Every run must end in one of three
-// ways: the picture painted, a known message in the error box, or the
-// report of a floating-point fault. Afterwards the hidden picture must be
-// white again, and a run with the default texts must paint the same picture
-// as a fresh program does: nothing of the fuzzed run may linger.
+// Arbitrary texts in the 17 typed edits of the control panel, then a Start
+// run. Every run must end in one of three ways: the picture painted, a
+// message at the step that gives it, or a floating-point fault. Afterwards
+// the hidden picture must be white again, and a run with the default texts
+// must paint the same picture as a fresh run does: nothing of the fuzzed
+// run may linger.
 //
-// The input holds one text per line, for the edits in the panel's tab
+// The input holds one text per line, for the typed edits in the panel's tab
 // order; an edit without a line keeps its default text.
 
 #include <cstdint>
@@ -13,25 +13,26 @@
 #include <string_view>
 #include <vector>
 
+#include "ControlPanel/StartRun.h"
+#include "ControlPanel/UpperY.h"
 #include "Endings.h"
 #include "numeric/NumberRule.h"
-#include "support/HeadlessProgram.h"
 
 namespace {
 
 using fuzzing::Require;
-using panel::TControl_Panel;
-using testing_support::HeadlessProgram;
+using panel::TRunOutcome;
+using panel::TRunStage;
+namespace field = panel::field;
 
-constexpr ui::TEdit* TControl_Panel::*kTypedEdits[] = {
-    &TControl_Panel::EditAlfa,      &TControl_Panel::EditBeta,  &TControl_Panel::EditX1,
-    &TControl_Panel::EditX2,        &TControl_Panel::EditY1,    &TControl_Panel::EditR1,
-    &TControl_Panel::EditR2,        &TControl_Panel::EditS1,    &TControl_Panel::EditS2,
-    &TControl_Panel::EditRovX,      &TControl_Panel::EditRovY,  &TControl_Panel::EditRovZ,
-    &TControl_Panel::EditD,         &TControl_Panel::EditAlfaLight,
-    &TControl_Panel::EditBetaLight, &TControl_Panel::EditSegmR, &TControl_Panel::EditSegmS,
-};
-static_assert(std::size(kTypedEdits) == 17);
+// The edits the user types into: every edit but y to.
+const std::vector<field::Field> kTypedEdits = [] {
+  std::vector<field::Field> typed;
+  for (int f = 0; f < field::kCount; ++f)
+    if (!panel::FieldDesign(static_cast<field::Field>(f)).option.empty())
+      typed.push_back(static_cast<field::Field>(f));
+  return typed;
+}();
 
 // Larger segment counts are replaced, so that a run takes milliseconds.
 // The ranges stay free; the capacity check sees their tiny and huge steps.
@@ -44,17 +45,40 @@ Picture Pixels(const ui::TBitmap& bitmap) {
   return Picture(first, first + static_cast<std::size_t>(bitmap.Stride()) * bitmap.Height());
 }
 
-// The picture of a fresh program's default run.
-Picture DefaultPicture() {
-  HeadlessProgram fresh;
-  fresh.Start();
-  Require(fresh.presenter.boxes.empty(), "the default run showed a box");
-  return Pixels(fresh.View().Image->Picture);
+bool AllPixels(const ui::TBitmap& picture, int red, int green, int blue) {
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x) {
+      const std::uint8_t* p = picture.ScanLine(y) + 3 * x;
+      if (p[0] != blue || p[1] != green || p[2] != red) return false;
+    }
+  return true;
 }
+
+// Counts the repaints a run asks for.
+struct Counting : panel::TRunPresentation {
+  void Repaint() override { ++repaints; }
+  int repaints = 0;
+};
+
+// One program's view state and pictures, kept from run to run as a user's.
+struct Program {
+  Program() {
+    for (ui::TBitmap* b : {&picture, &stencil}) {
+      b->SetWidth(500);
+      b->SetHeight(500);
+    }
+  }
+  TRunOutcome Start(Counting& counting) {
+    return panel::RunStart(texts, state, panel::ProgramBuffers(picture, stencil), counting);
+  }
+  panel::TPanelTexts texts = panel::DefaultTexts();
+  graph3d::TViewState state;
+  ui::TBitmap picture, stencil;
+};
 
 std::vector<std::string> Lines(std::string_view input) {
   std::vector<std::string> lines;
-  while (lines.size() < std::size(kTypedEdits)) {
+  while (lines.size() < kTypedEdits.size()) {
     const std::size_t end = input.find('\n');
     lines.emplace_back(input.substr(0, end));
     if (end == std::string_view::npos) break;
@@ -77,95 +101,85 @@ std::string SmallCount(const std::string& text) {
 }
 
 // Types the texts; leaving a changed window edit recomputes y to, as it
-// does when the user moves on. Returns whether that happened.
-bool Type(TControl_Panel& panel, const std::vector<std::string>& texts) {
+// does when the user moves on, and may only fault.
+void Type(Program& program, const std::vector<std::string>& lines) {
   bool windowChanged = false;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    ui::TEdit* edit = panel.*kTypedEdits[i];
-    const bool segments = edit == panel.EditSegmR || edit == panel.EditSegmS;
-    const std::string text = segments ? SmallCount(texts[i]) : texts[i];
-    const bool window = edit == panel.EditX1 || edit == panel.EditX2 || edit == panel.EditY1;
-    windowChanged |= window && text != edit->Text();
-    edit->SetText(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const field::Field f = kTypedEdits[i];
+    const bool segments = f == field::EditSegmR || f == field::EditSegmS;
+    const std::string text = segments ? SmallCount(lines[i]) : lines[i];
+    windowChanged |= (f == field::EditX1 || f == field::EditX2 || f == field::EditY1) &&
+                     text != program.texts[f];
+    program.texts[f] = text;
   }
-  if (windowChanged) panel.EditX1->Exit();
-  return windowChanged;
-}
-
-bool HiddenPictureWhite(const HeadlessProgram& program) {
-  return HeadlessProgram::AllPixels(program.View().MemoryImage->Picture, 255, 255, 255);
+  if (!windowChanged) return;
+  try {
+    const auto& t = program.texts;
+    panel::ComputeY2(program.state, t[field::EditX1], t[field::EditX2], t[field::EditY1], 500,
+                     500);
+    program.texts[field::EditY2] = panel::FormatY2(program.state.Y2);
+  } catch (const numeric::FloatFaultError&) {
+    // y to keeps its text, as the edit does after the fault's report
+  }
 }
 
 // The run painted its whole list, repainting after every hundredth entry.
-void CheckPainted(const HeadlessProgram& program) {
-  const panel::StartRun& run = program.Panel().Run;
+void CheckPainted(const TRunOutcome& run, const Counting& counting) {
   const std::int32_t entries = run.I > 2 && run.J > 2 ? (run.I - 2) * (run.J - 2) : 0;
   Require(run.N == entries, "the painting list does not hold the inner cells");
-  Require(program.presenter.repaints == (run.N + 99) / 100, "the painting stopped early");
+  Require(counting.repaints == (run.N + 99) / 100, "the painting stopped early");
 }
 
-// A message ends the run before painting: the picture stays cleared.
-void CheckMessage(const HeadlessProgram& program, const ui::MessageBox& box) {
-  Require(box.caption == "Error", "an error box without its caption");
-  Require(fuzzing::OneOf(box.text, fuzzing::kCompilerMessages) ||
-              fuzzing::OneOf(box.text, fuzzing::kEvaluatorMessages) ||
-              box.text == fuzzing::kTooManySegments,
-          "an unknown message");
-  Require(program.Panel().Run.Msg == box.text, "the box does not show the run's message");
-  Require(program.presenter.repaints == 0, "a repaint before a message");
-  Require(HeadlessProgram::AllPixels(program.View().Image->Picture, 255, 255, 230),
-          "a message after painting began");
+// A message comes from the step that gives it and ends the run before
+// painting: the picture stays cleared.
+void CheckMessage(const Program& program, const TRunOutcome& run, const Counting& counting) {
+  const bool fromItsStep =
+      (run.stage == TRunStage::Compiling && fuzzing::IsCompilerMessage(run.message)) ||
+      (run.stage == TRunStage::Sampling && fuzzing::IsEvaluatorMessage(run.message)) ||
+      (run.stage == TRunStage::Sizing && fuzzing::IsGridMessage(run.message));
+  Require(fromItsStep, "a message from the wrong step");
+  Require(run.formula >= 0 || run.stage == TRunStage::Sizing, "a formula's message without it");
+  Require(counting.repaints == 0, "a repaint before a message");
+  Require(AllPixels(program.picture, 255, 255, 230), "a message after painting began");
 }
 
-void CheckEnding(const HeadlessProgram& program) {
-  const auto& boxes = program.presenter.boxes;
-  Require(boxes.size() <= 1, "a run showed more than one box");
-  Require(HiddenPictureWhite(program), "a marker left on the hidden picture");
-  if (boxes.empty())
-    CheckPainted(program);
-  else if (boxes[0].kind == ui::MessageBox::Kind::Error)
-    CheckMessage(program, boxes[0]);
-  else
-    Require(fuzzing::IsFaultText(boxes[0].text), "an unknown fault report");
+void CheckEnding(const Program& program, const TRunOutcome& run, const Counting& counting) {
+  Require(AllPixels(program.stencil, 255, 255, 255), "a marker left on the hidden picture");
+  switch (run.end) {
+    case TRunOutcome::End::Painted: CheckPainted(run, counting); break;
+    case TRunOutcome::End::Message: CheckMessage(program, run, counting); break;
+    case TRunOutcome::End::Fault:
+      Require(fuzzing::IsFaultText(run.Text()), "an unknown fault report");
+      break;
+  }
 }
 
-void Forget(ui::HeadlessPresenter& presenter) {
-  presenter.boxes.clear();
-  presenter.repaints = 0;
+Picture DefaultPicture() {
+  Program fresh;
+  Counting counting;
+  Require(fresh.Start(counting).end == TRunOutcome::End::Painted, "the default run stopped");
+  return Pixels(fresh.picture);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const Picture reference = DefaultPicture();
-  static HeadlessProgram program;  // one program for every input, as a user has
-  static const std::vector<std::string> defaults = [] {
-    std::vector<std::string> texts;
-    for (auto edit : kTypedEdits) texts.push_back((program.Panel().*edit)->Text());
-    return texts;
-  }();
+  static Program program;  // one program for every input, as a user has
+  static const panel::TPanelTexts defaults = program.texts;
 
-  // 1. The fuzzed texts; leaving a window edit may only report a fault.
-  TControl_Panel& panel = program.Panel();
-  if (Type(panel, Lines({reinterpret_cast<const char*>(data), size}))) {
-    const auto& boxes = program.presenter.boxes;
-    Require(boxes.empty() || (boxes.size() == 1 && fuzzing::IsFaultText(boxes[0].text)),
-            "leaving a window edit ended other than with a fault report");
-  }
-  Forget(program.presenter);
+  // 1. The fuzzed texts, then Start with them.
+  Type(program, Lines({reinterpret_cast<const char*>(data), size}));
+  Counting fuzzed;
+  CheckEnding(program, program.Start(fuzzed), fuzzed);
 
-  // 2. Start with them.
-  program.Start();
-  CheckEnding(program);
-  Forget(program.presenter);
-
-  // 3. The default texts again paint the default picture.
-  Type(panel, defaults);
-  program.Start();
-  Require(program.presenter.boxes.empty(), "the default run after a fuzzed one showed a box");
-  Require(Pixels(program.View().Image->Picture) == reference,
+  // 2. The default texts again paint the default picture.
+  program.texts = defaults;
+  Counting again;
+  Require(program.Start(again).end == TRunOutcome::End::Painted,
+          "the default run after a fuzzed one stopped");
+  Require(Pixels(program.picture) == reference,
           "the default run after a fuzzed one painted another picture");
-  Require(HiddenPictureWhite(program), "a marker left on the hidden picture");
-  Forget(program.presenter);
+  Require(AllPixels(program.stencil, 255, 255, 255), "a marker left on the hidden picture");
   return 0;
 }

@@ -44,8 +44,12 @@ case "$mode" in
     echo "The default surface has been rendered to $root/out/default.png instead."
     ;;
   test)
-    build "$root/build/sanitize" -DTESSALINE_GUI=OFF -DTESSALINE_BENCH=OFF -DTESSALINE_SANITIZE=ON
-    (cd "$root/build/sanitize" && ctest --output-on-failure -j"$jobs")
+    # Every test under the sanitizers, the Qt presentation's (offscreen) and
+    # the command line's end-to-end runs among them.
+    build "$root/build/sanitize" -DTESSALINE_BENCH=OFF -DTESSALINE_SANITIZE=ON
+    (cd "$root/build/sanitize" &&
+      LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt" \
+      ctest --output-on-failure -j"$jobs")
     if [ -d "$root/fuzz" ] && [ -f "$root/fuzz/CMakeLists.txt" ]; then
       build "$root/build/fuzz" -DCMAKE_CXX_COMPILER=clang++-14 -DTESSALINE_GUI=OFF \
         -DTESSALINE_TESTS=OFF -DTESSALINE_BENCH=OFF -DTESSALINE_FUZZ=ON

@@ -90,7 +90,8 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
   if (!Compile(texts, codes, run)) return Stop(run, TMessage::None);
 
   run.stage = TRunStage::Sizing;
-  if (!GridFits(state)) return Stop(run, TMessage::TooManySegments);
+  if (const TMessage problem = GridProblem(state, run.SegmR, run.SegmS); problem != TMessage::None)
+    return Stop(run, problem);
 
   run.stage = TRunStage::Sampling;
   if (!SampleGrid(codes, state, buffers.facets, run)) return Stop(run, TMessage::None);

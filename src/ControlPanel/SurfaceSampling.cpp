@@ -55,6 +55,8 @@ bool EvaluateCorner(const TRunCodes& codes, const TViewState& state, TRunOutcome
 
 }  // namespace
 
+namespace {
+
 bool GridFits(const TViewState& state) {
   double r = 0, s = 0;
   try {
@@ -64,6 +66,25 @@ bool GridFits(const TViewState& state) {
   } catch (const numeric::FloatFaultError&) {
     return true;  // the sampling itself meets the same fault at the same step
   }
+}
+
+// Why one parameter's walk would never end, if it is one of the two plain
+// reasons: with equal ends the step is 0; a negative count over an
+// ascending range steps away from the end.
+graph3d::TMessage EndlessReason(double from, double to, std::int32_t count) {
+  if (from == to && count != 0) return graph3d::TMessage::ZeroRange;
+  if (count < 0 && to > from) return graph3d::TMessage::NegativeCount;
+  return graph3d::TMessage::None;
+}
+
+}  // namespace
+
+graph3d::TMessage GridProblem(const TViewState& state, std::int32_t SegmR, std::int32_t SegmS) {
+  if (GridFits(state)) return graph3d::TMessage::None;
+  for (const graph3d::TMessage reason : {EndlessReason(state.R1, state.R2, SegmR),
+                                         EndlessReason(state.S1, state.S2, SegmS)})
+    if (reason != graph3d::TMessage::None) return reason;
+  return graph3d::TMessage::TooManySegments;
 }
 
 bool SampleGrid(const TRunCodes& codes, TViewState& state, TFacetGrid& facets,

@@ -15,8 +15,11 @@ namespace panel {
 using TRunCodes = std::array<graph3d::TPostfixCode, 3>;
 
 // Runs the grid's walk on copies of R and S, evaluating nothing, and tells
-// whether the grid it fills fits Facets and ends.
-bool GridFits(const graph3d::TViewState& state);
+// why the grid it fills would not fit Facets: None when it fits, ZeroRange
+// or NegativeCount when the walk would never end for that reason, else
+// TooManySegments (also for a step too small to move R or S).
+graph3d::TMessage GridProblem(const graph3d::TViewState& state, std::int32_t SegmR,
+                              std::int32_t SegmS);
 
 // Fills `facets`, moving state.R and state.S over the grid; sets the
 // outcome's I and J when the walk ends, whole or at a message. Returns false

@@ -2,6 +2,34 @@
 // Checked extended-precision helpers. Every value the program stores goes
 // through StoreDouble or StoreSingle; divisions, square roots and integer
 // conversions that can fault go through the helpers below.
+//
+// The numeric contract. These outputs are bit-exact, and the golden
+// pictures and the run's figures are compared byte for byte:
+//   - every formula value, every view figure (Eye, Normal, ProjMatrix, the
+//     pixel mapping, Light, DR, DS, Y2), every depth key and intensity, and
+//     so every pixel of a picture.
+// They rest on these rules; change one and those outputs change:
+//   1. Intermediates are x87 extended (64-bit significand, to nearest); a
+//      value is rounded only where it is stored: to Double for coordinates,
+//      parameters and state (StoreDouble), to Single for depth keys and
+//      intensities (StoreSingle). Never -ffast-math, FMA contraction into
+//      doubles, or SSE-only long double replacements.
+//   2. Typed ranges, windows and segment counts keep 40 significant bits
+//      (Narrow40, ties away from zero); angles and the distance keep the
+//      nearest Double.
+//   3. Pixels round to nearest with halves to even (RoundInt32); colour
+//      channels and counts truncate toward zero (TruncInt32).
+//   4. A colour run steps its channels in Single accumulators, each step
+//      rounded to the nearest byte, halves to even (raster/Lines.cpp).
+//   5. The formula engine's 1e-15 thresholds (division, power base,
+//      logarithm, tangent) compare the stored Double, not the extended one.
+//   6. arcsin and arccos go through the two-argument arctangent of
+//      x / sqrt(1 - x^2); their ends are set directly.
+//   7. The view basis is built for the horizontal angle reduced by up to two
+//      quarter turns and turned back (geometry/ViewSetup.cpp); at exactly
+//      90, 180 and 270 degrees whether it faults depends on that rounding.
+//   8. Faults (division by zero, invalid operation, overflow) are raised
+//      where the x87 would trap, and never for underflow or inexact results.
 
 #include <cmath>
 #include <cstdint>

@@ -25,7 +25,9 @@ Extended AddDigit(Extended running, char digit) {
 
 }  // namespace
 
-Extended ReadNumber(std::string_view text) {
+Extended ReadNumber(std::string_view text) { return ReadNumberChecked(text).value; }
+
+TReading ReadNumberChecked(std::string_view text) {
   std::size_t i = 0;
   const auto at = [&](std::size_t k) { return k < text.size() ? text[k] : '\0'; };
 
@@ -34,12 +36,13 @@ Extended ReadNumber(std::string_view text) {
   if (at(i) == '+' || at(i) == '-') negative = at(i++) == '-';
 
   Extended running = 0;
-  int fractionDigits = 0;
+  int digits = 0, fractionDigits = 0;
   bool point = false;
   for (;; ++i) {
     const char c = at(i);
     if (IsDigit(c)) {
       running = AddDigit(running, c);
+      ++digits;
       if (point) ++fractionDigits;
     } else if (c == '.' && !point) {
       point = true;
@@ -53,12 +56,12 @@ Extended ReadNumber(std::string_view text) {
     ++i;
     bool negativeExponent = false;
     if (at(i) == '+' || at(i) == '-') negativeExponent = at(i++) == '-';
-    if (!IsDigit(at(i))) return running;  // an exponent needs a digit
+    if (!IsDigit(at(i))) return {running, false};  // an exponent needs a digit
     for (; IsDigit(at(i)); ++i)
       if (exponent < 100000) exponent = exponent * 10 + (at(i) - '0');
     if (negativeExponent) exponent = -exponent;
   }
-  if (i != text.size()) return running;  // nothing may follow, not even a blank
+  if (i != text.size()) return {running, false};  // nothing may follow, not even a blank
 
   const int scale = exponent - fractionDigits;
   Extended value = running;
@@ -69,7 +72,7 @@ Extended ReadNumber(std::string_view text) {
     const Extended divisor = PowerOfTen(-scale);
     value = std::isinf(divisor) ? 0 : running / divisor;
   }
-  return negative ? -value : value;
+  return {negative ? -value : value, digits > 0};
 }
 
 double Narrow40(Extended value) {

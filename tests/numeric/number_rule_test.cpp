@@ -13,17 +13,26 @@ using numeric::FloatFaultError;
 struct TypedNumber {
   const char* text;
   Extended expected;
+  bool follows;  // the text is a number by the rule; else it earns a warning
 };
 
 TEST(ReadNumber, FollowsTheRuleAndTakesTheRunningValueOfInvalidText) {
   const TypedNumber cases[] = {
-      {"-2.5e-1", -0.25L}, {".5", 0.5L},   {"5.", 5},       {".", 0},       {"1e", 1},
-      {"12,5", 12},        {"1.5x", 15},   {"-3x", 3},      {"7 ", 7},      {"x", 0},
-      {"-", 0},            {"", 0},        {"6.28 ", 628},  {"  12", 12},   {"+4", 4},
-      {"1e+2", 100},       {"1E-2", 0.01L}, {"-7", -7},     {"1e-", 1},     {"1..2", 1},
-      {"2e5x", 2},         {" -.5", -0.5L}, {"0012.50", 12.5L}, {"20.9", 20.9L},
+      {"-2.5e-1", -0.25L, true}, {".5", 0.5L, true},    {"5.", 5, true},
+      {".", 0, false},           {"1e", 1, false},      {"12,5", 12, false},
+      {"1.5x", 15, false},       {"-3x", 3, false},     {"7 ", 7, false},
+      {"x", 0, false},           {"-", 0, false},       {"", 0, false},
+      {"6.28 ", 628, false},     {"  12", 12, true},    {"+4", 4, true},
+      {"1e+2", 100, true},       {"1E-2", 0.01L, true}, {"-7", -7, true},
+      {"1e-", 1, false},         {"1..2", 1, false},    {"2e5x", 2, false},
+      {" -.5", -0.5L, true},     {"0012.50", 12.5L, true}, {"20.9", 20.9L, true},
   };
-  for (const auto& c : cases) EXPECT_EQ(numeric::ReadNumber(c.text), c.expected) << c.text;
+  for (const auto& c : cases) {
+    EXPECT_EQ(numeric::ReadNumber(c.text), c.expected) << c.text;
+    const numeric::TReading reading = numeric::ReadNumberChecked(c.text);
+    EXPECT_EQ(reading.value, c.expected) << c.text;
+    EXPECT_EQ(reading.follows, c.follows) << c.text;
+  }
 }
 
 TEST(ReadNumber, KeepsTheDoubleNearestToTheDecimalValue) {

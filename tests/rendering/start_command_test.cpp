@@ -135,27 +135,30 @@ TEST(StartCommand, ReversedRangesPaintNothingAndSayNothing) {
 
 struct Capacity {
   std::vector<Typed> typed;
-  bool refused;
+  std::string message;  // empty when the grid is accepted
 };
 
 TEST(StartCommand, GridsBeyondTheArraysOrWithoutEndAreRefusedBeforeSampling) {
   const Capacity cases[] = {
-      {{{"EditSegmR", "498"}, {"EditSegmS", "98"}}, false},
-      {{{"EditSegmR", "499"}}, true},
-      {{{"EditSegmS", "99"}}, true},
-      {{{"EditR1", "1"}, {"EditR2", "1"}}, true},      // a step of 0
-      {{{"EditSegmS", "-5"}}, true},                   // a step of the wrong sign
+      {{{"EditSegmR", "498"}, {"EditSegmS", "98"}}, ""},
+      {{{"EditSegmR", "499"}}, "Příliš mnoho segmentů"},
+      {{{"EditSegmS", "99"}}, "Příliš mnoho segmentů"},
+      {{{"EditR1", "1"}, {"EditR2", "1"}}, "Nulový rozsah parametru"},  // a step of 0
+      {{{"EditS1", "6.64"}}, "Nulový rozsah parametru"},
+      {{{"EditSegmS", "-5"}}, "Záporný počet segmentů"},  // stepping away from the end
+      {{{"EditSegmR", "-1"}}, "Záporný počet segmentů"},
       // a step too small to move S: the walk would never end
-      {{{"EditS1", "1"}, {"EditS2", "1.000000000002"}, {"EditSegmS", "100000"}}, true},
+      {{{"EditS1", "1"}, {"EditS2", "1.000000000002"}, {"EditSegmS", "100000"}},
+       "Příliš mnoho segmentů"},
   };
   for (const auto& c : cases) {
     HeadlessProgram program;
     Type(program, c.typed);
     program.Start();
-    if (c.refused) {
+    if (!c.message.empty()) {
       ASSERT_EQ(program.presenter.boxes.size(), 1u);
       EXPECT_EQ(program.presenter.boxes[0].kind, ui::MessageBox::Kind::Error);
-      EXPECT_EQ(program.presenter.boxes[0].text, "Příliš mnoho segmentů");
+      EXPECT_EQ(program.presenter.boxes[0].text, c.message);
       EXPECT_TRUE(Cleared(program));
     } else {
       EXPECT_TRUE(program.presenter.boxes.empty());

@@ -6,7 +6,7 @@ namespace graph3d {
 namespace {
 
 // By the enumeration's order.
-constexpr std::array<std::string_view, 13> kTexts = {
+constexpr std::array<std::string_view, 15> kTexts = {
     "",
     "Chybny vyraz",
     "Chybne cislo",
@@ -20,8 +20,10 @@ constexpr std::array<std::string_view, 13> kTexts = {
     "Nepřípustný argument faktoriálu",
     "Chybný výraz",
     "Příliš mnoho segmentů",
+    "Nulový rozsah parametru",
+    "Záporný počet segmentů",
 };
-static_assert(kTexts.size() == static_cast<std::size_t>(TMessage::TooManySegments) + 1);
+static_assert(kTexts.size() == static_cast<std::size_t>(TMessage::NegativeCount) + 1);
 
 }  // namespace
 

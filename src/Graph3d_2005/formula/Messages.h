@@ -20,7 +20,9 @@ enum class TMessage : std::uint8_t {
   BadArcCos,
   BadFactorial,
   MalformedExpression,  // the evaluator's "Chybný výraz" (accented), a different text
-  TooManySegments,      // the grid would outgrow the facet arrays or never end
+  TooManySegments,      // the grid would outgrow the facet arrays
+  ZeroRange,            // equal range ends with a non-zero count: no end
+  NegativeCount,        // a negative count over an ascending range: no end
 };
 
 // The message as the user reads it, UTF-8; empty for None.

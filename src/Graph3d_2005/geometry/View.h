@@ -20,7 +20,9 @@ struct TView {
 };
 
 // Eye, normal and basis for the horizontal angle Alfa and the vertical angle
-// Beta (degrees) at `Distance` from the origin. A fault (at Alfa 0, Beta 0,
+// Beta (degrees) at `Distance` from the origin. Any angle is taken by whole
+// turns into 0 <= Alfa < 360 and -180 < Beta <= 180; a negative Beta looks
+// from below the xy-plane. A fault (at Alfa 0, Beta 0,
 // or where the basis' square roots fail) leaves the eye and the normal as
 // far as they were written and ProjMatrix as it was.
 void SetView(TView& view, double Alfa, double Beta, double Distance);

@@ -33,13 +33,24 @@ void QuarterTurn(double (&basis)[3][2]) {
   }
 }
 
-}  // namespace
-
-TPoint3D SetLight(double AlfaLightDeg, double BetaLightDeg) {
-  return Direction(numeric::DegToRad(AlfaLightDeg), numeric::DegToRad(BetaLightDeg));
+// Alfa by whole turns into [0, 360): the remainder is exact; a negative one
+// gains a turn, rounded to Double, and one that rounds to 360 counts as 0.
+double ReducedAlfa(double alfa) {
+  double reduced = std::fmod(alfa, 360.0);
+  if (reduced < 0) reduced = StoreDouble(static_cast<Extended>(reduced) + 360);
+  return reduced == 360 ? 0 : reduced;
 }
 
-void SetView(TView& view, double Alfa, double Beta, double Distance) {
+// Beta by whole turns into (-180, 180].
+double ReducedBeta(double beta) {
+  const double reduced = std::fmod(beta, 360.0);
+  if (reduced > 180) return StoreDouble(static_cast<Extended>(reduced) - 360);
+  if (reduced <= -180) return StoreDouble(static_cast<Extended>(reduced) + 360);
+  return reduced;
+}
+
+// The view for 0 <= Alfa < 360 and 0 <= Beta <= 180, in its steps.
+void SetUpperView(TView& view, double Alfa, double Beta, double Distance) {
   // 1. There is one projection, the central one: nothing to choose.
 
   // 2. Eye point.
@@ -96,6 +107,29 @@ void SetView(TView& view, double Alfa, double Beta, double Distance) {
     return;
   }
   for (int turn = 0; turn < turns; ++turn) QuarterTurn(m);
+}
+
+}  // namespace
+
+TPoint3D SetLight(double AlfaLightDeg, double BetaLightDeg) {
+  return Direction(numeric::DegToRad(AlfaLightDeg), numeric::DegToRad(BetaLightDeg));
+}
+
+// Angles outside 0 <= Alfa < 360 and 0 <= Beta <= 180 are first brought into
+// Alfa in [0, 360) and Beta in (-180, 180] by whole turns; a view from below
+// (Beta < 0) is the view from above at -Beta mirrored through the xy-plane.
+void SetView(TView& view, double Alfa, double Beta, double Distance) {
+  const double alfa = ReducedAlfa(Alfa);
+  const double beta = ReducedBeta(Beta);
+  if (beta >= 0) {
+    SetUpperView(view, alfa, beta, Distance);
+    return;
+  }
+  SetUpperView(view, alfa, -beta, Distance);
+  view.Eye.z = -view.Eye.z;
+  view.Normal.z = -view.Normal.z;
+  view.ProjMatrix[kX][kV] = -view.ProjMatrix[kX][kV];
+  view.ProjMatrix[kY][kV] = -view.ProjMatrix[kY][kV];
 }
 
 }  // namespace graph3d
