@@ -131,6 +131,23 @@ double Factorial(std::int32_t n) {
   return StoreDouble(product);
 }
 
+bool WellFormed(const TPostfixCode& code) {
+  constexpr std::string_view kPushers = "$RSXYZKTN";
+  std::size_t size = 0;
+  for (const TCodeItem& item : code) {
+    const std::uint8_t taken = kTaken[item.Code];
+    if (size < taken) return false;
+    if (item.Code == code::End) return size == 1;
+    if (kPushers.find(static_cast<char>(item.Code)) != std::string_view::npos)
+      ++size;
+    else if (taken == 0)
+      return false;  // an item the evaluator does not know
+    else
+      size -= taken - 1;
+  }
+  return false;
+}
+
 double TDraw3D::EvaluateCode(const TPostfixCode& code, std::string& message) {
   if (message == message::BadExpression || message == message::BadNumber) return 0;
   message.clear();

@@ -7,6 +7,9 @@
 
 #include "ControlPanel/ControlPanel.h"
 #include "Graph3d_2005/Draw3D.h"
+#include "cli/CommandWords.h"
+#include "cli/MessageOrigin.h"
+#include "cli/PictureEncoding.h"
 #include "cli/PictureFile.h"
 #include "cli/RunReport.h"
 #include "platform/HeadlessPresenter.h"
@@ -57,27 +60,57 @@ void TypeIntoPanel(TControl_Panel& panel,
   if (windowChanged) panel.EditX1->Exit();
 }
 
-// "--alfa=" leaves the edit empty, as "--alfa ''" does; the option parser
-// would take it for a missing value.
-std::vector<std::string> EmptyValuesSplit(const std::vector<std::string>& args) {
-  std::vector<std::string> words;
-  for (const std::string& word : args) {
-    if (word.size() > 3 && word.rfind("--", 0) == 0 && word.back() == '=') {
-      words.push_back(word.substr(0, word.size() - 1));
-      words.emplace_back();
-    } else {
-      words.push_back(word);
-    }
-  }
-  return words;
-}
-
 RunStatus StatusOf(const ui::HeadlessPresenter& presenter) {
   if (presenter.boxes.empty()) return {RunStatus::Kind::Ok, ""};
   const ui::MessageBox& box = presenter.boxes.front();
   return {box.kind == ui::MessageBox::Kind::Error ? RunStatus::Kind::Message
                                                   : RunStatus::Kind::Fault,
           box.text};
+}
+
+constexpr const char* kUsage =
+    "usage: tessaline render [--alfa TEXT] ... [--x FORMULA] [-o FILE] [--info]\n";
+
+int UsageError(const std::string& problem, std::ostream& err) {
+  err << "tessaline render: " << problem << "\n" << kUsage;
+  return 2;
+}
+
+WordRules RenderWords() {
+  WordRules rules;
+  for (const EditOption& option : kEditOptions) rules.valueOptions.push_back(option.flag);
+  rules.valueOptions.push_back("--output");
+  rules.flags = {"--info", "-h", "--help"};
+  rules.shortOutput = "-o";
+  return rules;
+}
+
+// What -o asks for, or the usage problem with it; empty when it is fine.
+std::string OutputProblem(const std::optional<std::string>& output, bool info) {
+  if (!output) return info ? "" : "nothing to do: give -o FILE, --info or both";
+  if (output->empty()) return "-o needs a file name";
+  if (*output == "-") return info ? "-o - and --info would both write to stdout" : "";
+  if (!FormatOfName(*output))
+    return "-o " + *output + ": the name must end in one of " + std::string(kPictureExtensions);
+  return "";
+}
+
+// The run's message with the formula and point it came from.
+std::string LocatedMessage(const RunStatus& status, const TControl_Panel& panel) {
+  const MessageOrigin origin = FindMessageOrigin(panel.Run, *graph3d::Draw3D, status.text);
+  return WithOrigin(origin.formula, origin.atPoint, origin.r, origin.s, status.text);
+}
+
+// Writes the painted picture to the -o file, or as PNG to `out` for "-";
+// returns the failure text, empty on success.
+std::string SavePicture(const std::string& output, std::ostream& out) {
+  const ui::TBitmap& picture = graph3d::Draw3D->Image->Picture;
+  if (output != "-") return WritePicture(picture, output).error;
+  const EncodedPicture png = EncodePicture(picture, PictureFormat::Png);
+  if (!png.error.empty()) return "cannot write the picture to stdout: " + png.error;
+  out.write(reinterpret_cast<const char*>(png.bytes.data()),
+            static_cast<std::streamsize>(png.bytes.size()));
+  return "";
 }
 
 }  // namespace
@@ -87,23 +120,24 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   std::array<std::optional<std::string>, 17> texts;
   for (std::size_t i = 0; i < kEditOptions.size(); ++i)
     app.add_option(kEditOptions[i].flag, texts[i], kEditOptions[i].help);
-  std::string outputPath;
+  std::optional<std::string> output;
   bool info = false;
-  app.add_option("-o,--output", outputPath, "picture file: PNG, or BMP/PPM by extension");
+  app.add_option("-o,--output", output,
+                 "picture file ending in .png, .bmp or .ppm (any case); - for PNG on stdout");
   app.add_flag("--info", info, "print the run's figures as JSON on stdout");
 
-  const std::vector<std::string> words = EmptyValuesSplit(args);
-  std::vector<std::string> reversed(words.rbegin(), words.rend());
+  const CommandWords words = ReadCommandWords(args, RenderWords());
+  if (!words.problem.empty()) return UsageError(words.problem, err);
   try {
-    app.parse(reversed);
+    app.parse(std::vector<std::string>(words.words.rbegin(), words.words.rend()));
   } catch (const CLI::CallForHelp&) {
     out << app.help();
     return 0;
   } catch (const CLI::ParseError& e) {
-    err << "tessaline render: " << e.what() << "\n"
-        << "usage: tessaline render [--alfa TEXT] ... [--x FORMULA] [-o FILE] [--info]\n";
-    return 2;
+    return UsageError(e.what(), err);
   }
+  const std::string outputProblem = OutputProblem(output, info);
+  if (!outputProblem.empty()) return UsageError(outputProblem, err);
 
   ui::HeadlessPresenter presenter;
   ui::TApplication application(presenter);
@@ -113,18 +147,19 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   if (presenter.boxes.empty()) panel.Start_Button->Click();
 
   const RunStatus status = StatusOf(presenter);
-  if (info) WriteRunReport(out, status, panel.Run, *graph3d::Draw3D);
   if (status.kind != RunStatus::Kind::Ok) {
-    err << status.text << "\n";
+    err << "tessaline: " << LocatedMessage(status, panel) << "\n";
+    if (info) WriteRunReport(out, status, panel.Run, *graph3d::Draw3D);
     return 1;
   }
-  if (!outputPath.empty()) {
-    const std::string failure = WritePicture(graph3d::Draw3D->Image->Picture, outputPath);
+  if (output) {
+    const std::string failure = SavePicture(*output, out);
     if (!failure.empty()) {
-      err << "tessaline render: " << failure << "\n";
+      err << "tessaline: " << failure << "\n";
       return 1;
     }
   }
+  if (info) WriteRunReport(out, status, panel.Run, *graph3d::Draw3D);
   return 0;
 }
 
