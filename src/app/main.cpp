@@ -40,8 +40,10 @@ int RunCommand(const std::string& command, const std::vector<std::string>& args)
 // Output that did not reach stdout (a full disk, a closed pipe) makes the
 // run a failure: whoever reads it would get less than was printed.
 int CheckedStdout(int status) {
-  errno = 0;
-  std::cout.flush();
+  if (std::cout) {  // else errno still tells why the write that failed did
+    errno = 0;
+    std::cout.flush();
+  }
   if (std::cout && std::fflush(stdout) == 0) return status;
   const int error = errno;
   std::cerr << "tessaline: cannot write to stdout: "
