@@ -1,7 +1,12 @@
 // tessaline: with no arguments, the desktop program with its two windows;
 // `tessaline render ...` and `tessaline eval ...` work headless.
 
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -14,20 +19,50 @@ namespace {
 constexpr const char* kUsage =
     "usage: tessaline                  open the control panel and the view window\n"
     "       tessaline render [OPTIONS] paint a surface headless (see render --help)\n"
-    "       tessaline eval FORMULA     evaluate a formula (see eval --help)\n";
+    "       tessaline eval FORMULA     evaluate a formula (see eval --help)\n"
+    "       tessaline --version        print the program's version\n";
+
+int RunCommand(const std::string& command, const std::vector<std::string>& args) {
+  if (command == "render") return cli::RunRenderCommand(args, std::cout, std::cerr);
+  if (command == "eval") return cli::RunEvalCommand(args, std::cout, std::cerr);
+  if ((command == "--help" || command == "-h") && args.empty()) {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (command == "--version" && args.empty()) {
+    std::cout << "tessaline " TESSALINE_VERSION "\n";
+    return 0;
+  }
+  std::cerr << "tessaline: unknown command \"" << command << "\"\n" << kUsage;
+  return 2;
+}
+
+// Output that did not reach stdout (a full disk, a closed pipe) makes the
+// run a failure: whoever reads it would get less than was printed.
+int CheckedStdout(int status) {
+  if (std::cout) {  // else errno still tells why the write that failed did
+    errno = 0;
+    std::cout.flush();
+  }
+  if (std::cout && std::fflush(stdout) == 0) return status;
+  const int error = errno;
+  std::cerr << "tessaline: cannot write to stdout: "
+            << (error ? std::strerror(error) : "write error") << "\n";
+  return 1;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 1) return app::RunDesktop(argc, argv);
-  const std::string command = argv[1];
-  const std::vector<std::string> args(argv + 2, argv + argc);
-  if (command == "render") return cli::RunRenderCommand(args, std::cout, std::cerr);
-  if (command == "eval") return cli::RunEvalCommand(args, std::cout, std::cerr);
-  if (command == "--help" || command == "-h") {
-    std::cout << kUsage;
-    return 0;
+  try {
+    if (argc == 1) return app::RunDesktop(argc, argv);
+    // A closed pipe is then a write error (EPIPE) reported like any other,
+    // instead of a silent end of the program.
+    std::signal(SIGPIPE, SIG_IGN);
+    const int status = RunCommand(argv[1], std::vector<std::string>(argv + 2, argv + argc));
+    return CheckedStdout(status);
+  } catch (const std::bad_alloc&) {
+    std::fputs("tessaline: out of memory\n", stderr);
+    return 1;
   }
-  std::cerr << "tessaline: unknown command '" << command << "'\n" << kUsage;
-  return 2;
 }

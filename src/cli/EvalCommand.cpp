@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "Graph3d_2005/formula/Formula.h"
+#include "cli/CommandWords.h"
 #include "numeric/FloatFault.h"
 
 namespace cli {
@@ -45,44 +46,25 @@ std::string ValueText(double value) {
 // Compiles and evaluates (or dumps) the formula; returns the exit status.
 int Evaluate(const EvalOptions& options, double r, double s, std::ostream& out,
              std::ostream& err) {
-  graph3d::TPostfixCode code;
-  graph3d::TMessage message = graph3d::CompileFormula(options.formula, code);
-  double value = 0;
-  if (message == graph3d::TMessage::None && !options.code) {
-    const graph3d::TEvaluation result = graph3d::EvaluateFormula(code, {.R = r, .S = s});
-    value = result.value;
-    message = result.message;
-  }
-  if (message != graph3d::TMessage::None) {
+  using graph3d::TMessage;
+  const auto refuse = [&err](TMessage message) {
     err << graph3d::MessageText(message) << '\n';
     return 1;
+  };
+  graph3d::TPostfixCode code;
+  if (const TMessage message = graph3d::CompileFormula(options.formula, code);
+      message != TMessage::None)
+    return refuse(message);
+  if (options.code) {
+    const std::string text = graph3d::DumpCode(code, "\n");
+    if (!text.empty()) out << text << '\n';  // code with no items prints no line
+    // Code the evaluator refuses for every r and s is shown, then refused.
+    return graph3d::WellFormed(code) ? 0 : refuse(TMessage::MalformedExpression);
   }
-  const std::string text = options.code ? graph3d::DumpCode(code, "\n") : ValueText(value);
-  if (!text.empty()) out << text << '\n';  // code with no items prints no line
+  const graph3d::TEvaluation result = graph3d::EvaluateFormula(code, {.R = r, .S = s});
+  if (result.message != TMessage::None) return refuse(result.message);
+  out << ValueText(result.value) << '\n';
   return 0;
-}
-
-// A formula may begin with a minus sign ("-r*s"), which the option parser
-// would take for an option: such a word is moved behind "--". Words that
-// begin with "--" stay options, and the word after --r or --s is their value.
-std::vector<std::string> FormulaBehindDoubleDash(const std::vector<std::string>& args) {
-  std::vector<std::string> words, formula;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& word = args[i];
-    if (word == "--") return args;  // the user has placed it already
-    if (word.size() > 1 && word[0] == '-' && word[1] != '-' && word != "-h" &&
-        formula.empty()) {
-      formula.push_back(word);
-      continue;
-    }
-    words.push_back(word);
-    if ((word == "--r" || word == "--s") && i + 1 < args.size()) words.push_back(args[++i]);
-  }
-  if (!formula.empty()) {
-    words.push_back("--");
-    words.push_back(formula.front());
-  }
-  return words;
 }
 
 int UsageError(std::string_view problem, std::ostream& err) {
@@ -99,9 +81,15 @@ int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std:
   app.add_option("--r", options.r, "value of the variable R (default 0)")->type_name("VALUE");
   app.add_option("--s", options.s, "value of the variable S (default 0)")->type_name("VALUE");
   app.add_flag("--code", options.code, "print the compiled code, one item a line");
+  WordRules rules;
+  rules.valueOptions = {"--r", "--s"};
+  rules.flags = {"--code", "-h", "--help"};
+  rules.dashedPositional = true;  // a formula may begin with a minus sign
+  rules.positionals = 1;
+  const CommandWords words = ReadCommandWords(args, rules);
+  if (!words.problem.empty()) return UsageError(words.problem, err);
   try {
-    const std::vector<std::string> words = FormulaBehindDoubleDash(args);
-    app.parse(std::vector<std::string>(words.rbegin(), words.rend()));  // CLI11 reads it reversed
+    app.parse(std::vector<std::string>(words.words.rbegin(), words.words.rend()));  // reversed
   } catch (const CLI::CallForHelp&) {
     out << app.help();
     return 0;

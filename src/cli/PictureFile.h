@@ -1,6 +1,7 @@
 #pragma once
-// Writes a 24-bit picture (rows of blue, green, red bytes) to a file: PNG,
-// or BMP or PPM chosen by the file's extension.
+// Saves a 24-bit picture (rows of blue, green, red bytes) as a file: PNG,
+// BMP or PPM chosen by the file's extension. Every place that saves a
+// picture goes through here, so each gets the same safe replacement.
 
 #include <string>
 
@@ -8,7 +9,14 @@
 
 namespace cli {
 
-// Returns an empty string on success, else a description of the failure.
-std::string WritePicture(const ui::TBitmap& picture, const std::string& path);
+struct PictureWrite {
+  bool written;
+  std::string error;  // "cannot write PATH: cause" when not written
+};
+
+// Encodes the picture and replaces the file with it as one step (see
+// ReplaceFile.h): on any failure the file at `path` is left as it was. A
+// name without a known extension is written as PNG.
+PictureWrite WritePicture(const ui::TBitmap& picture, const std::string& path);
 
 }  // namespace cli

@@ -8,6 +8,9 @@
 #include "ControlPanel/PanelDesign.h"
 #include "ControlPanel/StartRun.h"
 #include "ControlPanel/UpperY.h"
+#include "cli/CommandWords.h"
+#include "cli/MessageOrigin.h"
+#include "cli/PictureEncoding.h"
 #include "cli/PictureFile.h"
 #include "cli/RunReport.h"
 
@@ -57,19 +60,46 @@ ui::TBitmap NewPicture() {
   return picture;
 }
 
-// "--alfa=" leaves the edit empty, as "--alfa ''" does; the option parser
-// would take it for a missing value.
-std::vector<std::string> EmptyValuesSplit(const std::vector<std::string>& args) {
-  std::vector<std::string> words;
-  for (const std::string& word : args) {
-    if (word.size() > 3 && word.rfind("--", 0) == 0 && word.back() == '=') {
-      words.push_back(word.substr(0, word.size() - 1));
-      words.emplace_back();
-    } else {
-      words.push_back(word);
-    }
+constexpr const char* kUsage =
+    "usage: tessaline render [--alfa TEXT] ... [--x FORMULA] [-o FILE] [--info]\n";
+
+int UsageError(const std::string& problem, std::ostream& err) {
+  err << "tessaline render: " << problem << "\n" << kUsage;
+  return 2;
+}
+
+WordRules RenderWords() {
+  WordRules rules;
+  for (int f = 0; f < panel::field::kCount; ++f) {
+    const std::string_view option = panel::FieldDesign(static_cast<Field>(f)).option;
+    if (!option.empty()) rules.valueOptions.emplace_back(option);
   }
-  return words;
+  rules.valueOptions.push_back("--output");
+  rules.flags = {"--info", "-h", "--help"};
+  rules.shortOutput = "-o";
+  return rules;
+}
+
+// What -o asks for, or the usage problem with it; empty when it is fine.
+std::string OutputProblem(const std::optional<std::string>& output, bool info) {
+  if (!output) return info ? "" : "nothing to do: give -o FILE, --info or both";
+  if (output->empty()) return "-o needs a file name";
+  if (*output == "-") return info ? "-o - and --info would both write to stdout" : "";
+  if (!FormatOfName(*output))
+    return "-o " + *output + ": the name must end in one of " + std::string(kPictureExtensions);
+  return "";
+}
+
+// Writes the painted picture to the -o file, or as PNG to `out` for "-";
+// returns the failure text, empty on success.
+std::string SavePicture(const ui::TBitmap& picture, const std::string& output,
+                        std::ostream& out) {
+  if (output != "-") return WritePicture(picture, output).error;
+  const EncodedPicture png = EncodePicture(picture, PictureFormat::Png);
+  if (!png.error.empty()) return "cannot write the picture to stdout: " + png.error;
+  out.write(reinterpret_cast<const char*>(png.bytes.data()),
+            static_cast<std::streamsize>(png.bytes.size()));
+  return "";
 }
 
 }  // namespace
@@ -82,39 +112,41 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     if (!design.option.empty())
       app.add_option(std::string(design.option), given[f], std::string(design.help));
   }
-  std::string outputPath;
+  std::optional<std::string> output;
   bool info = false;
-  app.add_option("-o,--output", outputPath, "picture file: PNG, or BMP/PPM by extension");
+  app.add_option("-o,--output", output,
+                 "picture file ending in .png, .bmp or .ppm (any case); - for PNG on stdout");
   app.add_flag("--info", info, "print the run's figures as JSON on stdout");
 
-  const std::vector<std::string> words = EmptyValuesSplit(args);
-  std::vector<std::string> reversed(words.rbegin(), words.rend());
+  const CommandWords words = ReadCommandWords(args, RenderWords());
+  if (!words.problem.empty()) return UsageError(words.problem, err);
   try {
-    app.parse(reversed);
+    app.parse(std::vector<std::string>(words.words.rbegin(), words.words.rend()));
   } catch (const CLI::CallForHelp&) {
     out << app.help();
     return 0;
   } catch (const CLI::ParseError& e) {
-    err << "tessaline render: " << e.what() << "\n"
-        << "usage: tessaline render [--alfa TEXT] ... [--x FORMULA] [-o FILE] [--info]\n";
-    return 2;
+    return UsageError(e.what(), err);
   }
+  const std::string outputProblem = OutputProblem(output, info);
+  if (!outputProblem.empty()) return UsageError(outputProblem, err);
 
   ui::TBitmap picture = NewPicture(), stencil = NewPicture();
   graph3d::TViewState state;
   const panel::TRunOutcome run = Render(given, state, picture, stencil);
-  if (info) WriteRunReport(out, run, state);
   if (run.end != panel::TRunOutcome::End::Painted) {
-    err << run.Text() << "\n";
+    err << "tessaline: " << LocatedMessage(run, state) << "\n";
+    if (info) WriteRunReport(out, run, state);
     return 1;
   }
-  if (!outputPath.empty()) {
-    const std::string failure = WritePicture(picture, outputPath);
+  if (output) {
+    const std::string failure = SavePicture(picture, *output, out);
     if (!failure.empty()) {
-      err << "tessaline render: " << failure << "\n";
+      err << "tessaline: " << failure << "\n";
       return 1;
     }
   }
+  if (info) WriteRunReport(out, run, state);
   return 0;
 }
 

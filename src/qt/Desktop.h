@@ -3,12 +3,9 @@
 
 namespace qt {
 
-// Whether a window system is there to show the windows: an X display that
-// answers, a Wayland display, or a Qt platform chosen explicitly.
-bool DisplayFound();
-
 // Runs the program until its main window closes; returns the exit code.
-// Without a display it says so on stderr and returns 1.
+// When no Qt platform can start (see PlatformChoice.h) it says why on
+// stderr and returns 1.
 int RunDesktop(int argc, char** argv);
 
 }  // namespace qt

@@ -65,9 +65,13 @@ TEST(EvalCommand, PrintsTheCompiledCodeOneItemALine) {
   const EvalCase cases[] = {
       {{"sin(r)*(4+2*cos(s))", "--code"}, 0, "R\nSIN\n4\n2\nS\nCOS\n*\n+\n*\n", ""},
       {{"--code", "--", "-PI^2/fa(x)"}, 0, "3.1415926535897931\n2\n^\nX\nFA\n/\nNEG\n", ""},
-      {{"2R", "--code"}, 0, "2\nR\n", ""},  // compiles; only its evaluation fails
-      {{"()", "--code"}, 0, "", ""},
       {{"1..2", "--code"}, 1, "", "Chybne cislo\n"},
+      // Compiled, but refused by the evaluator for every r and s.
+      {{"()", "--code"}, 1, "", "Chybný výraz\n"},
+      {{"2R", "--code"}, 1, "2\nR\n", "Chybný výraz\n"},
+      {{"1+", "--code"}, 1, "1\n+\n", "Chybný výraz\n"},
+      {{"sin()", "--code"}, 1, "SIN\n", "Chybný výraz\n"},
+      {{"ln(r)+", "--code"}, 1, "R\nLN\n+\n", "Chybný výraz\n"},
   };
   for (const EvalCase& c : cases) {
     const Outcome run = Eval(c.args);
@@ -77,23 +81,32 @@ TEST(EvalCommand, PrintsTheCompiledCodeOneItemALine) {
   }
 }
 
-TEST(EvalCommand, UsageErrors) {
-  const std::vector<std::string> cases[] = {
-      {},
-      {"R", "--r"},
-      {"R", "--r", "abc"},
-      {"R", "--r", "0.5x"},
-      {"R", "--s", ""},
-      {"R", "--r", "inf"},
-      {"R", "--r", "nan"},
-      {"R", "--bogus"},
-      {"R", "S"},
+TEST(EvalCommand, UsageErrorsNameTheFirstOffendingWord) {
+  const struct {
+    std::vector<std::string> args;
+    std::string problem;
+  } cases[] = {
+      {{}, "FORMULA is required"},
+      {{"R", "--r"}, "--r needs a value"},
+      {{"R", "--r", "--code"}, "--r needs a value, not the option \"--code\""},
+      {{"R", "--s", "-h"}, "--s needs a value, not the option \"-h\""},
+      {{"R", "--r", "abc"}, "--r needs a number, not \"abc\""},
+      {{"R", "--r", "0.5x"}, "--r needs a number"},
+      {{"R", "--s", ""}, "--s needs a number"},
+      {{"R", "--r", "inf"}, "--r needs a number"},
+      {{"R", "--r", "nan"}, "--r needs a number"},
+      {{"R", "--bogus"}, "unknown option \"--bogus\""},
+      {{"R", "--bogus", "--r"}, "unknown option \"--bogus\""},
+      {{"R", "S", "--bogus"}, "unexpected word \"S\""},
+      {{"--r", "1", "--", "R", "S"}, "unexpected word \"S\""},
   };
-  for (const auto& args : cases) {
-    const Outcome run = Eval(args);
-    const std::string shown = args.empty() ? "(none)" : args.back();
+  for (const auto& c : cases) {
+    const Outcome run = Eval(c.args);
+    const std::string shown = c.args.empty() ? "(none)" : c.args.back();
     EXPECT_EQ(run.status, 2) << shown;
     EXPECT_EQ(run.out, "") << shown;
+    EXPECT_EQ(run.err.rfind("tessaline eval: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("usage: tessaline eval FORMULA"), std::string::npos) << shown;
   }
 }

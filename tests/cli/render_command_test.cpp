@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -55,28 +57,89 @@ TEST(RenderCommand, InfoReportsTheDefaultRunsFigures) {
 
 struct Failure {
   std::vector<std::string> args;
-  int status;
-  std::string err;     // start of stderr
-  std::string status_json;
+  std::string err;  // the whole of stderr
+  std::string json;  // a line of the --info report
 };
 
-TEST(RenderCommand, MessagesFaultsAndUsageErrorsHaveTheirStatus) {
+// A message names the formula it came from and, when the formula failed at
+// one point of the grid, that point; the report's text is the message alone.
+TEST(RenderCommand, MessagesAndFaultsNameWhereTheyCameFrom) {
+  const std::vector<std::string> grid = {"--r1", "0", "--r2", "6", "--segm-r", "6",
+                                         "--s1", "0", "--s2", "1", "--segm-s", "5"};
+  const auto on = [&](std::vector<std::string> args) {
+    args.insert(args.end(), grid.begin(), grid.end());
+    args.push_back("--info");
+    return args;
+  };
   const Failure cases[] = {
-      {{"--x", "sin(", "--info"}, 1, "Chybny vyraz\n", "\"status\": \"message\""},
-      {{"--x", "sqrt(3-r)", "--r2", "6", "--segm-r", "6", "--info"}, 1,
-       "Záporný argument odmocniny\n", "\"text\": \"Záporný argument odmocniny\""},
-      {{"--segm-r", "0", "--info"}, 1, "Floating point division by zero.\n",
+      {on({"--x", "sin("}), "tessaline: x(r,s): Chybny vyraz\n", "\"text\": \"Chybny vyraz\""},
+      {on({"--z", "1..2", "--y", "1..2"}), "tessaline: y(r,s): Chybne cislo\n",
+       "\"status\": \"message\""},
+      {on({"--y", "()"}), "tessaline: y(r,s): Chybný výraz\n", "\"text\": \"Chybný výraz\""},
+      // r walks -1, 0, 1, ... (one step below r from first); 3 - r is first
+      // negative at r = 4, where s is back at s from.
+      {on({"--z", "sqrt(3-r)"}), "tessaline: z(r,s) at r = 4, s = 0: Záporný argument odmocniny\n",
+       "\"text\": \"Záporný argument odmocniny\""},
+      {on({"--x", "1/(s-0.6)"}), "tessaline: x(r,s) at r = -1, s = 0.6000000000000001: Dělení nulou\n",
+       "\"status\": \"message\""},
+      // The first point sampled is one step below both ranges.
+      {on({"--y", "fa(171*abs(r))"}),
+       "tessaline: y(r,s) at r = -1, s = -0.2: Floating point overflow.\n",
        "\"status\": \"fault\""},
-      {{"--x1", "1e400", "--info"}, 1, "Floating point overflow.\n", "\"status\": \"fault\""},
-      {{"--bogus"}, 2, "tessaline render:", ""},
-      {{"--alfa"}, 2, "tessaline render:", ""},
-      {{"extra"}, 2, "tessaline render:", ""},
+      // Not a formula's: the steps, and a depth beyond the Single range.
+      {{"--segm-r", "0", "--info"}, "tessaline: Floating point division by zero.\n",
+       "\"text\": \"Floating point division by zero.\""},
+      {{"--z", "exp(r*1000)", "--info"}, "tessaline: Floating point overflow.\n",
+       "\"status\": \"fault\""},
   };
   for (const auto& c : cases) {
     const Outcome o = Render(c.args);
-    EXPECT_EQ(o.status, c.status) << c.args[0];
-    EXPECT_EQ(o.err.rfind(c.err, 0), 0u) << o.err;
-    EXPECT_NE(o.out.find(c.status_json), std::string::npos) << o.out;
+    EXPECT_EQ(o.status, 1) << c.args[1];
+    EXPECT_EQ(o.err, c.err) << c.args[1];
+    EXPECT_NE(o.out.find(c.json), std::string::npos) << o.out;
+  }
+}
+
+TEST(RenderCommand, UsageErrorsNameTheFirstOffendingWord) {
+  const struct {
+    std::vector<std::string> args;
+    std::string problem;
+  } cases[] = {
+      {{"-o", "--info"}, "-o needs a value, not the option \"--info\""},
+      {{"-o", "-h"}, "-o needs a value, not the option \"-h\""},
+      {{"--alfa", "--info"}, "--alfa needs a value, not the option \"--info\""},
+      {{"--x", "-o", "pic.png"}, "--x needs a value, not the option \"-o\""},
+      {{"--alfa"}, "--alfa needs a value"},
+      {{"--bogus", "--alfa"}, "unknown option \"--bogus\""},
+      {{"--info", "-x", "--bogus"}, "unknown option \"-x\""},
+      {{"extra", "--bogus"}, "unexpected word \"extra\""},
+      {{}, "nothing to do"},
+      {{"--alfa", "10"}, "nothing to do"},
+      {{"-o", ""}, "-o needs a file name"},
+      {{"--output="}, "-o needs a file name"},
+      {{"-o", "pic.gif"}, "-o pic.gif: the name must end in one of .png, .bmp, .ppm"},
+      {{"-o", "pic"}, "must end in one of .png, .bmp, .ppm"},
+      {{"-o", "dir.png/pic"}, "must end in one of"},
+      {{"-o", "-", "--info"}, "both write to stdout"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = Render(c.args);
+    const std::string shown = c.args.empty() ? "(none)" : c.args[0];
+    EXPECT_EQ(o.status, 2) << shown;
+    EXPECT_EQ(o.out, "") << shown;
+    EXPECT_EQ(o.err.rfind("tessaline render: ", 0), 0u) << o.err;
+    EXPECT_NE(o.err.find(c.problem), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("usage: tessaline render"), std::string::npos) << o.err;
+  }
+}
+
+TEST(RenderCommand, AValueMayBeginWithASingleDash) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--x", "-r*s", "--info"}, {"--alfa-light", "-", "--info"},
+        {"--y", "-(r)", "--z=-s", "--info"}}) {
+    const Outcome o = Render(args);
+    EXPECT_EQ(o.status, 0) << args[1] << o.err;
+    EXPECT_NE(o.out.find("\"status\": \"ok\""), std::string::npos) << args[1];
   }
 }
 
@@ -97,13 +160,14 @@ TEST(RenderCommand, WindowEditsRecomputeY2BeforeStart) {
 
 TEST(RenderCommand, WritesTheWindowsPictureAsPngBmpOrPpm) {
   const RgbPicture expected = DefaultPicture();
-  for (const char* name : {"pic.png", "pic.bmp", "pic.ppm", "pic.unknown"}) {
+  for (const char* name : {"pic.png", "pic.bmp", "pic.ppm", "pic.PNG", "pic.Bmp", "pic.pPm"}) {
     const auto path = TempFile(name);
     ASSERT_EQ(Render({"-o", path.string()}).status, 0);
     std::ifstream file(path, std::ios::binary);
     const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), {});
     RgbPicture written{500, 500, {}};
-    const std::string ext = path.extension().string();
+    std::string ext = path.extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (ext == ".bmp") {
       ASSERT_EQ(bytes.size(), 54u + 500 * 1500);
       for (int y = 0; y < 500; ++y) {
@@ -123,12 +187,55 @@ TEST(RenderCommand, WritesTheWindowsPictureAsPngBmpOrPpm) {
   }
 }
 
+TEST(RenderCommand, DashWritesThePngToStdout) {
+  const Outcome o = Render({"-o", "-"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.err, "");
+  const auto path = TempFile("stdout.png");
+  std::ofstream(path, std::ios::binary) << o.out;
+  RgbPicture written;
+  ASSERT_TRUE(testing_support::ReadPng(path.string(), written));
+  std::filesystem::remove(path);
+  EXPECT_EQ(written.rgb, DefaultPicture().rgb);
+}
+
+// "-o=NAME" is "-o NAME": no file named "=NAME" appears.
+TEST(RenderCommand, OutputAfterEqualsSignNamesTheFile) {
+  const auto folder = std::filesystem::current_path();
+  char name[] = "/tmp/tessaline_equals_XXXXXX";
+  ASSERT_NE(mkdtemp(name), nullptr);
+  std::filesystem::current_path(name);
+  const Outcome o = Render({"-o=pic.png"});
+  const bool named = std::filesystem::exists("pic.png");
+  const bool misnamed = std::filesystem::exists("=pic.png");
+  std::filesystem::current_path(folder);
+  std::filesystem::remove_all(name);
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_TRUE(named);
+  EXPECT_FALSE(misnamed);
+}
+
+// The report comes after the picture is in place: a failed write leaves
+// stdout without an "ok".
+TEST(RenderCommand, InfoFollowsTheWrittenPicture) {
+  const Outcome failed = Render({"-o", "/nonexistent-dir/x.png", "--info"});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(failed.out, "");
+  EXPECT_EQ(failed.err,
+            "tessaline: cannot write /nonexistent-dir/x.png: No such file or directory\n");
+  const auto path = TempFile("info.png");
+  const Outcome written = Render({"-o", path.string(), "--info"});
+  EXPECT_EQ(written.status, 0);
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_NE(written.out.find("\"status\": \"ok\""), std::string::npos);
+  std::filesystem::remove(path);
+}
+
 TEST(RenderCommand, NoPictureIsWrittenWhenTheRunStops) {
   const auto path = TempFile("stopped.png");
   std::filesystem::remove(path);
   EXPECT_EQ(Render({"--z", "ln(0)", "-o", path.string()}).status, 1);
   EXPECT_FALSE(std::filesystem::exists(path));
-  EXPECT_EQ(Render({"-o", "/nonexistent-dir/x.png"}).status, 1);
 }
 
 TEST(RenderCommand, DefaultPictureMatchesTheKeptRegressionPicture) {

@@ -126,6 +126,23 @@ double Factorial(std::int32_t n) {
   return StoreDouble(product);
 }
 
+bool WellFormed(const TPostfixCode& code) {
+  constexpr std::string_view kPushers = "$RSXYZKTN";
+  std::size_t size = 0;
+  for (const TCodeItem& item : code) {
+    const std::uint8_t taken = kTaken[item.Code];
+    if (size < taken) return false;
+    if (item.Code == code::End) return size == 1;
+    if (kPushers.find(static_cast<char>(item.Code)) != std::string_view::npos)
+      ++size;
+    else if (taken == 0)
+      return false;  // an item the evaluator does not know
+    else
+      size -= taken - 1;
+  }
+  return false;
+}
+
 TEvaluation EvaluateFormula(const TPostfixCode& code, const TVariables& variables) {
   // A fixed-size stack: a code has 256 items and each pushes at most one
   // value. The count is a local of its own so that it stays in a register.

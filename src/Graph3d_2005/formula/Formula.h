@@ -70,6 +70,12 @@ bool IntPower(std::int32_t exponent, double base, double& power);
 // 170! the result leaves the Double range and raises the overflow fault.
 double Factorial(std::int32_t n);
 
+// Whether the evaluator can run the code through to its end marker: no
+// operation finds too few values, the end finds exactly one, and every item
+// is known. Code that is not well formed fails with "Chybný výraz" for
+// every value of the variables.
+bool WellFormed(const TPostfixCode& code);
+
 // One item as the formula language writes it: a number by its value (17
 // significant digits), a variable by its letter, a function by its name,
 // an operator by its symbol, the unary minus as NEG.

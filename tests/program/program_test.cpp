@@ -1,0 +1,128 @@
+// The program itself, run as a user runs it: exit statuses, stdout that
+// cannot be written, a file-size limit, and a desktop start that cannot
+// find its platform.
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <iterator>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Ran {
+  int status;  // the wait status
+  std::string err;
+};
+
+// Runs the program with `args`; stdout goes to `out` (a descriptor), the
+// environment gets `env` ("NAME=value", or "NAME" to remove it), and the
+// file-size limit is `fileLimit` bytes when not 0.
+Ran Program(const std::vector<std::string>& args, int out, const std::vector<std::string>& env = {},
+            rlim_t fileLimit = 0) {
+  char errName[] = "/tmp/tessaline_stderr_XXXXXX";
+  const int errFd = mkstemp(errName);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(out, 1);
+    dup2(errFd, 2);
+    for (const std::string& e : env)
+      e.find('=') == std::string::npos ? unsetenv(e.c_str()) : putenv(strdup(e.c_str()));
+    if (fileLimit) {
+      const rlimit limit{fileLimit, fileLimit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    std::vector<char*> argv{const_cast<char*>(TESSALINE_PROGRAM)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(TESSALINE_PROGRAM, argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(errFd);
+  std::ifstream file(errName);
+  const std::string err((std::istreambuf_iterator<char>(file)), {});
+  unlink(errName);
+  return {status, err};
+}
+
+int Exit(const Ran& run) { return WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1; }
+
+TEST(Program, PrintsItsVersion) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const Ran run = Program({"--version"}, ends[1]);
+  close(ends[1]);
+  char said[64] = {};
+  ASSERT_GE(read(ends[0], said, sizeof said - 1), 0);
+  close(ends[0]);
+  EXPECT_EQ(Exit(run), 0);
+  EXPECT_EQ(std::string(said), "tessaline 0.1\n");
+}
+
+// A full disk (/dev/full) or a pipe nobody reads: a message and exit 1.
+TEST(Program, StdoutThatCannotBeWrittenIsAFailure) {
+  const std::vector<std::string> commands[] = {
+      {"eval", "1"}, {"render", "--info"}, {"render", "-o", "-"}, {"--help"}, {"--version"}};
+  for (const auto& args : commands) {
+    const int full = open("/dev/full", O_WRONLY);
+    const Ran toFull = Program(args, full);
+    close(full);
+    EXPECT_EQ(Exit(toFull), 1) << args[0];
+    EXPECT_EQ(toFull.err, "tessaline: cannot write to stdout: No space left on device\n");
+
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);  // closed before the program writes: EPIPE for sure
+    const Ran toClosed = Program(args, ends[1]);
+    close(ends[1]);
+    EXPECT_EQ(Exit(toClosed), 1) << args[0];
+    EXPECT_EQ(toClosed.err, "tessaline: cannot write to stdout: Broken pipe\n");
+  }
+}
+
+TEST(Program, AFileSizeLimitLeavesTheOldPictureAndNoTemporaryFile) {
+  char name[] = "/tmp/tessaline_limit_XXXXXX";
+  ASSERT_NE(mkdtemp(name), nullptr);
+  const std::filesystem::path folder = name, old = folder / "pic.bmp";
+  std::ofstream(old) << "old picture";
+  const int null = open("/dev/null", O_WRONLY);
+  const Ran run = Program({"render", "-o", old.string()}, null, {}, 100000);
+  close(null);
+  std::ifstream file(old);
+  const std::string kept((std::istreambuf_iterator<char>(file)), {});
+  const auto entries = std::distance(std::filesystem::directory_iterator(folder), {});
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(Exit(run), 1);
+  EXPECT_EQ(run.err, "tessaline: cannot write " + old.string() + ": File too large\n");
+  EXPECT_EQ(kept, "old picture");
+  EXPECT_EQ(entries, 1);
+}
+
+TEST(Program, ADesktopPlatformThatCannotStartIsReported) {
+  const struct {
+    std::vector<std::string> env;
+    std::string said;
+  } cases[] = {
+      {{"QT_QPA_PLATFORM=bogus"}, "tessaline: the Qt platform 'bogus' is not available"},
+      {{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY=stale", "XDG_RUNTIME_DIR=/nonexistent"},
+       "tessaline: the Wayland display '/nonexistent/stale' does not answer"},
+  };
+  for (const auto& c : cases) {
+    const int null = open("/dev/null", O_WRONLY);
+    const Ran run = Program({}, null, c.env);
+    close(null);
+    EXPECT_EQ(Exit(run), 1) << c.env[0] << (WIFSIGNALED(run.status) ? ": ended by a signal" : "");
+    EXPECT_EQ(run.err.rfind(c.said, 0), 0u) << run.err;
+  }
+}
+
+}  // namespace
