@@ -3,6 +3,7 @@
 
 #include "ControlPanel/ControlPanel.h"
 
+#include "ControlPanel/NumberCheck.h"
 #include "ControlPanel/UpperY.h"
 #include "Graph3d_2005/Draw3D.h"
 
@@ -13,6 +14,14 @@ using graph3d::Draw3D;
 TControl_Panel* Control_Panel = nullptr;
 
 namespace {
+
+// Marks a number edit while its text breaks the number rule, and says in
+// its tooltip what the text is read as.
+void MarkMisreadNumber(ui::TEdit& edit) {
+  const std::optional<std::string> readAs = MisreadNumber(edit.Text());
+  edit.SetMarked(readAs.has_value());
+  edit.SetHint(readAs ? "read as " + *readAs : "");
+}
 
 // A Start run shown in the view window.
 class WindowPresentation : public TRunPresentation {
@@ -53,6 +62,9 @@ TControl_Panel::TControl_Panel(ui::TApplication& application)
   Exit_Button->OnClick = [this](ui::TControl* sender) { Exit(sender); };
   for (ui::TEdit* edit : {EditX1, EditX2, EditY1})
     edit->OnExit = [this](ui::TControl* sender) { SetY2(sender); };
+  for (int f = 0; f < field::kCount; ++f)
+    if (IsNumberField(static_cast<field::Field>(f)))
+      edits_[f]->OnChange = [edit = edits_[f]](ui::TControl*) { MarkMisreadNumber(*edit); };
   OnCreate = [this](ui::TControl* sender) { SetDraw3D(sender); };
   Control_Panel = this;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "ControlPanel/NumberCheck.h"
 #include "ControlPanel/PanelDesign.h"
 #include "ControlPanel/StartRun.h"
 #include "ControlPanel/UpperY.h"
@@ -58,6 +59,18 @@ ui::TBitmap NewPicture() {
   picture.SetWidth(500);
   picture.SetHeight(500);
   return picture;
+}
+
+// One warning line for each given number that breaks the number rule; the
+// run goes on with the value the rule reads.
+void WarnOfMisreadNumbers(const GivenTexts& given, std::ostream& err) {
+  for (int f = 0; f < panel::field::kCount; ++f) {
+    const auto field = static_cast<Field>(f);
+    if (!given[f] || !panel::IsNumberField(field)) continue;
+    if (const std::optional<std::string> readAs = panel::MisreadNumber(*given[f]))
+      err << "tessaline: warning: " << panel::FieldDesign(field).option << " \"" << *given[f]
+          << "\" is not a number; read as " << *readAs << "\n";
+  }
 }
 
 constexpr const char* kUsage =
@@ -130,6 +143,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   }
   const std::string outputProblem = OutputProblem(output, info);
   if (!outputProblem.empty()) return UsageError(outputProblem, err);
+  WarnOfMisreadNumbers(given, err);
 
   ui::TBitmap picture = NewPicture(), stencil = NewPicture();
   graph3d::TViewState state;

@@ -43,6 +43,11 @@ void TControl::SetText(std::string text) {
   Changed();
 }
 
+void TControl::SetHint(std::string hint) {
+  hint_ = std::move(hint);
+  Changed();
+}
+
 void TControl::Realign() {
   const TRect client = ClientRect();
   for (const auto& child : form_->Controls())
@@ -62,6 +67,16 @@ void TEdit::Exit() {
   Form().Application().Dispatch([this] {
     if (OnExit) OnExit(this);
   });
+}
+
+void TEdit::SetText(std::string text) {
+  TControl::SetText(std::move(text));
+  if (OnChange) OnChange(this);
+}
+
+void TEdit::SetMarked(bool marked) {
+  marked_ = marked;
+  Changed();
 }
 
 void TImage::Repaint() { Form().Application().GetPresenter().Repaint(*this); }

@@ -64,6 +64,9 @@ class TControl {
   // Caption of a button, static text or form; the text of an edit.
   const std::string& Text() const { return text_; }
   void SetText(std::string text);
+  // The tooltip shown while the mouse rests on the control.
+  const std::string& Hint() const { return hint_; }
+  void SetHint(std::string hint);
   int TabOrder() const { return tabOrder_; }
   void SetTabOrder(int order) { tabOrder_ = order; }
 
@@ -87,6 +90,7 @@ class TControl {
   TAlign align_ = TAlign::None;
   TFont font_;
   std::string text_;
+  std::string hint_;
   int tabOrder_ = 0;
 };
 
@@ -104,8 +108,17 @@ class TEdit : public TControl {
   TEdit(std::string name, TForm* form, TControl* parent)
       : TControl(ControlKind::Edit, std::move(name), form, parent) {}
   TNotifyEvent OnExit;
+  // The text changed, typed by the user or set by the program.
+  TNotifyEvent OnChange;
   // The keyboard focus left the edit for another control of its form.
   void Exit();
+  void SetText(std::string text);
+  // A marked edit is shown tinted: its text deserves a second look.
+  bool Marked() const { return marked_; }
+  void SetMarked(bool marked);
+
+ private:
+  bool marked_ = false;
 };
 
 class TStaticText : public TControl {

@@ -5,7 +5,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -88,6 +90,13 @@ void QtPresenter::Apply(const ui::TControl& control, const View& view) {
   if (view.showText) view.showText(FromUtf8(control.Text()));
   widget.setFont(ScreenFont(control.Font()));
   widget.setEnabled(control.Enabled());
+  widget.setToolTip(FromUtf8(control.Hint()));
+  if (control.Kind() == ui::ControlKind::Edit) {
+    QPalette palette = widget.style()->standardPalette();
+    if (static_cast<const ui::TEdit&>(control).Marked())
+      palette.setColor(QPalette::Base, QColor(255, 228, 181));  // a light amber tint
+    widget.setPalette(palette);
+  }
   if (control.Kind() == ui::ControlKind::Form) {
     // Left and top place the frame; the window's own size is the client area.
     const auto& form = static_cast<const ui::TForm&>(control);

@@ -11,6 +11,7 @@
 #include "cli/RenderCommand.h"
 #include "support/HeadlessProgram.h"
 #include "support/PictureReader.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -25,10 +26,6 @@ Outcome Render(const std::vector<std::string>& args) {
   std::ostringstream out, err;
   const int status = cli::RunRenderCommand(args, out, err);
   return {status, out.str(), err.str()};
-}
-
-std::filesystem::path TempFile(const std::string& name) {
-  return std::filesystem::temp_directory_path() / ("tessaline_test_" + name);
 }
 
 // The picture a Start with the defaults paints through the panel.
@@ -160,8 +157,9 @@ TEST(RenderCommand, WindowEditsRecomputeY2BeforeStart) {
 
 TEST(RenderCommand, WritesTheWindowsPictureAsPngBmpOrPpm) {
   const RgbPicture expected = DefaultPicture();
+  const testing_support::TempFolder folder;
   for (const char* name : {"pic.png", "pic.bmp", "pic.ppm", "pic.PNG", "pic.Bmp", "pic.pPm"}) {
-    const auto path = TempFile(name);
+    const auto path = folder / name;
     ASSERT_EQ(Render({"-o", path.string()}).status, 0);
     std::ifstream file(path, std::ios::binary);
     const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), {});
@@ -182,7 +180,6 @@ TEST(RenderCommand, WritesTheWindowsPictureAsPngBmpOrPpm) {
     } else {
       ASSERT_TRUE(testing_support::ReadPng(path.string(), written)) << name;
     }
-    std::filesystem::remove(path);
     EXPECT_EQ(written.rgb, expected.rgb) << name;
   }
 }
@@ -191,25 +188,23 @@ TEST(RenderCommand, DashWritesThePngToStdout) {
   const Outcome o = Render({"-o", "-"});
   ASSERT_EQ(o.status, 0) << o.err;
   EXPECT_EQ(o.err, "");
-  const auto path = TempFile("stdout.png");
+  const testing_support::TempFolder folder;
+  const auto path = folder / "stdout.png";
   std::ofstream(path, std::ios::binary) << o.out;
   RgbPicture written;
   ASSERT_TRUE(testing_support::ReadPng(path.string(), written));
-  std::filesystem::remove(path);
   EXPECT_EQ(written.rgb, DefaultPicture().rgb);
 }
 
 // "-o=NAME" is "-o NAME": no file named "=NAME" appears.
 TEST(RenderCommand, OutputAfterEqualsSignNamesTheFile) {
-  const auto folder = std::filesystem::current_path();
-  char name[] = "/tmp/tessaline_equals_XXXXXX";
-  ASSERT_NE(mkdtemp(name), nullptr);
-  std::filesystem::current_path(name);
+  const auto working = std::filesystem::current_path();
+  const testing_support::TempFolder folder;
+  std::filesystem::current_path(folder.Path());
   const Outcome o = Render({"-o=pic.png"});
   const bool named = std::filesystem::exists("pic.png");
   const bool misnamed = std::filesystem::exists("=pic.png");
-  std::filesystem::current_path(folder);
-  std::filesystem::remove_all(name);
+  std::filesystem::current_path(working);
   EXPECT_EQ(o.status, 0) << o.err;
   EXPECT_TRUE(named);
   EXPECT_FALSE(misnamed);
@@ -223,17 +218,17 @@ TEST(RenderCommand, InfoFollowsTheWrittenPicture) {
   EXPECT_EQ(failed.out, "");
   EXPECT_EQ(failed.err,
             "tessaline: cannot write /nonexistent-dir/x.png: No such file or directory\n");
-  const auto path = TempFile("info.png");
+  const testing_support::TempFolder folder;
+  const auto path = folder / "info.png";
   const Outcome written = Render({"-o", path.string(), "--info"});
   EXPECT_EQ(written.status, 0);
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_NE(written.out.find("\"status\": \"ok\""), std::string::npos);
-  std::filesystem::remove(path);
 }
 
 TEST(RenderCommand, NoPictureIsWrittenWhenTheRunStops) {
-  const auto path = TempFile("stopped.png");
-  std::filesystem::remove(path);
+  const testing_support::TempFolder folder;
+  const auto path = folder / "stopped.png";
   EXPECT_EQ(Render({"--z", "ln(0)", "-o", path.string()}).status, 1);
   EXPECT_FALSE(std::filesystem::exists(path));
 }
@@ -243,6 +238,38 @@ TEST(RenderCommand, DefaultPictureMatchesTheKeptRegressionPicture) {
   ASSERT_TRUE(testing_support::ReadPng(TESSALINE_TEST_DATA "/golden/default.png", kept));
   EXPECT_EQ(kept.width, 500);
   EXPECT_EQ(kept.rgb, DefaultPicture().rgb);
+}
+
+}  // namespace
+
+namespace {
+
+// Numbers that break the number rule are read as the rule says, with one
+// warning line each; the run and its status are those of the plain reading.
+TEST(RenderCommand, NumbersThatBreakTheRuleAreWarnedOfAndReadAsTheRuleSays) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string warnings;
+    std::vector<std::string> plain;  // the same run typed as the rule reads it
+  };
+  const Case cases[] = {
+      {{"--r2", "6.28 ", "--segm-r", "200", "--info"},
+       "tessaline: warning: --r2 \"6.28 \" is not a number; read as 628\n",
+       {"--r2", "628", "--segm-r", "200", "--info"}},
+      {{"--alfa", "12,5", "--dist=", "--info"},
+       "tessaline: warning: --alfa \"12,5\" is not a number; read as 12\n"
+       "tessaline: warning: --dist \"\" is not a number; read as 0\n",
+       {"--alfa", "12", "--dist", "0", "--info"}},
+      {{"--x", "-7 ", "--info"}, "", {"--x", "-7 ", "--info"}},  // a formula is no number
+      {{"--beta", "-2.5e1", "--info"}, "", {"--beta", "-25", "--info"}},
+  };
+  for (const Case& c : cases) {
+    const Outcome warned = Render(c.args), plain = Render(c.plain);
+    EXPECT_EQ(warned.err.substr(0, c.warnings.size()), c.warnings) << c.args[1];
+    EXPECT_EQ(warned.err.substr(c.warnings.size()), plain.err) << c.args[1];
+    EXPECT_EQ(warned.status, plain.status) << c.args[1];
+    EXPECT_EQ(warned.out, plain.out) << c.args[1];
+  }
 }
 
 }  // namespace

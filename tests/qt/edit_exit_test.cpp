@@ -82,3 +82,22 @@ TEST_F(EditExitTest, LeavingTheEdit) {
 
 }  // namespace
 }  // namespace qt_test
+
+namespace qt_test {
+namespace {
+
+// Typing a text that breaks the number rule tints the edit and names the
+// value in its tooltip; a valid number takes both away again.
+TEST_F(EditExitTest, AMisreadNumberIsTintedWithItsReadingInTheTooltip) {
+  QLineEdit& x2 = Edit(Panel().EditX2);
+  const QColor plain = x2.palette().color(QPalette::Base);
+  TypeIntoX2("6.28 ");
+  EXPECT_NE(x2.palette().color(QPalette::Base), plain);
+  EXPECT_EQ(x2.toolTip(), "read as 628");
+  TypeIntoX2("6.28");
+  EXPECT_EQ(x2.palette().color(QPalette::Base), plain);
+  EXPECT_EQ(x2.toolTip(), "");
+}
+
+}  // namespace
+}  // namespace qt_test
