@@ -76,7 +76,7 @@ bool Stop(TRunOutcome& run, TMessage message) {
 
 // The steps in order; false when one ended the run with a message.
 bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffers,
-           TRunPresentation& presentation, TRunOutcome& run) {
+           TRunPresentation& presentation, int threads, TRunOutcome& run) {
   run.stage = TRunStage::Reading;
   ReadControls(texts, state, run);
   presentation.Show();
@@ -94,7 +94,7 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
     return Stop(run, problem);
 
   run.stage = TRunStage::Sampling;
-  if (!SampleGrid(codes, state, buffers.facets, run)) return Stop(run, TMessage::None);
+  if (!SampleGrid(codes, state, buffers.facets, run, threads)) return Stop(run, TMessage::None);
 
   run.stage = TRunStage::Painting;
   PaintSurface(state, buffers, run, presentation);
@@ -118,10 +118,10 @@ TRunBuffers ProgramBuffers(ui::TBitmap& picture, ui::TBitmap& stencil) {
 }
 
 TRunOutcome RunStart(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffers,
-                     TRunPresentation& presentation) {
+                     TRunPresentation& presentation, int threads) {
   TRunOutcome run;
   try {
-    Steps(texts, state, buffers, presentation, run);
+    Steps(texts, state, buffers, presentation, threads, run);
   } catch (const numeric::FloatFaultError& error) {
     run.end = TRunOutcome::End::Fault;
     run.fault = error.fault;

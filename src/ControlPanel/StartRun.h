@@ -60,8 +60,11 @@ TRunBuffers ProgramBuffers(ui::TBitmap& picture, ui::TBitmap& stencil);
 // The Start command: reads the texts into `state` and the run's values,
 // shows and clears the picture, sets up window, view and light, compiles,
 // samples and paints. A floating-point fault ends the run where it arises,
-// with `state` and the picture as far as they were written.
+// with `state` and the picture as far as they were written. The formulas
+// are evaluated on `threads` workers (0: one per core); the outcome, the
+// state and the picture are the same for any number.
 TRunOutcome RunStart(const TPanelTexts& texts, graph3d::TViewState& state,
-                     const TRunBuffers& buffers, TRunPresentation& presentation);
+                     const TRunBuffers& buffers, TRunPresentation& presentation,
+                     int threads = 0);
 
 }  // namespace panel

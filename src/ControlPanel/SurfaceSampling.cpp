@@ -1,5 +1,9 @@
-// Sampling the grid into facets, with their depth keys and intensities.
+// Sampling the grid into facets, with their depth keys and intensities. The
+// formulas' values come from the corners' distinct points, evaluated once
+// each; the walk here moves R and S and stops exactly where evaluating
+// corner by corner would.
 
+#include "ControlPanel/CornerValues.h"
 #include "ControlPanel/GridWalk.h"
 #include "ControlPanel/SurfaceSteps.h"
 #include "Graph3d_2005/geometry/Vector.h"
@@ -16,8 +20,24 @@ GridSteps Steps(const TViewState& state) {
   return {state.R1, state.R2, state.DR, state.S1, state.S2, state.DS};
 }
 
-// Squared distance from the eye, formed in extended precision and rounded
-// once to Single.
+// Takes a corner's values into `p` as evaluating x, y and z in turn would
+// write them: a message leaves its formula's coordinate 0, a fault leaves
+// it as it was and is raised here. False at a message, which the outcome
+// keeps with the formula that met it.
+bool TakeCorner(const TPointValues& values, TRunOutcome& run, TPoint3D& p) {
+  double* const coordinates[] = {&p.x, &p.y, &p.z};
+  const int evaluated = values.failed < 0 ? 3 : values.failed;
+  for (int f = 0; f < evaluated; ++f) *coordinates[f] = values.value[f];
+  if (values.failed < 0) return true;
+  run.formula = values.failed;
+  if (values.fault) numeric::RaiseFault(values.faultKind);
+  *coordinates[values.failed] = 0;
+  run.message = values.message;
+  return false;
+}
+
+}  // namespace
+
 float DepthKey(const TPoint3D& eye, const TPoint3D& p) {
   const Extended dx = static_cast<Extended>(eye.x) - p.x;
   const Extended dy = static_cast<Extended>(eye.y) - p.y;
@@ -25,35 +45,15 @@ float DepthKey(const TPoint3D& eye, const TPoint3D& p) {
   return numeric::StoreSingle(dx * dx + dy * dy + dz * dz);
 }
 
-// The cell's intensity: the cosine between its normal and the light, or 0
-// when the eye and the light lie on opposite sides of the cell.
 float Intensity(const TViewState& state, const TFacet& f) {
   using namespace graph3d;
-  const TPoint3D normal = Cross(VecSub(f.Corner[1], f.Corner[2]), VecSub(f.Corner[1], f.Corner[0]));
+  const TPoint3D edge1 = VecSub(f.Corner[1], f.Corner[2]);
+  const TPoint3D edge2 = VecSub(f.Corner[1], f.Corner[0]);
+  const TPoint3D normal = Cross(edge1, edge2);
   const double c = CosAngle(VecSub(f.Corner[1], state.Eye), normal);
   const float shade = numeric::StoreSingle(CosAngle(normal, state.Light));
   return static_cast<Extended>(c) * shade >= 0 ? shade : 0.0f;
 }
-
-// Evaluates x, y and z at the state's R and S into `p`; false at a message,
-// which the outcome keeps with the formula that met it.
-bool EvaluateCorner(const TRunCodes& codes, const TViewState& state, TRunOutcome& run,
-                    TPoint3D& p) {
-  const graph3d::TVariables variables = state.Variables();
-  double* const coordinates[] = {&p.x, &p.y, &p.z};
-  for (run.formula = 0; run.formula < 3; ++run.formula) {
-    const graph3d::TEvaluation result = graph3d::EvaluateFormula(codes[run.formula], variables);
-    *coordinates[run.formula] = result.value;
-    if (result.message != graph3d::TMessage::None) {
-      run.message = result.message;
-      return false;
-    }
-  }
-  run.formula = -1;
-  return true;
-}
-
-}  // namespace
 
 namespace {
 
@@ -88,11 +88,13 @@ graph3d::TMessage GridProblem(const TViewState& state, std::int32_t SegmR, std::
 }
 
 bool SampleGrid(const TRunCodes& codes, TViewState& state, TFacetGrid& facets,
-                TRunOutcome& run) {
+                TRunOutcome& run, int threads) {
+  const TCornerValues values(codes, state, threads);
+  std::size_t corner = 0;
   const GridSize size =
       WalkGrid(Steps(state), state.R, state.S, [&](std::int32_t i, std::int32_t j, int k) {
         TFacet& f = facets[i][j];
-        if (!EvaluateCorner(codes, state, run, f.Corner[k])) return false;
+        if (!TakeCorner(values.Corner(corner++), run, f.Corner[k])) return false;
         if (k == 0) f.Depth = DepthKey(state.Eye, f.Corner[0]);
         if (k == 3) f.Shade[0] = Intensity(state, f);
         return true;

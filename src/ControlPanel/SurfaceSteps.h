@@ -23,9 +23,19 @@ graph3d::TMessage GridProblem(const graph3d::TViewState& state, std::int32_t Seg
 
 // Fills `facets`, moving state.R and state.S over the grid; sets the
 // outcome's I and J when the walk ends, whole or at a message. Returns false
-// at a message (in the outcome, with the formula that met it).
+// at a message (in the outcome, with the formula that met it). The formulas
+// are evaluated on `threads` workers (0: one per core), with the same
+// result for any number.
 bool SampleGrid(const TRunCodes& codes, graph3d::TViewState& state, TFacetGrid& facets,
-                TRunOutcome& outcome);
+                TRunOutcome& outcome, int threads);
+
+// Squared distance from the eye, formed in extended precision and rounded
+// once to Single.
+float DepthKey(const graph3d::TPoint3D& eye, const graph3d::TPoint3D& p);
+
+// The cell's intensity: the cosine between its normal and the light, or 0
+// when the eye and the light lie on opposite sides of the cell.
+float Intensity(const graph3d::TViewState& state, const TFacet& f);
 
 // Copies the inner cells of an I x J grid into `list`, giving each corner
 // its intensity; returns the number of entries.

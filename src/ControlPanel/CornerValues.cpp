@@ -1,0 +1,99 @@
+#include "ControlPanel/CornerValues.h"
+
+#include <bit>
+#include <thread>
+#include <unordered_map>
+
+#include "ControlPanel/GridWalk.h"
+
+namespace panel {
+namespace {
+
+struct TPoint {
+  double r, s;
+};
+
+// Points differ when their bits differ: -0 and 0 are kept apart, since a
+// formula may tell them apart.
+struct PointKey {
+  std::uint64_t r, s;
+  bool operator==(const PointKey&) const = default;
+};
+struct PointHash {
+  std::size_t operator()(const PointKey& k) const { return k.r * 0x9E3779B97F4A7C15u ^ k.s; }
+};
+
+// Below this many points one thread does it all: starting workers would
+// cost more than they save.
+constexpr std::size_t kPointsPerWorker = 2048;
+
+TPointValues Evaluate(const TRunCodes& codes, graph3d::TVariables variables) {
+  TPointValues result;
+  for (int f = 0; f < 3; ++f) {
+    try {
+      const graph3d::TEvaluation e = graph3d::EvaluateFormula(codes[f], variables);
+      result.value[f] = e.value;
+      if (e.message == graph3d::TMessage::None) continue;
+      result.message = e.message;
+    } catch (const numeric::FloatFaultError& error) {
+      result.fault = true;
+      result.faultKind = error.fault;
+    }
+    result.failed = static_cast<std::int8_t>(f);
+    break;
+  }
+  return result;
+}
+
+void EvaluateRange(const TRunCodes& codes, const graph3d::TViewState& state,
+                   const std::vector<TPoint>& points, std::vector<TPointValues>& values,
+                   std::size_t begin, std::size_t end) {
+  graph3d::TVariables variables = state.Variables();
+  for (std::size_t n = begin; n < end; ++n) {
+    variables.R = points[n].r;
+    variables.S = points[n].s;
+    values[n] = Evaluate(codes, variables);
+  }
+}
+
+int Workers(int threads, std::size_t points) {
+  const int cores = threads > 0 ? threads : static_cast<int>(std::thread::hardware_concurrency());
+  const auto useful = static_cast<int>(points / kPointsPerWorker) + 1;
+  return std::max(1, std::min(cores, useful));
+}
+
+}  // namespace
+
+TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& state,
+                             int threads) {
+  // 1. The walk, noting each corner's point and each point once.
+  std::vector<TPoint> points;
+  std::unordered_map<PointKey, std::uint32_t, PointHash> seen;
+  double r = 0, s = 0;
+  const GridSteps steps{state.R1, state.R2, state.DR, state.S1, state.S2, state.DS};
+  try {
+    WalkGrid(steps, r, s, [&](std::int32_t, std::int32_t, int) {
+      const auto [at, added] = seen.try_emplace(
+          PointKey{std::bit_cast<std::uint64_t>(r), std::bit_cast<std::uint64_t>(s)},
+          static_cast<std::uint32_t>(points.size()));
+      if (added) points.push_back({r, s});
+      corners_.push_back(at->second);
+      return true;
+    });
+  } catch (const numeric::FloatFaultError&) {
+    // The sampling's own walk meets the same fault after the last corner.
+  }
+
+  // 2. Each point once, in contiguous shares, one per worker.
+  points_.resize(points.size());
+  const int workers = Workers(threads, points.size());
+  std::vector<std::jthread> pool;
+  const std::size_t share = (points.size() + workers - 1) / workers;
+  for (int w = 1; w < workers; ++w)
+    pool.emplace_back(EvaluateRange, std::cref(codes), std::cref(state), std::cref(points),
+                      std::ref(points_), std::min(points.size(), w * share),
+                      std::min(points.size(), (w + 1) * share));
+  EvaluateRange(codes, state, points, points_, 0, std::min(points.size(), share));
+}
+
+}  // namespace panel

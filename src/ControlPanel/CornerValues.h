@@ -1,0 +1,43 @@
+#pragma once
+// The formulas' values at the grid's corners, each distinct (R, S) evaluated
+// once. The walk visits about four corners per grid point; evaluation is a
+// pure function of the compiled code and R, S, so the distinct points can
+// be evaluated in any order and on any number of threads, and the sampling
+// then takes each corner's values in the walk's own order.
+
+#include <cstdint>
+#include <vector>
+
+#include "ControlPanel/SurfaceSteps.h"
+#include "Graph3d_2005/formula/Messages.h"
+#include "numeric/FloatFault.h"
+
+namespace panel {
+
+// x, y and z at one point, evaluated in that order up to the first message
+// or fault, exactly as the one-by-one sampling would.
+struct TPointValues {
+  double value[3] = {};  // up to `failed`; a message's formula gives 0
+  std::int8_t failed = -1;  // 0, 1, 2: the formula that stopped; -1: none
+  bool fault = false;       // it stopped at a fault, else at a message
+  graph3d::TMessage message = graph3d::TMessage::None;
+  numeric::FloatFault faultKind{};
+};
+
+class TCornerValues {
+ public:
+  // Walks the grid on copies of R and S, evaluating nothing; then evaluates
+  // each distinct point once, split over `threads` workers (0: one per
+  // core). A walk that faults is followed up to the corner before.
+  TCornerValues(const TRunCodes& codes, const graph3d::TViewState& state, int threads);
+
+  // The values at the n-th corner the walk visits.
+  const TPointValues& Corner(std::size_t n) const { return points_[corners_[n]]; }
+  std::size_t DistinctPoints() const { return points_.size(); }
+
+ private:
+  std::vector<std::uint32_t> corners_;  // index into points_, in walk order
+  std::vector<TPointValues> points_;
+};
+
+}  // namespace panel
