@@ -13,21 +13,19 @@ namespace {
 // A run's inputs and buffers, with the picture size the window has.
 struct Run {
   explicit Run(bool largest) {
-    for (ui::TBitmap* b : {&picture, &stencil}) {
-      b->SetWidth(500);
-      b->SetHeight(500);
-    }
+    picture.SetWidth(500);
+    picture.SetHeight(500);
     if (largest) {
       texts[panel::field::EditSegmR] = "498";
       texts[panel::field::EditSegmS] = "98";
     }
   }
   panel::TRunOutcome Start() {
-    return panel::RunStart(texts, state, panel::ProgramBuffers(picture, stencil), presentation);
+    return panel::RunStart(texts, state, panel::ProgramBuffers(picture), presentation);
   }
   panel::TPanelTexts texts = panel::DefaultTexts();
   graph3d::TViewState state;
-  ui::TBitmap picture, stencil;
+  ui::TBitmap picture;
   panel::TRunPresentation presentation;
 };
 
@@ -69,7 +67,7 @@ BENCHMARK(BM_EvaluationsOfRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_PaintingHalf(benchmark::State& state) {
   Run run(state.range(0) != 0);
   panel::TRunOutcome outcome = run.Start();
-  const panel::TRunBuffers buffers = panel::ProgramBuffers(run.picture, run.stencil);
+  const panel::TRunBuffers buffers = panel::ProgramBuffers(run.picture);
   for (auto _ : state) panel::PaintSurface(run.state, buffers, outcome, run.presentation);
 }
 BENCHMARK(BM_PaintingHalf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

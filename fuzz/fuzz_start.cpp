@@ -1,9 +1,8 @@
 // Arbitrary texts in the 17 typed edits of the control panel, then a Start
 // run. Every run must end in one of three ways: the picture painted, a
 // message at the step that gives it, or a floating-point fault. Afterwards
-// the hidden picture must be white again, and a run with the default texts
-// must paint the same picture as a fresh run does: nothing of the fuzzed
-// run may linger.
+// a run with the default texts must paint the same picture as a fresh run
+// does: nothing of the fuzzed run may linger.
 //
 // The input holds one text per line, for the typed edits in the panel's tab
 // order; an edit without a line keeps its default text.
@@ -63,17 +62,15 @@ struct Counting : panel::TRunPresentation {
 // One program's view state and pictures, kept from run to run as a user's.
 struct Program {
   Program() {
-    for (ui::TBitmap* b : {&picture, &stencil}) {
-      b->SetWidth(500);
-      b->SetHeight(500);
-    }
+    picture.SetWidth(500);
+    picture.SetHeight(500);
   }
   TRunOutcome Start(Counting& counting) {
-    return panel::RunStart(texts, state, panel::ProgramBuffers(picture, stencil), counting);
+    return panel::RunStart(texts, state, panel::ProgramBuffers(picture), counting);
   }
   panel::TPanelTexts texts = panel::DefaultTexts();
   graph3d::TViewState state;
-  ui::TBitmap picture, stencil;
+  ui::TBitmap picture;
 };
 
 std::vector<std::string> Lines(std::string_view input) {
@@ -144,7 +141,6 @@ void CheckMessage(const Program& program, const TRunOutcome& run, const Counting
 }
 
 void CheckEnding(const Program& program, const TRunOutcome& run, const Counting& counting) {
-  Require(AllPixels(program.stencil, 255, 255, 255), "a marker left on the hidden picture");
   switch (run.end) {
     case TRunOutcome::End::Painted: CheckPainted(run, counting); break;
     case TRunOutcome::End::Message: CheckMessage(program, run, counting); break;
@@ -180,6 +176,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "the default run after a fuzzed one stopped");
   Require(Pixels(program.picture) == reference,
           "the default run after a fuzzed one painted another picture");
-  Require(AllPixels(program.stencil, 255, 255, 255), "a marker left on the hidden picture");
   return 0;
 }

@@ -90,7 +90,7 @@ void TControl_Panel::SetDraw3D(ui::TControl*) {
 
 void TControl_Panel::Plocha(ui::TControl*) {
   WindowPresentation presentation;
-  Run = RunStart(Texts(), *Draw3D, ProgramBuffers(Draw3D->Picture(), Draw3D->Stencil()),
+  Run = RunStart(Texts(), *Draw3D, ProgramBuffers(Draw3D->Picture()),
                  presentation);
   if (Run.end == TRunOutcome::End::Message) Application().ShowError(Run.Text());
   if (Run.end == TRunOutcome::End::Fault) Application().ShowFaultReport(Run.fault);

@@ -113,9 +113,7 @@ std::string TRunOutcome::Text() const {
   return "";
 }
 
-TRunBuffers ProgramBuffers(ui::TBitmap& picture, ui::TBitmap& stencil) {
-  return {Facets, DrawList, picture, stencil};
-}
+TRunBuffers ProgramBuffers(ui::TBitmap& picture) { return {Facets, DrawList, picture}; }
 
 TRunOutcome RunStart(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffers,
                      TRunPresentation& presentation, int threads) {

@@ -46,16 +46,15 @@ struct TRunOutcome {
   std::string Text() const;
 };
 
-// The facet arrays and the two pictures a run works on.
+// The facet arrays and the picture a run works on.
 struct TRunBuffers {
   TFacetGrid& facets;
   TFacet* drawList;  // kDrawListSize entries
   ui::TBitmap& picture;
-  ui::TBitmap& stencil;  // all white between triangles
 };
 
-// The program's facet arrays with the given pictures.
-TRunBuffers ProgramBuffers(ui::TBitmap& picture, ui::TBitmap& stencil);
+// The program's facet arrays with the given picture.
+TRunBuffers ProgramBuffers(ui::TBitmap& picture);
 
 // The Start command: reads the texts into `state` and the run's values,
 // shows and clears the picture, sets up window, view and light, compiles,

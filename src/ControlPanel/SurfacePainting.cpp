@@ -44,8 +44,8 @@ namespace {
 void PaintTriangle(const graph3d::TView& view, const TRunBuffers& buffers, const TFacet& e,
                    int a, int b, int c, float chooser) {
   const Palette& palette = chooser > 0 ? kFrontPalette : kBackPalette;
-  graph3d::DrawTriangle(view, buffers.picture, buffers.stencil, e.Corner[a], e.Corner[b],
-                        e.Corner[c], CornerColour(e.Shade[a], palette),
+  graph3d::DrawTriangle(view, buffers.picture, e.Corner[a], e.Corner[b], e.Corner[c],
+                        CornerColour(e.Shade[a], palette),
                         CornerColour(e.Shade[b], palette), CornerColour(e.Shade[c], palette));
 }
 

@@ -24,10 +24,11 @@ class TDraw3D : public ui::TForm, public TViewState {
   // Components, in declaration order.
   ui::TPanel* Panel;
   ui::TImage* Image;        // the visible picture
-  ui::TImage* MemoryImage;  // the hidden marker picture
+  // The hidden marker picture: MarkLine draws on it. The triangle fill
+  // keeps its outline as row extents instead of marks, so it stays white.
+  ui::TImage* MemoryImage;
 
   ui::TBitmap& Picture() { return Image->Picture; }
-  ui::TBitmap& Stencil() { return MemoryImage->Picture; }
 
   // Pictures.
   void PrepareImage(std::int32_t width, std::int32_t height);
@@ -67,7 +68,7 @@ class TDraw3D : public ui::TForm, public TViewState {
   void GetPixelColor(TPixelPoint P, std::uint8_t& Red, std::uint8_t& Green, std::uint8_t& Blue);
   void MarkLine(TPixelPoint P1, TPixelPoint P2, std::uint8_t Red, std::uint8_t Green,
                 std::uint8_t Blue) {
-    graph3d::MarkLine(Stencil(), P1, P2, {Red, Green, Blue});
+    graph3d::MarkLine(MemoryImage->Picture, P1, P2, {Red, Green, Blue});
   }
   void ShadeLine(TPixelPoint P1, TPixelPoint P2, std::uint8_t R1c, std::uint8_t G1c,
                  std::uint8_t B1c, std::uint8_t R2c, std::uint8_t G2c, std::uint8_t B2c) {
@@ -78,14 +79,14 @@ class TDraw3D : public ui::TForm, public TViewState {
   void ShadeTriangle(TPixelPoint P1, TPixelPoint P2, TPixelPoint P3, std::uint8_t R1c,
                      std::uint8_t G1c, std::uint8_t B1c, std::uint8_t R2c, std::uint8_t G2c,
                      std::uint8_t B2c, std::uint8_t R3c, std::uint8_t G3c, std::uint8_t B3c) {
-    graph3d::ShadeTriangle(Picture(), Stencil(), P1, P2, P3, {R1c, G1c, B1c}, {R2c, G2c, B2c},
+    graph3d::ShadeTriangle(Picture(), P1, P2, P3, {R1c, G1c, B1c}, {R2c, G2c, B2c},
                            {R3c, G3c, B3c});
   }
   void DrawTriangle(TPoint3D P1, TPoint3D P2, TPoint3D P3, std::uint8_t R1c, std::uint8_t G1c,
                     std::uint8_t B1c, std::uint8_t R2c, std::uint8_t G2c, std::uint8_t B2c,
                     std::uint8_t R3c, std::uint8_t G3c, std::uint8_t B3c) {
-    graph3d::DrawTriangle(*this, Picture(), Stencil(), P1, P2, P3, {R1c, G1c, B1c},
-                          {R2c, G2c, B2c}, {R3c, G3c, B3c});
+    graph3d::DrawTriangle(*this, Picture(), P1, P2, P3, {R1c, G1c, B1c}, {R2c, G2c, B2c},
+                          {R3c, G3c, B3c});
   }
 };
 

@@ -28,7 +28,7 @@ using GivenTexts = std::array<std::optional<std::string>, panel::field::kCount>;
 // y from recomputes y to, as it does for the user; a fault there ends the
 // run before Start, as its box would.
 panel::TRunOutcome Render(const GivenTexts& given, graph3d::TViewState& state,
-                          ui::TBitmap& picture, ui::TBitmap& stencil) {
+                          ui::TBitmap& picture) {
   TPanelTexts texts = panel::DefaultTexts();
   bool windowChanged = false;
   for (int f = 0; f < panel::field::kCount; ++f) {
@@ -49,7 +49,7 @@ panel::TRunOutcome Render(const GivenTexts& given, graph3d::TViewState& state,
     texts[Field::EditY2] = panel::FormatY2(state.Y2);
   }
   panel::TRunPresentation headless;
-  return panel::RunStart(texts, state, panel::ProgramBuffers(picture, stencil), headless);
+  return panel::RunStart(texts, state, panel::ProgramBuffers(picture), headless);
 }
 
 // A white 500 x 500 picture, as the view window prepares its own.
@@ -145,9 +145,9 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   if (!outputProblem.empty()) return UsageError(outputProblem, err);
   WarnOfMisreadNumbers(given, err);
 
-  ui::TBitmap picture = NewPicture(), stencil = NewPicture();
+  ui::TBitmap picture = NewPicture();
   graph3d::TViewState state;
-  const panel::TRunOutcome run = Render(given, state, picture, stencil);
+  const panel::TRunOutcome run = Render(given, state, picture);
   if (run.end != panel::TRunOutcome::End::Painted) {
     err << "tessaline: " << LocatedMessage(run, state) << "\n";
     if (info) WriteRunReport(out, run, state);

@@ -239,7 +239,7 @@ namespace {
 
 // Every primitive clips against the bitmap it writes, not against a
 // control's size: a window whose pictures were never prepared draws nothing,
-// and a picture smaller than the stencil keeps its own bounds.
+// and a triangle that does not fit a small picture is dropped.
 TEST(Clipping, PrimitivesStayInsideTheBitmapTheyWrite) {
   ui::HeadlessPresenter presenter;
   ui::TApplication application(presenter);
@@ -249,18 +249,14 @@ TEST(Clipping, PrimitivesStayInsideTheBitmapTheyWrite) {
   fresh.ShadeTriangle({0, 0}, {5, 0}, {0, 5}, 1, 2, 3, 4, 5, 6, 7, 8, 9);
   EXPECT_EQ(fresh.Image->Picture.Width(), 0);
 
-  ui::TBitmap picture, stencil;
+  ui::TBitmap picture;
   picture.SetWidth(4);
   picture.SetHeight(4);
-  stencil.SetWidth(10);
-  stencil.SetHeight(10);
-  graph3d::ShadeTriangle(picture, stencil, {0, 0}, {8, 0}, {0, 8}, {}, {}, {});
+  graph3d::ShadeTriangle(picture, {0, 0}, {8, 0}, {0, 8}, {}, {}, {});
   graph3d::ShadeLine(picture, {0, 0}, {8, 8}, {}, {});
   const graph3d::TRgb white{255, 255, 255};
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x) EXPECT_EQ(graph3d::GetPixelColor(picture, {x, y}), white);
-  for (int y = 0; y < 10; ++y)
-    for (int x = 0; x < 10; ++x) EXPECT_EQ(graph3d::GetPixelColor(stencil, {x, y}), white);
 }
 
 }  // namespace

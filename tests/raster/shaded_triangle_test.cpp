@@ -22,7 +22,6 @@ TEST(ShadedTriangle, WorkedExampleRunsEachRowBetweenItsOutlineColours) {
       {{0, 3}, {0, 0, 60}},  {{1, 3}, {10, 0, 60}}, {{0, 4}, {0, 0, 80}},
   };
   EXPECT_EQ(canvas.VisibleChanges(), expected);
-  EXPECT_TRUE(canvas.HiddenChanges().empty());
 }
 
 // The edge from (4, 0) to (10, 2) also sets (5, 0), so row 0 is one span
@@ -35,7 +34,6 @@ TEST(ShadedTriangle, CornerInsideALongerRowTakesTheRowsColour) {
   for (int x = 0; x < 6; ++x) EXPECT_EQ(ColourAt(canvas.Visible(), {x, 0}), row0[x]) << x;
   EXPECT_EQ(ColourAt(canvas.Visible(), {6, 0}), kBackground);
   EXPECT_EQ(ColourAt(canvas.Visible(), {10, 2}), (Colour{0, 0, 120}));
-  EXPECT_TRUE(canvas.HiddenChanges().empty());
 }
 
 TEST(ShadedTriangle, TriangleWithACornerOutsideIsDroppedWhole) {
@@ -53,7 +51,6 @@ TEST(ShadedTriangle, TriangleWithACornerOutsideIsDroppedWhole) {
     Canvas canvas(10, 10);
     canvas.ShadeTriangle(c.p1, c.p2, c.p3, {1, 2, 3}, {4, 5, 6}, {7, 8, 9});
     EXPECT_TRUE(canvas.VisibleChanges().empty()) << c.what;
-    EXPECT_TRUE(canvas.HiddenChanges().empty()) << c.what;
   }
 }
 
@@ -67,14 +64,12 @@ TEST(ShadedTriangle, TriangleAlongTheLastColumnIsFilledWhole) {
   for (int y = 0; y < 10; ++y)
     for (int x = y; x < 10; ++x) expected.push_back({{x, y}, c});
   EXPECT_EQ(canvas.VisibleChanges(), expected);
-  EXPECT_TRUE(canvas.HiddenChanges().empty());
 }
 
 TEST(ShadedTriangle, DegenerateTrianglesArePaintedLikeAnyOther) {
   Canvas point(10, 10);
   point.ShadeTriangle({3, 3}, {3, 3}, {3, 3}, {1, 2, 3}, {4, 5, 6}, {7, 8, 9});
   EXPECT_EQ(point.VisibleChanges(), (std::vector<Painted>{{{3, 3}, {1, 2, 3}}}));
-  EXPECT_TRUE(point.HiddenChanges().empty());
 
   // On one line the third edge, drawn last, decides every pixel.
   Canvas line(10, 10);
@@ -82,7 +77,6 @@ TEST(ShadedTriangle, DegenerateTrianglesArePaintedLikeAnyOther) {
   std::vector<Painted> expected;
   for (int k = 0; k <= 4; ++k) expected.push_back({{1 + k, 1 + k}, {10 * k, 20 * k, 30 * k}});
   EXPECT_EQ(line.VisibleChanges(), expected);
-  EXPECT_TRUE(line.HiddenChanges().empty());
 }
 
 // The two halves of a facet share their diagonal; the later one owns it.
@@ -128,23 +122,18 @@ bool EveryRowRunsEvenly(const std::vector<Painted>& painted) {
   return true;
 }
 
-// Random triangles over one picture, as the painting loop draws them: the
-// hidden picture is all white again after every one; and a triangle of one
-// colour paints nothing but that colour, its corners included, in rows
-// without gaps; and every row runs evenly between its end colours.
-TEST(ShadedTriangle, StencilIsCleanAfterEveryTriangle) {
+// Random triangles: a triangle of one colour paints nothing but that
+// colour, its corners included, in rows without gaps; and every row runs
+// evenly between its end colours.
+TEST(ShadedTriangle, OneColourFillsRowsWithoutGaps) {
   constexpr int kSize = 40;
   std::mt19937 random(20050402);
   std::uniform_int_distribution<int> coordinate(0, kSize - 1), channel(0, 200);
   const auto corner = [&] { return TPixelPoint{coordinate(random), coordinate(random)}; };
   const auto colour = [&] { return Colour{channel(random), channel(random), channel(random)}; };
 
-  Canvas shared(kSize, kSize);
   for (int triangle = 0; triangle < 500; ++triangle) {
     const TPixelPoint p1 = corner(), p2 = corner(), p3 = corner();
-    shared.ShadeTriangle(p1, p2, p3, colour(), colour(), colour());
-    ASSERT_TRUE(shared.HiddenChanges().empty()) << "triangle " << triangle;
-
     const Colour c = colour();
     Canvas single(kSize, kSize);
     single.ShadeTriangle(p1, p2, p3, c, c, c);
@@ -189,7 +178,6 @@ TEST_F(DrawTriangle, ProjectsTheCornersAndFillsBetweenTheirPixels) {
   shaded.ShadeTriangle({250, 181}, {30, 258}, {250, 250}, c1, c2, c3);
   EXPECT_FALSE(shaded.VisibleChanges().empty());
   EXPECT_EQ(drawn.VisibleChanges(), shaded.VisibleChanges());
-  EXPECT_TRUE(drawn.HiddenChanges().empty());
 }
 
 TEST_F(DrawTriangle, CornerOffThePictureOrAtTheEyeDrawsNothing) {
@@ -206,7 +194,6 @@ TEST_F(DrawTriangle, CornerOffThePictureOrAtTheEyeDrawsNothing) {
   }
   EXPECT_EQ(fault, numeric::FloatFault::DivisionByZero);
   EXPECT_TRUE(canvas.VisibleChanges().empty());
-  EXPECT_TRUE(canvas.HiddenChanges().empty());
 }
 
 }  // namespace

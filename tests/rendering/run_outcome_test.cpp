@@ -58,15 +58,13 @@ TEST(RunOutcome, TellsHowWhereAndInWhichFormulaTheRunEnded) {
   for (const OutcomeCase& c : cases) {
     panel::TPanelTexts texts = panel::DefaultTexts();
     for (const Typed& t : c.typed) texts[t.field] = t.text;
-    ui::TBitmap picture, stencil;
-    for (ui::TBitmap* b : {&picture, &stencil}) {
-      b->SetWidth(500);
-      b->SetHeight(500);
-    }
+    ui::TBitmap picture;
+    picture.SetWidth(500);
+    picture.SetHeight(500);
     graph3d::TViewState state;
     Counting counting;
     const TRunOutcome run =
-        panel::RunStart(texts, state, panel::ProgramBuffers(picture, stencil), counting);
+        panel::RunStart(texts, state, panel::ProgramBuffers(picture), counting);
     EXPECT_EQ(run.end, c.end) << c.what;
     EXPECT_EQ(run.Text(), c.text) << c.what;
     EXPECT_EQ(run.stage, c.stage) << c.what;
@@ -81,15 +79,13 @@ TEST(RunOutcome, TellsHowWhereAndInWhichFormulaTheRunEnded) {
 TEST(RunOutcome, AStopAtAPointKeepsWhereItStopped) {
   panel::TPanelTexts texts = panel::DefaultTexts();
   texts[field::EditRovZ] = "sqrt(3-r)";
-  ui::TBitmap picture, stencil;
-  for (ui::TBitmap* b : {&picture, &stencil}) {
-    b->SetWidth(500);
-    b->SetHeight(500);
-  }
+  ui::TBitmap picture;
+  picture.SetWidth(500);
+  picture.SetHeight(500);
   graph3d::TViewState state;
   panel::TRunPresentation none;
   const TRunOutcome run =
-      panel::RunStart(texts, state, panel::ProgramBuffers(picture, stencil), none);
+      panel::RunStart(texts, state, panel::ProgramBuffers(picture), none);
   EXPECT_EQ(run.formula, 2);
   EXPECT_EQ(run.I, 10);  // corner 2 of cell (10, 0): R = 3.14
   EXPECT_EQ(run.J, 0);

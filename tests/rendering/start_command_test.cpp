@@ -37,7 +37,6 @@ TEST(StartCommand, DefaultRunSamplesPaintsAndRepaintsThreeTimes) {
   EXPECT_EQ(program.View().DS, 0.4040000000000873);
   EXPECT_EQ(program.presenter.repaints, 3);
   EXPECT_FALSE(Cleared(program));
-  EXPECT_TRUE(HeadlessProgram::AllPixels(program.View().MemoryImage->Picture, 255, 255, 255));
 }
 
 TEST(StartCommand, CellCornersFollowTheSampledParameters) {

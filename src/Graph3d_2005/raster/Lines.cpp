@@ -18,6 +18,7 @@ namespace graph3d {
 namespace {
 
 using raster::kBytesPerPixel;
+using raster::RowCursor;
 
 // Byte offsets of the channels within a pixel.
 enum Channel { kBlue = 0, kGreen = 1, kRed = 2 };
@@ -25,18 +26,19 @@ enum Channel { kBlue = 0, kGreen = 1, kRed = 2 };
 // Sets every pixel of the line to one colour.
 class SolidPainter {
  public:
-  SolidPainter(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
-      : red_(red), green_(green), blue_(blue) {}
+  SolidPainter(ui::TBitmap& bitmap, TRgb colour) : cursor_(bitmap), colour_(colour) {}
   void Exchange() {}
-  void First(std::uint8_t* pixel, int x, int y, int) { Next(pixel, x, y); }
-  void Next(std::uint8_t* pixel, int, int) {
-    pixel[kBlue] = blue_;
-    pixel[kGreen] = green_;
-    pixel[kRed] = red_;
+  void First(int x, int y, int) { Next(x, y); }
+  void Next(int x, int y) {
+    std::uint8_t* pixel = cursor_.At(x, y);
+    pixel[kBlue] = colour_.blue;
+    pixel[kGreen] = colour_.green;
+    pixel[kRed] = colour_.red;
   }
 
  private:
-  std::uint8_t red_, green_, blue_;
+  RowCursor cursor_;
+  TRgb colour_;
 };
 
 // Moves the colour linearly from the start colour to the end colour: each
@@ -48,12 +50,13 @@ class RunPainter {
  public:
   // Colours in pixel byte order: blue, green, red.
   using Colour = std::array<std::uint8_t, kBytesPerPixel>;
-  RunPainter(Colour start, Colour end) : start_(start), end_(end) {}
+  RunPainter(ui::TBitmap& bitmap, Colour start, Colour end)
+      : cursor_(bitmap), start_(start), end_(end) {}
 
   void Exchange() { std::swap(start_, end_); }
 
-  void First(std::uint8_t* pixel, int, int, int n) {
-    std::copy(start_.begin(), start_.end(), pixel);
+  void First(int x, int y, int n) {
+    std::copy(start_.begin(), start_.end(), cursor_.At(x, y));
     if (n == 0) return;  // one pixel: no increments, no division
     const auto increment = [&](int c) {
       return numeric::StoreSingle(static_cast<numeric::Extended>(end_[c] - start_[c]) / n);
@@ -64,7 +67,8 @@ class RunPainter {
     value_ = _mm_setr_ps(start_[0], start_[1], start_[2], 0.0f);
   }
 
-  void Next(std::uint8_t* pixel, int, int) {
+  void Next(int x, int y) {
+    std::uint8_t* pixel = cursor_.At(x, y);
     value_ = _mm_add_ps(value_, increment_);
     // Rounds in the current mode, to nearest with halves to even; of each
     // lane only the low byte is kept, as a byte store of the integer would.
@@ -78,6 +82,7 @@ class RunPainter {
   }
 
  private:
+  RowCursor cursor_;
   Colour start_, end_;
   __m128 value_ = _mm_setzero_ps(), increment_ = _mm_setzero_ps();
 };
@@ -101,12 +106,12 @@ TRgb GetPixelColor(const ui::TBitmap& picture, TPixelPoint P) {
 }
 
 void MarkLine(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb colour) {
-  SolidPainter painter(colour.red, colour.green, colour.blue);
+  SolidPainter painter(picture, colour);
   raster::WalkLine(picture, P1, P2, painter);
 }
 
 void ShadeLine(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb c1, TRgb c2) {
-  RunPainter painter({c1.blue, c1.green, c1.red}, {c2.blue, c2.green, c2.red});
+  RunPainter painter(picture, {c1.blue, c1.green, c1.red}, {c2.blue, c2.green, c2.red});
   raster::WalkLine(picture, P1, P2, painter);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Drawing on 24-bit pictures: reading a pixel, the two line primitives and
 // the shaded triangle. Every primitive clips against the picture it writes:
-// a line with an end outside it, or a triangle not wholly inside both
-// pictures, is dropped whole.
+// a line with an end outside it, or a triangle not wholly inside it, is
+// dropped whole.
 
 #include "Graph3d_2005/geometry/Point3D.h"
 #include "Graph3d_2005/geometry/View.h"
@@ -25,13 +25,13 @@ void MarkLine(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb colour)
 // two ends it sets exactly the pixels MarkLine sets.
 void ShadeLine(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb c1, TRgb c2);
 
-// Fills the triangle on `picture`, its colour blended from the corners',
-// using `stencil` (all white, and left so) for the outline marks.
-void ShadeTriangle(ui::TBitmap& picture, ui::TBitmap& stencil, TPixelPoint P1, TPixelPoint P2,
-                   TPixelPoint P3, TRgb c1, TRgb c2, TRgb c3);
+// Fills the triangle, its colour blended from the corners': the outline
+// with ShadeLine, then each row between the outline's outermost pixels.
+void ShadeTriangle(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TPixelPoint P3,
+                   TRgb c1, TRgb c2, TRgb c3);
 
 // Projects the three corners through the view and fills the triangle.
-void DrawTriangle(const TView& view, ui::TBitmap& picture, ui::TBitmap& stencil, TPoint3D P1,
-                  TPoint3D P2, TPoint3D P3, TRgb c1, TRgb c2, TRgb c3);
+void DrawTriangle(const TView& view, ui::TBitmap& picture, TPoint3D P1, TPoint3D P2, TPoint3D P3,
+                  TRgb c1, TRgb c2, TRgb c3);
 
 }  // namespace graph3d

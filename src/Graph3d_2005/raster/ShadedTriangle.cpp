@@ -1,7 +1,9 @@
-// The shaded triangle: the outline is marked on the hidden picture, which
-// serves as a stencil, drawn in colour on the visible picture, and each row
-// is filled between its outermost marks with a colour run between the
-// outline colours found there. The marks are then painted back white.
+// The shaded triangle: the outline is drawn in colour, and each row is
+// filled between the outline's outermost pixels with a colour run between
+// the colours found there. The outermost pixels of each row are noted while
+// the outline is walked; this is what marking the outline on a white
+// stencil and scanning each row from both sides for the marks would find,
+// without writing or erasing a stencil.
 
 #include <algorithm>
 #include <cstddef>
@@ -15,35 +17,28 @@ namespace graph3d {
 
 namespace {
 
-// On the hidden picture: the outline marks, and the white they are erased to.
-constexpr std::uint8_t kMarker = 254;
-constexpr std::uint8_t kClear = 255;
-
-// The least and greatest column marked on one row; left > right while the
-// row holds no mark.
+// The least and greatest column of the outline on one row; left > right
+// while the row holds none of it.
 struct RowExtent {
   int left, right;
 };
 
 // One extent per row of the picture, kept from call to call so that a
-// triangle allocates nothing; it grows only when the picture does.
+// triangle allocates nothing; it grows only when the picture does. Each
+// thread has its own, so that pictures can be painted side by side.
 std::vector<RowExtent>& RowExtents(int height) {
-  static std::vector<RowExtent> extents;
+  thread_local std::vector<RowExtent> extents;
   if (extents.size() < static_cast<std::size_t>(height)) extents.resize(height);
   return extents;
 }
 
-// Sets each pixel of the walk to the marker colour and widens its row's
-// extent to it. The stencil holds no other marks (they are all erased before
-// a call returns), so a row's extent ends on exactly the marks that a scan
-// of the row from either side would meet first.
+// Widens each row's extent to the pixels of the walk.
 class OutlineMarker {
  public:
   explicit OutlineMarker(RowExtent* extents) : extents_(extents) {}
   void Exchange() {}
-  void First(std::uint8_t* pixel, int x, int y, int) { Next(pixel, x, y); }
-  void Next(std::uint8_t* pixel, int x, int y) {
-    std::fill_n(pixel, raster::kBytesPerPixel, kMarker);
+  void First(int x, int y, int) { Next(x, y); }
+  void Next(int x, int y) {
     RowExtent& extent = extents_[y];
     extent.left = std::min(extent.left, x);
     extent.right = std::max(extent.right, x);
@@ -55,26 +50,23 @@ class OutlineMarker {
 
 }  // namespace
 
-void ShadeTriangle(ui::TBitmap& picture, ui::TBitmap& stencil, TPixelPoint P1, TPixelPoint P2,
-                   TPixelPoint P3, TRgb c1, TRgb c2, TRgb c3) {
+void ShadeTriangle(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TPixelPoint P3,
+                   TRgb c1, TRgb c2, TRgb c3) {
   // 1. Box.
   const int minX = std::min({P1.x, P2.x, P3.x});
   const int maxX = std::max({P1.x, P2.x, P3.x});
   const int minY = std::min({P1.y, P2.y, P3.y});
   const int maxY = std::max({P1.y, P2.y, P3.y});
 
-  // 2. A triangle is painted whole or not at all; both pictures must hold it.
-  const auto outside = [&](const ui::TBitmap& b) {
-    return minX < 0 || maxX >= b.Width() || minY < 0 || maxY >= b.Height();
-  };
-  if (outside(stencil) || outside(picture)) return;
+  // 2. A triangle is painted whole or not at all.
+  if (minX < 0 || maxX >= picture.Width() || minY < 0 || maxY >= picture.Height()) return;
 
-  // 3. Marking the outline on the stencil, noting each row's outermost marks.
+  // 3. The outline's outermost pixels on each row.
   const std::pair<TPixelPoint, TPixelPoint> edges[] = {{P1, P2}, {P2, P3}, {P1, P3}};
-  RowExtent* extents = RowExtents(stencil.Height()).data();
+  RowExtent* extents = RowExtents(picture.Height()).data();
   std::fill(extents + minY, extents + maxY + 1, RowExtent{maxX + 1, minX - 1});
   OutlineMarker marker(extents);
-  for (const auto& [from, to] : edges) raster::WalkLine(stencil, from, to, marker);
+  for (const auto& [from, to] : edges) raster::WalkLine(picture, from, to, marker);
 
   // 4. The same outline in colour; a later edge decides a shared pixel.
   ShadeLine(picture, P1, P2, c1, c2);
@@ -84,19 +76,16 @@ void ShadeTriangle(ui::TBitmap& picture, ui::TBitmap& stencil, TPixelPoint P1, T
   // 5. Each row between its outermost marks.
   for (int y = minY; y <= maxY; ++y) {
     const int left = extents[y].left, right = extents[y].right;
-    // A row without marks is left alone; a span of one or two pixels would
+    // A row without outline is left alone; a span of one or two pixels would
     // only write back the colours just read from its ends.
     if (right - left < 2) continue;
     ShadeLine(picture, {left, y}, {right, y}, GetPixelColor(picture, {left, y}),
               GetPixelColor(picture, {right, y}));
   }
-
-  // 6. Erasing the marks.
-  for (const auto& [from, to] : edges) MarkLine(stencil, from, to, {kClear, kClear, kClear});
 }
 
-void DrawTriangle(const TView& view, ui::TBitmap& picture, ui::TBitmap& stencil, TPoint3D P1,
-                  TPoint3D P2, TPoint3D P3, TRgb c1, TRgb c2, TRgb c3) {
+void DrawTriangle(const TView& view, ui::TBitmap& picture, TPoint3D P1, TPoint3D P2, TPoint3D P3,
+                  TRgb c1, TRgb c2, TRgb c3) {
   // 1. Central projection of the corners, in corner order.
   const TPoint3D projected[3] = {CentralProject(view, P1), CentralProject(view, P2),
                                  CentralProject(view, P3)};
@@ -109,7 +98,7 @@ void DrawTriangle(const TView& view, ui::TBitmap& picture, ui::TBitmap& stencil,
   }
 
   // 3. The fill.
-  ShadeTriangle(picture, stencil, pixel[0], pixel[1], pixel[2], c1, c2, c3);
+  ShadeTriangle(picture, pixel[0], pixel[1], pixel[2], c1, c2, c3);
 }
 
 }  // namespace graph3d
