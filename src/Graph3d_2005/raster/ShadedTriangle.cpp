@@ -26,9 +26,10 @@ struct RowExtent {
 };
 
 // One extent per row of the picture, kept from call to call so that a
-// triangle allocates nothing; it grows only when the picture does.
+// triangle allocates nothing; it grows only when the picture does. Each
+// thread has its own, so runs on several threads never share it.
 std::vector<RowExtent>& RowExtents(int height) {
-  static std::vector<RowExtent> extents;
+  thread_local std::vector<RowExtent> extents;
   if (extents.size() < static_cast<std::size_t>(height)) extents.resize(height);
   return extents;
 }
