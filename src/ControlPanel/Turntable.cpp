@@ -68,17 +68,18 @@ class FrameQueue {
   void Watch(const TTurntableProgress& progress) {
     std::unique_lock lock(mutex_);
     int reported = 0;
-    while (working_ > 0) {
+    for (;;) {
       changed_.wait(lock, [&] { return working_ == 0 || finished_ != reported; });
-      if (finished_ == reported || !progress) {
+      if (finished_ != reported && progress && !cancelled_) {
         reported = finished_;
+        lock.unlock();
+        const bool goOn = progress(reported, t_.frames);
+        lock.lock();
+        cancelled_ |= !goOn;
         continue;
       }
       reported = finished_;
-      lock.unlock();
-      const bool goOn = progress(reported, t_.frames);
-      lock.lock();
-      if (!goOn) cancelled_ = true;
+      if (working_ == 0) break;
     }
     if (error_) std::rethrow_exception(error_);
     result_.failedFrame = failed_;
@@ -130,11 +131,20 @@ std::uint64_t FrameBytes(int frames, TPictureShape shape) {
 }
 
 std::string FrameAngle(const std::string& typed, int k, int n) {
-  const Extended angle =
-      numeric::ReadNumber(typed) + numeric::Divide(static_cast<Extended>(k) * 360, n);
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, numeric::StoreDouble(angle));
-  return std::string(text, written.ptr);
+  const double angle = numeric::StoreDouble(numeric::ReadNumber(typed) +
+                                            numeric::Divide(static_cast<Extended>(k) * 360, n));
+  const auto readsBack = [angle](const std::string& text) {
+    return numeric::StoreDouble(numeric::ReadNumber(text)) == angle;
+  };
+  char text[40];
+  std::string decimal(text, std::to_chars(text, text + sizeof text, angle).ptr);
+  // The number rule reads a decimal through extended precision, which now
+  // and then misses the Double of the shortest decimal: then the fewest
+  // significant digits that it does read back (17 always do).
+  for (int digits = 1; !readsBack(decimal) && digits <= 17; ++digits)
+    decimal.assign(text, std::to_chars(text, text + sizeof text, angle,
+                                       std::chars_format::general, digits).ptr);
+  return decimal;
 }
 
 TTurntableResult RenderTurntable(const TTurntable& t, const TTurntableProgress& progress) {

@@ -120,8 +120,8 @@ std::string ReadPictureRequest(const PictureOptions& o, PictureRequest& request)
     return "--turntable " + std::to_string(request.frames) + " at --size " +
            std::to_string(shape.size) + " needs " +
            std::to_string(panel::FrameBytes(request.frames, shape) >> 20) +
-           " MB for its frames; at most " + std::to_string(panel::kMaxFrameBytes >> 20) +
-           " MB: give fewer frames or a smaller size";
+           " MiB for its frames; at most " + std::to_string(panel::kMaxFrameBytes >> 20) +
+           " MiB: give fewer frames or a smaller size";
   return "";
 }
 
