@@ -22,7 +22,8 @@ constexpr const char* kUsage =
     "usage: tessaline                  open the control panel and the view window\n"
     "       tessaline render [OPTIONS] paint a surface headless (see render --help)\n"
     "       tessaline eval FORMULA     evaluate a formula (see eval --help)\n"
-    "       tessaline --version        print the program's version\n";
+    "       tessaline --version        print the program's version\n"
+    "       tessaline -h, --help       print this usage\n";
 
 int RunCommand(const std::string& command, const std::vector<std::string>& args) {
   if (command == "render")
