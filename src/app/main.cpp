@@ -1,6 +1,8 @@
 // tessaline: with no arguments, the desktop program with its two windows;
 // `tessaline render ...` and `tessaline eval ...` work headless.
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -20,10 +22,12 @@ constexpr const char* kUsage =
     "usage: tessaline                  open the control panel and the view window\n"
     "       tessaline render [OPTIONS] paint a surface headless (see render --help)\n"
     "       tessaline eval FORMULA     evaluate a formula (see eval --help)\n"
-    "       tessaline --version        print the program's version\n";
+    "       tessaline --version        print the program's version\n"
+    "       tessaline -h, --help       print this usage\n";
 
 int RunCommand(const std::string& command, const std::vector<std::string>& args) {
-  if (command == "render") return cli::RunRenderCommand(args, std::cout, std::cerr);
+  if (command == "render")
+    return cli::RunRenderCommand(args, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
   if (command == "eval") return cli::RunEvalCommand(args, std::cout, std::cerr);
   if ((command == "--help" || command == "-h") && args.empty()) {
     std::cout << kUsage;

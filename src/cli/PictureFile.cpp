@@ -8,11 +8,14 @@
 namespace cli {
 
 PictureWrite WritePicture(const ui::TBitmap& picture, const std::string& path) {
+  return WriteEncoded(EncodePicture(picture, FormatOfName(path).value_or(PictureFormat::Png)),
+                      path);
+}
+
+PictureWrite WriteEncoded(const EncodedPicture& encoded, const std::string& path) {
   const auto failed = [&](const std::string& cause) {
     return PictureWrite{false, "cannot write " + path + ": " + cause};
   };
-  const EncodedPicture encoded =
-      EncodePicture(picture, FormatOfName(path).value_or(PictureFormat::Png));
   if (!encoded.error.empty()) return failed(encoded.error);
   const int error = ReplaceFile(path, [&](int fd) {
     return WriteAll(fd, encoded.bytes.data(), encoded.bytes.size());

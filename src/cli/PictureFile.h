@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "cli/PictureEncoding.h"
 #include "platform/Bitmap.h"
 
 namespace cli {
@@ -18,5 +19,9 @@ struct PictureWrite {
 // ReplaceFile.h): on any failure the file at `path` is left as it was. A
 // name without a known extension is written as PNG.
 PictureWrite WritePicture(const ui::TBitmap& picture, const std::string& path);
+
+// Replaces the file at `path` with bytes already encoded in the same way;
+// an encoding that failed is reported as the write's failure.
+PictureWrite WriteEncoded(const EncodedPicture& encoded, const std::string& path);
 
 }  // namespace cli

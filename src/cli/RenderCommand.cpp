@@ -3,17 +3,22 @@
 #include <CLI/CLI.hpp>
 
 #include <array>
+#include <charconv>
 #include <optional>
 
 #include "ControlPanel/NumberCheck.h"
 #include "ControlPanel/PanelDesign.h"
+#include "ControlPanel/SizedRun.h"
 #include "ControlPanel/StartRun.h"
+#include "ControlPanel/Turntable.h"
 #include "ControlPanel/UpperY.h"
+#include "cli/AnimationEncoding.h"
 #include "cli/CommandWords.h"
 #include "cli/MessageOrigin.h"
 #include "cli/PictureEncoding.h"
 #include "cli/PictureFile.h"
 #include "cli/RunReport.h"
+#include "cli/TurntableFiles.h"
 
 namespace cli {
 namespace {
@@ -25,40 +30,29 @@ using panel::field::Field;
 using GivenTexts = std::array<std::optional<std::string>, panel::field::kCount>;
 
 // The panel's texts with the given ones typed in. Leaving x from, x to or
-// y from recomputes y to, as it does for the user; a fault there ends the
-// run before Start, as its box would.
-panel::TRunOutcome Render(const GivenTexts& given, graph3d::TViewState& state,
-                          ui::TBitmap& picture) {
-  TPanelTexts texts = panel::DefaultTexts();
+// y from recomputes y to for the square picture painted, as the panel does
+// for the user; a fault there ends the run before Start, as its box would.
+std::optional<panel::TRunOutcome> TypeIn(const GivenTexts& given, int painted,
+                                         graph3d::TViewState& state, TPanelTexts& texts) {
+  texts = panel::DefaultTexts();
   bool windowChanged = false;
   for (int f = 0; f < panel::field::kCount; ++f) {
     if (!given[f]) continue;
     texts[f] = *given[f];
     windowChanged |= f == Field::EditX1 || f == Field::EditX2 || f == Field::EditY1;
   }
-  if (windowChanged) {
-    try {
-      panel::ComputeY2(state, texts[Field::EditX1], texts[Field::EditX2], texts[Field::EditY1],
-                       picture.Width(), picture.Height());
-    } catch (const numeric::FloatFaultError& error) {
-      panel::TRunOutcome outcome;
-      outcome.end = panel::TRunOutcome::End::Fault;
-      outcome.fault = error.fault;
-      return outcome;
-    }
-    texts[Field::EditY2] = panel::FormatY2(state.Y2);
+  if (!windowChanged) return std::nullopt;
+  try {
+    panel::ComputeY2(state, texts[Field::EditX1], texts[Field::EditX2], texts[Field::EditY1],
+                     painted, painted);
+  } catch (const numeric::FloatFaultError& error) {
+    panel::TRunOutcome outcome;
+    outcome.end = panel::TRunOutcome::End::Fault;
+    outcome.fault = error.fault;
+    return outcome;
   }
-  panel::TRunPresentation headless;
-  return panel::RunStart(texts, state, panel::ProgramBuffers(picture), headless);
-}
-
-// A white 500 x 500 picture, as the view window prepares its own.
-ui::TBitmap NewPicture() {
-  ui::TBitmap picture;
-  picture.SetPixelFormat(ui::PixelFormat::Bits24);
-  picture.SetWidth(500);
-  picture.SetHeight(500);
-  return picture;
+  texts[Field::EditY2] = panel::FormatY2(state.Y2);
+  return std::nullopt;
 }
 
 // One warning line for each given number that breaks the number rule; the
@@ -74,11 +68,65 @@ void WarnOfMisreadNumbers(const GivenTexts& given, std::ostream& err) {
 }
 
 constexpr const char* kUsage =
-    "usage: tessaline render [--alfa TEXT] ... [--x FORMULA] [-o FILE] [--info]\n";
+    "usage: tessaline render [--alfa TEXT] ... [--x FORMULA] [--size N] [--antialias K]\n"
+    "                        [--turntable N [--fps F]] [-o FILE] [--info]\n";
 
 int UsageError(const std::string& problem, std::ostream& err) {
   err << "tessaline render: " << problem << "\n" << kUsage;
   return 2;
+}
+
+// The options of the picture itself, as typed.
+constexpr int kMaxThreads = 256;
+
+struct PictureOptions {
+  std::optional<std::string> size, antialias, turntable, fps, threads;
+};
+
+// A whole number from `low` to `high` written in decimal digits alone.
+std::string ReadCount(const std::string& option, const std::optional<std::string>& text, int low,
+                      int high, int& value) {
+  if (!text) return "";
+  const char* end = text->data() + text->size();
+  const auto [stop, error] = std::from_chars(text->data(), end, value);
+  const bool digits = !text->empty() && text->find_first_not_of("0123456789") == std::string::npos;
+  if (!digits || stop != end || error != std::errc() || value < low || value > high)
+    return option + " must be a whole number from " + std::to_string(low) + " to " +
+           std::to_string(high) + ", not \"" + *text + "\"";
+  return "";
+}
+
+struct PictureRequest {
+  panel::TPictureShape shape;
+  int frames = 0;  // 0: one picture, no turntable
+  int fps = 20;
+  int threads = 0;  // 0: one a processor
+};
+
+// The request, or the first problem with it.
+std::string ReadPictureRequest(const PictureOptions& o, PictureRequest& request) {
+  for (const std::string& problem :
+       {ReadCount("--size", o.size, panel::kMinPictureSize, panel::kMaxPictureSize,
+                  request.shape.size),
+        ReadCount("--antialias", o.antialias, 1, panel::kMaxAntialias, request.shape.antialias),
+        ReadCount("--turntable", o.turntable, panel::kMinTurntableFrames,
+                  panel::kMaxTurntableFrames, request.frames),
+        ReadCount("--fps", o.fps, kMinFramesPerSecond, kMaxFramesPerSecond, request.fps),
+        ReadCount("--threads", o.threads, 1, kMaxThreads, request.threads)})
+    if (!problem.empty()) return problem;
+  const panel::TPictureShape shape = request.shape;
+  if (shape.Painted() > panel::kMaxPaintedSize)
+    return "--size " + std::to_string(shape.size) + " with --antialias " +
+           std::to_string(shape.antialias) + " paints " + std::to_string(shape.Painted()) +
+           " pixels a side; at most " + std::to_string(panel::kMaxPaintedSize);
+  if (o.fps && !o.turntable) return "--fps needs --turntable";
+  if (request.frames && panel::FrameBytes(request.frames, shape) > panel::kMaxFrameBytes)
+    return "--turntable " + std::to_string(request.frames) + " at --size " +
+           std::to_string(shape.size) + " needs " +
+           std::to_string(panel::FrameBytes(request.frames, shape) >> 20) +
+           " MiB for its frames; at most " + std::to_string(panel::kMaxFrameBytes >> 20) +
+           " MiB: give fewer frames or a smaller size";
+  return "";
 }
 
 WordRules RenderWords() {
@@ -87,19 +135,28 @@ WordRules RenderWords() {
     const std::string_view option = panel::FieldDesign(static_cast<Field>(f)).option;
     if (!option.empty()) rules.valueOptions.emplace_back(option);
   }
-  rules.valueOptions.push_back("--output");
+  for (const char* option :
+       {"--output", "--size", "--antialias", "--turntable", "--fps", "--threads"})
+    rules.valueOptions.emplace_back(option);
   rules.flags = {"--info", "-h", "--help"};
   rules.shortOutput = "-o";
   return rules;
 }
 
 // What -o asks for, or the usage problem with it; empty when it is fine.
-std::string OutputProblem(const std::optional<std::string>& output, bool info) {
+std::string OutputProblem(const std::optional<std::string>& output, bool info, bool turntable) {
+  if (turntable) {
+    if (info) return "--info reports one run; it cannot go with --turntable";
+    if (!output) return "--turntable needs -o with a .gif name or a frame pattern";
+    if (*output == "-") return "--turntable cannot write to stdout";
+    return TurntableOutputProblem(*output);
+  }
   if (!output) return info ? "" : "nothing to do: give -o FILE, --info or both";
   if (output->empty()) return "-o needs a file name";
   if (*output == "-") return info ? "-o - and --info would both write to stdout" : "";
   if (!FormatOfName(*output))
-    return "-o " + *output + ": the name must end in one of " + std::string(kPictureExtensions);
+    return "-o " + *output + ": the name must end in one of " + std::string(kPictureExtensions) +
+           " (.gif with --turntable)";
   return "";
 }
 
@@ -115,9 +172,64 @@ std::string SavePicture(const ui::TBitmap& picture, const std::string& output,
   return "";
 }
 
+// One picture: the run, then the file and/or the report.
+int RenderPicture(const GivenTexts& given, panel::TPictureShape shape, int threads,
+                  const std::optional<std::string>& output, bool info, std::ostream& out,
+                  std::ostream& err) {
+  graph3d::TViewState state;
+  TPanelTexts texts;
+  ui::TBitmap picture;
+  std::optional<panel::TRunOutcome> run = TypeIn(given, shape.Painted(), state, texts);
+  if (!run)
+    run = panel::TSizedRun(shape, panel::TSizedRun::Facets::Program, threads)
+              .Run(texts, state, picture);
+  if (run->end != panel::TRunOutcome::End::Painted) {
+    err << "tessaline: " << LocatedMessage(*run, state) << "\n";
+    if (info) WriteRunReport(out, *run, state, shape);
+    return 1;
+  }
+  if (output) {
+    const std::string failure = SavePicture(picture, *output, out);
+    if (!failure.empty()) {
+      err << "tessaline: " << failure << "\n";
+      return 1;
+    }
+  }
+  if (info) WriteRunReport(out, *run, state, shape);
+  return 0;
+}
+
+// Every frame, then the files: nothing is written unless all were painted.
+int RenderTurntable(const GivenTexts& given, const PictureRequest& request,
+                    const std::string& output, bool showProgress, std::ostream& err) {
+  graph3d::TViewState state;
+  panel::TTurntable turntable{{}, request.frames, request.shape, request.threads};
+  if (const auto fault = TypeIn(given, request.shape.Painted(), state, turntable.texts)) {
+    err << "tessaline: " << LocatedMessage(*fault, state) << "\n";
+    return 1;
+  }
+  const auto progress = [&](int finished, int frames) {
+    err << "\rtessaline: " << finished << " of " << frames << " frames" << std::flush;
+    return true;
+  };
+  const panel::TTurntableResult result =
+      panel::RenderTurntable(turntable, showProgress ? panel::TTurntableProgress(progress) : nullptr);
+  if (showProgress) err << "\n";
+  if (result.end != panel::TTurntableResult::End::Painted) {
+    err << "tessaline: frame " << result.failedFrame << " (--alfa " << result.failedAngle
+        << "): " << LocatedMessage(result.outcome, result.state) << "\n";
+    return 1;
+  }
+  const std::string failure = WriteTurntable(result.frames, output, request.fps);
+  if (failure.empty()) return 0;
+  err << "tessaline: " << failure << "\n";
+  return 1;
+}
+
 }  // namespace
 
-int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                     bool showProgress) {
   CLI::App app{"Renders a surface headless, as the Start button paints it.", "tessaline render"};
   GivenTexts given;
   for (int f = 0; f < panel::field::kCount; ++f) {
@@ -127,8 +239,24 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   }
   std::optional<std::string> output;
   bool info = false;
+  PictureOptions picture;
   app.add_option("-o,--output", output,
-                 "picture file ending in .png, .bmp or .ppm (any case); - for PNG on stdout");
+                 "picture file ending in .png, .bmp or .ppm (any case); - for PNG on stdout; "
+                 "with --turntable a .gif file or a frame pattern such as spin-%03d.png");
+  app.add_option("--size", picture.size, "the picture is N x N pixels, 16 to 8192 (500)")
+      ->type_name("N");
+  app.add_option("--antialias", picture.antialias,
+                 "paint K times larger and average K x K blocks, 1 to 4 (1)")
+      ->type_name("K");
+  app.add_option("--turntable", picture.turntable,
+                 "N frames turning the horizontal angle through a full turn, 2 to 720")
+      ->type_name("N");
+  app.add_option("--fps", picture.fps, "frames per second of the GIF, 1 to 50 (20)")
+      ->type_name("F");
+  app.add_option("--threads", picture.threads,
+                 "threads that evaluate the formulas and paint frames, 1 to 256 (one a "
+                 "processor); the picture is the same for any number")
+      ->type_name("N");
   app.add_flag("--info", info, "print the run's figures as JSON on stdout");
 
   const CommandWords words = ReadCommandWords(args, RenderWords());
@@ -141,27 +269,14 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   } catch (const CLI::ParseError& e) {
     return UsageError(e.what(), err);
   }
-  const std::string outputProblem = OutputProblem(output, info);
+  PictureRequest request;
+  if (const std::string problem = ReadPictureRequest(picture, request); !problem.empty())
+    return UsageError(problem, err);
+  const std::string outputProblem = OutputProblem(output, info, request.frames > 0);
   if (!outputProblem.empty()) return UsageError(outputProblem, err);
   WarnOfMisreadNumbers(given, err);
-
-  ui::TBitmap picture = NewPicture();
-  graph3d::TViewState state;
-  const panel::TRunOutcome run = Render(given, state, picture);
-  if (run.end != panel::TRunOutcome::End::Painted) {
-    err << "tessaline: " << LocatedMessage(run, state) << "\n";
-    if (info) WriteRunReport(out, run, state);
-    return 1;
-  }
-  if (output) {
-    const std::string failure = SavePicture(picture, *output, out);
-    if (!failure.empty()) {
-      err << "tessaline: " << failure << "\n";
-      return 1;
-    }
-  }
-  if (info) WriteRunReport(out, run, state);
-  return 0;
+  if (request.frames > 0) return RenderTurntable(given, request, *output, showProgress, err);
+  return RenderPicture(given, request.shape, request.threads, output, info, out, err);
 }
 
 }  // namespace cli

@@ -9,7 +9,10 @@
 namespace cli {
 
 // `args` are the words after "render". Returns the exit status: 0 when the
-// run ends normally, 1 at a message or fault, 2 for a usage error.
-int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// run ends normally, 1 at a message or fault, 2 for a usage error. With
+// `showProgress` (stderr is a terminal) a turntable counts its frames on
+// `err`, on one line.
+int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                     bool showProgress = false);
 
 }  // namespace cli

@@ -51,7 +51,7 @@ const char* StatusName(panel::TRunOutcome::End end) {
 }  // namespace
 
 void WriteRunReport(std::ostream& out, const panel::TRunOutcome& run,
-                    const graph3d::TViewState& v) {
+                    const graph3d::TViewState& v, panel::TPictureShape shape) {
   const auto& m = v.ProjMatrix;
   out << "{\n"
       << "  \"status\": \"" << StatusName(run.end) << "\",\n"
@@ -74,7 +74,9 @@ void WriteRunReport(std::ostream& out, const panel::TRunOutcome& run,
       << "  \"ScaleX\": " << Number(v.ScaleX) << ",\n"
       << "  \"ScaleY\": " << Number(v.ScaleY) << ",\n"
       << "  \"OffsetX\": " << Number(v.OffsetX) << ",\n"
-      << "  \"OffsetY\": " << Number(v.OffsetY) << "\n"
+      << "  \"OffsetY\": " << Number(v.OffsetY) << ",\n"
+      << "  \"Size\": " << shape.size << ",\n"
+      << "  \"Antialias\": " << shape.antialias << "\n"
       << "}\n";
 }
 

@@ -5,12 +5,14 @@
 #include <ostream>
 #include <string>
 
+#include "ControlPanel/SizedRun.h"
 #include "ControlPanel/StartRun.h"
 #include "Graph3d_2005/ViewState.h"
 
 namespace cli {
 
+// `shape` is the picture's: the pixel mapping is that of its painted size.
 void WriteRunReport(std::ostream& out, const panel::TRunOutcome& run,
-                    const graph3d::TViewState& view);
+                    const graph3d::TViewState& view, panel::TPictureShape shape);
 
 }  // namespace cli

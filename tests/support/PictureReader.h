@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Bitmap.h"
+
 namespace testing_support {
 
 struct RgbPicture {

@@ -1,0 +1,46 @@
+#include "cli/TurntableFiles.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "cli/AnimationEncoding.h"
+#include "cli/FrameNames.h"
+#include "cli/PictureEncoding.h"
+#include "cli/PictureFile.h"
+
+namespace cli {
+namespace {
+
+bool IsGifName(const std::string& name) {
+  if (name.size() < 4) return false;
+  std::string ending = name.substr(name.size() - 4);
+  for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ending == ".gif";
+}
+
+}  // namespace
+
+std::string TurntableOutputProblem(const std::string& output) {
+  if (IsGifName(output)) return "";
+  const std::optional<FrameNames> names = ReadFrameNames(output);
+  if (!names)
+    return "-o " + output + ": with --turntable the name must end in .gif or hold one frame " +
+           "number field such as %03d";
+  if (!FormatOfName(names->Name(0)))
+    return "-o " + output + ": the frame names must end in one of " +
+           std::string(kPictureExtensions);
+  return "";
+}
+
+std::string WriteTurntable(const std::vector<ui::TBitmap>& frames, const std::string& output,
+                           int framesPerSecond) {
+  if (IsGifName(output)) return WriteEncoded(EncodeAnimation(frames, framesPerSecond), output).error;
+  const FrameNames names = *ReadFrameNames(output);
+  for (std::size_t k = 0; k < frames.size(); ++k) {
+    const PictureWrite written = WritePicture(frames[k], names.Name(static_cast<int>(k)));
+    if (!written.written) return written.error;
+  }
+  return "";
+}
+
+}  // namespace cli

@@ -1,0 +1,41 @@
+# Installs the build into an empty prefix and checks that everything a
+# desktop expects is where it looks: the program, its desktop module where
+# the program loads it from, the menu entry, the icons and the manual page.
+# Run with -DBUILD=<build folder> -DPREFIX=<empty folder>.
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
+                RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${status}")
+endif()
+foreach(file bin/tessaline lib/tessaline/tessaline-desktop.so
+             share/applications/tessaline.desktop share/man/man1/tessaline.1.gz
+             share/icons/hicolor/256x256/apps/tessaline.png
+             share/icons/hicolor/48x48/apps/tessaline.png)
+  if(NOT EXISTS ${PREFIX}/${file})
+    message(FATAL_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+file(READ ${PREFIX}/share/applications/tessaline.desktop entry)
+function(expect_line line)
+  string(FIND "${entry}" "\n${line}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the menu entry lacks ${line}")
+  endif()
+endfunction()
+expect_line("Categories=Education;Science;Math;")
+expect_line("Exec=tessaline")
+expect_line("Icon=tessaline")
+# The icon is a 256 x 256 PNG: its IHDR holds width and height at bytes 16..23.
+file(READ ${PREFIX}/share/icons/hicolor/256x256/apps/tessaline.png header LIMIT 24 HEX)
+if(NOT header MATCHES "^89504e470d0a1a0a.*0000010000000100$")
+  message(FATAL_ERROR "the 256 px icon is no 256 x 256 PNG: ${header}")
+endif()
+# The installed program runs from its new place.
+execute_process(COMMAND ${PREFIX}/bin/tessaline --version OUTPUT_VARIABLE version
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT version MATCHES "^tessaline ")
+  message(FATAL_ERROR "the installed program does not run: ${status} ${version}")
+endif()
+file(REMOVE_RECURSE ${PREFIX})
