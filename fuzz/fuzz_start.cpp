@@ -55,7 +55,7 @@ bool AllPixels(const ui::TBitmap& picture, int red, int green, int blue) {
 
 // Counts the repaints a run asks for.
 struct Counting : panel::TRunPresentation {
-  void Repaint() override { ++repaints; }
+  void Repaint(bool) override { ++repaints; }
   int repaints = 0;
 };
 

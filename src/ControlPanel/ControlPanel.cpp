@@ -4,6 +4,7 @@
 #include "ControlPanel/ControlPanel.h"
 
 #include "ControlPanel/NumberCheck.h"
+#include "ControlPanel/RepaintPacer.h"
 #include "ControlPanel/UpperY.h"
 #include "Graph3d_2005/Draw3D.h"
 
@@ -23,11 +24,16 @@ void MarkMisreadNumber(ui::TEdit& edit) {
   edit.SetHint(readAs ? "read as " + *readAs : "");
 }
 
-// A Start run shown in the view window.
+// A Start run shown in the view window, its repaints paced to the screen.
 class WindowPresentation : public TRunPresentation {
  public:
   void Show() override { Draw3D->Show(); }
-  void Repaint() override { Draw3D->Image->Repaint(); }
+  void Repaint(bool last) override {
+    if (pacer_.Due(last)) Draw3D->Image->Repaint();
+  }
+
+ private:
+  TRepaintPacer pacer_;
 };
 
 }  // namespace

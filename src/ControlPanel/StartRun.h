@@ -16,12 +16,12 @@ namespace panel {
 
 // What a presentation does at the run's fixed moments: show the view window
 // before the picture is cleared, and show the picture as it stands after
-// every hundredth entry painted and after the last.
+// every hundredth entry painted and after the last (`last` then).
 class TRunPresentation {
  public:
   virtual ~TRunPresentation() = default;
   virtual void Show() {}
-  virtual void Repaint() {}
+  virtual void Repaint(bool /*last*/) {}
 };
 
 // Where the run met its message or fault.

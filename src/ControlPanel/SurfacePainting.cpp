@@ -59,7 +59,7 @@ void PaintSurface(const graph3d::TView& view, const TRunBuffers& buffers, TRunOu
     const TFacet& e = buffers.drawList[k];
     PaintTriangle(view, buffers, e, 0, 1, 2, e.Shade[0]);
     PaintTriangle(view, buffers, e, 0, 3, 2, e.Shade[2]);
-    if (k % 100 == 0) presentation.Repaint();
+    if (k % 100 == 0) presentation.Repaint(k == 0);
   }
 }
 

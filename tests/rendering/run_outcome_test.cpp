@@ -17,7 +17,7 @@ namespace field = panel::field;
 
 struct Counting : panel::TRunPresentation {
   void Show() override { ++shows; }
-  void Repaint() override { ++repaints; }
+  void Repaint(bool) override { ++repaints; }
   int shows = 0, repaints = 0;
 };
 
