@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "ControlPanel/Gallery.h"
 #include "ControlPanel/NumberCheck.h"
 #include "ControlPanel/PanelDesign.h"
 #include "ControlPanel/StartRun.h"
@@ -24,13 +25,14 @@ using panel::field::Field;
 // The typed text of each field given on the command line.
 using GivenTexts = std::array<std::optional<std::string>, panel::field::kCount>;
 
-// The panel's texts with the given ones typed in. Leaving x from, x to or
-// y from recomputes y to, as it does for the user; a fault there ends the
-// run before Start, as its box would.
-panel::TRunOutcome Render(const GivenTexts& given, graph3d::TViewState& state,
-                          ui::TBitmap& picture, ui::TBitmap& stencil) {
-  TPanelTexts texts = panel::DefaultTexts();
-  bool windowChanged = false;
+// The panel's texts, or a gallery entry's, with the given ones typed in.
+// Leaving x from, x to or y from recomputes y to, as it does for the user;
+// a fault there ends the run before Start, as its box would.
+panel::TRunOutcome Render(const panel::TPreset* preset, const GivenTexts& given,
+                          graph3d::TViewState& state, ui::TBitmap& picture,
+                          ui::TBitmap& stencil) {
+  TPanelTexts texts = preset ? panel::PresetTexts(*preset) : panel::DefaultTexts();
+  bool windowChanged = preset != nullptr;
   for (int f = 0; f < panel::field::kCount; ++f) {
     if (!given[f]) continue;
     texts[f] = *given[f];
@@ -74,7 +76,8 @@ void WarnOfMisreadNumbers(const GivenTexts& given, std::ostream& err) {
 }
 
 constexpr const char* kUsage =
-    "usage: tessaline render [--alfa TEXT] ... [--x FORMULA] [-o FILE] [--info]\n";
+    "usage: tessaline render [--preset NAME] [--alfa TEXT] ... [--x FORMULA] [-o FILE] "
+    "[--info]\n";
 
 int UsageError(const std::string& problem, std::ostream& err) {
   err << "tessaline render: " << problem << "\n" << kUsage;
@@ -88,6 +91,7 @@ WordRules RenderWords() {
     if (!option.empty()) rules.valueOptions.emplace_back(option);
   }
   rules.valueOptions.push_back("--output");
+  rules.valueOptions.push_back("--preset");
   rules.flags = {"--info", "-h", "--help"};
   rules.shortOutput = "-o";
   return rules;
@@ -127,6 +131,9 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   }
   std::optional<std::string> output;
   bool info = false;
+  std::optional<std::string> presetName;
+  app.add_option("--preset", presetName,
+                 "start from a gallery entry (see tessaline presets); other options override it");
   app.add_option("-o,--output", output,
                  "picture file ending in .png, .bmp or .ppm (any case); - for PNG on stdout");
   app.add_flag("--info", info, "print the run's figures as JSON on stdout");
@@ -143,11 +150,14 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   }
   const std::string outputProblem = OutputProblem(output, info);
   if (!outputProblem.empty()) return UsageError(outputProblem, err);
+  const panel::TPreset* preset = presetName ? panel::FindPreset(*presetName) : nullptr;
+  if (presetName && !preset)
+    return UsageError("unknown preset \"" + *presetName + "\"; tessaline presets lists them", err);
   WarnOfMisreadNumbers(given, err);
 
   ui::TBitmap picture = NewPicture(), stencil = NewPicture();
   graph3d::TViewState state;
-  const panel::TRunOutcome run = Render(given, state, picture, stencil);
+  const panel::TRunOutcome run = Render(preset, given, state, picture, stencil);
   if (run.end != panel::TRunOutcome::End::Painted) {
     err << "tessaline: " << LocatedMessage(run, state) << "\n";
     if (info) WriteRunReport(out, run, state);
