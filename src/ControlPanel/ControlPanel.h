@@ -2,8 +2,6 @@
 // The control panel: the form in which the user sets up a picture, and its
 // handlers. Creating the panel creates the view window.
 
-#include <memory>
-
 #include "ControlPanel/Gallery.h"
 #include "ControlPanel/MouseSteering.h"
 #include "ControlPanel/PanelDesign.h"

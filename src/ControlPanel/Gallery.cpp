@@ -26,7 +26,7 @@ constexpr std::array kPresets = {
             "-3", "3", "0", "6.2832", "20", "48", "30", "30", "15", "-5", "5", "-5"},
     TPreset{"helicoid", "the spiral ramp: a line turning as it climbs",
             "r*cos(s)", "r*sin(s)", "0.5*s",
-            "-3", "3", "0", "12.5664", "20", "96", "30", "20", "18", "-6", "6", "-4"},
+            "-3", "3", "0", "12.5664", "20", "96", "30", "20", "18", "-7", "7", "-5"},
     TPreset{"catenoid", "the soap film between two rings",
             "(exp(r)+exp(-r))/2*cos(s)", "(exp(r)+exp(-r))/2*sin(s)", "r",
             "-1.5", "1.5", "0", "6.2832", "24", "48", "30", "25", "15", "-4", "4", "-4"},
@@ -40,7 +40,7 @@ constexpr std::array kPresets = {
             "0", "6.2832", "0", "6.2832", "60", "40", "30", "35", "15", "-5", "5", "-5"},
     TPreset{"enneper", "Enneper's minimal surface, crossing itself",
             "r*cos(s)-r^3*cos(3*s)/3", "-r*sin(s)-r^3*sin(3*s)/3", "sqr(r)*cos(2*s)",
-            "0", "1.4", "0", "6.2832", "24", "72", "30", "35", "15", "-3.5", "3.5", "-3.5"},
+            "0", "1.4", "0", "6.2832", "24", "72", "45", "20", "15", "-3.5", "3.5", "-3.5"},
     TPreset{"dini", "Dini's surface: a twisted pseudosphere",
             "cos(r)*sin(s)", "sin(r)*sin(s)", "cos(s)+ln(tan(s/2))+0.2*r",
             "0", "12.5664", "0.1", "2", "96", "20", "30", "20", "15", "-3", "3", "-3"},
@@ -65,7 +65,7 @@ constexpr std::array kPresets = {
             "2*(cos(s)+s*sin(s))*sin(r)/(1+sqr(s)*sqr(sin(r)))",
             "2*(sin(s)-s*cos(s))*sin(r)/(1+sqr(s)*sqr(sin(r)))",
             "ln(tan(r/2))+2*cos(r)/(1+sqr(s)*sqr(sin(r)))",
-            "0.15", "2.99", "-4.5", "4.5", "60", "60", "45", "15", "15", "-3", "3", "-3"},
+            "0.15", "2.99", "-4.5", "4.5", "60", "60", "70", "25", "15", "-3", "3", "-3"},
 };
 
 }  // namespace

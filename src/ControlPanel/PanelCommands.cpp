@@ -15,7 +15,8 @@ constexpr const char* kCopy = "Copy picture";
 }  // namespace
 
 void TControl_Panel::SetCommands() {
-  const auto command = [this](const char* caption, const char* shortcut, void (TControl_Panel::*run)(ui::TControl*)) {
+  using Handler = void (TControl_Panel::*)(ui::TControl*);
+  const auto command = [this](const char* caption, const char* shortcut, Handler run) {
     ui::TCommand c{caption, shortcut, [this, run](ui::TControl* sender) { (this->*run)(sender); }};
     c.Enabled = false;  // nothing to save or copy before the first Start
     return c;

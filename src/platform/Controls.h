@@ -19,7 +19,7 @@ class TControl;
 using TNotifyEvent = std::function<void(TControl* Sender)>;
 
 // The left mouse button going down, the mouse moving while it is held, and
-// the button coming up, at (X, Y) in the control's pixels.
+// the button coming up, at (X, Y) on the screen, in pixels.
 enum class TMouseAction { Down, Move, Up };
 using TMouseEvent = std::function<void(TControl* Sender, TMouseAction Action, int X, int Y)>;
 // Notches of the mouse wheel: positive when turned toward the screen.

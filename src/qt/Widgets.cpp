@@ -124,21 +124,24 @@ void PictureBox::paintEvent(QPaintEvent* event) {
 
 namespace qt {
 
+// Screen positions: a window manager that places the window after it was
+// shown can leave the first press's window position stale, and a drag
+// needs only the distances.
 void PictureBox::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-  const QPoint at = event->position().toPoint();
+  const QPoint at = event->globalPosition().toPoint();
   image_.Mouse(ui::TMouseAction::Down, at.x(), at.y());
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
   if (!(event->buttons() & Qt::LeftButton)) return QWidget::mouseMoveEvent(event);
-  const QPoint at = event->position().toPoint();
+  const QPoint at = event->globalPosition().toPoint();
   image_.Mouse(ui::TMouseAction::Move, at.x(), at.y());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
-  const QPoint at = event->position().toPoint();
+  const QPoint at = event->globalPosition().toPoint();
   image_.Mouse(ui::TMouseAction::Up, at.x(), at.y());
 }
 

@@ -96,6 +96,10 @@ TEST(StartCommand, MessagesAndFaultsStopTheRunWithThePictureCleared) {
   for (const auto& c : cases) {
     HeadlessProgram program;
     Type(program, c.typed);
+    std::vector<std::size_t> boxesAtRepaint;
+    program.presenter.onRepaint = [&](ui::TImage&) {
+      boxesAtRepaint.push_back(program.presenter.boxes.size());
+    };
     program.Start();
     ASSERT_EQ(program.presenter.boxes.size(), 1u) << c.text;
     EXPECT_EQ(program.presenter.boxes[0].kind, c.kind);
@@ -103,7 +107,9 @@ TEST(StartCommand, MessagesAndFaultsStopTheRunWithThePictureCleared) {
               c.kind == ui::MessageBox::Kind::Error ? "Error" : "Tessaline");
     EXPECT_EQ(program.presenter.boxes[0].text, c.text);
     EXPECT_TRUE(Cleared(program)) << c.text;
-    EXPECT_EQ(program.presenter.repaints, 0);
+    // Repainted once, after the box: the view shows the cleared picture,
+    // not the surface before.
+    EXPECT_EQ(boxesAtRepaint, std::vector<std::size_t>{1}) << c.text;
   }
 }
 

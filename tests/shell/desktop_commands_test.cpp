@@ -155,7 +155,8 @@ TEST_F(DesktopCommands, SaveAndCopyWaitForTheFirstStartThenTakeThePicture) {
   testing_support::TempFolder folder;
   const std::string path = (folder / "surface.bmp").string();
   program.presenter.saveAnswer = path;
-  for (ui::TForm* form : {static_cast<ui::TForm*>(&Panel()), static_cast<ui::TForm*>(&program.View())})
+  for (ui::TForm* form :
+       {static_cast<ui::TForm*>(&Panel()), static_cast<ui::TForm*>(&program.View())})
     EXPECT_FALSE(Command(*form, "Save picture\xE2\x80\xA6").Enabled);
   program.View().Execute("Save picture\xE2\x80\xA6");
   program.View().Execute("Copy picture");
