@@ -3,6 +3,7 @@
 
 #include "ControlPanel/ControlPanel.h"
 
+#include "ControlPanel/MessageField.h"
 #include "ControlPanel/NumberCheck.h"
 #include "ControlPanel/RepaintPacer.h"
 #include "ControlPanel/UpperY.h"
@@ -68,6 +69,12 @@ TControl_Panel::TControl_Panel(ui::TApplication& application)
   Exit_Button->OnClick = [this](ui::TControl* sender) { Exit(sender); };
   for (ui::TEdit* edit : {EditX1, EditX2, EditY1})
     edit->OnExit = [this](ui::TControl* sender) { SetY2(sender); };
+  // Enter: leave the edit as the focus moving on would, then Start.
+  for (ui::TEdit* edit : edits_)
+    edit->OnEnter = [this, edit](ui::TControl*) {
+      edit->Exit();
+      Start_Button->Click();
+    };
   for (int f = 0; f < field::kCount; ++f)
     if (IsNumberField(static_cast<field::Field>(f)))
       edits_[f]->OnChange = [edit = edits_[f]](ui::TControl*) { MarkMisreadNumber(*edit); };
@@ -91,15 +98,40 @@ void TControl_Panel::SetDraw3D(ui::TControl*) {
   Draw3D->SetTop(40);
   Draw3D->SetLeft(430);
   Draw3D->SetCaption("Tessaline");
+  Draw3D->Image->OnMouse = [this](ui::TControl*, ui::TMouseAction action, int x, int y) {
+    steering_.Mouse(action, x, y);
+  };
+  Draw3D->Image->OnMouseWheel = [this](ui::TControl*, int notches) { steering_.Wheel(notches); };
+  SetCommands();
   Draw3D->Show();
 }
 
 void TControl_Panel::Plocha(ui::TControl*) {
   WindowPresentation presentation;
-  Run = RunStart(Texts(), *Draw3D, ProgramBuffers(Draw3D->Picture()),
-                 presentation);
+  Run = RunStart(Texts(), *Draw3D, ProgramBuffers(Draw3D->Picture()), presentation);
+  Ran();
+  ReportRun();
+}
+
+const TRunOutcome& TControl_Panel::RunQuietly() {
+  ui::TBitmap picture = Draw3D->Picture();  // its size; the run clears it
+  TRunPresentation quiet;
+  Run = RunStart(Texts(), *Draw3D, ProgramBuffers(picture), quiet);
+  if (Run.end == TRunOutcome::End::Painted) {
+    Draw3D->Picture() = std::move(picture);
+    Draw3D->Image->Repaint();
+  }
+  Ran();
+  return Run;
+}
+
+void TControl_Panel::ReportRun() {
+  if (Run.end == TRunOutcome::End::Painted) return;
   if (Run.end == TRunOutcome::End::Message) Application().ShowError(Run.Text());
   if (Run.end == TRunOutcome::End::Fault) Application().ShowFaultReport(Run.fault);
+  // Whatever the run left, the cleared picture at least, is what the view shows.
+  Draw3D->Image->Repaint();
+  if (const std::optional<field::Field> f = MessageField(Run, *Draw3D)) edits_[*f]->SetFocus();
 }
 
 void TControl_Panel::Exit(ui::TControl*) {

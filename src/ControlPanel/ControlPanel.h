@@ -2,6 +2,8 @@
 // The control panel: the form in which the user sets up a picture, and its
 // handlers. Creating the panel creates the view window.
 
+#include "ControlPanel/Gallery.h"
+#include "ControlPanel/MouseSteering.h"
 #include "ControlPanel/PanelDesign.h"
 #include "ControlPanel/StartRun.h"
 #include "platform/Application.h"
@@ -31,8 +33,27 @@ class TControl_Panel : public ui::TForm {
   void SetY2(ui::TControl* Sender);
   void SetDraw3D(ui::TControl* Sender);
 
+  // The commands of both windows' menus and shortcuts.
+  void SavePicture(ui::TControl* Sender);
+  void CopyPicture(ui::TControl* Sender);
+  // Fills every edit from a gallery entry, recomputes y to and presses Start.
+  void ShowPreset(const TPreset& preset);
+
+  // A Start run into a picture of its own that replaces the view window's
+  // only when the run paints, with no box and no repaint before its end:
+  // the mouse's runs keep the last good picture on screen.
+  const TRunOutcome& RunQuietly();
+
  private:
+  // After a run: the picture can be saved; a box says why it stopped, the
+  // view shows the cleared picture and the edit concerned takes the focus.
+  void Ran();
+  void ReportRun();
+  // The view window's menu and the shortcuts of both windows.
+  void SetCommands();
+
   std::array<ui::TEdit*, field::kCount> edits_{};
+  TMouseSteering steering_{*this};
 };
 
 // The one control panel of the program, set while it exists.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/EvalCommand.h"
+#include "cli/PresetsCommand.h"
 #include "cli/RenderCommand.h"
 #include "app/DesktopLoader.h"
 
@@ -22,6 +23,7 @@ constexpr const char* kUsage =
     "usage: tessaline                  open the control panel and the view window\n"
     "       tessaline render [OPTIONS] paint a surface headless (see render --help)\n"
     "       tessaline eval FORMULA     evaluate a formula (see eval --help)\n"
+    "       tessaline presets          list the gallery's surfaces (render --preset NAME)\n"
     "       tessaline --version        print the program's version\n"
     "       tessaline -h, --help       print this usage\n";
 
@@ -29,6 +31,7 @@ int RunCommand(const std::string& command, const std::vector<std::string>& args)
   if (command == "render")
     return cli::RunRenderCommand(args, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
   if (command == "eval") return cli::RunEvalCommand(args, std::cout, std::cerr);
+  if (command == "presets") return cli::RunPresetsCommand(args, std::cout, std::cerr);
   if ((command == "--help" || command == "-h") && args.empty()) {
     std::cout << kUsage;
     return 0;

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <optional>
 
+#include "ControlPanel/Gallery.h"
 #include "ControlPanel/NumberCheck.h"
 #include "ControlPanel/PanelDesign.h"
 #include "ControlPanel/SizedRun.h"
@@ -29,13 +30,15 @@ using panel::field::Field;
 // The typed text of each field given on the command line.
 using GivenTexts = std::array<std::optional<std::string>, panel::field::kCount>;
 
-// The panel's texts with the given ones typed in. Leaving x from, x to or
-// y from recomputes y to for the square picture painted, as the panel does
-// for the user; a fault there ends the run before Start, as its box would.
-std::optional<panel::TRunOutcome> TypeIn(const GivenTexts& given, int painted,
-                                         graph3d::TViewState& state, TPanelTexts& texts) {
-  texts = panel::DefaultTexts();
-  bool windowChanged = false;
+// The panel's texts, or a gallery entry's, with the given ones typed in.
+// Leaving x from, x to or y from recomputes y to for the square picture
+// painted, as the panel does for the user; a fault there ends the run before
+// Start, as its box would.
+std::optional<panel::TRunOutcome> TypeIn(const panel::TPreset* preset, const GivenTexts& given,
+                                         int painted, graph3d::TViewState& state,
+                                         TPanelTexts& texts) {
+  texts = preset ? panel::PresetTexts(*preset) : panel::DefaultTexts();
+  bool windowChanged = preset != nullptr;
   for (int f = 0; f < panel::field::kCount; ++f) {
     if (!given[f]) continue;
     texts[f] = *given[f];
@@ -68,8 +71,8 @@ void WarnOfMisreadNumbers(const GivenTexts& given, std::ostream& err) {
 }
 
 constexpr const char* kUsage =
-    "usage: tessaline render [--alfa TEXT] ... [--x FORMULA] [--size N] [--antialias K]\n"
-    "                        [--turntable N [--fps F]] [-o FILE] [--info]\n";
+    "usage: tessaline render [--preset NAME] [--alfa TEXT] ... [--x FORMULA] [--size N]\n"
+    "                        [--antialias K] [--turntable N [--fps F]] [-o FILE] [--info]\n";
 
 int UsageError(const std::string& problem, std::ostream& err) {
   err << "tessaline render: " << problem << "\n" << kUsage;
@@ -135,8 +138,8 @@ WordRules RenderWords() {
     const std::string_view option = panel::FieldDesign(static_cast<Field>(f)).option;
     if (!option.empty()) rules.valueOptions.emplace_back(option);
   }
-  for (const char* option :
-       {"--output", "--size", "--antialias", "--turntable", "--fps", "--threads"})
+  for (const char* option : {"--output", "--preset", "--size", "--antialias", "--turntable",
+                             "--fps", "--threads"})
     rules.valueOptions.emplace_back(option);
   rules.flags = {"--info", "-h", "--help"};
   rules.shortOutput = "-o";
@@ -173,13 +176,14 @@ std::string SavePicture(const ui::TBitmap& picture, const std::string& output,
 }
 
 // One picture: the run, then the file and/or the report.
-int RenderPicture(const GivenTexts& given, panel::TPictureShape shape, int threads,
+int RenderPicture(const panel::TPreset* preset, const GivenTexts& given,
+                  panel::TPictureShape shape, int threads,
                   const std::optional<std::string>& output, bool info, std::ostream& out,
                   std::ostream& err) {
   graph3d::TViewState state;
   TPanelTexts texts;
   ui::TBitmap picture;
-  std::optional<panel::TRunOutcome> run = TypeIn(given, shape.Painted(), state, texts);
+  std::optional<panel::TRunOutcome> run = TypeIn(preset, given, shape.Painted(), state, texts);
   if (!run)
     run = panel::TSizedRun(shape, panel::TSizedRun::Facets::Program, threads)
               .Run(texts, state, picture);
@@ -200,11 +204,12 @@ int RenderPicture(const GivenTexts& given, panel::TPictureShape shape, int threa
 }
 
 // Every frame, then the files: nothing is written unless all were painted.
-int RenderTurntable(const GivenTexts& given, const PictureRequest& request,
+int RenderTurntable(const panel::TPreset* preset, const GivenTexts& given,
+                    const PictureRequest& request,
                     const std::string& output, bool showProgress, std::ostream& err) {
   graph3d::TViewState state;
   panel::TTurntable turntable{{}, request.frames, request.shape, request.threads};
-  if (const auto fault = TypeIn(given, request.shape.Painted(), state, turntable.texts)) {
+  if (const auto fault = TypeIn(preset, given, request.shape.Painted(), state, turntable.texts)) {
     err << "tessaline: " << LocatedMessage(*fault, state) << "\n";
     return 1;
   }
@@ -240,6 +245,9 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   std::optional<std::string> output;
   bool info = false;
   PictureOptions picture;
+  std::optional<std::string> presetName;
+  app.add_option("--preset", presetName,
+                 "start from a gallery entry (see tessaline presets); other options override it");
   app.add_option("-o,--output", output,
                  "picture file ending in .png, .bmp or .ppm (any case); - for PNG on stdout; "
                  "with --turntable a .gif file or a frame pattern such as spin-%03d.png");
@@ -274,9 +282,13 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     return UsageError(problem, err);
   const std::string outputProblem = OutputProblem(output, info, request.frames > 0);
   if (!outputProblem.empty()) return UsageError(outputProblem, err);
+  const panel::TPreset* preset = presetName ? panel::FindPreset(*presetName) : nullptr;
+  if (presetName && !preset)
+    return UsageError("unknown preset \"" + *presetName + "\"; tessaline presets lists them", err);
   WarnOfMisreadNumbers(given, err);
-  if (request.frames > 0) return RenderTurntable(given, request, *output, showProgress, err);
-  return RenderPicture(given, request.shape, request.threads, output, info, out, err);
+  if (request.frames > 0)
+    return RenderTurntable(preset, given, request, *output, showProgress, err);
+  return RenderPicture(preset, given, request.shape, request.threads, output, info, out, err);
 }
 
 }  // namespace cli

@@ -47,4 +47,8 @@ void TApplication::ShowError(const std::string& text) {
   presenter_.ShowMessageBox({MessageBox::Kind::Error, "Error", text});
 }
 
+void TApplication::Post(std::function<void()> handler) {
+  presenter_.Post([this, handler = std::move(handler)] { Dispatch(handler); });
+}
+
 }  // namespace ui

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,15 @@ class Presenter {
   virtual void Repaint(TImage& image) = 0;
   // Shows a modal box and returns when the user has closed it.
   virtual void ShowMessageBox(const MessageBox& box) = 0;
+  // Gives a control the keyboard focus (see TControl::SetFocus).
+  virtual void Focus(TControl& control) = 0;
+  // Asks in a modal dialog for the name of a picture file to save, offering
+  // `suggested`; nothing when the user cancels.
+  virtual std::optional<std::string> AskSaveName(const std::string& suggested) = 0;
+  // Puts a copy of the picture on the clipboard as an image.
+  virtual void CopyPicture(const TBitmap& picture) = 0;
+  // Runs `task` from the message loop, after the events waiting now.
+  virtual void Post(std::function<void()> task) = 0;
   // Runs the message loop until Quit; returns the exit code.
   virtual int Run() = 0;
   virtual void Quit() = 0;
@@ -74,6 +84,8 @@ class TApplication {
   void ShowFaultReport(numeric::FloatFault fault);
   // The modal error box: caption "Error", error icon, one OK button.
   void ShowError(const std::string& text);
+  // Runs a handler later from the message loop (see Presenter::Post).
+  void Post(std::function<void()> handler);
 
  private:
   void Completed(TForm& form);

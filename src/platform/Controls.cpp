@@ -55,6 +55,8 @@ void TControl::Realign() {
       child->SetBounds(client.Left, client.Top, client.Width, client.Height);
 }
 
+void TControl::SetFocus() { form_->Application().GetPresenter().Focus(*this); }
+
 void TControl::Changed() { form_->Application().GetPresenter().ControlChanged(*this); }
 
 void TButton::Click() {
@@ -69,6 +71,12 @@ void TEdit::Exit() {
   });
 }
 
+void TEdit::Enter() {
+  Form().Application().Dispatch([this] {
+    if (OnEnter) OnEnter(this);
+  });
+}
+
 void TEdit::SetText(std::string text) {
   TControl::SetText(std::move(text));
   if (OnChange) OnChange(this);
@@ -80,5 +88,17 @@ void TEdit::SetMarked(bool marked) {
 }
 
 void TImage::Repaint() { Form().Application().GetPresenter().Repaint(*this); }
+
+void TImage::Mouse(TMouseAction action, int x, int y) {
+  Form().Application().Dispatch([&] {
+    if (OnMouse) OnMouse(this, action, x, y);
+  });
+}
+
+void TImage::MouseWheel(int notches) {
+  Form().Application().Dispatch([&] {
+    if (OnMouseWheel) OnMouseWheel(this, notches);
+  });
+}
 
 }  // namespace ui

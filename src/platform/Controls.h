@@ -18,6 +18,13 @@ class TControl;
 // Every handler receives the control or form that raised it.
 using TNotifyEvent = std::function<void(TControl* Sender)>;
 
+// The left mouse button going down, the mouse moving while it is held, and
+// the button coming up, at (X, Y) on the screen, in pixels.
+enum class TMouseAction { Down, Move, Up };
+using TMouseEvent = std::function<void(TControl* Sender, TMouseAction Action, int X, int Y)>;
+// Notches of the mouse wheel: positive when turned toward the screen.
+using TWheelEvent = std::function<void(TControl* Sender, int Notches)>;
+
 struct TFont {
   std::string Name;
   int Height = 10;    // character height in pixels
@@ -74,6 +81,9 @@ class TControl {
   virtual TRect ClientRect() const { return {0, 0, Width(), Height()}; }
   // Places children aligned to the client area.
   void Realign();
+  // Gives the control the keyboard focus in its window; an edit shows its
+  // text selected, ready to be typed over.
+  void SetFocus();
 
  protected:
   // Tells the presentation that something it shows has changed.
@@ -112,6 +122,9 @@ class TEdit : public TControl {
   TNotifyEvent OnChange;
   // The keyboard focus left the edit for another control of its form.
   void Exit();
+  // The user pressed Enter in the edit.
+  TNotifyEvent OnEnter;
+  void Enter();
   void SetText(std::string text);
   // A marked edit is shown tinted: its text deserves a second look.
   bool Marked() const { return marked_; }
@@ -147,6 +160,11 @@ class TImage : public TControl {
   TBitmap Picture;
   // Redraws the control at once from its bitmap.
   void Repaint();
+  TMouseEvent OnMouse;
+  TWheelEvent OnMouseWheel;
+  // The user's mouse over the picture.
+  void Mouse(TMouseAction action, int x, int y);
+  void MouseWheel(int notches);
 };
 
 }  // namespace ui

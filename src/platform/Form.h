@@ -12,6 +12,17 @@ namespace ui {
 
 class TApplication;
 
+// A command of a form: an entry of its context menu, a keyboard shortcut
+// in the whole window, or both. A command with items is a submenu.
+struct TCommand {
+  std::string Caption;
+  std::string Shortcut = {};  // "Ctrl+S", or empty
+  TNotifyEvent OnExecute = {};
+  std::vector<TCommand> Items = {};
+  bool Enabled = true;
+  bool InMenu = true;  // false: only the shortcut
+};
+
 class TForm : public TControl {
  public:
   // The window frame around the client area: borders and the title bar.
@@ -39,6 +50,20 @@ class TForm : public TControl {
 
   TNotifyEvent OnCreate;
 
+  // The form's commands. Setting them changes the menu's shape; enabling
+  // one keeps it.
+  const std::vector<TCommand>& Commands() const { return commands_; }
+  void SetCommands(std::vector<TCommand> commands);
+  // Enables or disables every command of that caption, also in submenus.
+  void SetCommandEnabled(const std::string& caption, bool enabled);
+  // Counts the changes of the menu's shape, so that a presentation rebuilds
+  // it only then.
+  int CommandsRevision() const { return commandsRevision_; }
+  // The first command of that caption, also in submenus, or null.
+  const TCommand* FindCommand(const std::string& caption) const;
+  // The user chose the command of that caption; a disabled one does nothing.
+  void Execute(const std::string& caption);
+
   // Creates a control owned by this form, in declaration order.
   template <class T>
   T* Add(std::string name, TControl* parent = nullptr) {
@@ -54,6 +79,8 @@ class TForm : public TControl {
  private:
   TApplication& application_;
   std::vector<std::unique_ptr<TControl>> controls_;
+  std::vector<TCommand> commands_;
+  int commandsRevision_ = 0;
 };
 
 }  // namespace ui

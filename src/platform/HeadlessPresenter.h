@@ -1,9 +1,14 @@
 #pragma once
-// A presentation that shows nothing: message boxes are recorded for the
-// caller, repaints are counted, and the message loop returns at once. The
-// command line and most tests run the program through it.
+// A presentation that shows nothing: message boxes, focus and the
+// clipboard are recorded for the caller, repaints are counted, a save dialog
+// answers what the caller set, posted tasks wait until RunPosted, and the
+// message loop returns at once. The command line and most tests run the
+// program through it.
 
+#include <deque>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Application.h"
@@ -21,6 +26,12 @@ class HeadlessPresenter : public Presenter {
   void ControlChanged(TControl&) override {}
   void Repaint(TImage& image) override;
   void ShowMessageBox(const MessageBox& box) override { boxes.push_back(box); }
+  void Focus(TControl& control) override { focused = &control; }
+  std::optional<std::string> AskSaveName(const std::string& suggested) override;
+  void CopyPicture(const TBitmap& picture) override { clipboard = picture; }
+  void Post(std::function<void()> task) override { posted.push_back(std::move(task)); }
+  // Runs the posted tasks, and those they post, until none waits.
+  void RunPosted();
   int Run() override { return 0; }
   void Quit() override { ++quitRequests; }
   [[noreturn]] void Halt(int code) override { throw HaltRequest{code}; }
@@ -29,6 +40,11 @@ class HeadlessPresenter : public Presenter {
   int repaints = 0;
   int quitRequests = 0;
   std::function<void(TImage&)> onRepaint;  // called at each repaint, if set
+  TControl* focused = nullptr;
+  std::optional<std::string> saveAnswer;  // what the save dialog answers
+  std::vector<std::string> saveSuggestions;  // every name the dialog offered
+  std::optional<TBitmap> clipboard;
+  std::deque<std::function<void()>> posted;
 };
 
 }  // namespace ui

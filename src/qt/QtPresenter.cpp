@@ -1,13 +1,18 @@
 #include "qt/QtPresenter.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
 #include <QFont>
+#include <QImage>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -26,8 +31,6 @@ QFont ScreenFont(const ui::TFont& font) {
   screen.setPixelSize(std::max(font.Height, 1));
   return screen;
 }
-
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), text.size()); }
 
 }  // namespace
 
@@ -55,6 +58,7 @@ QtPresenter::View QtPresenter::CreateView(ui::TControl& control, QWidget* parent
     }
     case ui::ControlKind::Button: {
       auto* button = new QPushButton(parent);
+      button->setAutoDefault(true);  // Enter presses a focused button, as Space does
       auto& owner = static_cast<ui::TButton&>(control);
       QObject::connect(button, &QPushButton::clicked, button, [&owner] { owner.Click(); });
       return {button, [button](const QString& text) { button->setText(text); }};
@@ -102,6 +106,7 @@ void QtPresenter::Apply(const ui::TControl& control, const View& view) {
     const auto& form = static_cast<const ui::TForm&>(control);
     widget.move(form.Left(), form.Top());
     widget.resize(form.ClientWidth(), form.ClientHeight());
+    static_cast<FormWindow&>(widget).ShowCommands();
   } else {
     widget.setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
   }
@@ -141,6 +146,37 @@ void QtPresenter::ShowMessageBox(const ui::MessageBox& box) {
   dialog.setTextFormat(Qt::PlainText);
   if (onMessageBox) onMessageBox(dialog);
   dialog.exec();
+}
+
+void QtPresenter::Focus(ui::TControl& control) {
+  QWidget* widget = WidgetOf(control);
+  if (!widget) return;
+  widget->window()->activateWindow();
+  widget->setFocus(Qt::OtherFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
+}
+
+std::optional<std::string> QtPresenter::AskSaveName(const std::string& suggested) {
+  // Qt's own dialog: the same on every desktop, and one tests can answer.
+  QFileDialog dialog(nullptr, QStringLiteral("Save picture"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilter(QStringLiteral("Pictures (*.png *.bmp *.ppm)"));
+  dialog.setDefaultSuffix(QStringLiteral("png"));
+  dialog.selectFile(FromUtf8(suggested));
+  if (onFileDialog) onFileDialog(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+}
+
+void QtPresenter::CopyPicture(const ui::TBitmap& picture) {
+  const QImage rows(picture.ScanLine(0), picture.Width(), picture.Height(), picture.Stride(),
+                    QImage::Format_BGR888);
+  QApplication::clipboard()->setImage(rows.copy());
+}
+
+void QtPresenter::Post(std::function<void()> task) {
+  QTimer::singleShot(0, qApp, std::move(task));
 }
 
 int QtPresenter::Run() { return QApplication::exec(); }

@@ -10,6 +10,7 @@
 
 #include "platform/Application.h"
 
+class QFileDialog;
 class QMessageBox;
 class QWidget;
 
@@ -26,6 +27,10 @@ class QtPresenter : public ui::Presenter {
   void ControlChanged(ui::TControl& control) override;
   void Repaint(ui::TImage& image) override;
   void ShowMessageBox(const ui::MessageBox& box) override;
+  void Focus(ui::TControl& control) override;
+  std::optional<std::string> AskSaveName(const std::string& suggested) override;
+  void CopyPicture(const ui::TBitmap& picture) override;
+  void Post(std::function<void()> task) override;
   int Run() override;
   void Quit() override;
   [[noreturn]] void Halt(int code) override;
@@ -36,6 +41,8 @@ class QtPresenter : public ui::Presenter {
   // Called with each message box just before it runs modally; tests read
   // and close the box from here.
   std::function<void(QMessageBox&)> onMessageBox;
+  // The same for the save dialog.
+  std::function<void(QFileDialog&)> onFileDialog;
 
  private:
   struct View {

@@ -1,14 +1,74 @@
 #include "qt/Widgets.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace qt {
 
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), text.size()); }
+
+namespace {
+// The enabled state of each command without items, depth first.
+void CollectEnabled(const std::vector<ui::TCommand>& commands, std::vector<bool>& enabled) {
+  for (const ui::TCommand& command : commands) {
+    if (command.Items.empty())
+      enabled.push_back(command.Enabled);
+    else
+      CollectEnabled(command.Items, enabled);
+  }
+}
+}  // namespace
+
 FormWindow::FormWindow(ui::TForm& form) : form_(form) {}
+
+void FormWindow::ShowCommands() {
+  if (revision_ != form_.CommandsRevision()) {
+    revision_ = form_.CommandsRevision();
+    // Later, not now: the command that changed them may be running.
+    for (QAction* action : actions_) {
+      removeAction(action);
+      action->deleteLater();
+    }
+    actions_.clear();
+    menu_.clear();
+    AddCommands(menu_, form_.Commands());
+  }
+  std::vector<bool> enabled;
+  CollectEnabled(form_.Commands(), enabled);
+  for (std::size_t i = 0; i < actions_.size() && i < enabled.size(); ++i)
+    actions_[i]->setEnabled(enabled[i]);
+}
+
+void FormWindow::AddCommands(QMenu& menu, const std::vector<ui::TCommand>& commands) {
+  for (const ui::TCommand& command : commands) {
+    if (!command.Items.empty()) {
+      AddCommands(*menu.addMenu(FromUtf8(command.Caption)), command.Items);
+      continue;
+    }
+    auto* action = new QAction(FromUtf8(command.Caption), this);
+    action->setShortcut(QKeySequence(QString::fromStdString(command.Shortcut)));
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this,
+            [this, caption = command.Caption] { form_.Execute(caption); });
+    addAction(action);  // its shortcut works anywhere in the window
+    if (command.InMenu) menu.addAction(action);
+    actions_.push_back(action);
+  }
+}
+
+void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
+  if (menu_.isEmpty()) return;
+  menu_.exec(event->globalPos());
+}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
   form_.Close();
@@ -39,6 +99,14 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
   if (next && next != this && next->window() == window()) edit_.Exit();
 }
 
+void EditBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    edit_.Enter();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
 PictureBox::PictureBox(ui::TImage& image, QWidget* parent) : QWidget(parent), image_(image) {}
 
 void PictureBox::paintEvent(QPaintEvent* event) {
@@ -50,6 +118,39 @@ void PictureBox::paintEvent(QPaintEvent* event) {
   const QRect area = event->rect() & rows.rect();
   QPainter painter(this);
   painter.drawImage(area.topLeft(), rows, area);
+}
+
+}  // namespace qt
+
+namespace qt {
+
+// Screen positions: a window manager that places the window after it was
+// shown can leave the first press's window position stale, and a drag
+// needs only the distances.
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  const QPoint at = event->globalPosition().toPoint();
+  image_.Mouse(ui::TMouseAction::Down, at.x(), at.y());
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+  if (!(event->buttons() & Qt::LeftButton)) return QWidget::mouseMoveEvent(event);
+  const QPoint at = event->globalPosition().toPoint();
+  image_.Mouse(ui::TMouseAction::Move, at.x(), at.y());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+  const QPoint at = event->globalPosition().toPoint();
+  image_.Mouse(ui::TMouseAction::Up, at.x(), at.y());
+}
+
+void PictureBox::wheelEvent(QWheelEvent* event) {
+  // A notch is 15 degrees, 120 eighths; finer wheels add up to one.
+  wheelEighths_ += event->angleDelta().y();
+  const int notches = wheelEighths_ / 120;
+  wheelEighths_ -= notches * 120;
+  if (notches != 0) image_.MouseWheel(notches);
 }
 
 }  // namespace qt

@@ -4,50 +4,75 @@
 // control it shows.
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QWidget>
+#include <vector>
 
 #include "platform/Form.h"
 
 namespace qt {
 
-// A top-level window showing a form's client area.
+// Our texts are UTF-8.
+QString FromUtf8(const std::string& text);
+
+// A top-level window showing a form's client area, with the form's
+// commands as its context menu and its shortcuts.
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(ui::TForm& form);
 
+  // Follows the form's commands: rebuilt when their shape changed, else
+  // only enabled or disabled.
+  void ShowCommands();
+  QMenu& ContextMenu() { return menu_; }
+
  protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
   // The form decides: the main form ends the loop, any other one hides.
   void closeEvent(QCloseEvent* event) override;
   // The user resized the window: the form's client area follows.
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void AddCommands(QMenu& menu, const std::vector<ui::TCommand>& commands);
+
   ui::TForm& form_;
+  QMenu menu_;
+  std::vector<QAction*> actions_;  // one a command without items, depth first
+  int revision_ = -1;
 };
 
-// A single-line edit: typing sets the control's text, and leaving it for
-// another control of the same window raises the control's OnExit.
+// A single-line edit: typing sets the control's text, leaving it for
+// another control of the same window raises the control's OnExit, and
+// Enter its OnEnter.
 class EditBox : public QLineEdit {
  public:
   EditBox(ui::TEdit& edit, QWidget* parent);
 
  protected:
   void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   ui::TEdit& edit_;
 };
 
-// An image control, painted straight from its bitmap's rows.
+// An image control, painted straight from its bitmap's rows; the left
+// button and the wheel reach the control.
 class PictureBox : public QWidget {
  public:
   PictureBox(ui::TImage& image, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   ui::TImage& image_;
+  int wheelEighths_ = 0;  // of a degree, turned but not yet a whole notch
 };
 
 }  // namespace qt

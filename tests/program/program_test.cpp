@@ -68,6 +68,30 @@ TEST(Program, PrintsItsVersion) {
   EXPECT_EQ(std::string(said), "tessaline 0.1\n");
 }
 
+// The gallery from the program's own command line: every name that
+// `presets` lists renders with `render --preset`.
+TEST(Program, EveryListedPresetRenders) {
+  char listName[] = "/tmp/tessaline_presets_XXXXXX";
+  const int listFd = mkstemp(listName);
+  ASSERT_GE(listFd, 0);
+  EXPECT_EQ(Exit(Program({"presets"}, listFd)), 0);
+  close(listFd);
+  std::ifstream list(listName);
+  std::string name, description;
+  int count = 0;
+  const int null = open("/dev/null", O_WRONLY);
+  while (list >> name && std::getline(list, description)) {
+    SCOPED_TRACE(name);
+    const Ran run = Program({"render", "--preset", name, "-o", "-"}, null);
+    EXPECT_EQ(Exit(run), 0);
+    EXPECT_EQ(run.err, "");
+    ++count;
+  }
+  close(null);
+  unlink(listName);
+  EXPECT_GE(count, 16);
+}
+
 // A full disk (/dev/full) or a pipe nobody reads: a message and exit 1.
 TEST(Program, StdoutThatCannotBeWrittenIsAFailure) {
   const std::vector<std::string> commands[] = {

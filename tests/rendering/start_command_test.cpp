@@ -25,7 +25,7 @@ bool Cleared(const HeadlessProgram& program) {
   return HeadlessProgram::AllPixels(program.View().Image->Picture, 255, 255, 230);
 }
 
-TEST(StartCommand, DefaultRunSamplesPaintsAndRepaintsThreeTimes) {
+TEST(StartCommand, DefaultRunSamplesPaintsAndShowsTheLastRepaint) {
   HeadlessProgram program;
   program.Start();
   const panel::TRunOutcome& run = program.Panel().Run;
@@ -35,7 +35,10 @@ TEST(StartCommand, DefaultRunSamplesPaintsAndRepaintsThreeTimes) {
   EXPECT_EQ(run.N, 231);
   EXPECT_EQ(program.View().DR, 0.31399999999994177);
   EXPECT_EQ(program.View().DS, 0.4040000000000873);
-  EXPECT_EQ(program.presenter.repaints, 3);
+  // Three repaints asked for; the window shows the first and the last, and
+  // the one between only when a screen frame has passed since the first.
+  EXPECT_GE(program.presenter.repaints, 2);
+  EXPECT_LE(program.presenter.repaints, 3);
   EXPECT_FALSE(Cleared(program));
 }
 
@@ -95,6 +98,10 @@ TEST(StartCommand, MessagesAndFaultsStopTheRunWithThePictureCleared) {
   for (const auto& c : cases) {
     HeadlessProgram program;
     Type(program, c.typed);
+    std::vector<std::size_t> boxesAtRepaint;
+    program.presenter.onRepaint = [&](ui::TImage&) {
+      boxesAtRepaint.push_back(program.presenter.boxes.size());
+    };
     program.Start();
     ASSERT_EQ(program.presenter.boxes.size(), 1u) << c.text;
     EXPECT_EQ(program.presenter.boxes[0].kind, c.kind);
@@ -102,7 +109,9 @@ TEST(StartCommand, MessagesAndFaultsStopTheRunWithThePictureCleared) {
               c.kind == ui::MessageBox::Kind::Error ? "Error" : "Tessaline");
     EXPECT_EQ(program.presenter.boxes[0].text, c.text);
     EXPECT_TRUE(Cleared(program)) << c.text;
-    EXPECT_EQ(program.presenter.repaints, 0);
+    // Repainted once, after the box: the view shows the cleared picture,
+    // not the surface before.
+    EXPECT_EQ(boxesAtRepaint, std::vector<std::size_t>{1}) << c.text;
   }
 }
 

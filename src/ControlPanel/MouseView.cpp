@@ -1,0 +1,61 @@
+#include "ControlPanel/MouseView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "numeric/Checked.h"
+#include "numeric/NumberRule.h"
+
+namespace panel {
+namespace {
+
+double Read(const std::string& text) { return numeric::StoreDouble(numeric::ReadNumber(text)); }
+
+// Fixed notation with `decimals` decimals, then trailing zeros and a bare
+// point dropped; a negative zero reads as "0".
+std::string Trimmed(double value, int decimals) {
+  char digits[400];
+  std::snprintf(digits, sizeof digits, "%.*f", decimals, value);
+  std::string text = digits;
+  if (text.find('.') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  return text == "-0" ? "0" : text;
+}
+
+}  // namespace
+
+std::string ShortDecimal(double value) { return Trimmed(value, 2); }
+
+std::string FourDigits(double value) {
+  if (value == 0 || !std::isfinite(value)) return Trimmed(value, 0);
+  // The exponent of the leading digit, after rounding to four digits.
+  char scientific[64];
+  std::snprintf(scientific, sizeof scientific, "%.3e", value);
+  const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
+  if (exponent >= 3) return Trimmed(std::strtod(scientific, nullptr), 0);
+  return Trimmed(value, 3 - exponent);
+}
+
+TAngleTexts DraggedAngles(const std::string& alfa, const std::string& beta, int dx, int dy) {
+  const double horizontal = Read(alfa) - dx / 2.0;
+  const double vertical = std::clamp(Read(beta) + dy / 2.0, -90.0, 90.0);
+  return {ShortDecimal(horizontal), ShortDecimal(vertical)};
+}
+
+TWindowTexts ZoomedWindow(const std::string& x1, const std::string& x2, const std::string& y1,
+                          const std::string& y2, int notches) {
+  double factor = 1;
+  for (int n = 0; n < std::abs(notches); ++n) factor = notches > 0 ? factor * 0.9 : factor / 0.9;
+  const double left = Read(x1), right = Read(x2), bottom = Read(y1), top = Read(y2);
+  const double centreX = (left + right) / 2, centreY = (bottom + top) / 2;
+  const double halfWidth = (right - left) / 2 * factor, halfHeight = (top - bottom) / 2 * factor;
+  return {FourDigits(centreX - halfWidth), FourDigits(centreX + halfWidth),
+          FourDigits(centreY - halfHeight)};
+}
+
+}  // namespace panel

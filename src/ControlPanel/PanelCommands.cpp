@@ -1,0 +1,61 @@
+// The commands around the panel: the view window's context menu (save,
+// copy, the gallery, the panel itself) and the shortcuts of both windows.
+
+#include "ControlPanel/ControlPanel.h"
+#include "Graph3d_2005/Draw3D.h"
+#include "cli/PictureFile.h"
+
+namespace panel {
+
+using graph3d::Draw3D;
+
+namespace {
+constexpr const char* kSave = "Save picture\xE2\x80\xA6";  // an ellipsis: a dialog follows
+constexpr const char* kCopy = "Copy picture";
+}  // namespace
+
+void TControl_Panel::SetCommands() {
+  using Handler = void (TControl_Panel::*)(ui::TControl*);
+  const auto command = [this](const char* caption, const char* shortcut, Handler run) {
+    ui::TCommand c{caption, shortcut, [this, run](ui::TControl* sender) { (this->*run)(sender); }};
+    c.Enabled = false;  // nothing to save or copy before the first Start
+    return c;
+  };
+  ui::TCommand gallery{"Gallery"};
+  for (const TPreset& preset : Presets())
+    gallery.Items.push_back(
+        {std::string(preset.name), "", [this, &preset](ui::TControl*) { ShowPreset(preset); }});
+  const ui::TCommand showPanel{"Control panel", "", [this](ui::TControl*) { Show(); }};
+  Draw3D->SetCommands({command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
+                       command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture), gallery,
+                       showPanel});
+  ui::TCommand saveKey = command(kSave, "Ctrl+S", &TControl_Panel::SavePicture);
+  saveKey.InMenu = false;
+  TForm::SetCommands({saveKey});
+}
+
+void TControl_Panel::Ran() {
+  for (ui::TForm* form : {static_cast<ui::TForm*>(this), static_cast<ui::TForm*>(Draw3D)})
+    for (const char* caption : {kSave, kCopy}) form->SetCommandEnabled(caption, true);
+}
+
+void TControl_Panel::SavePicture(ui::TControl*) {
+  const std::optional<std::string> path = Application().GetPresenter().AskSaveName("surface.png");
+  if (!path) return;
+  const cli::PictureWrite write = cli::WritePicture(Draw3D->Picture(), *path);
+  if (!write.written) Application().ShowError(write.error);
+}
+
+void TControl_Panel::CopyPicture(ui::TControl*) {
+  Application().GetPresenter().CopyPicture(Draw3D->Picture());
+}
+
+void TControl_Panel::ShowPreset(const TPreset& preset) {
+  const TPanelTexts texts = PresetTexts(preset);
+  for (int f = 0; f < field::kCount; ++f)
+    if (f != field::EditY2) edits_[f]->SetText(texts[f]);
+  SetY2(this);
+  Start_Button->Click();
+}
+
+}  // namespace panel

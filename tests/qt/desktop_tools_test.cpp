@@ -1,0 +1,214 @@
+// The desktop's tools through real Qt events: the shortcuts and the view
+// window's context menu, save and copy, turning and zooming with the mouse,
+// Enter, and the focus after an error box.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <fstream>
+#include <iterator>
+
+#include "cli/PictureEncoding.h"
+#include "qt/Widgets.h"
+#include "qt/desktop_fixture.h"
+#include "support/SameTextsRun.h"
+#include "support/TempFolder.h"
+
+namespace qt_test {
+namespace {
+
+using testing_support::SamePixels;
+using testing_support::SameTextsRun;
+
+class DesktopToolsTest : public DesktopTest {
+ protected:
+  QWidget& Picture() { return Widget(*graph3d::Draw3D->Image); }
+  QLineEdit& Edit(const ui::TEdit* edit) { return static_cast<QLineEdit&>(Widget(*edit)); }
+  const ui::TBitmap& Shown() { return graph3d::Draw3D->Image->Picture; }
+
+  void SendMouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, Picture().mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&Picture(), &event);
+  }
+  // A left-button drag in steps, with the event loop running in between
+  // as it would while the mouse moves.
+  void Drag(QPoint from, QPoint by) {
+    SendMouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step) {
+      SendMouse(QEvent::MouseMove, from + by * step / 4, Qt::NoButton, Qt::LeftButton);
+      if (step % 2 == 0) QCoreApplication::processEvents();
+    }
+    SendMouse(QEvent::MouseButtonRelease, from + by, Qt::LeftButton, Qt::NoButton);
+    QCoreApplication::processEvents();
+  }
+  void Wheel(int eighths) {
+    const QPoint at(250, 250);
+    QWheelEvent event(at, Picture().mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&Picture(), &event);
+    QCoreApplication::processEvents();
+  }
+  void Press(QWidget& window, QKeySequence keys) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keySequence(&window, keys);
+  }
+  QList<QAction*> MenuActions() {
+    return static_cast<qt::FormWindow&>(ViewWindow()).ContextMenu().actions();
+  }
+  QAction* MenuAction(const QString& text) {
+    for (QAction* action : MenuActions())
+      if (action->text() == text) return action;
+    return nullptr;
+  }
+};
+
+TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) {
+  QStringList texts;
+  for (QAction* action : MenuActions()) texts << action->text();
+  EXPECT_EQ(texts, (QStringList{QString::fromUtf8("Save picture\xE2\x80\xA6"), "Copy picture",
+                                "Gallery", "Control panel"}));
+  ASSERT_TRUE(MenuAction("Gallery") && MenuAction("Gallery")->menu());
+  EXPECT_GE(MenuAction("Gallery")->menu()->actions().size(), 16);
+  EXPECT_FALSE(MenuAction("Copy picture")->isEnabled());
+  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  EXPECT_TRUE(MenuAction("Copy picture")->isEnabled());
+  EXPECT_EQ(MenuAction("Copy picture")->shortcut(), QKeySequence("Ctrl+C"));
+}
+
+TEST_F(DesktopToolsTest, CtrlSInEitherWindowSavesWhatTheCommandLineWrites) {
+  testing_support::TempFolder folder;
+  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  const SameTextsRun expected(Panel().Texts());
+  struct Case {
+    QWidget* window;
+    const char* name;
+    cli::PictureFormat format;
+  };
+  const Case cases[] = {{&ViewWindow(), "view.png", cli::PictureFormat::Png},
+                        {&PanelWindow(), "panel.ppm", cli::PictureFormat::Ppm}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = (folder / c.name).string();
+    QString offered;
+    presenter.onFileDialog = [&](QFileDialog& dialog) {
+      offered = dialog.selectedFiles().value(0);
+      QTimer::singleShot(0, &dialog, [&dialog, path] {
+        dialog.selectFile(QString::fromStdString(path));
+        QMetaObject::invokeMethod(&dialog, "accept");
+      });
+    };
+    Press(*c.window, QKeySequence("Ctrl+S"));
+    EXPECT_TRUE(offered.endsWith("/surface.png")) << offered.toStdString();
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<unsigned char> saved{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(saved, cli::EncodePicture(expected.picture, c.format).bytes);
+  }
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(DesktopToolsTest, CtrlCPutsThePictureOnTheClipboard) {
+  QApplication::clipboard()->clear();
+  Press(ViewWindow(), QKeySequence("Ctrl+C"));  // disabled: nothing yet
+  EXPECT_TRUE(QApplication::clipboard()->image().isNull());
+  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  Press(ViewWindow(), QKeySequence("Ctrl+C"));
+  const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_BGR888);
+  ASSERT_EQ(copied.size(), QSize(500, 500));
+  ui::TBitmap asBitmap = testing_support::FreshPicture();
+  for (int y = 0; y < 500; ++y) std::memcpy(asBitmap.ScanLine(y), copied.constScanLine(y), 1500);
+  EXPECT_TRUE(SamePixels(asBitmap, SameTextsRun(Panel().Texts()).picture));
+}
+
+TEST_F(DesktopToolsTest, ADragShowsExactlyWhatTheCommandLinePaintsForItsAngles) {
+  struct Case {
+    QPoint by;
+    const char *alfa, *beta;
+  };
+  const Case cases[] = {{{40, 0}, "65", "25"}, {{-20, 16}, "95", "33"}, {{8, -400}, "81", "-90"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.alfa) + " " + c.beta);
+    Drag({200, 200}, c.by);
+    EXPECT_EQ(Edit(Panel().EditAlfa).text(), c.alfa);
+    EXPECT_EQ(Edit(Panel().EditBeta).text(), c.beta);
+    EXPECT_TRUE(SamePixels(Shown(), SameTextsRun(Panel().Texts()).picture));
+    Panel().EditAlfa->SetText("85");
+    Panel().EditBeta->SetText("25");
+  }
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(DesktopToolsTest, AFailingSettingDuringADragShowsItsBoxOnlyAtTheEnd) {
+  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  Panel().EditRovY->SetText("1/(s-s)");
+  SendMouse(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(QEvent::MouseMove, {120, 100}, Qt::NoButton, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Message);
+  EXPECT_TRUE(boxes.empty());
+  SendMouse(QEvent::MouseButtonRelease, {120, 100}, Qt::LeftButton, Qt::NoButton);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, QString::fromUtf8("Dělení nulou"));
+}
+
+TEST_F(DesktopToolsTest, AWheelNotchTowardTheScreenZoomsIn) {
+  Wheel(120);
+  EXPECT_EQ(Edit(Panel().EditX1).text(), "-6.3");
+  EXPECT_EQ(Edit(Panel().EditX2).text(), "6.3");
+  EXPECT_EQ(Edit(Panel().EditY1).text(), "-6.3");
+  EXPECT_EQ(Edit(Panel().EditY2).text(), "6.30");
+  EXPECT_TRUE(SamePixels(Shown(), SameTextsRun(Panel().Texts()).picture));
+  Wheel(-60);  // half a notch does nothing yet
+  EXPECT_EQ(Edit(Panel().EditX1).text(), "-6.3");
+  Wheel(-60);
+  EXPECT_EQ(Edit(Panel().EditX1).text(), "-7");
+}
+
+TEST_F(DesktopToolsTest, EnterInAnEditRecomputesYToThenStarts) {
+  ActivatePanel();
+  QLineEdit& x2 = Edit(Panel().EditX2);
+  x2.setFocus(Qt::MouseFocusReason);
+  x2.selectAll();
+  QTest::keyClicks(&x2, "10");
+  QTest::keyClick(&x2, Qt::Key_Return);
+  EXPECT_EQ(Edit(Panel().EditY2).text(), "10.00");
+  EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted);
+  EXPECT_TRUE(SamePixels(Shown(), SameTextsRun(Panel().Texts()).picture));
+}
+
+TEST_F(DesktopToolsTest, EnterOrSpaceOnAFocusedButtonPressesIt) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+    SCOPED_TRACE(key);
+    int clicks = 0;
+    Panel().Start_Button->OnClick = [&clicks](ui::TControl*) { ++clicks; };
+    ActivatePanel();
+    Widget(*Panel().Start_Button).setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&Widget(*Panel().Start_Button), key);
+    EXPECT_EQ(clicks, 1);
+  }
+}
+
+TEST_F(DesktopToolsTest, AfterAnErrorBoxTheEditConcernedHasTheFocusWithItsTextSelected) {
+  ActivatePanel();
+  QLineEdit& z = Edit(Panel().EditRovZ);
+  z.setFocus(Qt::MouseFocusReason);
+  z.selectAll();
+  QTest::keyClicks(&z, "2*sqrt(r-9)");
+  Edit(Panel().EditSegmS).setFocus(Qt::MouseFocusReason);
+  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(QTest::qWaitFor([&z] { return QApplication::focusWidget() == &z; }));
+  EXPECT_EQ(z.selectedText(), "2*sqrt(r-9)");
+  // The view shows the cleared picture, not the surface before.
+  EXPECT_EQ(ViewWindow().grab().toImage().pixelColor(250, 250), QColor(255, 255, 230));
+}
+
+}  // namespace
+}  // namespace qt_test

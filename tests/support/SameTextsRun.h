@@ -1,0 +1,39 @@
+#pragma once
+// The picture `tessaline render` paints for a set of panel texts: a Start
+// run on fresh 500 x 500 pictures and a view state of its own, as the
+// command line runs it.
+
+#include <cstring>
+
+#include "ControlPanel/StartRun.h"
+
+namespace testing_support {
+
+inline ui::TBitmap FreshPicture() {
+  ui::TBitmap picture;
+  picture.SetPixelFormat(ui::PixelFormat::Bits24);
+  picture.SetWidth(500);
+  picture.SetHeight(500);
+  return picture;
+}
+
+struct SameTextsRun {
+  explicit SameTextsRun(const panel::TPanelTexts& texts) {
+    panel::TRunPresentation headless;
+    outcome = panel::RunStart(texts, state, panel::ProgramBuffers(picture), headless);
+  }
+  ui::TBitmap picture = FreshPicture();
+  graph3d::TViewState state;
+  panel::TRunOutcome outcome;
+};
+
+// The two bitmaps have the same size and the same pixels.
+inline bool SamePixels(const ui::TBitmap& a, const ui::TBitmap& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  for (int y = 0; y < a.Height(); ++y)
+    if (std::memcmp(a.ScanLine(y), b.ScanLine(y), 3 * static_cast<std::size_t>(a.Width())) != 0)
+      return false;
+  return true;
+}
+
+}  // namespace testing_support
