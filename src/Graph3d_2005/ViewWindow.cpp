@@ -11,6 +11,9 @@ namespace {
 const ui::TFont kFormFont{"DejaVu Sans", 10};
 }
 
+// The window as designed; the panel's creation handler then gives it its
+// caption, its 500 x 500 client area and its place beside the panel, and
+// prepares both pictures at that size.
 TDraw3D::TDraw3D(ui::TApplication& application) : ui::TForm(application, "Draw3D") {
   SetCaption("3-D View Window ");
   SetBounds(311, 91, 508, 527);

@@ -28,7 +28,6 @@ using TWheelEvent = std::function<void(TControl* Sender, int Notches)>;
 struct TFont {
   std::string Name;
   int Height = 10;    // character height in pixels
-  bool Symbol = false;  // a symbol character set
 };
 
 enum class TAlign { None, Client };

@@ -24,9 +24,10 @@ struct Ran {
 
 // Runs the program with `args`; stdout goes to `out` (a descriptor), the
 // environment gets `env` ("NAME=value", or "NAME" to remove it), and the
-// file-size limit is `fileLimit` bytes when not 0.
+// file-size limit is `fileLimit` bytes, the address space `memoryLimit`
+// bytes, each when not 0.
 Ran Program(const std::vector<std::string>& args, int out, const std::vector<std::string>& env = {},
-            rlim_t fileLimit = 0) {
+            rlim_t fileLimit = 0, rlim_t memoryLimit = 0) {
   char errName[] = "/tmp/tessaline_stderr_XXXXXX";
   const int errFd = mkstemp(errName);
   const pid_t child = fork();
@@ -38,6 +39,10 @@ Ran Program(const std::vector<std::string>& args, int out, const std::vector<std
     if (fileLimit) {
       const rlimit limit{fileLimit, fileLimit};
       setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    if (memoryLimit) {
+      const rlimit limit{memoryLimit, memoryLimit};
+      setrlimit(RLIMIT_AS, &limit);
     }
     std::vector<char*> argv{const_cast<char*>(TESSALINE_PROGRAM)};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -129,6 +134,51 @@ TEST(Program, AFileSizeLimitLeavesTheOldPictureAndNoTemporaryFile) {
   EXPECT_EQ(run.err, "tessaline: cannot write " + old.string() + ": File too large\n");
   EXPECT_EQ(kept, "old picture");
   EXPECT_EQ(entries, 1);
+}
+
+// The formulas are evaluated on any number of threads with the same picture
+// and figures, for the largest grid.
+TEST(Program, AnyNumberOfThreadsGivesTheSamePictureAndFigures) {
+  char name[] = "/tmp/tessaline_threads_XXXXXX";
+  ASSERT_NE(mkdtemp(name), nullptr);
+  const std::filesystem::path folder = name;
+  const auto bytes = [](const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), {});
+  };
+  std::string firstPicture, firstReport;
+  for (const char* threads : {"1", "2", "8"}) {
+    const auto picture = folder / (std::string("t") + threads + ".png");
+    const auto report = folder / (std::string("t") + threads + ".json");
+    const int out = open(report.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const Ran run = Program({"render", "--segm-r", "498", "--segm-s", "98", "--threads", threads,
+                             "--info", "-o", picture.string()},
+                            out);
+    close(out);
+    EXPECT_EQ(Exit(run), 0) << run.err;
+    if (firstPicture.empty()) {
+      firstPicture = bytes(picture);
+      firstReport = bytes(report);
+      EXPECT_NE(firstReport.find("\"N\": 49302,"), std::string::npos) << firstReport;
+    } else {
+      EXPECT_EQ(bytes(picture), firstPicture) << threads << " threads";
+      EXPECT_EQ(bytes(report), firstReport) << threads << " threads";
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// Memory that cannot be had is a message and exit status 1, not an abort.
+TEST(Program, OutOfMemoryIsAMessage) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+#else
+  const int null = open("/dev/null", O_WRONLY);
+  const Ran run = Program({"render", "--size", "8192", "-o", "-"}, null, {}, 0, 160u << 20);
+  close(null);
+  EXPECT_EQ(Exit(run), 1);
+  EXPECT_EQ(run.err, "tessaline: out of memory\n");
+#endif
 }
 
 TEST(Program, ADesktopPlatformThatCannotStartIsReported) {
