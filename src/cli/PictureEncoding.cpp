@@ -66,6 +66,12 @@ bool EncodePng(const ui::TBitmap& picture, PngSink& sink) {
   png_set_write_fn(png, &sink, OnPngWrite, OnPngFlush);
   png_set_IHDR(png, info, picture.Width(), picture.Height(), 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // Chosen by measurement on the default and the largest surface, which are
+  // mostly runs of flat or slowly changing colour: the Sub filter at level 3
+  // writes them 4 to 5 times faster than libpng's default (level 6, every
+  // filter tried per row), in files 2 % and 12 % larger.
+  png_set_compression_level(png, 3);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
   png_write_info(png, info);
   png_set_bgr(png);  // the rows hold blue, green, red
   for (int y = 0; y < picture.Height(); ++y)
