@@ -36,6 +36,10 @@ class TControl_Panel : public ui::TForm {
   // The commands of both windows' menus and shortcuts.
   void SavePicture(ui::TControl* Sender);
   void CopyPicture(ui::TControl* Sender);
+  // Asks for a .gif name and saves a turntable of the panel's settings
+  // there, with its progress shown; a cancel or a failing frame saves
+  // nothing.
+  void SaveTurntable(ui::TControl* Sender);
   // Fills every edit from a gallery entry, recomputes y to and presses Start.
   void ShowPreset(const TPreset& preset);
 

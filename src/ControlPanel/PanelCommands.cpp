@@ -1,8 +1,12 @@
 // The commands around the panel: the view window's context menu (save,
-// copy, the gallery, the panel itself) and the shortcuts of both windows.
+// save a turntable, copy, the gallery, the panel itself) and the shortcuts
+// of both windows.
 
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/MessageField.h"
+#include "ControlPanel/Turntable.h"
 #include "Graph3d_2005/Draw3D.h"
+#include "cli/AnimationEncoding.h"
 #include "cli/PictureFile.h"
 
 namespace panel {
@@ -11,7 +15,13 @@ using graph3d::Draw3D;
 
 namespace {
 constexpr const char* kSave = "Save picture\xE2\x80\xA6";  // an ellipsis: a dialog follows
+constexpr const char* kTurntable = "Save turntable\xE2\x80\xA6";
 constexpr const char* kCopy = "Copy picture";
+
+// The menu's turntable: one frame every 10 degrees, each as large as the
+// window's picture, at the command line's frame rate.
+constexpr int kTurntableFrames = 36;
+constexpr TPictureShape kTurntableShape{500, 1};
 }  // namespace
 
 void TControl_Panel::SetCommands() {
@@ -27,6 +37,7 @@ void TControl_Panel::SetCommands() {
         {std::string(preset.name), "", [this, &preset](ui::TControl*) { ShowPreset(preset); }});
   const ui::TCommand showPanel{"Control panel", "", [this](ui::TControl*) { Show(); }};
   Draw3D->SetCommands({command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
+                       command(kTurntable, "", &TControl_Panel::SaveTurntable),
                        command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture), gallery,
                        showPanel});
   ui::TCommand saveKey = command(kSave, "Ctrl+S", &TControl_Panel::SavePicture);
@@ -36,13 +47,47 @@ void TControl_Panel::SetCommands() {
 
 void TControl_Panel::Ran() {
   for (ui::TForm* form : {static_cast<ui::TForm*>(this), static_cast<ui::TForm*>(Draw3D)})
-    for (const char* caption : {kSave, kCopy}) form->SetCommandEnabled(caption, true);
+    for (const char* caption : {kSave, kTurntable, kCopy}) form->SetCommandEnabled(caption, true);
 }
 
 void TControl_Panel::SavePicture(ui::TControl*) {
   const std::optional<std::string> path = Application().GetPresenter().AskSaveName("surface.png");
   if (!path) return;
   const cli::PictureWrite write = cli::WritePicture(Draw3D->Picture(), *path);
+  if (!write.written) Application().ShowError(write.error);
+}
+
+void TControl_Panel::SaveTurntable(ui::TControl*) {
+  ui::Presenter& presenter = Application().GetPresenter();
+  const std::optional<std::string> path = presenter.AskSaveName("surface.gif");
+  if (!path) return;
+  if (!cli::IsGifName(*path)) {
+    Application().ShowError("cannot save the turntable as " + *path +
+                            ": the name must end in .gif");
+    return;
+  }
+  SetY2(this);  // as leaving x from, x to or y from would before Start
+  TTurntableResult result;
+  bool cancelled = false;  // also when the last frame was already painted
+  {
+    const std::unique_ptr<ui::ProgressView> progress =
+        presenter.ShowProgress(*Draw3D, "Saving turntable", kTurntableFrames);
+    result = RenderTurntable({Texts(), kTurntableFrames, kTurntableShape, 0},
+                             [&](int finished, int) {
+                               cancelled = !progress->Advance(finished);
+                               return !cancelled;
+                             });
+  }
+  if (cancelled || result.end == TTurntableResult::End::Cancelled) return;
+  if (result.end == TTurntableResult::End::Failed) {
+    Application().ShowError("frame " + std::to_string(result.failedFrame) + " (horizontal angle " +
+                            result.failedAngle + "): " + result.outcome.Text());
+    if (const std::optional<field::Field> f = MessageField(result.outcome, result.state))
+      edits_[*f]->SetFocus();
+    return;
+  }
+  const cli::PictureWrite write =
+      cli::WriteEncoded(cli::EncodeAnimation(result.frames, cli::kDefaultFramesPerSecond), *path);
   if (!write.written) Application().ShowError(write.error);
 }
 

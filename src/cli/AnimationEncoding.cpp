@@ -3,6 +3,7 @@
 #include <gif_lib.h>
 #include <libimagequant.h>
 
+#include <cctype>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -130,6 +131,13 @@ std::string Write(Indexed& indexed, int width, int height, int fps,
 }
 
 }  // namespace
+
+bool IsGifName(const std::string& name) {
+  if (name.size() < 4) return false;
+  std::string ending = name.substr(name.size() - 4);
+  for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ending == ".gif";
+}
 
 EncodedPicture EncodeAnimation(const std::vector<ui::TBitmap>& frames, int framesPerSecond) {
   EncodedPicture encoded;

@@ -3,6 +3,7 @@
 // animated GIF, in memory: one palette for the whole animation, built from
 // the frames' own colours by libimagequant, and a loop that never ends.
 
+#include <string>
 #include <vector>
 
 #include "cli/PictureEncoding.h"
@@ -12,6 +13,10 @@ namespace cli {
 
 inline constexpr int kMinFramesPerSecond = 1;
 inline constexpr int kMaxFramesPerSecond = 50;
+inline constexpr int kDefaultFramesPerSecond = 20;
+
+// The name ends in .gif, in any letter case: an animation is written there.
+bool IsGifName(const std::string& name);
 
 // Frame k shows from round(100 k / fps) to round(100 (k + 1) / fps)
 // hundredths of a second, so that the delays, which GIF counts in whole

@@ -102,7 +102,7 @@ std::string ReadCount(const std::string& option, const std::optional<std::string
 struct PictureRequest {
   panel::TPictureShape shape;
   int frames = 0;  // 0: one picture, no turntable
-  int fps = 20;
+  int fps = kDefaultFramesPerSecond;
   int threads = 0;  // 0: one a processor
 };
 

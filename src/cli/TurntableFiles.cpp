@@ -1,24 +1,11 @@
 #include "cli/TurntableFiles.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "cli/AnimationEncoding.h"
 #include "cli/FrameNames.h"
 #include "cli/PictureEncoding.h"
 #include "cli/PictureFile.h"
 
 namespace cli {
-namespace {
-
-bool IsGifName(const std::string& name) {
-  if (name.size() < 4) return false;
-  std::string ending = name.substr(name.size() - 4);
-  for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ending == ".gif";
-}
-
-}  // namespace
 
 std::string TurntableOutputProblem(const std::string& output) {
   if (IsGifName(output)) return "";

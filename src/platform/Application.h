@@ -23,6 +23,16 @@ struct MessageBox {
   std::string text;  // UTF-8
 };
 
+// A long task's progress on screen, with a way for the user to cancel it;
+// it goes from the screen when this object goes.
+class ProgressView {
+ public:
+  virtual ~ProgressView() = default;
+  // Shows `done` steps finished and lets the user act in the meantime;
+  // false once the user has cancelled.
+  virtual bool Advance(int done) = 0;
+};
+
 // One way of showing the forms: Qt windows, or nothing at all.
 class Presenter {
  public:
@@ -43,6 +53,10 @@ class Presenter {
   // Asks in a modal dialog for the name of a picture file to save, offering
   // `suggested`; nothing when the user cancels.
   virtual std::optional<std::string> AskSaveName(const std::string& suggested) = 0;
+  // Shows the progress of a task of `total` steps, titled `title`, modal for
+  // the window of `owner`, until the returned view goes.
+  virtual std::unique_ptr<ProgressView> ShowProgress(TForm& owner, const std::string& title,
+                                                     int total) = 0;
   // Puts a copy of the picture on the clipboard as an image.
   virtual void CopyPicture(const TBitmap& picture) = 0;
   // Runs `task` from the message loop, after the events waiting now.

@@ -4,12 +4,14 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -31,6 +33,31 @@ QFont ScreenFont(const ui::TFont& font) {
   screen.setPixelSize(std::max(font.Height, 1));
   return screen;
 }
+
+// A progress dialog modal for its window, shown at once: each step
+// repaints it and lets a press of Cancel through.
+class ProgressDialog : public ui::ProgressView {
+ public:
+  ProgressDialog(QWidget* window, const QString& title, int total)
+      : dialog_(title, QStringLiteral("Cancel"), 0, total, window) {
+    dialog_.setWindowTitle(title);
+    dialog_.setWindowModality(Qt::WindowModal);
+    dialog_.setMinimumDuration(0);
+    dialog_.setAutoClose(false);
+    dialog_.setAutoReset(false);
+    dialog_.setValue(0);
+    QCoreApplication::processEvents();
+  }
+  bool Advance(int done) override {
+    dialog_.setValue(done);
+    QCoreApplication::processEvents();
+    return !dialog_.wasCanceled();
+  }
+  QProgressDialog& Dialog() { return dialog_; }
+
+ private:
+  QProgressDialog dialog_;
+};
 
 }  // namespace
 
@@ -157,16 +184,29 @@ void QtPresenter::Focus(ui::TControl& control) {
 }
 
 std::optional<std::string> QtPresenter::AskSaveName(const std::string& suggested) {
+  // The suggested name's extension tells a picture from an animation.
+  const QString suffix = QFileInfo(FromUtf8(suggested)).suffix();
+  const bool animation = suffix.compare(QStringLiteral("gif"), Qt::CaseInsensitive) == 0;
   // Qt's own dialog: the same on every desktop, and one tests can answer.
-  QFileDialog dialog(nullptr, QStringLiteral("Save picture"));
+  QFileDialog dialog(nullptr, animation ? QStringLiteral("Save turntable")
+                                        : QStringLiteral("Save picture"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilter(QStringLiteral("Pictures (*.png *.bmp *.ppm)"));
-  dialog.setDefaultSuffix(QStringLiteral("png"));
+  dialog.setNameFilter(animation ? QStringLiteral("Animations (*.gif)")
+                                 : QStringLiteral("Pictures (*.png *.bmp *.ppm)"));
+  dialog.setDefaultSuffix(suffix);
   dialog.selectFile(FromUtf8(suggested));
   if (onFileDialog) onFileDialog(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+}
+
+std::unique_ptr<ui::ProgressView> QtPresenter::ShowProgress(ui::TForm& owner,
+                                                            const std::string& title, int total) {
+  QWidget* window = WidgetOf(owner);
+  auto progress = std::make_unique<ProgressDialog>(window, FromUtf8(title), total);
+  if (onProgressDialog) onProgressDialog(progress->Dialog());
+  return progress;
 }
 
 void QtPresenter::CopyPicture(const ui::TBitmap& picture) {

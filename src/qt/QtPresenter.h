@@ -12,6 +12,7 @@
 
 class QFileDialog;
 class QMessageBox;
+class QProgressDialog;
 class QWidget;
 
 namespace qt {
@@ -29,6 +30,8 @@ class QtPresenter : public ui::Presenter {
   void ShowMessageBox(const ui::MessageBox& box) override;
   void Focus(ui::TControl& control) override;
   std::optional<std::string> AskSaveName(const std::string& suggested) override;
+  std::unique_ptr<ui::ProgressView> ShowProgress(ui::TForm& owner, const std::string& title,
+                                                 int total) override;
   void CopyPicture(const ui::TBitmap& picture) override;
   void Post(std::function<void()> task) override;
   int Run() override;
@@ -43,6 +46,8 @@ class QtPresenter : public ui::Presenter {
   std::function<void(QMessageBox&)> onMessageBox;
   // The same for the save dialog.
   std::function<void(QFileDialog&)> onFileDialog;
+  // Called with each progress dialog as it opens, before its first step.
+  std::function<void(QProgressDialog&)> onProgressDialog;
 
  private:
   struct View {

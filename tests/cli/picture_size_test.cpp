@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CommandRun.h"
+#include "support/CommandRun.h"
 #include "support/PictureReader.h"
 #include "support/TempFolder.h"
 

@@ -1,63 +1,21 @@
 #include <gtest/gtest.h>
-#include <gif_lib.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
-#include "CommandRun.h"
+#include "support/CommandRun.h"
+#include "support/GifReader.h"
 #include "support/PictureReader.h"
 #include "support/TempFolder.h"
 
 namespace {
 
+using testing_support::DecodedGif;
+using testing_support::DecodeGif;
 using testing_support::FileBytes;
 using testing_support::RenderWith;
 using testing_support::RgbPicture;
-
-// The animation as giflib reads it back.
-struct DecodedGif {
-  int width = 0, height = 0, frames = 0;
-  bool loopsForever = false, localPalettes = false;
-  std::vector<int> delays;           // hundredths of a second
-  std::vector<RgbPicture> pictures;  // each frame through the global palette
-};
-
-DecodedGif Decode(const std::string& path) {
-  DecodedGif decoded;
-  int error = 0;
-  GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
-  if (!gif) return decoded;
-  if (DGifSlurp(gif) == GIF_OK && gif->SColorMap) {
-    decoded.width = gif->SWidth;
-    decoded.height = gif->SHeight;
-    decoded.frames = gif->ImageCount;
-    for (int k = 0; k < gif->ImageCount; ++k) {
-      const SavedImage& image = gif->SavedImages[k];
-      decoded.localPalettes |= image.ImageDesc.ColorMap != nullptr;
-      GraphicsControlBlock control{};
-      DGifSavedExtensionToGCB(gif, k, &control);
-      decoded.delays.push_back(control.DelayTime);
-      for (int e = 0; e + 1 < image.ExtensionBlockCount; ++e) {
-        const ExtensionBlock* block = image.ExtensionBlocks + e;
-        if (block->Function == APPLICATION_EXT_FUNC_CODE && block->ByteCount == 11 &&
-            std::string(reinterpret_cast<char*>(block->Bytes), 11) == "NETSCAPE2.0") {
-          const GifByteType* loop = block[1].Bytes;
-          decoded.loopsForever = loop[0] == 1 && loop[1] == 0 && loop[2] == 0;
-        }
-      }
-      RgbPicture& picture = decoded.pictures.emplace_back();
-      picture.width = image.ImageDesc.Width;
-      picture.height = image.ImageDesc.Height;
-      for (int i = 0; i < picture.width * picture.height; ++i) {
-        const GifColorType colour = gif->SColorMap->Colors[image.RasterBits[i]];
-        picture.rgb.insert(picture.rgb.end(), {colour.Red, colour.Green, colour.Blue});
-      }
-    }
-  }
-  DGifCloseFile(gif, &error);
-  return decoded;
-}
 
 RgbPicture ReadPicture(const std::filesystem::path& path) {
   RgbPicture picture;
@@ -121,7 +79,7 @@ TEST(TurntableCommand, GifHoldsEveryFrameCloseToItsFullColourPicture) {
     args.insert(args.end(), {"--turntable", "12", "-o", gif.string()});
     const auto run = RenderWith(args);
     ASSERT_EQ(run.status, 0) << run.err;
-    const DecodedGif decoded = Decode(gif.string());
+    const DecodedGif decoded = DecodeGif(gif.string());
     const int size = std::atoi(c.options[1].c_str());
     ASSERT_EQ(decoded.frames, 12);
     EXPECT_EQ(decoded.width, size);

@@ -1,6 +1,6 @@
 // The desktop's tools through real Qt events: the shortcuts and the view
-// window's context menu, save and copy, turning and zooming with the mouse,
-// Enter, and the focus after an error box.
+// window's context menu, save, the turntable and copy, turning and zooming
+// with the mouse, Enter, and the focus after an error box.
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,15 +9,19 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "cli/PictureEncoding.h"
 #include "qt/Widgets.h"
 #include "qt/desktop_fixture.h"
+#include "support/CommandLineTurntable.h"
 #include "support/SameTextsRun.h"
 #include "support/TempFolder.h"
 
@@ -73,13 +77,16 @@ class DesktopToolsTest : public DesktopTest {
 TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) {
   QStringList texts;
   for (QAction* action : MenuActions()) texts << action->text();
-  EXPECT_EQ(texts, (QStringList{QString::fromUtf8("Save picture\xE2\x80\xA6"), "Copy picture",
+  EXPECT_EQ(texts, (QStringList{QString::fromUtf8("Save picture\xE2\x80\xA6"),
+                                QString::fromUtf8("Save turntable\xE2\x80\xA6"), "Copy picture",
                                 "Gallery", "Control panel"}));
   ASSERT_TRUE(MenuAction("Gallery") && MenuAction("Gallery")->menu());
   EXPECT_GE(MenuAction("Gallery")->menu()->actions().size(), 16);
   EXPECT_FALSE(MenuAction("Copy picture")->isEnabled());
+  EXPECT_FALSE(MenuAction(QString::fromUtf8("Save turntable\xE2\x80\xA6"))->isEnabled());
   QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
   EXPECT_TRUE(MenuAction("Copy picture")->isEnabled());
+  EXPECT_TRUE(MenuAction(QString::fromUtf8("Save turntable\xE2\x80\xA6"))->isEnabled());
   EXPECT_EQ(MenuAction("Copy picture")->shortcut(), QKeySequence("Ctrl+C"));
 }
 
@@ -112,6 +119,63 @@ TEST_F(DesktopToolsTest, CtrlSInEitherWindowSavesWhatTheCommandLineWrites) {
     EXPECT_EQ(saved, cli::EncodePicture(expected.picture, c.format).bytes);
   }
   EXPECT_TRUE(boxes.empty());
+}
+
+// The menu's turntable through the save dialog and the progress dialog:
+// the command line's bytes, and nothing at all once Cancel is pressed.
+TEST_F(DesktopToolsTest, SaveTurntableWritesTheCommandLinesGifAndCancelWritesNothing) {
+  testing_support::TempFolder folder;
+  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  QString path;
+  QString offered;
+  presenter.onFileDialog = [&](QFileDialog& dialog) {
+    offered = dialog.selectedFiles().value(0);
+    QTimer::singleShot(0, &dialog, [&dialog, &path] {
+      dialog.selectFile(path);
+      QMetaObject::invokeMethod(&dialog, "accept");
+    });
+  };
+  struct Shown {
+    int maximum;
+    Qt::WindowModality modality;
+    QWidget* window;
+  };
+  std::vector<Shown> dialogs;
+  bool pressCancel = false;
+  presenter.onProgressDialog = [&](QProgressDialog& dialog) {
+    dialogs.push_back({dialog.maximum(), dialog.windowModality(), dialog.parentWidget()});
+    EXPECT_TRUE(dialog.isVisible());
+    if (!pressCancel) return;
+    // Pressed as soon as the dialog next sees its events: after a frame.
+    QTimer::singleShot(0, &dialog, [&dialog] {
+      QTest::mouseClick(dialog.findChild<QPushButton*>(), Qt::LeftButton);
+    });
+  };
+  QAction* save = MenuAction(QString::fromUtf8("Save turntable\xE2\x80\xA6"));
+  ASSERT_TRUE(save);
+
+  path = QString::fromStdString((folder / "spin.gif").string());
+  save->trigger();
+  EXPECT_TRUE(offered.endsWith("/surface.gif")) << offered.toStdString();
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].maximum, 36);
+  EXPECT_EQ(dialogs[0].modality, Qt::WindowModal);
+  EXPECT_EQ(dialogs[0].window, &ViewWindow());
+  const std::string expected = (folder / "command-line.gif").string();
+  const auto run = testing_support::CommandLineTurntable(Panel().Texts(), 36, expected);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string bytes = testing_support::FileBytes(path.toStdString());
+  EXPECT_GT(bytes.size(), 1000u);
+  EXPECT_TRUE(bytes == testing_support::FileBytes(expected)) << "not the command line's GIF";
+
+  pressCancel = true;
+  path = QString::fromStdString((folder / "cancelled.gif").string());
+  save->trigger();
+  EXPECT_EQ(dialogs.size(), 2u);
+  EXPECT_FALSE(std::filesystem::exists(path.toStdString()));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(ViewWindow().findChildren<QProgressDialog*>().isEmpty());  // both closed
 }
 
 TEST_F(DesktopToolsTest, CtrlCPutsThePictureOnTheClipboard) {

@@ -1,0 +1,24 @@
+#pragma once
+// `tessaline render --turntable N -o FILE` run in the test's own process
+// with every field of a set of panel texts given as its option, for
+// comparing the desktop's turntable with the command line's.
+
+#include <string>
+#include <vector>
+
+#include "ControlPanel/PanelDesign.h"
+#include "support/CommandRun.h"
+
+namespace testing_support {
+
+inline Rendered CommandLineTurntable(const panel::TPanelTexts& texts, int frames,
+                                     const std::string& path) {
+  std::vector<std::string> args = {"--turntable", std::to_string(frames), "-o", path};
+  for (int f = 0; f < panel::field::kCount; ++f) {
+    const std::string_view option = panel::FieldDesign(static_cast<panel::field::Field>(f)).option;
+    if (!option.empty()) args.insert(args.end(), {std::string(option), texts[f]});
+  }
+  return RenderWith(args);
+}
+
+}  // namespace testing_support
