@@ -67,7 +67,12 @@ int Workers(int threads, std::size_t points) {
 TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& state,
                              int threads) {
   // 1. The walk, noting each corner's point and each point once.
+  // The capacity check has passed: the walk visits at most four corners of
+  // every cell of the facet arrays. Reserving touches no memory yet.
+  constexpr std::size_t kMostCorners = std::size_t{kGridRows} * kGridColumns * 4;
+  corners_.reserve(kMostCorners);
   std::vector<TPoint> points;
+  points.reserve(kMostCorners);
   std::unordered_map<PointKey, std::uint32_t, PointHash> seen;
   double r = 0, s = 0;
   const GridSteps steps{state.R1, state.R2, state.DR, state.S1, state.S2, state.DS};

@@ -13,9 +13,14 @@ namespace panel {
 using graph3d::TRgb;
 
 TRgb CornerColour(float intensity, const Palette& palette) {
-  const auto channel = [intensity](int constant) {
-    const numeric::Extended product = static_cast<numeric::Extended>(intensity) * constant;
-    return static_cast<std::uint8_t>(numeric::TruncInt32(std::fabs(product)));
+  // A Single (24 bits) times a constant below 256 (8 bits) is exact in a
+  // Double, so truncating the Double product gives exactly what truncating
+  // the extended one gives, without switching the x87 unit's rounding for
+  // each channel (which cost a fifth of the largest run). The intensity is
+  // a stored cosine: finite, of magnitude about 1 at most.
+  const double magnitude = std::fabs(static_cast<double>(intensity));
+  const auto channel = [magnitude](int constant) {
+    return static_cast<std::uint8_t>(static_cast<std::int32_t>(magnitude * constant));
   };
   return {channel(palette.red), channel(palette.green), channel(palette.blue)};
 }
