@@ -14,13 +14,17 @@ program=${TESSALINE:-$root/build/release/src/app/tessaline}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
+# Microseconds since the epoch, from the shell itself: starting `date`
+# would add a process start to every timing.
+now_us() { echo "${EPOCHREALTIME/./}"; }
+
 # Milliseconds one command takes, its output thrown away.
 elapsed() {
   local start end
-  start=$(date +%s%N)
+  start=$(now_us)
   "$@" >/dev/null 2>&1
-  end=$(date +%s%N)
-  echo $(((end - start) / 1000000))
+  end=$(now_us)
+  echo $(((end - start) / 1000))
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
@@ -49,11 +53,10 @@ printf '#include <stdio.h>\nint main(void) { puts("1"); return 0; }\n' > "$scrat
 cc -O2 -o "$scratch/one" "$scratch/one.c"
 e=() c=()
 for ((i = 0; i < rounds * 3; i++)); do
-  e+=("$(date +%s%N; "$program" eval 1 >/dev/null; date +%s%N)")
-  c+=("$(date +%s%N; "$scratch/one" >/dev/null; date +%s%N)")
+  start=$(now_us); "$program" eval 1 >/dev/null; e+=($(($(now_us) - start)))
+  start=$(now_us); "$scratch/one" >/dev/null; c+=($(($(now_us) - start)))
 done
-us() { awk 'NR % 2 == 1 {s = $1} NR % 2 == 0 {print int(($1 - s) / 1000)}'; }
-em=$(printf '%s\n' "${e[@]}" | us | median)
-cm=$(printf '%s\n' "${c[@]}" | us | median)
+em=$(printf '%s\n' "${e[@]}" | median)
+cm=$(printf '%s\n' "${c[@]}" | median)
 printf '%-22s tessaline eval 1 %5d us   C program %5d us   difference %5d us\n' \
   "start-up" "$em" "$cm" "$((em - cm))"

@@ -26,4 +26,8 @@ using TFacetGrid = TFacet[kGridRows][kGridColumns];
 extern TFacetGrid Facets;
 extern TFacet DrawList[kDrawListSize];
 
+// Done once before the first run uses the arrays: their pages are faulted
+// in large pieces where the system allows it.
+void PrepareFacetArrays();
+
 }  // namespace panel

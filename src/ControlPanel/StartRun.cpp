@@ -113,7 +113,10 @@ std::string TRunOutcome::Text() const {
   return "";
 }
 
-TRunBuffers ProgramBuffers(ui::TBitmap& picture) { return {Facets, DrawList, picture}; }
+TRunBuffers ProgramBuffers(ui::TBitmap& picture) {
+  PrepareFacetArrays();
+  return {Facets, DrawList, picture};
+}
 
 TRunOutcome RunStart(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffers,
                      TRunPresentation& presentation, int threads) {
