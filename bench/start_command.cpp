@@ -68,7 +68,7 @@ void BM_PaintingHalf(benchmark::State& state) {
   Run run(state.range(0) != 0);
   panel::TRunOutcome outcome = run.Start();
   const panel::TRunBuffers buffers = panel::ProgramBuffers(run.picture);
-  for (auto _ : state) panel::PaintSurface(run.state, buffers, outcome, run.presentation);
+  for (auto _ : state) panel::PaintSurface(run.state, buffers, outcome, run.presentation, 0);
 }
 BENCHMARK(BM_PaintingHalf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

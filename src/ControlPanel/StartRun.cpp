@@ -97,7 +97,7 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
   if (!SampleGrid(codes, state, buffers.facets, run, threads)) return Stop(run, TMessage::None);
 
   run.stage = TRunStage::Painting;
-  PaintSurface(state, buffers, run, presentation);
+  PaintSurface(state, buffers, run, presentation, threads);
   run.stage = TRunStage::Done;
   return true;
 }

@@ -1,6 +1,17 @@
 // The painting list, its depth sort and the painting from far to near.
+//
+// Painting is shared out in two ways that give the bytes of painting one
+// triangle after the other. First every entry's corners are projected and
+// coloured, entries split among the threads: a projection is a pure
+// function of the corner. Then the picture is painted in horizontal bands,
+// one a thread, each band taking every triangle in the list's order: a
+// triangle's pixels depend only on the triangle itself.
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include "ControlPanel/DepthSort.h"
 #include "ControlPanel/Palette.h"
@@ -10,7 +21,10 @@
 
 namespace panel {
 
+using graph3d::TPixelPoint;
+using graph3d::TPoint3D;
 using graph3d::TRgb;
+using graph3d::TView;
 
 TRgb CornerColour(float intensity, const Palette& palette) {
   // A Single (24 bits) times a constant below 256 (8 bits) is exact in a
@@ -45,26 +59,118 @@ std::int32_t BuildDrawList(const TFacetGrid& facets, std::int32_t I, std::int32_
 
 namespace {
 
-// One triangle of an entry; its palette is chosen by one intensity.
-void PaintTriangle(const graph3d::TView& view, const TRunBuffers& buffers, const TFacet& e,
-                   int a, int b, int c, float chooser) {
-  const Palette& palette = chooser > 0 ? kFrontPalette : kBackPalette;
-  graph3d::DrawTriangle(view, buffers.picture, e.Corner[a], e.Corner[b], e.Corner[c],
-                        CornerColour(e.Shade[a], palette),
-                        CornerColour(e.Shade[b], palette), CornerColour(e.Shade[c], palette));
+// The two triangles of an entry, (0, 1, 2) and (0, 3, 2), each with its
+// palette chosen by one intensity.
+constexpr int kTriangles[2][3] = {{0, 1, 2}, {0, 3, 2}};
+constexpr int kChooser[2] = {0, 2};
+
+// An entry's corners as pixels and its triangles' corner colours, or the
+// fault that projecting a triangle's corners raises first.
+struct TProjected {
+  TPixelPoint pixel[4];
+  TRgb colour[2][3];
+  std::optional<numeric::FloatFault> fault[2];
+};
+
+TPixelPoint Pixel(const TView& view, TPoint3D onPlane) {
+  const graph3d::TPlanePoint p = graph3d::ProjectPoint(view, onPlane);
+  return {graph3d::ScreenX(view, p.u), graph3d::ScreenY(view, p.v)};
+}
+
+// In the order drawing the triangles one by one meets the faults: the first
+// triangle projects corners 0, 1 and 2 onto the plane, then maps each to a
+// pixel; the second does the same for 0, 3 and 2, of which only corner 3 is
+// new (0 and 2 gave the same results a moment before).
+TProjected Project(const TView& view, const TFacet& e) {
+  TProjected out;
+  try {
+    const TPoint3D c0 = graph3d::CentralProject(view, e.Corner[0]);
+    const TPoint3D c1 = graph3d::CentralProject(view, e.Corner[1]);
+    const TPoint3D c2 = graph3d::CentralProject(view, e.Corner[2]);
+    out.pixel[0] = Pixel(view, c0);
+    out.pixel[1] = Pixel(view, c1);
+    out.pixel[2] = Pixel(view, c2);
+  } catch (const numeric::FloatFaultError& error) {
+    out.fault[0] = error.fault;
+    return out;
+  }
+  try {
+    out.pixel[3] = Pixel(view, graph3d::CentralProject(view, e.Corner[3]));
+  } catch (const numeric::FloatFaultError& error) {
+    out.fault[1] = error.fault;
+  }
+  for (int t = 0; t < 2; ++t) {
+    const Palette& palette = e.Shade[kChooser[t]] > 0 ? kFrontPalette : kBackPalette;
+    for (int c = 0; c < 3; ++c) out.colour[t][c] = CornerColour(e.Shade[kTriangles[t][c]], palette);
+  }
+  return out;
+}
+
+// Below this many entries one thread does it all.
+constexpr std::int32_t kEntriesPerThread = 2000;
+// Entries painted between two looks at the repaints due: a multiple of the
+// hundred after which the window is repainted.
+constexpr std::int32_t kChunk = 1000;
+
+int Threads(int threads, std::int32_t entries) {
+  const int cores = threads > 0 ? threads : static_cast<int>(std::thread::hardware_concurrency());
+  return std::max(1, std::min(cores, static_cast<int>(entries / kEntriesPerThread) + 1));
+}
+
+// Runs work(part) for part 0 .. parts-1, part 0 on this thread.
+template <class Work>
+void Shared(int parts, const Work& work) {
+  std::vector<std::jthread> helpers;
+  for (int part = 1; part < parts; ++part) helpers.emplace_back(work, part);
+  work(0);
+}
+
+// Paints entries hi down to lo in one band of rows; stops at a fault.
+void PaintBand(const std::vector<TProjected>& projected, std::int32_t hi, std::int32_t lo,
+               ui::TBitmap& picture, graph3d::TRows rows) {
+  for (std::int32_t k = hi; k >= lo; --k) {
+    const TProjected& p = projected[k];
+    for (int t = 0; t < 2; ++t) {
+      if (p.fault[t]) return;
+      const int* corner = kTriangles[t];
+      graph3d::ShadeTriangle(picture, p.pixel[corner[0]], p.pixel[corner[1]], p.pixel[corner[2]],
+                             p.colour[t][0], p.colour[t][1], p.colour[t][2], rows);
+    }
+  }
 }
 
 }  // namespace
 
-void PaintSurface(const graph3d::TView& view, const TRunBuffers& buffers, TRunOutcome& run,
-                  TRunPresentation& presentation) {
+void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& run,
+                  TRunPresentation& presentation, int threads) {
   run.N = BuildDrawList(buffers.facets, run.I, run.J, buffers.drawList);
   if (run.N > 0) SortFacets(buffers.drawList, 0, run.N - 1);
-  for (std::int32_t k = run.N - 1; k >= 0; --k) {
-    const TFacet& e = buffers.drawList[k];
-    PaintTriangle(view, buffers, e, 0, 1, 2, e.Shade[0]);
-    PaintTriangle(view, buffers, e, 0, 3, 2, e.Shade[2]);
-    if (k % 100 == 0) presentation.Repaint(k == 0);
+  const int parts = Threads(threads, run.N);
+
+  // 1. Every entry projected and coloured, in contiguous shares.
+  std::vector<TProjected> projected(run.N);
+  const std::int32_t share = (run.N + parts - 1) / parts;
+  Shared(parts, [&](int part) {
+    const std::int32_t end = std::min(run.N, (part + 1) * share);
+    for (std::int32_t k = part * share; k < end; ++k)
+      projected[k] = Project(view, buffers.drawList[k]);
+  });
+
+  // 2. From the farthest entry to the nearest, in bands, a chunk at a time;
+  // the repaints due after an entry follow its chunk, and a fault ends the
+  // painting where drawing one triangle after the other would meet it.
+  ui::TBitmap& picture = buffers.picture;
+  const int band = (picture.Height() + parts - 1) / parts;
+  for (std::int32_t hi = run.N - 1; hi >= 0; hi -= kChunk) {
+    const std::int32_t lo = std::max(0, hi - kChunk + 1);
+    Shared(parts, [&](int part) {
+      PaintBand(projected, hi, lo, picture, {part * band, (part + 1) * band});
+    });
+    for (std::int32_t k = hi; k >= lo; --k) {
+      for (const auto& fault : projected[k].fault)
+        if (fault) numeric::RaiseFault(*fault);
+      if (k % 100 == 0) presentation.Repaint(k == 0);
+    }
   }
 }
 

@@ -44,7 +44,9 @@ std::int32_t BuildDrawList(const TFacetGrid& facets, std::int32_t I, std::int32_
 
 // Builds the painting list from the sampled grid, sorts it from near to far
 // and paints it from the farthest entry to the nearest; sets the outcome's N.
+// The work is shared among `threads` (0: one per core), with the same
+// picture, repaints and fault for any number.
 void PaintSurface(const graph3d::TView& view, const TRunBuffers& buffers, TRunOutcome& outcome,
-                  TRunPresentation& presentation);
+                  TRunPresentation& presentation, int threads);
 
 }  // namespace panel

@@ -50,13 +50,13 @@ class RunPainter {
  public:
   // Colours in pixel byte order: blue, green, red.
   using Colour = std::array<std::uint8_t, kBytesPerPixel>;
-  RunPainter(ui::TBitmap& bitmap, Colour start, Colour end)
-      : cursor_(bitmap), start_(start), end_(end) {}
+  RunPainter(ui::TBitmap& bitmap, Colour start, Colour end, TRows rows)
+      : cursor_(bitmap), start_(start), end_(end), rows_(rows) {}
 
   void Exchange() { std::swap(start_, end_); }
 
   void First(int x, int y, int n) {
-    std::copy(start_.begin(), start_.end(), cursor_.At(x, y));
+    if (rows_.Contain(y)) std::copy(start_.begin(), start_.end(), cursor_.At(x, y));
     if (n == 0) return;  // one pixel: no increments, no division
     const auto increment = [&](int c) {
       return numeric::StoreSingle(static_cast<numeric::Extended>(end_[c] - start_[c]) / n);
@@ -68,8 +68,9 @@ class RunPainter {
   }
 
   void Next(int x, int y) {
+    value_ = _mm_add_ps(value_, increment_);  // every step counts, written or not
+    if (!rows_.Contain(y)) return;
     std::uint8_t* pixel = cursor_.At(x, y);
-    value_ = _mm_add_ps(value_, increment_);
     // Rounds in the current mode, to nearest with halves to even; of each
     // lane only the low byte is kept, as a byte store of the integer would.
     const __m128i rounded = _mm_and_si128(_mm_cvtps_epi32(value_), _mm_set1_epi32(0xFF));
@@ -84,6 +85,7 @@ class RunPainter {
  private:
   RowCursor cursor_;
   Colour start_, end_;
+  TRows rows_;
   __m128 value_ = _mm_setzero_ps(), increment_ = _mm_setzero_ps();
 };
 
@@ -110,8 +112,9 @@ void MarkLine(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb colour)
   raster::WalkLine(picture, P1, P2, painter);
 }
 
-void ShadeLine(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb c1, TRgb c2) {
-  RunPainter painter(picture, {c1.blue, c1.green, c1.red}, {c2.blue, c2.green, c2.red});
+void ShadeLine(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb c1, TRgb c2,
+               TRows rows) {
+  RunPainter painter(picture, {c1.blue, c1.green, c1.red}, {c2.blue, c2.green, c2.red}, rows);
   raster::WalkLine(picture, P1, P2, painter);
 }
 

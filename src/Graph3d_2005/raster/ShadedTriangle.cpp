@@ -51,7 +51,7 @@ class OutlineMarker {
 }  // namespace
 
 void ShadeTriangle(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TPixelPoint P3,
-                   TRgb c1, TRgb c2, TRgb c3) {
+                   TRgb c1, TRgb c2, TRgb c3, TRows rows) {
   // 1. Box.
   const int minX = std::min({P1.x, P2.x, P3.x});
   const int maxX = std::max({P1.x, P2.x, P3.x});
@@ -60,6 +60,7 @@ void ShadeTriangle(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TPixelP
 
   // 2. A triangle is painted whole or not at all.
   if (minX < 0 || maxX >= picture.Width() || minY < 0 || maxY >= picture.Height()) return;
+  if (maxY < rows.from || minY >= rows.to) return;  // nothing of it in these rows
 
   // 3. The outline's outermost pixels on each row.
   const std::pair<TPixelPoint, TPixelPoint> edges[] = {{P1, P2}, {P2, P3}, {P1, P3}};
@@ -69,12 +70,13 @@ void ShadeTriangle(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TPixelP
   for (const auto& [from, to] : edges) raster::WalkLine(picture, from, to, marker);
 
   // 4. The same outline in colour; a later edge decides a shared pixel.
-  ShadeLine(picture, P1, P2, c1, c2);
-  ShadeLine(picture, P2, P3, c2, c3);
-  ShadeLine(picture, P1, P3, c1, c3);
+  ShadeLine(picture, P1, P2, c1, c2, rows);
+  ShadeLine(picture, P2, P3, c2, c3, rows);
+  ShadeLine(picture, P1, P3, c1, c3, rows);
 
-  // 5. Each row between its outermost marks.
-  for (int y = minY; y <= maxY; ++y) {
+  // 5. Each row between its outermost pixels; a row reads back only the
+  // outline this triangle has just drawn on it.
+  for (int y = std::max(minY, rows.from); y <= std::min(maxY, rows.to - 1); ++y) {
     const int left = extents[y].left, right = extents[y].right;
     // A row without outline is left alone; a span of one or two pixels would
     // only write back the colours just read from its ends.
