@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <thread>
-#include <unordered_map>
 
 #include "ControlPanel/GridWalk.h"
 
@@ -13,14 +12,49 @@ struct TPoint {
   double r, s;
 };
 
-// Points differ when their bits differ: -0 and 0 are kept apart, since a
-// formula may tell them apart.
-struct PointKey {
-  std::uint64_t r, s;
-  bool operator==(const PointKey&) const = default;
-};
-struct PointHash {
-  std::size_t operator()(const PointKey& k) const { return k.r * 0x9E3779B97F4A7C15u ^ k.s; }
+// The distinct points in the order first met, each found again by its bits
+// in an open-addressed table. Points differ when their bits differ: -0 and
+// 0 are kept apart, since a formula may tell them apart. (A node-based map
+// cost a tenth of the largest run in allocations alone.)
+class PointTable {
+ public:
+  // The index of (r, s), which becomes the next one when it is new.
+  std::uint32_t IndexOf(double r, double s) {
+    const std::uint64_t rb = std::bit_cast<std::uint64_t>(r), sb = std::bit_cast<std::uint64_t>(s);
+    for (std::size_t slot = Slot(rb, sb);; slot = (slot + 1) & (slots_.size() - 1)) {
+      const std::uint32_t held = slots_[slot];
+      if (held == 0) break;
+      const TPoint& p = points_[held - 1];
+      if (std::bit_cast<std::uint64_t>(p.r) == rb && std::bit_cast<std::uint64_t>(p.s) == sb)
+        return held - 1;
+    }
+    points_.push_back({r, s});
+    if (2 * points_.size() > slots_.size()) Grow();
+    else Place(static_cast<std::uint32_t>(points_.size()));
+    return static_cast<std::uint32_t>(points_.size() - 1);
+  }
+  const std::vector<TPoint>& Points() const { return points_; }
+
+ private:
+  std::size_t Slot(std::uint64_t rb, std::uint64_t sb) const {
+    std::uint64_t h = rb * 0x9E3779B97F4A7C15u ^ sb * 0xC2B2AE3D27D4EB4Fu;
+    h ^= h >> 29;
+    return static_cast<std::size_t>(h) & (slots_.size() - 1);
+  }
+  // Puts the point numbered `held` (index + 1) in the first free slot.
+  void Place(std::uint32_t held) {
+    const TPoint& p = points_[held - 1];
+    std::size_t slot = Slot(std::bit_cast<std::uint64_t>(p.r), std::bit_cast<std::uint64_t>(p.s));
+    while (slots_[slot] != 0) slot = (slot + 1) & (slots_.size() - 1);
+    slots_[slot] = held;
+  }
+  void Grow() {
+    slots_.assign(slots_.size() * 2, 0);
+    for (std::uint32_t held = 1; held <= points_.size(); ++held) Place(held);
+  }
+
+  std::vector<TPoint> points_;
+  std::vector<std::uint32_t> slots_ = std::vector<std::uint32_t>(1 << 12);  // 0: empty
 };
 
 // Below this many points one thread does it all: starting workers would
@@ -71,18 +105,12 @@ TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& 
   // every cell of the facet arrays. Reserving touches no memory yet.
   constexpr std::size_t kMostCorners = std::size_t{kGridRows} * kGridColumns * 4;
   corners_.reserve(kMostCorners);
-  std::vector<TPoint> points;
-  points.reserve(kMostCorners);
-  std::unordered_map<PointKey, std::uint32_t, PointHash> seen;
+  PointTable distinct;
   double r = 0, s = 0;
   const GridSteps steps{state.R1, state.R2, state.DR, state.S1, state.S2, state.DS};
   try {
     WalkGrid(steps, r, s, [&](std::int32_t, std::int32_t, int) {
-      const auto [at, added] = seen.try_emplace(
-          PointKey{std::bit_cast<std::uint64_t>(r), std::bit_cast<std::uint64_t>(s)},
-          static_cast<std::uint32_t>(points.size()));
-      if (added) points.push_back({r, s});
-      corners_.push_back(at->second);
+      corners_.push_back(distinct.IndexOf(r, s));
       return true;
     });
   } catch (const numeric::FloatFaultError&) {
@@ -90,6 +118,7 @@ TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& 
   }
 
   // 2. Each point once, in contiguous shares, one per worker.
+  const std::vector<TPoint>& points = distinct.Points();
   points_.resize(points.size());
   const int workers = Workers(threads, points.size());
   std::vector<std::jthread> pool;

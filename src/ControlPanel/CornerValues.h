@@ -33,7 +33,6 @@ class TCornerValues {
 
   // The values at the n-th corner the walk visits.
   const TPointValues& Corner(std::size_t n) const { return points_[corners_[n]]; }
-  std::size_t DistinctPoints() const { return points_.size(); }
 
  private:
   std::vector<std::uint32_t> corners_;  // index into points_, in walk order
