@@ -1,0 +1,60 @@
+// The largest Start in the view window, on Qt's offscreen platform, beside
+// the same run headless: the window adds its repaints, which it shows at
+// most once a screen frame.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "ControlPanel/ControlPanel.h"
+#include "Graph3d_2005/Draw3D.h"
+#include "qt/QtPresenter.h"
+
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "bench_window_start";
+  static char* argv[] = {name, nullptr};
+  static auto* app = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    return new QApplication(argc, argv);
+  }();
+  return *app;
+}
+
+void Largest(panel::TControl_Panel& panel) {
+  panel.EditSegmR->SetText("498");
+  panel.EditSegmS->SetText("98");
+}
+
+void BM_WindowStart(benchmark::State& state) {
+  App();
+  qt::QtPresenter presenter;
+  ui::TApplication application(presenter);
+  application.CreateForm(panel::Control_Panel);
+  Largest(*panel::Control_Panel);
+  for (auto _ : state) panel::Control_Panel->Start_Button->Click();
+  if (panel::Control_Panel->Run.end != panel::TRunOutcome::End::Painted)
+    state.SkipWithError("the run stopped");
+}
+BENCHMARK(BM_WindowStart)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HeadlessStart(benchmark::State& state) {
+  panel::TPanelTexts texts = panel::DefaultTexts();
+  texts[panel::field::EditSegmR] = "498";
+  texts[panel::field::EditSegmS] = "98";
+  ui::TBitmap picture;
+  picture.SetWidth(500);
+  picture.SetHeight(500);
+  graph3d::TViewState view;
+  panel::TRunPresentation none;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(panel::RunStart(texts, view, panel::ProgramBuffers(picture), none));
+}
+BENCHMARK(BM_HeadlessStart)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
