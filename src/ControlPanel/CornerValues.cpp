@@ -1,9 +1,9 @@
 #include "ControlPanel/CornerValues.h"
 
 #include <bit>
-#include <thread>
 
 #include "ControlPanel/GridWalk.h"
+#include "ControlPanel/WorkShare.h"
 
 namespace panel {
 namespace {
@@ -90,12 +90,6 @@ void EvaluateRange(const TRunCodes& codes, const graph3d::TViewState& state,
   }
 }
 
-int Workers(int threads, std::size_t points) {
-  const int cores = threads > 0 ? threads : static_cast<int>(std::thread::hardware_concurrency());
-  const auto useful = static_cast<int>(points / kPointsPerWorker) + 1;
-  return std::max(1, std::min(cores, useful));
-}
-
 }  // namespace
 
 TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& state,
@@ -120,14 +114,12 @@ TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& 
   // 2. Each point once, in contiguous shares, one per worker.
   const std::vector<TPoint>& points = distinct.Points();
   points_.resize(points.size());
-  const int workers = Workers(threads, points.size());
-  std::vector<std::jthread> pool;
-  const std::size_t share = (points.size() + workers - 1) / workers;
-  for (int w = 1; w < workers; ++w)
-    pool.emplace_back(EvaluateRange, std::cref(codes), std::cref(state), std::cref(points),
-                      std::ref(points_), std::min(points.size(), w * share),
-                      std::min(points.size(), (w + 1) * share));
-  EvaluateRange(codes, state, points, points_, 0, std::min(points.size(), share));
+  const int parts = Parts(threads, points.size(), kPointsPerWorker);
+  const std::size_t share = (points.size() + parts - 1) / parts;
+  RunParts(parts, [&](int part) {
+    EvaluateRange(codes, state, points, points_, std::min(points.size(), part * share),
+                  std::min(points.size(), (part + 1) * share));
+  });
 }
 
 }  // namespace panel

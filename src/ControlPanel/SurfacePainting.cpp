@@ -10,12 +10,12 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "ControlPanel/DepthSort.h"
 #include "ControlPanel/Palette.h"
 #include "ControlPanel/SurfaceSteps.h"
+#include "ControlPanel/WorkShare.h"
 #include "Graph3d_2005/raster/Raster.h"
 #include "numeric/Checked.h"
 
@@ -112,19 +112,6 @@ constexpr std::int32_t kEntriesPerThread = 2000;
 // hundred after which the window is repainted.
 constexpr std::int32_t kChunk = 1000;
 
-int Threads(int threads, std::int32_t entries) {
-  const int cores = threads > 0 ? threads : static_cast<int>(std::thread::hardware_concurrency());
-  return std::max(1, std::min(cores, static_cast<int>(entries / kEntriesPerThread) + 1));
-}
-
-// Runs work(part) for part 0 .. parts-1, part 0 on this thread.
-template <class Work>
-void Shared(int parts, const Work& work) {
-  std::vector<std::jthread> helpers;
-  for (int part = 1; part < parts; ++part) helpers.emplace_back(work, part);
-  work(0);
-}
-
 // Paints entries hi down to lo in one band of rows; stops at a fault.
 void PaintBand(const std::vector<TProjected>& projected, std::int32_t hi, std::int32_t lo,
                ui::TBitmap& picture, graph3d::TRows rows) {
@@ -145,12 +132,12 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
                   TRunPresentation& presentation, int threads) {
   run.N = BuildDrawList(buffers.facets, run.I, run.J, buffers.drawList);
   if (run.N > 0) SortFacets(buffers.drawList, 0, run.N - 1);
-  const int parts = Threads(threads, run.N);
+  const int parts = Parts(threads, static_cast<std::size_t>(run.N), kEntriesPerThread);
 
   // 1. Every entry projected and coloured, in contiguous shares.
   std::vector<TProjected> projected(run.N);
   const std::int32_t share = (run.N + parts - 1) / parts;
-  Shared(parts, [&](int part) {
+  RunParts(parts, [&](int part) {
     const std::int32_t end = std::min(run.N, (part + 1) * share);
     for (std::int32_t k = part * share; k < end; ++k)
       projected[k] = Project(view, buffers.drawList[k]);
@@ -163,7 +150,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   const int band = (picture.Height() + parts - 1) / parts;
   for (std::int32_t hi = run.N - 1; hi >= 0; hi -= kChunk) {
     const std::int32_t lo = std::max(0, hi - kChunk + 1);
-    Shared(parts, [&](int part) {
+    RunParts(parts, [&](int part) {
       PaintBand(projected, hi, lo, picture, {part * band, (part + 1) * band});
     });
     for (std::int32_t k = hi; k >= lo; --k) {
