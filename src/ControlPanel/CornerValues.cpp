@@ -12,49 +12,47 @@ struct TPoint {
   double r, s;
 };
 
-// The distinct points in the order first met, each found again by its bits
-// in an open-addressed table. Points differ when their bits differ: -0 and
-// 0 are kept apart, since a formula may tell them apart. (A node-based map
-// cost a tenth of the largest run in allocations alone.)
-class PointTable {
+// The distinct points of the walk, in the order first met. The walk comes
+// back to most points: a cell shares two corners with the cell before it
+// in its row and two with the cell above. A corner takes the point of the
+// earlier corner that normally coincides with it when their bits agree (-0
+// and 0 are kept apart, since a formula may tell them apart); otherwise it
+// is a new point. Rounding can make such corners differ, and a point met
+// again elsewhere is then merely evaluated twice, to the same values.
+class WalkPoints {
  public:
-  // The index of (r, s), which becomes the next one when it is new.
-  std::uint32_t IndexOf(double r, double s) {
-    const std::uint64_t rb = std::bit_cast<std::uint64_t>(r), sb = std::bit_cast<std::uint64_t>(s);
-    for (std::size_t slot = Slot(rb, sb);; slot = (slot + 1) & (slots_.size() - 1)) {
-      const std::uint32_t held = slots_[slot];
-      if (held == 0) break;
-      const TPoint& p = points_[held - 1];
-      if (std::bit_cast<std::uint64_t>(p.r) == rb && std::bit_cast<std::uint64_t>(p.s) == sb)
-        return held - 1;
+  explicit WalkPoints(std::vector<std::uint32_t>& corners) : corners_(corners) {
+    points_.reserve(corners.capacity());
+  }
+
+  // The point of corner k of cell (i, j), the walk at (r, s).
+  std::uint32_t IndexOf(std::int32_t i, std::int32_t j, int k, double r, double s) {
+    if (i == 0) columns_ = j + 1;  // every row has as many cells as the first
+    // How far back in the walk the same corner of the cell before lies in
+    // this row, and which corner of the cell above it usually shares.
+    constexpr int kBackInRow[4] = {3, 0, 0, 5};
+    constexpr int kCornerAbove[4] = {3, 2, -1, -1};
+    const std::size_t n = corners_.size();
+    if (j > 0 && kBackInRow[k] > 0 && Same(corners_[n - kBackInRow[k]], r, s))
+      return corners_[n - kBackInRow[k]];
+    if (i > 0 && kCornerAbove[k] >= 0) {
+      const std::uint32_t above = corners_[n - k - 4 * std::size_t(columns_) + kCornerAbove[k]];
+      if (Same(above, r, s)) return above;
     }
     points_.push_back({r, s});
-    if (2 * points_.size() > slots_.size()) Grow();
-    else Place(static_cast<std::uint32_t>(points_.size()));
     return static_cast<std::uint32_t>(points_.size() - 1);
   }
   const std::vector<TPoint>& Points() const { return points_; }
 
  private:
-  std::size_t Slot(std::uint64_t rb, std::uint64_t sb) const {
-    std::uint64_t h = rb * 0x9E3779B97F4A7C15u ^ sb * 0xC2B2AE3D27D4EB4Fu;
-    h ^= h >> 29;
-    return static_cast<std::size_t>(h) & (slots_.size() - 1);
-  }
-  // Puts the point numbered `held` (index + 1) in the first free slot.
-  void Place(std::uint32_t held) {
-    const TPoint& p = points_[held - 1];
-    std::size_t slot = Slot(std::bit_cast<std::uint64_t>(p.r), std::bit_cast<std::uint64_t>(p.s));
-    while (slots_[slot] != 0) slot = (slot + 1) & (slots_.size() - 1);
-    slots_[slot] = held;
-  }
-  void Grow() {
-    slots_.assign(slots_.size() * 2, 0);
-    for (std::uint32_t held = 1; held <= points_.size(); ++held) Place(held);
+  bool Same(std::uint32_t point, double r, double s) const {
+    return std::bit_cast<std::uint64_t>(points_[point].r) == std::bit_cast<std::uint64_t>(r) &&
+           std::bit_cast<std::uint64_t>(points_[point].s) == std::bit_cast<std::uint64_t>(s);
   }
 
+  const std::vector<std::uint32_t>& corners_;
   std::vector<TPoint> points_;
-  std::vector<std::uint32_t> slots_ = std::vector<std::uint32_t>(1 << 12);  // 0: empty
+  std::int32_t columns_ = 0;
 };
 
 // Below this many points one thread does it all: starting workers would
@@ -99,12 +97,12 @@ TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& 
   // every cell of the facet arrays. Reserving touches no memory yet.
   constexpr std::size_t kMostCorners = std::size_t{kGridRows} * kGridColumns * 4;
   corners_.reserve(kMostCorners);
-  PointTable distinct;
+  WalkPoints distinct(corners_);
   double r = 0, s = 0;
   const GridSteps steps{state.R1, state.R2, state.DR, state.S1, state.S2, state.DS};
   try {
-    WalkGrid(steps, r, s, [&](std::int32_t, std::int32_t, int) {
-      corners_.push_back(distinct.IndexOf(r, s));
+    WalkGrid(steps, r, s, [&](std::int32_t i, std::int32_t j, int k) {
+      corners_.push_back(distinct.IndexOf(i, j, k, r, s));
       return true;
     });
   } catch (const numeric::FloatFaultError&) {

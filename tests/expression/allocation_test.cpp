@@ -1,5 +1,6 @@
-// A successful evaluation allocates no memory. The global allocation
-// functions of this test program count their calls.
+// A successful evaluation allocates no memory once the thread has made its
+// tables of remembered function values. The global allocation functions of
+// this test program count their calls.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,9 @@ TEST(Evaluation, SucceedsWithoutAllocating) {
   view.R = 0.5;
   view.S = 0.25;
 
+  // The first evaluation on a thread makes its tables of remembered sin,
+  // cos, exp, ln and arctan values; every later one allocates nothing.
+  view.EvaluateCode(code, message);
   const int before = allocations;
   const double value = view.EvaluateCode(code, message);
   EXPECT_EQ(allocations, before);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "Graph3d_2005/formula/Formula.h"
+#include "Graph3d_2005/formula/FunctionMemo.h"
 #include "numeric/Checked.h"
 
 namespace graph3d {
@@ -58,17 +59,17 @@ double Power(double a, double b, TMessage& failure) {
     failure = TMessage::BadPowerBase;
     return 0;
   }
-  return StoreDouble(std::exp(b * std::log(Extended(a))));
+  return StoreDouble(std::exp(b * Elementary(TElementary::Ln, a)));
 }
 
 // sin x / cos x, or `failure` set when the cosine is too small.
 double Tangent(double x, TMessage& failure) {
-  const Extended cosine = std::cos(Extended(x));
+  const Extended cosine = Elementary(TElementary::Cos, x);
   if (std::fabs(cosine) <= kTiny) {
     failure = TMessage::UndefinedTangent;
     return 0;
   }
-  return StoreDouble(std::sin(Extended(x)) / cosine);
+  return StoreDouble(Elementary(TElementary::Sin, x) / cosine);
 }
 
 // arctan(x / sqrt(1 - x^2)) for |x| < 1, as the two-argument arc tangent.
@@ -183,14 +184,14 @@ TEvaluation EvaluateFormula(const TPostfixCode& code, const TVariables& variable
         if (failure != TMessage::None) return Fail(failure);
         break;
       case code::Negate: top() = -top(); break;
-      case code::Sin: top() = StoreDouble(std::sin(Extended(top()))); break;
-      case code::Cos: top() = StoreDouble(std::cos(Extended(top()))); break;
-      case code::Exp: top() = StoreDouble(std::exp(Extended(top()))); break;
+      case code::Sin: top() = StoreDouble(Elementary(TElementary::Sin, top())); break;
+      case code::Cos: top() = StoreDouble(Elementary(TElementary::Cos, top())); break;
+      case code::Exp: top() = StoreDouble(Elementary(TElementary::Exp, top())); break;
       case code::Ln:
         if (top() <= kTiny) return Fail(TMessage::BadLogArgument);
-        top() = StoreDouble(std::log(Extended(top())));
+        top() = StoreDouble(Elementary(TElementary::Ln, top()));
         break;
-      case code::ArcTan: top() = StoreDouble(std::atan(Extended(top()))); break;
+      case code::ArcTan: top() = StoreDouble(Elementary(TElementary::ArcTan, top())); break;
       case code::Tan:
         top() = Tangent(top(), failure);
         if (failure != TMessage::None) return Fail(failure);

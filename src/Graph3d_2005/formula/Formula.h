@@ -42,7 +42,8 @@ struct TEvaluation {
 
 // Runs compiled code. A value that leaves the Double range, and the other
 // floating-point faults, raise FloatFaultError. A successful evaluation
-// allocates nothing.
+// allocates nothing, except that a thread's first use of sin, cos, exp, ln
+// or arctan makes the table in which it remembers that function's values.
 TEvaluation EvaluateFormula(const TPostfixCode& code, const TVariables& variables);
 
 struct TLexeme {
