@@ -72,16 +72,12 @@ void BM_PaintingHalf(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintingHalf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The depth sort alone, from the painting list's building order.
+// The painting list's order: its keys gathered and sorted.
 void BM_SortFacets(benchmark::State& state) {
   Run run(state.range(0) != 0);
   const panel::TRunOutcome outcome = run.Start();
-  for (auto _ : state) {
-    state.PauseTiming();
-    panel::BuildDrawList(panel::Facets, outcome.I, outcome.J, panel::DrawList);
-    state.ResumeTiming();
-    panel::SortFacets(panel::DrawList, 0, outcome.N - 1);
-  }
+  for (auto _ : state)
+    benchmark::DoNotOptimize(panel::DrawListOrder(panel::Facets, outcome.I, outcome.J));
 }
 BENCHMARK(BM_SortFacets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

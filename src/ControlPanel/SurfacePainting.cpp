@@ -1,15 +1,22 @@
 // The painting list, its depth sort and the painting from far to near.
 //
-// Painting is shared out in two ways that give the bytes of painting one
-// triangle after the other. First every entry's corners are projected and
-// coloured, entries split among the threads: a projection is a pure
-// function of the corner. Then the picture is painted in horizontal bands,
-// one a thread, each band taking every triangle in the list's order: a
-// triangle's pixels depend only on the triangle itself.
+// Painting is shared out in ways that give the bytes of painting one
+// triangle after the other. A projection is a pure function of the corner,
+// so every grid point is projected once, the grid's rows split among the
+// threads, and each entry's corners take the projections of the points
+// they lie on. The list is sorted as records of a key and an entry number,
+// which leaves the entries in the order sorting them whole would, and is
+// then filled and coloured, entries split among the threads. Last the
+// picture is painted in horizontal bands, one a thread, each band taking
+// every triangle in the list's order: a triangle's pixels depend only on
+// the triangle itself.
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "ControlPanel/DepthSort.h"
@@ -39,66 +46,129 @@ TRgb CornerColour(float intensity, const Palette& palette) {
   return {channel(palette.red), channel(palette.green), channel(palette.blue)};
 }
 
-// Each corner takes the intensity of the cell that starts there, except in
-// the flat rows of the first half.
-std::int32_t BuildDrawList(const TFacetGrid& facets, std::int32_t I, std::int32_t J,
-                           TFacet* list) {
-  std::int32_t k = 0;
-  for (std::int32_t i = 1; i <= I - 2; ++i) {
-    for (std::int32_t j = 1; j <= J - 2; ++j, ++k) {
-      TFacet& e = list[k];
-      e = facets[i][j];
-      e.Shade[1] = facets[i][j + 1].Shade[0];
-      e.Shade[2] = facets[i + 1][j + 1].Shade[0];
-      e.Shade[3] = facets[i + 1][j].Shade[0];
-      if (i < (I - 2) / 2) e.Shade[1] = e.Shade[2] = e.Shade[3] = facets[i][j].Shade[0];
-    }
-  }
-  return k;
+TFacet DrawListEntry(const TFacetGrid& facets, std::int32_t I, std::int32_t J, std::int32_t k) {
+  const std::int32_t i = 1 + k / (J - 2), j = 1 + k % (J - 2);
+  TFacet e = facets[i][j];
+  e.Shade[1] = facets[i][j + 1].Shade[0];
+  e.Shade[2] = facets[i + 1][j + 1].Shade[0];
+  e.Shade[3] = facets[i + 1][j].Shade[0];
+  if (i < (I - 2) / 2) e.Shade[1] = e.Shade[2] = e.Shade[3] = facets[i][j].Shade[0];
+  return e;
+}
+
+std::vector<TDepthKey> DrawListOrder(const TFacetGrid& facets, std::int32_t I, std::int32_t J) {
+  std::vector<TDepthKey> keys;
+  for (std::int32_t i = 1; i <= I - 2; ++i)
+    for (std::int32_t j = 1; j <= J - 2; ++j)
+      keys.push_back({facets[i][j].Depth, static_cast<std::int32_t>(keys.size())});
+  if (!keys.empty()) SortFacets(keys.data(), 0, static_cast<std::int32_t>(keys.size()) - 1);
+  return keys;
 }
 
 namespace {
+
+using numeric::FloatFault;
 
 // The two triangles of an entry, (0, 1, 2) and (0, 3, 2), each with its
 // palette chosen by one intensity.
 constexpr int kTriangles[2][3] = {{0, 1, 2}, {0, 3, 2}};
 constexpr int kChooser[2] = {0, 2};
 
+// A point as a pixel, or the fault met on the way: projecting it onto the
+// view plane, or mapping the plane point to a pixel.
+struct TCornerPixel {
+  TPixelPoint pixel;
+  std::optional<FloatFault> onPlane, toPixel;
+};
+
+TCornerPixel ProjectCorner(const TView& view, TPoint3D corner) {
+  TCornerPixel out;
+  TPoint3D onPlane;
+  try {
+    onPlane = graph3d::CentralProject(view, corner);
+  } catch (const numeric::FloatFaultError& error) {
+    out.onPlane = error.fault;
+    return out;
+  }
+  try {
+    const graph3d::TPlanePoint p = graph3d::ProjectPoint(view, onPlane);
+    out.pixel = {graph3d::ScreenX(view, p.u), graph3d::ScreenY(view, p.v)};
+  } catch (const numeric::FloatFaultError& error) {
+    out.toPixel = error.fault;
+  }
+  return out;
+}
+
+// An array whose items are each constructed by the part of the work that
+// fills them, so that no thread first writes the whole of it.
+template <class T>
+class TUnfilled {
+  static_assert(std::is_trivially_destructible_v<T>);
+
+ public:
+  explicit TUnfilled(std::size_t size) : items_(std::allocator<T>().allocate(size)), size_(size) {}
+  ~TUnfilled() { std::allocator<T>().deallocate(items_, size_); }
+  TUnfilled(const TUnfilled&) = delete;
+  TUnfilled& operator=(const TUnfilled&) = delete;
+  void Fill(std::size_t n, const T& value) { std::construct_at(items_ + n, value); }
+  const T& operator[](std::size_t n) const { return items_[n]; }
+
+ private:
+  T* items_;
+  std::size_t size_;
+};
+
+// The pixels of the grid's points: corner 0 of the cells (1, 1) to
+// (I - 1, J - 1), which the entries' corners lie on.
+class TGridPixels {
+ public:
+  TGridPixels(const TView& view, const TFacetGrid& facets, std::int32_t I, std::int32_t J,
+              int parts)
+      : facets_(facets), columns_(J - 1), pixels_(std::size_t(I - 1) * (J - 1)) {
+    const std::int32_t rows = I - 1, share = (rows + parts - 1) / parts;
+    RunParts(parts, [&](int part) {
+      for (std::int32_t i = 1 + part * share; i <= std::min(rows, (part + 1) * share); ++i)
+        for (std::int32_t j = 1; j <= columns_; ++j)
+          pixels_.Fill(Index(i, j), ProjectCorner(view, facets_[i][j].Corner[0]));
+    });
+  }
+
+  // The pixel of `corner`, which normally is the point of cell (i, j); when
+  // rounding has moved it off that point, it is projected by itself.
+  TCornerPixel Of(const TView& view, TPoint3D corner, std::int32_t i, std::int32_t j) const {
+    if (std::memcmp(&corner, &facets_[i][j].Corner[0], sizeof corner) == 0)
+      return pixels_[Index(i, j)];
+    return ProjectCorner(view, corner);
+  }
+
+ private:
+  std::size_t Index(std::int32_t i, std::int32_t j) const {
+    return std::size_t(i - 1) * columns_ + (j - 1);
+  }
+  const TFacetGrid& facets_;
+  std::int32_t columns_;
+  TUnfilled<TCornerPixel> pixels_;
+};
+
 // An entry's corners as pixels and its triangles' corner colours, or the
 // fault that projecting a triangle's corners raises first.
 struct TProjected {
   TPixelPoint pixel[4];
   TRgb colour[2][3];
-  std::optional<numeric::FloatFault> fault[2];
+  std::optional<FloatFault> fault[2];
 };
-
-TPixelPoint Pixel(const TView& view, TPoint3D onPlane) {
-  const graph3d::TPlanePoint p = graph3d::ProjectPoint(view, onPlane);
-  return {graph3d::ScreenX(view, p.u), graph3d::ScreenY(view, p.v)};
-}
 
 // In the order drawing the triangles one by one meets the faults: the first
 // triangle projects corners 0, 1 and 2 onto the plane, then maps each to a
 // pixel; the second does the same for 0, 3 and 2, of which only corner 3 is
 // new (0 and 2 gave the same results a moment before).
-TProjected Project(const TView& view, const TFacet& e) {
+TProjected Project(const TFacet& e, const TCornerPixel (&corner)[4]) {
   TProjected out;
-  try {
-    const TPoint3D c0 = graph3d::CentralProject(view, e.Corner[0]);
-    const TPoint3D c1 = graph3d::CentralProject(view, e.Corner[1]);
-    const TPoint3D c2 = graph3d::CentralProject(view, e.Corner[2]);
-    out.pixel[0] = Pixel(view, c0);
-    out.pixel[1] = Pixel(view, c1);
-    out.pixel[2] = Pixel(view, c2);
-  } catch (const numeric::FloatFaultError& error) {
-    out.fault[0] = error.fault;
-    return out;
-  }
-  try {
-    out.pixel[3] = Pixel(view, graph3d::CentralProject(view, e.Corner[3]));
-  } catch (const numeric::FloatFaultError& error) {
-    out.fault[1] = error.fault;
-  }
+  for (int c = 0; c < 3 && !out.fault[0]; ++c) out.fault[0] = corner[c].onPlane;
+  for (int c = 0; c < 3 && !out.fault[0]; ++c) out.fault[0] = corner[c].toPixel;
+  if (out.fault[0]) return out;
+  out.fault[1] = corner[3].onPlane ? corner[3].onPlane : corner[3].toPixel;
+  for (int c = 0; c < 4; ++c) out.pixel[c] = corner[c].pixel;
   for (int t = 0; t < 2; ++t) {
     const Palette& palette = e.Shade[kChooser[t]] > 0 ? kFrontPalette : kBackPalette;
     for (int c = 0; c < 3; ++c) out.colour[t][c] = CornerColour(e.Shade[kTriangles[t][c]], palette);
@@ -113,7 +183,7 @@ constexpr std::int32_t kEntriesPerThread = 2000;
 constexpr std::int32_t kChunk = 1000;
 
 // Paints entries hi down to lo in one band of rows; stops at a fault.
-void PaintBand(const std::vector<TProjected>& projected, std::int32_t hi, std::int32_t lo,
+void PaintBand(const TUnfilled<TProjected>& projected, std::int32_t hi, std::int32_t lo,
                ui::TBitmap& picture, graph3d::TRows rows) {
   for (std::int32_t k = hi; k >= lo; --k) {
     const TProjected& p = projected[k];
@@ -130,17 +200,27 @@ void PaintBand(const std::vector<TProjected>& projected, std::int32_t hi, std::i
 
 void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& run,
                   TRunPresentation& presentation, int threads) {
-  run.N = BuildDrawList(buffers.facets, run.I, run.J, buffers.drawList);
-  if (run.N > 0) SortFacets(buffers.drawList, 0, run.N - 1);
-  const int parts = Parts(threads, static_cast<std::size_t>(run.N), kEntriesPerThread);
+  const std::vector<TDepthKey> order = DrawListOrder(buffers.facets, run.I, run.J);
+  run.N = static_cast<std::int32_t>(order.size());
+  if (run.N == 0) return;
+  const int parts = Parts(threads, order.size(), kEntriesPerThread);
 
-  // 1. Every entry projected and coloured, in contiguous shares.
-  std::vector<TProjected> projected(run.N);
+  // 1. Every grid point projected once; then the list in its sorted order,
+  // each entry with its corners' pixels and colours, in contiguous shares.
+  const TGridPixels grid(view, buffers.facets, run.I, run.J, parts);
+  TUnfilled<TProjected> projected(order.size());
   const std::int32_t share = (run.N + parts - 1) / parts;
   RunParts(parts, [&](int part) {
     const std::int32_t end = std::min(run.N, (part + 1) * share);
-    for (std::int32_t k = part * share; k < end; ++k)
-      projected[k] = Project(view, buffers.drawList[k]);
+    for (std::int32_t k = part * share; k < end; ++k) {
+      const std::int32_t entry = order[k].entry;
+      const TFacet& e = buffers.drawList[k] = DrawListEntry(buffers.facets, run.I, run.J, entry);
+      const std::int32_t i = 1 + entry / (run.J - 2), j = 1 + entry % (run.J - 2);
+      const TCornerPixel corners[4] = {
+          grid.Of(view, e.Corner[0], i, j), grid.Of(view, e.Corner[1], i, j + 1),
+          grid.Of(view, e.Corner[2], i + 1, j + 1), grid.Of(view, e.Corner[3], i + 1, j)};
+      projected.Fill(k, Project(e, corners));
+    }
   });
 
   // 2. From the farthest entry to the nearest, in bands, a chunk at a time;

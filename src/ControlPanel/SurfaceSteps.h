@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "ControlPanel/StartRun.h"
 #include "Graph3d_2005/formula/PostfixCode.h"
@@ -37,12 +38,23 @@ float DepthKey(const graph3d::TPoint3D& eye, const graph3d::TPoint3D& p);
 // when the eye and the light lie on opposite sides of the cell.
 float Intensity(const graph3d::TViewState& state, const TFacet& f);
 
-// Copies the inner cells of an I x J grid into `list`, giving each corner
-// its intensity; returns the number of entries.
-std::int32_t BuildDrawList(const TFacetGrid& facets, std::int32_t I, std::int32_t J,
-                           TFacet* list);
+// The painting list holds the inner cells of an I x J grid, row by row:
+// entry k is cell (1 + k / (J - 2), 1 + k % (J - 2)). This is entry k, each
+// corner given the intensity of the cell that starts there, except in the
+// flat rows of the first half.
+TFacet DrawListEntry(const TFacetGrid& facets, std::int32_t I, std::int32_t J, std::int32_t k);
 
-// Builds the painting list from the sampled grid, sorts it from near to far
+// An entry of the painting list by its depth key.
+struct TDepthKey {
+  float Depth;
+  std::int32_t entry;  // its number before sorting
+};
+
+// The entries' keys in the order sorting the painting list from near to far
+// leaves the entries.
+std::vector<TDepthKey> DrawListOrder(const TFacetGrid& facets, std::int32_t I, std::int32_t J);
+
+// Builds the painting list from the sampled grid, sorted from near to far,
 // and paints it from the farthest entry to the nearest; sets the outcome's N.
 // The work is shared among `threads` (0: one per core), with the same
 // picture, repaints and fault for any number.

@@ -59,10 +59,9 @@ TEST(StartCommand, CellCornersFollowTheSampledParameters) {
 TEST(StartCommand, FirstHalfOfTheRowsIsFlatAndTheRestInterpolated) {
   HeadlessProgram program;
   program.Start();
-  ASSERT_EQ(panel::BuildDrawList(panel::Facets, 23, 13, panel::DrawList), 231);
   for (int k = 0; k < 231; ++k) {
     const int i = 1 + k / 11, j = 1 + k % 11;
-    const panel::TFacet& e = panel::DrawList[k];
+    const panel::TFacet e = panel::DrawListEntry(panel::Facets, 23, 13, k);
     const float own = panel::Facets[i][j].Shade[0];
     const bool flat = k < 99;
     EXPECT_EQ(e.Shade[0], own);
