@@ -112,9 +112,9 @@ TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& 
   // 2. Each point once, in contiguous shares, one per worker.
   const std::vector<TPoint>& points = distinct.Points();
   points_.resize(points.size());
-  const int parts = Parts(threads, points.size(), kPointsPerWorker);
-  const std::size_t share = (points.size() + parts - 1) / parts;
-  RunParts(parts, [&](int part) {
+  TWorkers workers(Parts(threads, points.size(), kPointsPerWorker));
+  const std::size_t share = (points.size() + workers.Parts() - 1) / workers.Parts();
+  workers.Run([&](int part) {
     EvaluateRange(codes, state, points, points_, std::min(points.size(), part * share),
                   std::min(points.size(), (part + 1) * share));
   });

@@ -123,10 +123,10 @@ class TUnfilled {
 class TGridPixels {
  public:
   TGridPixels(const TView& view, const TFacetGrid& facets, std::int32_t I, std::int32_t J,
-              int parts)
+              TWorkers& workers)
       : facets_(facets), columns_(J - 1), pixels_(std::size_t(I - 1) * (J - 1)) {
-    const std::int32_t rows = I - 1, share = (rows + parts - 1) / parts;
-    RunParts(parts, [&](int part) {
+    const std::int32_t rows = I - 1, share = (rows + workers.Parts() - 1) / workers.Parts();
+    workers.Run([&](int part) {
       for (std::int32_t i = 1 + part * share; i <= std::min(rows, (part + 1) * share); ++i)
         for (std::int32_t j = 1; j <= columns_; ++j)
           pixels_.Fill(Index(i, j), ProjectCorner(view, facets_[i][j].Corner[0]));
@@ -203,14 +203,15 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   const std::vector<TDepthKey> order = DrawListOrder(buffers.facets, run.I, run.J);
   run.N = static_cast<std::int32_t>(order.size());
   if (run.N == 0) return;
-  const int parts = Parts(threads, order.size(), kEntriesPerThread);
+  TWorkers workers(Parts(threads, order.size(), kEntriesPerThread));
+  const int parts = workers.Parts();
 
   // 1. Every grid point projected once; then the list in its sorted order,
   // each entry with its corners' pixels and colours, in contiguous shares.
-  const TGridPixels grid(view, buffers.facets, run.I, run.J, parts);
+  const TGridPixels grid(view, buffers.facets, run.I, run.J, workers);
   TUnfilled<TProjected> projected(order.size());
   const std::int32_t share = (run.N + parts - 1) / parts;
-  RunParts(parts, [&](int part) {
+  workers.Run([&](int part) {
     const std::int32_t end = std::min(run.N, (part + 1) * share);
     for (std::int32_t k = part * share; k < end; ++k) {
       const std::int32_t entry = order[k].entry;
@@ -230,7 +231,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   const int band = (picture.Height() + parts - 1) / parts;
   for (std::int32_t hi = run.N - 1; hi >= 0; hi -= kChunk) {
     const std::int32_t lo = std::max(0, hi - kChunk + 1);
-    RunParts(parts, [&](int part) {
+    workers.Run([&](int part) {
       PaintBand(projected, hi, lo, picture, {part * band, (part + 1) * band});
     });
     for (std::int32_t k = hi; k >= lo; --k) {

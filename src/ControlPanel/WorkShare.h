@@ -1,11 +1,14 @@
 #pragma once
-// Work split into parts that run side by side for the length of one call:
-// how many parts are worth starting, and running them. The parts are pure
-// pieces whose results are combined in a fixed order, so their number never
-// changes a result.
+// Work split into parts that run side by side: how many parts are worth
+// starting, and the threads that run them. The parts are pure pieces whose
+// results are combined in a fixed order, so their number never changes a
+// result.
 
-#include <algorithm>
+#include <condition_variable>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -13,18 +16,34 @@ namespace panel {
 
 // Parts for `items` pieces of work: `threads` (0: one per core), but no
 // more than one for every `perPart` items, so that small runs start none.
-inline int Parts(int threads, std::size_t items, std::size_t perPart) {
-  const int cores = threads > 0 ? threads : static_cast<int>(std::thread::hardware_concurrency());
-  return std::max(1, std::min(cores, static_cast<int>(items / perPart) + 1));
-}
+int Parts(int threads, std::size_t items, std::size_t perPart);
 
-// Runs work(part) for part 0 .. parts-1, part 0 on this thread; returns when
-// all have ended.
-template <class Work>
-void RunParts(int parts, const Work& work) {
-  std::vector<std::jthread> helpers;
-  for (int part = 1; part < parts; ++part) helpers.emplace_back(work, part);
-  work(0);
-}
+// Helper threads for one step of a run, kept for all the work it hands
+// out: starting a thread for each piece would cost, besides the start, a
+// fresh stack and allocation arena to fault in every time.
+class TWorkers {
+ public:
+  explicit TWorkers(int parts);  // starts parts - 1 helpers
+  ~TWorkers();                   // ends and joins them
+  TWorkers(const TWorkers&) = delete;
+  TWorkers& operator=(const TWorkers&) = delete;
+
+  int Parts() const { return static_cast<int>(helpers_.size()) + 1; }
+
+  // Runs work(part) for every part, part 0 on this thread; returns when all
+  // have ended. The work must not throw.
+  void Run(const std::function<void(int)>& work);
+
+ private:
+  void Serve(int part);
+
+  std::mutex mutex_;
+  std::condition_variable started_, finished_;
+  const std::function<void(int)>* work_ = nullptr;
+  std::uint64_t round_ = 0;  // counts the calls of Run
+  int running_ = 0;          // helpers still on this round's work
+  bool ending_ = false;
+  std::vector<std::thread> helpers_;
+};
 
 }  // namespace panel
