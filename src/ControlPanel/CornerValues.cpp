@@ -43,6 +43,7 @@ class WalkPoints {
     return static_cast<std::uint32_t>(points_.size() - 1);
   }
   const std::vector<TPoint>& Points() const { return points_; }
+  std::int32_t Columns() const { return columns_; }
 
  private:
   bool Same(std::uint32_t point, double r, double s) const {
@@ -78,13 +79,13 @@ TPointValues Evaluate(const TRunCodes& codes, graph3d::TVariables variables) {
 }
 
 void EvaluateRange(const TRunCodes& codes, const graph3d::TViewState& state,
-                   const std::vector<TPoint>& points, std::vector<TPointValues>& values,
+                   const std::vector<TPoint>& points, TUnfilled<TPointValues>& values,
                    std::size_t begin, std::size_t end) {
   graph3d::TVariables variables = state.Variables();
   for (std::size_t n = begin; n < end; ++n) {
     variables.R = points[n].r;
     variables.S = points[n].s;
-    values[n] = Evaluate(codes, variables);
+    values.Fill(n, Evaluate(codes, variables));
   }
 }
 
@@ -109,9 +110,11 @@ TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& 
     // The sampling's own walk meets the same fault after the last corner.
   }
 
+  columns_ = distinct.Columns();
+
   // 2. Each point once, in contiguous shares, one per worker.
   const std::vector<TPoint>& points = distinct.Points();
-  points_.resize(points.size());
+  points_ = TUnfilled<TPointValues>(points.size());
   TWorkers workers(Parts(threads, points.size(), kPointsPerWorker));
   const std::size_t share = (points.size() + workers.Parts() - 1) / workers.Parts();
   workers.Run([&](int part) {

@@ -14,9 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <optional>
-#include <type_traits>
 #include <vector>
 
 #include "ControlPanel/DepthSort.h"
@@ -98,25 +96,6 @@ TCornerPixel ProjectCorner(const TView& view, TPoint3D corner) {
   }
   return out;
 }
-
-// An array whose items are each constructed by the part of the work that
-// fills them, so that no thread first writes the whole of it.
-template <class T>
-class TUnfilled {
-  static_assert(std::is_trivially_destructible_v<T>);
-
- public:
-  explicit TUnfilled(std::size_t size) : items_(std::allocator<T>().allocate(size)), size_(size) {}
-  ~TUnfilled() { std::allocator<T>().deallocate(items_, size_); }
-  TUnfilled(const TUnfilled&) = delete;
-  TUnfilled& operator=(const TUnfilled&) = delete;
-  void Fill(std::size_t n, const T& value) { std::construct_at(items_ + n, value); }
-  const T& operator[](std::size_t n) const { return items_[n]; }
-
- private:
-  T* items_;
-  std::size_t size_;
-};
 
 // The pixels of the grid's points: corner 0 of the cells (1, 1) to
 // (I - 1, J - 1), which the entries' corners lie on.

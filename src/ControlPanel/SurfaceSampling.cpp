@@ -1,11 +1,16 @@
 // Sampling the grid into facets, with their depth keys and intensities. The
 // formulas' values come from the corners' distinct points, evaluated once
-// each; the walk here moves R and S and stops exactly where evaluating
-// corner by corner would.
+// each. The cells up to the first that cannot be filled whole are filled on
+// every core; the walk then moves R and S and goes on from there corner by
+// corner, so that it stops exactly where evaluating corner by corner would.
+
+#include <algorithm>
+#include <vector>
 
 #include "ControlPanel/CornerValues.h"
 #include "ControlPanel/GridWalk.h"
 #include "ControlPanel/SurfaceSteps.h"
+#include "ControlPanel/WorkShare.h"
 #include "Graph3d_2005/geometry/Vector.h"
 
 namespace panel {
@@ -87,12 +92,101 @@ graph3d::TMessage GridProblem(const TViewState& state, std::int32_t SegmR, std::
   return graph3d::TMessage::TooManySegments;
 }
 
+namespace {
+
+// Below this many cells one thread fills them all.
+constexpr std::size_t kCellsPerThread = 4000;
+
+// A cell's depth key and intensity, from its corners' values.
+struct TCellKeys {
+  float Depth, Shade;
+};
+
+TPoint3D Point(const TPointValues& values) {
+  return {values.value[0], values.value[1], values.value[2]};
+}
+
+// The cells before the first one the sampling cannot fill whole: the walk
+// stopped in it, a corner's formula stopped at a message or fault, or its
+// depth key or intensity faults. Their keys are computed in contiguous
+// shares, each share ending at its own first such cell, and kept aside:
+// nothing is written to the grid beyond the cell where one by one the
+// sampling would have stopped.
+class TWholeCells {
+ public:
+  TWholeCells(const TViewState& state, const TCornerValues& values, TWorkers& workers)
+      : keys_(values.Corners() / 4) {
+    const std::size_t cells = values.Corners() / 4, parts = workers.Parts();
+    const std::size_t share = (cells + parts - 1) / parts;
+    std::vector<std::size_t> ends(parts);
+    workers.Run([&](int part) {
+      const std::size_t end = std::min(cells, (part + 1) * share);
+      std::size_t c = std::min(cells, part * share);
+      while (c < end && Compute(state, values, c)) ++c;
+      ends[part] = c;
+    });
+    count_ = cells;
+    for (std::size_t part = 0; part < parts; ++part)
+      if (ends[part] < std::min(cells, (part + 1) * share)) {
+        count_ = ends[part];
+        break;
+      }
+  }
+
+  std::size_t Count() const { return count_; }
+  const TCellKeys& operator[](std::size_t cell) const { return keys_[cell]; }
+
+ private:
+  // False when cell c is not whole; its keys are then left unset.
+  bool Compute(const TViewState& state, const TCornerValues& values, std::size_t c) {
+    TFacet f;
+    for (int k = 0; k < 4; ++k) {
+      const TPointValues& corner = values.Corner(4 * c + k);
+      if (corner.failed >= 0) return false;
+      f.Corner[k] = Point(corner);
+    }
+    try {
+      keys_.Fill(c, {DepthKey(state.Eye, f.Corner[0]), Intensity(state, f)});
+    } catch (const numeric::FloatFaultError&) {
+      return false;
+    }
+    return true;
+  }
+
+  TUnfilled<TCellKeys> keys_;
+  std::size_t count_;
+};
+
+}  // namespace
+
 bool SampleGrid(const TRunCodes& codes, TViewState& state, TFacetGrid& facets,
                 TRunOutcome& run, int threads) {
   const TCornerValues values(codes, state, threads);
+
+  // 1. The whole cells, on every core.
+  TWorkers workers(Parts(threads, values.Corners() / 4, kCellsPerThread));
+  const TWholeCells whole(state, values, workers);
+  const std::size_t share = (whole.Count() + workers.Parts() - 1) / workers.Parts();
+  workers.Run([&](int part) {
+    const std::size_t end = std::min(whole.Count(), (part + 1) * share);
+    for (std::size_t c = part * share; c < end; ++c) {
+      TFacet& f = facets[c / values.Columns()][c % values.Columns()];
+      for (int k = 0; k < 4; ++k) f.Corner[k] = Point(values.Corner(4 * c + k));
+      f.Depth = whole[c].Depth;
+      f.Shade[0] = whole[c].Shade;
+    }
+  });
+
+  // 2. The walk again, for R and S, and the rest corner by corner, in which
+  // the sampling meets its message or fault at the same point.
+  const std::size_t skipped = 4 * whole.Count();
   std::size_t corner = 0;
   const GridSize size =
       WalkGrid(Steps(state), state.R, state.S, [&](std::int32_t i, std::int32_t j, int k) {
+        if (corner < skipped) {
+          ++corner;
+          return true;
+        }
         TFacet& f = facets[i][j];
         if (!TakeCorner(values.Corner(corner++), run, f.Corner[k])) return false;
         if (k == 0) f.Depth = DepthKey(state.Eye, f.Corner[0]);

@@ -67,10 +67,12 @@ bool EncodePng(const ui::TBitmap& picture, PngSink& sink) {
   png_set_IHDR(png, info, picture.Width(), picture.Height(), 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   // Chosen by measurement on the default and the largest surface, which are
-  // mostly runs of flat or slowly changing colour: the Sub filter at level 3
-  // writes them 4 to 5 times faster than libpng's default (level 6, every
-  // filter tried per row), in files 2 % and 12 % larger.
-  png_set_compression_level(png, 3);
+  // mostly runs of flat or slowly changing colour: the Sub filter at level 1
+  // writes them in 3.4 and 5.0 ms, against 4.7 and 8.0 ms at level 3 and 20
+  // and 32 ms with libpng's default (level 6, every filter tried per row),
+  // in files a fifth to a quarter larger than the default's (53 KB against
+  // 44, 97 KB against 77).
+  png_set_compression_level(png, 1);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
   png_write_info(png, info);
   png_set_bgr(png);  // the rows hold blue, green, red

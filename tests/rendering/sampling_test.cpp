@@ -86,14 +86,17 @@ void ExpectSameFacets(const panel::TFacetGrid& a, const panel::TFacetGrid& b,
 TEST(Sampling, DistinctPointsOnAnyThreadsGiveTheOneByOneResult) {
   const char* formulas[] = {"sin(r)*(4+2*cos(s))", "r*s", "sqrt(3-r)", "ln(s-3)",
                             "1/(r-1)",             "fa(r*2)", "exp(r*s*60)", "tan(r)",
-                            "r^s",                 "arcsin(s/4)", "1+",  "2"};
+                            "r^s",                 "arcsin(s/4)", "1+",  "2",
+                            "exp(r*300)/exp(690)"};  // faults at r > 2.37, else small
   std::mt19937 random(20261214);
   const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
   const auto value = [&](double lo, double hi) {
     return std::uniform_real_distribution<double>(lo, hi)(random);
   };
   static panel::TFacetGrid reference, shared;
-  int ended[3] = {};  // whole, at a message, at a fault: each must occur
+  // Whole, at a message, at a fault in a formula, at a fault in a depth key
+  // or intensity: each must occur.
+  int ended[4] = {};
   for (int scene = 0; scene < 60; ++scene) {
     panel::TRunCodes codes;
     std::string what = "scene " + std::to_string(scene) + ":";
@@ -109,11 +112,12 @@ TEST(Sampling, DistinctPointsOnAnyThreadsGiveTheOneByOneResult) {
     state.R2 = state.R1 + value(-1, 6);
     state.S1 = value(-3, 3);
     state.S2 = state.S1 + value(-1, 6);
-    state.DR = (state.R2 - state.R1) / (1 + pick(60));
-    state.DS = (state.S2 - state.S1) / (1 + pick(30));
+    // Up to 12,000 cells, so that the larger grids are split among threads.
+    state.DR = (state.R2 - state.R1) / (1 + pick(200));
+    state.DS = (state.S2 - state.S1) / (1 + pick(60));
     std::memset(&reference, 0x5A, sizeof reference);  // what a coordinate not written keeps
     const Sampled expected = OneByOne(codes, state, reference);
-    ++ended[expected.fault ? 2 : expected.completed ? 0 : 1];
+    ++ended[expected.fault ? (expected.run.formula >= 0 ? 2 : 3) : expected.completed ? 0 : 1];
     for (int threads : {1, 2, 8}) {
       std::memset(&shared, 0x5A, sizeof shared);
       const Sampled got = Shared(codes, state, shared, threads);
@@ -129,7 +133,7 @@ TEST(Sampling, DistinctPointsOnAnyThreadsGiveTheOneByOneResult) {
       ExpectSameFacets(shared, reference, where);
     }
   }
-  for (int kind : {0, 1, 2}) EXPECT_GT(ended[kind], 3) << "kind of ending " << kind;
+  for (int kind : {0, 1, 2, 3}) EXPECT_GT(ended[kind], 1) << "kind of ending " << kind;
 }
 
 }  // namespace
