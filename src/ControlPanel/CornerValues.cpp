@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "ControlPanel/GridWalk.h"
+#include "ControlPanel/LargeArrays.h"
 #include "ControlPanel/WorkShare.h"
 
 namespace panel {
@@ -21,28 +22,29 @@ struct TPoint {
 // again elsewhere is then merely evaluated twice, to the same values.
 class WalkPoints {
  public:
-  explicit WalkPoints(std::vector<std::uint32_t>& corners) : corners_(corners) {
-    points_.reserve(corners.capacity());
-  }
+  // `corners` holds the points of the walk's corners so far, room for
+  // `most` points.
+  WalkPoints(const TUnfilled<std::uint32_t>& corners, std::size_t most)
+      : corners_(corners), points_(most) {}
 
-  // The point of corner k of cell (i, j), the walk at (r, s).
-  std::uint32_t IndexOf(std::int32_t i, std::int32_t j, int k, double r, double s) {
+  // The point of corner k of cell (i, j), the walk's n-th, at (r, s).
+  std::uint32_t IndexOf(std::size_t n, std::int32_t i, std::int32_t j, int k, double r, double s) {
     if (i == 0) columns_ = j + 1;  // every row has as many cells as the first
     // How far back in the walk the same corner of the cell before lies in
     // this row, and which corner of the cell above it usually shares.
     constexpr int kBackInRow[4] = {3, 0, 0, 5};
     constexpr int kCornerAbove[4] = {3, 2, -1, -1};
-    const std::size_t n = corners_.size();
     if (j > 0 && kBackInRow[k] > 0 && Same(corners_[n - kBackInRow[k]], r, s))
       return corners_[n - kBackInRow[k]];
     if (i > 0 && kCornerAbove[k] >= 0) {
       const std::uint32_t above = corners_[n - k - 4 * std::size_t(columns_) + kCornerAbove[k]];
       if (Same(above, r, s)) return above;
     }
-    points_.push_back({r, s});
-    return static_cast<std::uint32_t>(points_.size() - 1);
+    points_.Fill(count_, {r, s});
+    return static_cast<std::uint32_t>(count_++);
   }
-  const std::vector<TPoint>& Points() const { return points_; }
+  const TUnfilled<TPoint>& Points() const { return points_; }
+  std::size_t Count() const { return count_; }
   std::int32_t Columns() const { return columns_; }
 
  private:
@@ -51,8 +53,9 @@ class WalkPoints {
            std::bit_cast<std::uint64_t>(points_[point].s) == std::bit_cast<std::uint64_t>(s);
   }
 
-  const std::vector<std::uint32_t>& corners_;
-  std::vector<TPoint> points_;
+  const TUnfilled<std::uint32_t>& corners_;
+  TUnfilled<TPoint> points_;
+  std::size_t count_ = 0;
   std::int32_t columns_ = 0;
 };
 
@@ -79,7 +82,7 @@ TPointValues Evaluate(const TRunCodes& codes, graph3d::TVariables variables) {
 }
 
 void EvaluateRange(const TRunCodes& codes, const graph3d::TViewState& state,
-                   const std::vector<TPoint>& points, TUnfilled<TPointValues>& values,
+                   const TUnfilled<TPoint>& points, TUnfilled<TPointValues>& values,
                    std::size_t begin, std::size_t end) {
   graph3d::TVariables variables = state.Variables();
   for (std::size_t n = begin; n < end; ++n) {
@@ -95,15 +98,16 @@ TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& 
                              int threads) {
   // 1. The walk, noting each corner's point and each point once.
   // The capacity check has passed: the walk visits at most four corners of
-  // every cell of the facet arrays. Reserving touches no memory yet.
+  // every cell of the facet arrays. Only the pages written are touched.
   constexpr std::size_t kMostCorners = std::size_t{kGridRows} * kGridColumns * 4;
-  corners_.reserve(kMostCorners);
-  WalkPoints distinct(corners_);
+  corners_ = TUnfilled<std::uint32_t>(kMostCorners);
+  WalkPoints distinct(corners_, kMostCorners);
   double r = 0, s = 0;
   const GridSteps steps{state.R1, state.R2, state.DR, state.S1, state.S2, state.DS};
   try {
     WalkGrid(steps, r, s, [&](std::int32_t i, std::int32_t j, int k) {
-      corners_.push_back(distinct.IndexOf(i, j, k, r, s));
+      corners_.Fill(count_, distinct.IndexOf(count_, i, j, k, r, s));
+      ++count_;
       return true;
     });
   } catch (const numeric::FloatFaultError&) {
@@ -113,13 +117,13 @@ TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& 
   columns_ = distinct.Columns();
 
   // 2. Each point once, in contiguous shares, one per worker.
-  const std::vector<TPoint>& points = distinct.Points();
-  points_ = TUnfilled<TPointValues>(points.size());
-  TWorkers workers(Parts(threads, points.size(), kPointsPerWorker));
-  const std::size_t share = (points.size() + workers.Parts() - 1) / workers.Parts();
+  const std::size_t count = distinct.Count();
+  points_ = TUnfilled<TPointValues>(count);
+  TWorkers workers(Parts(threads, count, kPointsPerWorker));
+  const std::size_t share = (count + workers.Parts() - 1) / workers.Parts();
   workers.Run([&](int part) {
-    EvaluateRange(codes, state, points, points_, std::min(points.size(), part * share),
-                  std::min(points.size(), (part + 1) * share));
+    EvaluateRange(codes, state, distinct.Points(), points_, std::min(count, part * share),
+                  std::min(count, (part + 1) * share));
   });
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ControlPanel/SurfaceSteps.h"
-#include "ControlPanel/WorkShare.h"
+#include "ControlPanel/LargeArrays.h"
 #include "Graph3d_2005/formula/Messages.h"
 #include "numeric/FloatFault.h"
 
@@ -35,11 +35,12 @@ class TCornerValues {
   // The values at the n-th corner the walk visits.
   const TPointValues& Corner(std::size_t n) const { return points_[corners_[n]]; }
   // How many corners the walk visited, and how many cells each row has.
-  std::size_t Corners() const { return corners_.size(); }
+  std::size_t Corners() const { return count_; }
   std::int32_t Columns() const { return columns_; }
 
  private:
-  std::vector<std::uint32_t> corners_;  // index into points_, in walk order
+  TUnfilled<std::uint32_t> corners_;  // index into points_, in walk order
+  std::size_t count_ = 0;             // corners visited
   std::int32_t columns_ = 0;
   TUnfilled<TPointValues> points_;
 };

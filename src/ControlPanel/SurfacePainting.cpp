@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ControlPanel/DepthSort.h"
+#include "ControlPanel/LargeArrays.h"
 #include "ControlPanel/Palette.h"
 #include "ControlPanel/SurfaceSteps.h"
 #include "ControlPanel/WorkShare.h"

@@ -9,6 +9,7 @@
 
 #include "ControlPanel/CornerValues.h"
 #include "ControlPanel/GridWalk.h"
+#include "ControlPanel/LargeArrays.h"
 #include "ControlPanel/SurfaceSteps.h"
 #include "ControlPanel/WorkShare.h"
 #include "Graph3d_2005/geometry/Vector.h"

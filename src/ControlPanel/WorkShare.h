@@ -1,6 +1,6 @@
 #pragma once
 // Work split into parts that run side by side: how many parts are worth
-// starting, the threads that run them, and arrays the parts fill. The parts are pure pieces whose
+// starting, and the threads that run them. The parts are pure pieces whose
 // results are combined in a fixed order, so their number never changes a
 // result.
 
@@ -8,11 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <thread>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
 namespace panel {
@@ -47,33 +44,6 @@ class TWorkers {
   int running_ = 0;          // helpers still on this round's work
   bool ending_ = false;
   std::vector<std::thread> helpers_;
-};
-
-// An array whose items are each constructed by the part of the work that
-// fills them, so that no thread first writes the whole of it.
-template <class T>
-class TUnfilled {
-  static_assert(std::is_trivially_destructible_v<T>);
-
- public:
-  TUnfilled() = default;
-  explicit TUnfilled(std::size_t size) : items_(std::allocator<T>().allocate(size)), size_(size) {}
-  ~TUnfilled() {
-    if (items_) std::allocator<T>().deallocate(items_, size_);
-  }
-  TUnfilled(TUnfilled&& other) noexcept
-      : items_(std::exchange(other.items_, nullptr)), size_(std::exchange(other.size_, 0)) {}
-  TUnfilled& operator=(TUnfilled other) noexcept {
-    std::swap(items_, other.items_);
-    std::swap(size_, other.size_);
-    return *this;
-  }
-  void Fill(std::size_t n, const T& value) { std::construct_at(items_ + n, value); }
-  const T& operator[](std::size_t n) const { return items_[n]; }
-
- private:
-  T* items_ = nullptr;
-  std::size_t size_ = 0;
 };
 
 }  // namespace panel

@@ -1,0 +1,60 @@
+#pragma once
+// Memory for a run's large arrays. On this program's largest grids the
+// first touch of each 4 KB page, a fault into the kernel, cost more than
+// the arithmetic done on it; so large arrays are asked to be backed by
+// 2 MB pages, and the working arrays are left unconstructed until the part
+// of the work that fills an item writes it.
+
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+namespace panel {
+
+inline constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+// Asks the system to back [start, start + bytes), rounded up to the end of
+// the huge page it ends in, with huge pages. A refusal changes nothing else.
+void AdviseHugePages(void* start, std::size_t bytes);
+
+// Raw storage of at least `bytes`: from its own mapping, starting on a huge
+// page and backed by them where the system allows, when it is large; else
+// from the heap. Throws std::bad_alloc when there is no memory.
+class TLargeStorage {
+ public:
+  TLargeStorage() = default;
+  explicit TLargeStorage(std::size_t bytes);
+  ~TLargeStorage();
+  TLargeStorage(TLargeStorage&& other) noexcept
+      : data_(std::exchange(other.data_, nullptr)), mapped_(std::exchange(other.mapped_, 0)) {}
+  TLargeStorage& operator=(TLargeStorage other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(mapped_, other.mapped_);
+    return *this;
+  }
+  void* Data() const { return data_; }
+
+ private:
+  void* data_ = nullptr;
+  std::size_t mapped_ = 0;  // the mapping's length; 0 when from the heap
+};
+
+// An array of `size` items, each constructed by the part of the work that
+// fills it, so that no thread first writes the whole of it.
+template <class T>
+class TUnfilled {
+  static_assert(std::is_trivially_destructible_v<T>);
+
+ public:
+  TUnfilled() = default;
+  explicit TUnfilled(std::size_t size) : storage_(size * sizeof(T)) {}
+  void Fill(std::size_t n, const T& value) { std::construct_at(Items() + n, value); }
+  const T& operator[](std::size_t n) const { return Items()[n]; }
+
+ private:
+  T* Items() const { return static_cast<T*>(storage_.Data()); }
+  TLargeStorage storage_;
+};
+
+}  // namespace panel
