@@ -95,13 +95,10 @@ void EvaluateRange(const TRunCodes& codes, const graph3d::TViewState& state,
 }  // namespace
 
 TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& state,
-                             int threads) {
+                             std::size_t corners, int threads)
+    : corners_(corners) {
   // 1. The walk, noting each corner's point and each point once.
-  // The capacity check has passed: the walk visits at most four corners of
-  // every cell of the facet arrays. Only the pages written are touched.
-  constexpr std::size_t kMostCorners = std::size_t{kGridRows} * kGridColumns * 4;
-  corners_ = TUnfilled<std::uint32_t>(kMostCorners);
-  WalkPoints distinct(corners_, kMostCorners);
+  WalkPoints distinct(corners_, corners);
   double r = 0, s = 0;
   const GridSteps steps{state.R1, state.R2, state.DR, state.S1, state.S2, state.DS};
   try {

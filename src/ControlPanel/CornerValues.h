@@ -27,10 +27,12 @@ struct TPointValues {
 
 class TCornerValues {
  public:
-  // Walks the grid on copies of R and S, evaluating nothing; then evaluates
-  // each distinct point once, split over `threads` workers (0: one per
-  // core). A walk that faults is followed up to the corner before.
-  TCornerValues(const TRunCodes& codes, const graph3d::TViewState& state, int threads);
+  // Walks the grid on copies of R and S, evaluating nothing, over its
+  // `corners` corners (a walk that faults is followed up to the corner
+  // before); then evaluates each distinct point once, split over `threads`
+  // workers (0: one per core).
+  TCornerValues(const TRunCodes& codes, const graph3d::TViewState& state, std::size_t corners,
+                int threads);
 
   // The values at the n-th corner the walk visits.
   const TPointValues& Corner(std::size_t n) const { return points_[corners_[n]]; }

@@ -23,11 +23,9 @@ inline constexpr int kDrawListSize = 50001;
 using TFacetGrid = TFacet[kGridRows][kGridColumns];
 
 // Zero-initialised at load time: nothing touches their 12 MB before a run.
+// Each starts on a huge page, so that a large run can have the part it
+// uses backed by them.
 extern TFacetGrid Facets;
 extern TFacet DrawList[kDrawListSize];
-
-// Done once before the first run uses the arrays: their pages are faulted
-// in large pieces where the system allows it.
-void PrepareFacetArrays();
 
 }  // namespace panel

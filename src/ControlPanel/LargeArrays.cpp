@@ -10,19 +10,22 @@ namespace {
 
 std::uintptr_t RoundUp(std::uintptr_t n) { return (n + kHugePage - 1) & ~(kHugePage - 1); }
 
-// Below this a block comes from the heap: a mapping of its own would cost
-// more than the page faults it saves.
-constexpr std::size_t kMapped = kHugePage / 2;
+// Below this an array is left to small pages, and a block comes from the
+// heap: a huge page or a mapping of its own would cost more than it saves.
+constexpr std::size_t kLarge = kHugePage / 2;
 
 }  // namespace
 
 void AdviseHugePages(void* start, std::size_t bytes) {
-  const auto begin = reinterpret_cast<std::uintptr_t>(start);
-  madvise(start, RoundUp(begin + bytes) - begin, MADV_HUGEPAGE);
+  if (bytes < kLarge) return;
+  constexpr std::uintptr_t kPage = 4096;
+  const auto end = RoundUp(reinterpret_cast<std::uintptr_t>(start) + bytes);
+  const auto begin = reinterpret_cast<std::uintptr_t>(start) & ~(kPage - 1);
+  madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
 TLargeStorage::TLargeStorage(std::size_t bytes) {
-  if (bytes < kMapped) {
+  if (bytes < kLarge) {
     data_ = ::operator new(bytes);
     return;
   }

@@ -14,8 +14,11 @@ namespace panel {
 
 inline constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
-// Asks the system to back [start, start + bytes), rounded up to the end of
-// the huge page it ends in, with huge pages. A refusal changes nothing else.
+// Asks the system to back [start, start + bytes), rounded out to whole
+// pages and up to the end of the huge page it ends in, with huge pages, when
+// it is large enough to gain from them: the first touch of a huge page
+// clears all 2 MB of it, which a small array would not repay. A refusal
+// changes nothing else.
 void AdviseHugePages(void* start, std::size_t bytes);
 
 // Raw storage of at least `bytes`: from its own mapping, starting on a huge

@@ -24,7 +24,6 @@ TSizedRun::TSizedRun(TPictureShape shape, Facets facets, int threads)
     ownFacets_ = std::make_unique<TFacetGrid[]>(1);
     ownDrawList_ = std::make_unique<TFacet[]>(kDrawListSize);
   }
-  if (!ownFacets_) PrepareFacetArrays();
   facets_ = ownFacets_ ? ownFacets_.get() : &panel::Facets;
   drawList_ = ownDrawList_ ? ownDrawList_.get() : panel::DrawList;
   if (shape.antialias > 1) large_ = NewPicture(shape.Painted());

@@ -90,11 +90,12 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
   if (!Compile(texts, codes, run)) return Stop(run, TMessage::None);
 
   run.stage = TRunStage::Sizing;
-  if (const TMessage problem = GridProblem(state, run.SegmR, run.SegmS); problem != TMessage::None)
-    return Stop(run, problem);
+  const TGridCheck grid = CheckGrid(state, run.SegmR, run.SegmS);
+  if (grid.problem != TMessage::None) return Stop(run, grid.problem);
 
   run.stage = TRunStage::Sampling;
-  if (!SampleGrid(codes, state, buffers.facets, run, threads)) return Stop(run, TMessage::None);
+  if (!SampleGrid(codes, state, grid.corners, buffers.facets, run, threads))
+    return Stop(run, TMessage::None);
 
   run.stage = TRunStage::Painting;
   PaintSurface(state, buffers, run, presentation, threads);
@@ -114,7 +115,6 @@ std::string TRunOutcome::Text() const {
 }
 
 TRunBuffers ProgramBuffers(ui::TBitmap& picture) {
-  PrepareFacetArrays();
   return {Facets, DrawList, picture};
 }
 

@@ -183,6 +183,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   const std::vector<TDepthKey> order = DrawListOrder(buffers.facets, run.I, run.J);
   run.N = static_cast<std::int32_t>(order.size());
   if (run.N == 0) return;
+  AdviseHugePages(buffers.drawList, order.size() * sizeof(TFacet));
   TWorkers workers(Parts(threads, order.size(), kEntriesPerThread));
   const int parts = workers.Parts();
 

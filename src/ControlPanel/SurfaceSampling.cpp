@@ -5,6 +5,7 @@
 // corner, so that it stops exactly where evaluating corner by corner would.
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "ControlPanel/CornerValues.h"
@@ -63,15 +64,20 @@ float Intensity(const TViewState& state, const TFacet& f) {
 
 namespace {
 
-bool GridFits(const TViewState& state) {
+// The corners the walk visits, or nothing when the grid does not fit.
+std::optional<std::size_t> FittingCorners(const TViewState& state) {
   double r = 0, s = 0;
+  std::size_t corners = 0;
   try {
-    return WalkGrid(Steps(state), r, s, [](std::int32_t i, std::int32_t j, int) {
+    const bool fits = WalkGrid(Steps(state), r, s, [&](std::int32_t i, std::int32_t j, int) {
+      ++corners;
       return i < kGridRows && j < kGridColumns;
     }).complete;
+    if (!fits) return std::nullopt;
   } catch (const numeric::FloatFaultError&) {
-    return true;  // the sampling itself meets the same fault at the same step
+    // The sampling itself meets the same fault at the same step.
   }
+  return corners;
 }
 
 // Why one parameter's walk would never end, if it is one of the two plain
@@ -85,12 +91,12 @@ graph3d::TMessage EndlessReason(double from, double to, std::int32_t count) {
 
 }  // namespace
 
-graph3d::TMessage GridProblem(const TViewState& state, std::int32_t SegmR, std::int32_t SegmS) {
-  if (GridFits(state)) return graph3d::TMessage::None;
+TGridCheck CheckGrid(const TViewState& state, std::int32_t SegmR, std::int32_t SegmS) {
+  if (const std::optional<std::size_t> corners = FittingCorners(state)) return {.corners = *corners};
   for (const graph3d::TMessage reason : {EndlessReason(state.R1, state.R2, SegmR),
                                          EndlessReason(state.S1, state.S2, SegmS)})
-    if (reason != graph3d::TMessage::None) return reason;
-  return graph3d::TMessage::TooManySegments;
+    if (reason != graph3d::TMessage::None) return {.problem = reason};
+  return {.problem = graph3d::TMessage::TooManySegments};
 }
 
 namespace {
@@ -160,9 +166,11 @@ class TWholeCells {
 
 }  // namespace
 
-bool SampleGrid(const TRunCodes& codes, TViewState& state, TFacetGrid& facets,
-                TRunOutcome& run, int threads) {
-  const TCornerValues values(codes, state, threads);
+bool SampleGrid(const TRunCodes& codes, TViewState& state, std::size_t corners,
+                TFacetGrid& facets, TRunOutcome& run, int threads) {
+  const TCornerValues values(codes, state, corners, threads);
+  const std::size_t rowsUsed = corners / 4 / std::max(1, values.Columns()) + 1;
+  AdviseHugePages(facets, std::min<std::size_t>(rowsUsed, kGridRows) * sizeof facets[0]);
 
   // 1. The whole cells, on every core.
   TWorkers workers(Parts(threads, values.Corners() / 4, kCellsPerThread));

@@ -4,6 +4,7 @@
 // the run itself, its tests and its benchmarks.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,20 +16,24 @@ namespace panel {
 // The three compiled formulas, x, y and z.
 using TRunCodes = std::array<graph3d::TPostfixCode, 3>;
 
-// Runs the grid's walk on copies of R and S, evaluating nothing, and tells
-// why the grid it fills would not fit Facets: None when it fits, ZeroRange
-// or NegativeCount when the walk would never end for that reason, else
-// TooManySegments (also for a step too small to move R or S).
-graph3d::TMessage GridProblem(const graph3d::TViewState& state, std::int32_t SegmR,
-                              std::int32_t SegmS);
+// What the grid's walk, run on copies of R and S evaluating nothing, found.
+struct TGridCheck {
+  // Why the grid it fills would not fit Facets: None when it fits, ZeroRange
+  // or NegativeCount when the walk would never end for that reason, else
+  // TooManySegments (also for a step too small to move R or S).
+  graph3d::TMessage problem = graph3d::TMessage::None;
+  // When it fits: the corners the walk visits, up to a fault if it meets one.
+  std::size_t corners = 0;
+};
+TGridCheck CheckGrid(const graph3d::TViewState& state, std::int32_t SegmR, std::int32_t SegmS);
 
-// Fills `facets`, moving state.R and state.S over the grid; sets the
-// outcome's I and J when the walk ends, whole or at a message. Returns false
-// at a message (in the outcome, with the formula that met it). The formulas
-// are evaluated on `threads` workers (0: one per core), with the same
-// result for any number.
-bool SampleGrid(const TRunCodes& codes, graph3d::TViewState& state, TFacetGrid& facets,
-                TRunOutcome& outcome, int threads);
+// Fills `facets`, moving state.R and state.S over the grid, whose walk
+// visits `corners` corners (as CheckGrid tells); sets the outcome's I and J
+// when the walk ends, whole or at a message. Returns false at a message (in
+// the outcome, with the formula that met it). The formulas are evaluated on
+// `threads` workers (0: one per core), with the same result for any number.
+bool SampleGrid(const TRunCodes& codes, graph3d::TViewState& state, std::size_t corners,
+                TFacetGrid& facets, TRunOutcome& outcome, int threads);
 
 // Squared distance from the eye, formed in extended precision and rounded
 // once to Single.

@@ -65,7 +65,9 @@ Sampled Shared(const panel::TRunCodes& codes, TViewState state, panel::TFacetGri
                int threads) {
   Sampled out;
   try {
-    out.completed = panel::SampleGrid(codes, state, facets, out.run, threads);
+    const panel::TGridCheck grid = panel::CheckGrid(state, 1, 1);
+    EXPECT_EQ(grid.problem, graph3d::TMessage::None);
+    out.completed = panel::SampleGrid(codes, state, grid.corners, facets, out.run, threads);
   } catch (const numeric::FloatFaultError& error) {
     out.fault = error.fault;
   }
