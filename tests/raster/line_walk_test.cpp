@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <random>
 #include <utility>
 
+#include "numeric/Checked.h"
 #include "raster/Canvas.h"
 
 namespace raster_test {
@@ -133,6 +136,23 @@ TEST(LineWalk, ColourRunsFromTheFirstColourToTheSecond) {
     canvas.ShadeLine(c.from, c.to, c.c1, c.c2);
     EXPECT_EQ(canvas.VisibleChanges(), RowByRow(c.walk)) << c.what;
   }
+}
+
+// A colour run's increment is (c2 - c1) / n formed in extended precision
+// and rounded to Single; the painter divides in Singles. For every channel
+// step and every length a picture of up to 32768 pixels a side can give a
+// line, both must give the same bits.
+TEST(LineWalk, SingleDivisionGivesTheRoundedExtendedIncrement) {
+  int differences = 0;
+  for (int step = -255; step <= 255; ++step)
+    for (int n = 1; n <= 2 * 32768; ++n) {
+      const float extended =
+          numeric::StoreSingle(static_cast<numeric::Extended>(step) / static_cast<long double>(n));
+      const float single = static_cast<float>(step) / static_cast<float>(n);
+      if (std::bit_cast<std::uint32_t>(extended) != std::bit_cast<std::uint32_t>(single))
+        ++differences;
+    }
+  EXPECT_EQ(differences, 0);
 }
 
 TEST(LineWalk, GetPixelColorReadsRedGreenBlueOfTheVisiblePicture) {

@@ -21,8 +21,9 @@ Extended Compute(TElementary f, Extended x) {
 }
 
 // A direct-mapped table for one function: an argument that lands on a slot
-// replaces the one held there. 4096 slots keep the few hundred distinct
-// values of R and of S on the largest grid mostly apart. A slot is empty
+// replaces the one held there. 1024 slots hold the few hundred distinct
+// values of R and of S a thread meets on the largest grid with few
+// collisions, and cost a small run only 24 KB to set up. A slot is empty
 // while it holds kEmpty, a NaN no formula produces; should an argument
 // carry exactly those bits it is computed every time.
 class Table {
@@ -31,7 +32,7 @@ class Table {
 
   Extended Value(TElementary f, double x) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
-    const std::size_t slot = static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15u) >> 52);
+    const std::size_t slot = static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15u) >> 54);
     if (bits == kEmpty) return Compute(f, x);
     if (keys_[slot] != bits) {
       keys_[slot] = bits;
@@ -41,7 +42,7 @@ class Table {
   }
 
  private:
-  static constexpr std::size_t kSlots = std::size_t{1} << 12;  // the top 12 bits of the hash
+  static constexpr std::size_t kSlots = std::size_t{1} << 10;  // the top 10 bits of the hash
   static constexpr std::uint64_t kEmpty = 0x7FF4'5E5A'11E0'0000u;
   std::array<std::uint64_t, kSlots> keys_;
   std::array<Extended, kSlots> values_;

@@ -11,7 +11,6 @@
 
 #include "Graph3d_2005/raster/LineWalk.h"
 #include "Graph3d_2005/raster/Raster.h"
-#include "numeric/Checked.h"
 
 namespace graph3d {
 
@@ -58,12 +57,16 @@ class RunPainter {
   void First(int x, int y, int n) {
     if (rows_.Contain(y)) std::copy(start_.begin(), start_.end(), cursor_.At(x, y));
     if (n == 0) return;  // one pixel: no increments, no division
-    const auto increment = [&](int c) {
-      return numeric::StoreSingle(static_cast<numeric::Extended>(end_[c] - start_[c]) / n);
-    };
+    // Each increment is (end - start) / n formed in extended precision and
+    // rounded to Single. Both operands are integers a Single holds exactly
+    // (|end - start| <= 255, n below 2^24), and rounding a quotient of
+    // Singles first to 64 bits and then to 24 gives the correctly rounded
+    // Single quotient, so the packed Single division gives the same bits.
     // Set lane by lane in registers: a vector load of values just stored one
     // by one would wait for the stores.
-    increment_ = _mm_setr_ps(increment(0), increment(1), increment(2), 0.0f);
+    const __m128i steps = _mm_setr_epi32(end_[0] - start_[0], end_[1] - start_[1],
+                                         end_[2] - start_[2], 0);
+    increment_ = _mm_div_ps(_mm_cvtepi32_ps(steps), _mm_set1_ps(static_cast<float>(n)));
     value_ = _mm_setr_ps(start_[0], start_[1], start_[2], 0.0f);
   }
 
