@@ -3,12 +3,38 @@
 // 24 bits a pixel in the byte order blue, green, red, row 0 at the top, rows
 // padded to a multiple of four bytes. A new or enlarged bitmap is white.
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace ui {
 
 enum class PixelFormat { Device, Bits24 };
+
+// Gives a large block its pages in one call before anything is written to
+// it: a picture faulted in page by page, on its first fill, took twice as
+// long to allocate and fill.
+template <class T>
+struct TPrefaultingAllocator {
+  using value_type = T;
+  TPrefaultingAllocator() = default;
+  template <class U>
+  TPrefaultingAllocator(const TPrefaultingAllocator<U>&) {}
+  T* allocate(std::size_t n);
+  void deallocate(T* block, std::size_t n) { std::allocator<T>().deallocate(block, n); }
+  friend bool operator==(const TPrefaultingAllocator&, const TPrefaultingAllocator&) = default;
+};
+
+// Asks the system to back the whole pages of [start, start + bytes) now.
+void Prefault(void* start, std::size_t bytes);
+
+template <class T>
+T* TPrefaultingAllocator<T>::allocate(std::size_t n) {
+  T* block = std::allocator<T>().allocate(n);
+  Prefault(block, n * sizeof(T));
+  return block;
+}
 
 class TBitmap {
  public:
@@ -32,7 +58,7 @@ class TBitmap {
 
   PixelFormat format_ = PixelFormat::Device;
   int width_ = 0, height_ = 0, stride_ = 0;
-  std::vector<std::uint8_t> bytes_;
+  std::vector<std::uint8_t, TPrefaultingAllocator<std::uint8_t>> bytes_;
 };
 
 }  // namespace ui
