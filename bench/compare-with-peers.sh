@@ -1,48 +1,37 @@
 #!/usr/bin/env bash
 # Whole-process times of tessaline beside two other plotting programs doing
 # the same torus job (their scripts live outside this repository, in the
-# folder given as PEERS), alternating the programs round by round and
-# reporting medians, since a shared machine makes single timings noisy.
+# folder given as PEERS), and of `tessaline eval 1` beside a C program that
+# prints "1". hyperfine runs each command without a shell in between,
+# alternating nothing but warming each up and taking many runs: on a shared
+# machine only ratios measured in one sitting mean anything.
 #
-# usage: bench/compare-with-peers.sh PEERS [ROUNDS]
-#   needs gnuplot (gnuplot-nox) and Debian's python3-matplotlib.
+# usage: bench/compare-with-peers.sh PEERS [RUNS]
+#   needs Debian's hyperfine, gnuplot-nox and python3-matplotlib.
 set -euo pipefail
 peers=$(cd "$1" && pwd)
-rounds=${2:-7}
+runs=${2:-15}
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${TESSALINE:-$root/build/release/src/app/tessaline}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# Microseconds since the epoch, from the shell itself: starting `date`
-# would add a process start to every timing.
-now_us() { echo "${EPOCHREALTIME/./}"; }
-
-# Milliseconds one command takes, its output thrown away.
-elapsed() {
-  local start end
-  start=$(now_us)
-  "$@" >/dev/null 2>&1
-  end=$(now_us)
-  echo $(((end - start) / 1000))
+# Mean seconds of each command, in order, from hyperfine's JSON report.
+means() {
+  python3 -c 'import json, sys
+for result in json.load(open(sys.argv[1]))["results"]: print(result["mean"])' "$1"
 }
 
-median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
-
 job() {  # job NAME NU NV
-  local name=$1 nu=$2 nv=$3 t=() g=() m=()
-  for ((i = 0; i < rounds; i++)); do
-    t+=("$(elapsed "$program" render --segm-r "$nu" --segm-s "$nv" -o "$scratch/t.png")")
-    g+=("$(cd "$peers" && elapsed gnuplot -e "NU=$nu;NV=$nv;OUT='$scratch/g.png'" \
-           gnuplot/torus_lambert.gp)")
-    m+=("$(cd "$peers" && elapsed /usr/bin/python3 mpl/torus.py "$nu" "$nv" "$scratch/m.png")")
-  done
-  local tm gm mm
-  tm=$(printf '%s\n' "${t[@]}" | median)
-  gm=$(printf '%s\n' "${g[@]}" | median)
-  mm=$(printf '%s\n' "${m[@]}" | median)
-  printf '%-22s tessaline %5d ms   gnuplot %5d ms (%5.1fx)   matplotlib %5d ms (%5.1fx)\n' \
-    "$name" "$tm" "$gm" "$(awk "BEGIN {print $gm / $tm}")" "$mm" "$(awk "BEGIN {print $mm / $tm}")"
+  local name=$1 nu=$2 nv=$3
+  (cd "$peers" && hyperfine -N --style none --warmup 2 --runs "$runs" --export-json "$scratch/job.json" \
+    "$program render --segm-r $nu --segm-s $nv -o $scratch/t.png" \
+    "gnuplot -e \"NU=$nu;NV=$nv;OUT='$scratch/g.png'\" gnuplot/torus_lambert.gp" \
+    "/usr/bin/python3 mpl/torus.py $nu $nv $scratch/m.png" >/dev/null)
+  means "$scratch/job.json" | awk -v name="$name" '
+    {t[NR] = $1 * 1000}
+    END {printf "%-18s tessaline %7.1f ms   gnuplot %7.1f ms (%5.1fx)   matplotlib %7.1f ms (%5.1fx)\n",
+                name, t[1], t[2], t[2] / t[1], t[3], t[3] / t[1]}'
 }
 
 job "default, 20 x 10" 20 10
@@ -51,12 +40,9 @@ job "largest, 498 x 98" 498 98
 # Start-up: the program beside a C program that only prints "1".
 printf '#include <stdio.h>\nint main(void) { puts("1"); return 0; }\n' > "$scratch/one.c"
 cc -O2 -o "$scratch/one" "$scratch/one.c"
-e=() c=()
-for ((i = 0; i < rounds * 3; i++)); do
-  start=$(now_us); "$program" eval 1 >/dev/null; e+=($(($(now_us) - start)))
-  start=$(now_us); "$scratch/one" >/dev/null; c+=($(($(now_us) - start)))
-done
-em=$(printf '%s\n' "${e[@]}" | median)
-cm=$(printf '%s\n' "${c[@]}" | median)
-printf '%-22s tessaline eval 1 %5d us   C program %5d us   difference %5d us\n' \
-  "start-up" "$em" "$cm" "$((em - cm))"
+hyperfine -N --style none --warmup 5 --runs $((runs * 4)) --export-json "$scratch/start.json" \
+  "$program eval 1" "$scratch/one" >/dev/null
+means "$scratch/start.json" | awk '
+  {t[NR] = $1 * 1000}
+  END {printf "%-18s tessaline eval 1 %5.2f ms   C program %5.2f ms   difference %5.2f ms\n",
+              "start-up", t[1], t[2], t[1] - t[2]}'
