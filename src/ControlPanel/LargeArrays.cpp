@@ -12,7 +12,9 @@ std::uintptr_t RoundUp(std::uintptr_t n) { return (n + kHugePage - 1) & ~(kHugeP
 
 // Below this an array is left to small pages, and a block comes from the
 // heap: a huge page or a mapping of its own would cost more than it saves.
-constexpr std::size_t kLarge = kHugePage / 2;
+// A huge page is cleared whole on its first touch: the largest grid's arrays
+// (0.8 to 6 MB) gain from them, the default run's (under 300 KB) do not.
+constexpr std::size_t kLarge = kHugePage / 4;
 
 }  // namespace
 

@@ -37,17 +37,29 @@ double VecLength(TPoint3D A) {
                                          static_cast<Extended>(A.z) * A.z));
 }
 
+namespace {
+// The quotient stays extended between the two divisions.
+double Quotient(double dot, double lengthA, double lengthB) {
+  return StoreDouble(numeric::Divide(numeric::Divide(dot, lengthA), lengthB));
+}
+}  // namespace
+
 double UnboundedCosine(TPoint3D A, TPoint3D B) {
   const double dot = Dot(A, B);
   const double lengthA = VecLength(A);
   const double lengthB = VecLength(B);
-  // The quotient stays extended between the two divisions.
-  return StoreDouble(numeric::Divide(numeric::Divide(dot, lengthA), lengthB));
+  return Quotient(dot, lengthA, lengthB);
 }
 
 double CosAngle(TPoint3D A, TPoint3D B) {
-  if (VecLength(A) < kShortest || VecLength(B) < kShortest) return 0;
-  return UnboundedCosine(A, B);
+  // Each length is formed once: the bound's check and the quotient use the
+  // same values, and the faults come in the same order, A's length, B's
+  // (only when A's passed the bound), then the dot product's.
+  const double lengthA = VecLength(A);
+  if (lengthA < kShortest) return 0;
+  const double lengthB = VecLength(B);
+  if (lengthB < kShortest) return 0;
+  return Quotient(Dot(A, B), lengthA, lengthB);
 }
 
 }  // namespace graph3d
