@@ -102,11 +102,12 @@ TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& 
   double r = 0, s = 0;
   const GridSteps steps{state.R1, state.R2, state.DR, state.S1, state.S2, state.DS};
   try {
-    WalkGrid(steps, r, s, [&](std::int32_t i, std::int32_t j, int k) {
+    const GridSize size = WalkGrid(steps, r, s, [&](std::int32_t i, std::int32_t j, int k) {
       corners_.Fill(count_, distinct.IndexOf(count_, i, j, k, r, s));
       ++count_;
       return true;
     });
+    end_ = TWalkEnd{size.I, size.J, r, s};
   } catch (const numeric::FloatFaultError&) {
     // The sampling's own walk meets the same fault after the last corner.
   }

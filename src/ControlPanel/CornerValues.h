@@ -6,6 +6,7 @@
 // then takes each corner's values in the walk's own order.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "ControlPanel/SurfaceSteps.h"
@@ -40,10 +41,19 @@ class TCornerValues {
   std::size_t Corners() const { return count_; }
   std::int32_t Columns() const { return columns_; }
 
+  // Where the walk ended, rows and columns filled and R and S, when it went
+  // to its end without a fault.
+  struct TWalkEnd {
+    std::int32_t I, J;
+    double R, S;
+  };
+  const std::optional<TWalkEnd>& End() const { return end_; }
+
  private:
   TUnfilled<std::uint32_t> corners_;  // index into points_, in walk order
   std::size_t count_ = 0;             // corners visited
   std::int32_t columns_ = 0;
+  std::optional<TWalkEnd> end_;
   TUnfilled<TPointValues> points_;
 };
 

@@ -186,8 +186,17 @@ bool SampleGrid(const TRunCodes& codes, TViewState& state, std::size_t corners,
     }
   });
 
-  // 2. The walk again, for R and S, and the rest corner by corner, in which
-  // the sampling meets its message or fault at the same point.
+  // 2. Every cell whole: the walk ended where the values' own walk did.
+  if (whole.Count() * 4 == values.Corners() && values.End()) {
+    state.R = values.End()->R;
+    state.S = values.End()->S;
+    run.I = values.End()->I;
+    run.J = values.End()->J;
+    return true;
+  }
+
+  // 3. Else the walk again, for R and S, and the rest corner by corner, in
+  // which the sampling meets its message or fault at the same point.
   const std::size_t skipped = 4 * whole.Count();
   std::size_t corner = 0;
   const GridSize size =
