@@ -12,6 +12,7 @@
 // the triangle itself.
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -102,15 +103,20 @@ TCornerPixel ProjectCorner(const TView& view, TPoint3D corner) {
 // (I - 1, J - 1), which the entries' corners lie on.
 class TGridPixels {
  public:
-  TGridPixels(const TView& view, const TFacetGrid& facets, std::int32_t I, std::int32_t J,
-              TWorkers& workers)
-      : facets_(facets), columns_(J - 1), pixels_(std::size_t(I - 1) * (J - 1)) {
-    const std::int32_t rows = I - 1, share = (rows + workers.Parts() - 1) / workers.Parts();
-    workers.Run([&](int part) {
-      for (std::int32_t i = 1 + part * share; i <= std::min(rows, (part + 1) * share); ++i)
+  TGridPixels(const TFacetGrid& facets, std::int32_t I, std::int32_t J)
+      : facets_(facets), rows_(I - 1), columns_(J - 1), pixels_(std::size_t(I - 1) * (J - 1)) {}
+
+  // Projects rows until none is left; any number of threads may call it at
+  // once, each taking the next rows as it goes.
+  void Project(const TView& view) {
+    constexpr std::int32_t kRowsATake = 4;
+    for (;;) {
+      const std::int32_t first = nextRow_.fetch_add(kRowsATake);
+      if (first > rows_) return;
+      for (std::int32_t i = first; i <= std::min(rows_, first + kRowsATake - 1); ++i)
         for (std::int32_t j = 1; j <= columns_; ++j)
           pixels_.Fill(Index(i, j), ProjectCorner(view, facets_[i][j].Corner[0]));
-    });
+    }
   }
 
   // The pixel of `corner`, which normally is the point of cell (i, j); when
@@ -126,8 +132,9 @@ class TGridPixels {
     return std::size_t(i - 1) * columns_ + (j - 1);
   }
   const TFacetGrid& facets_;
-  std::int32_t columns_;
+  std::int32_t rows_, columns_;
   TUnfilled<TCornerPixel> pixels_;
+  std::atomic<std::int32_t> nextRow_{1};
 };
 
 // An entry's corners as pixels and its triangles' corner colours, or the
@@ -180,16 +187,23 @@ void PaintBand(const TUnfilled<TProjected>& projected, std::int32_t hi, std::int
 
 void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& run,
                   TRunPresentation& presentation, int threads) {
-  const std::vector<TDepthKey> order = DrawListOrder(buffers.facets, run.I, run.J);
-  run.N = static_cast<std::int32_t>(order.size());
+  run.N = std::max(0, run.I - 2) * std::max(0, run.J - 2);
   if (run.N == 0) return;
-  AdviseHugePages(buffers.drawList, order.size() * sizeof(TFacet));
-  TWorkers workers(Parts(threads, order.size(), kEntriesPerThread));
+  AdviseHugePages(buffers.drawList, std::size_t(run.N) * sizeof(TFacet));
+  TWorkers workers(Parts(threads, std::size_t(run.N), kEntriesPerThread));
   const int parts = workers.Parts();
 
-  // 1. Every grid point projected once; then the list in its sorted order,
-  // each entry with its corners' pixels and colours, in contiguous shares.
-  const TGridPixels grid(view, buffers.facets, run.I, run.J, workers);
+  // 1. The list's order, and every grid point projected once: one part
+  // sorts while the others project, and joins them when it is done.
+  std::vector<TDepthKey> order;
+  TGridPixels grid(buffers.facets, run.I, run.J);
+  workers.Run([&](int part) {
+    if (part == 0) order = DrawListOrder(buffers.facets, run.I, run.J);
+    grid.Project(view);
+  });
+
+  // 2. The list in its sorted order, each entry with its corners' pixels and
+  // colours, in contiguous shares.
   TUnfilled<TProjected> projected(order.size());
   const std::int32_t share = (run.N + parts - 1) / parts;
   workers.Run([&](int part) {
@@ -205,7 +219,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
     }
   });
 
-  // 2. From the farthest entry to the nearest, in bands, a chunk at a time;
+  // 3. From the farthest entry to the nearest, in bands, a chunk at a time;
   // the repaints due after an entry follow its chunk, and a fault ends the
   // painting where drawing one triangle after the other would meet it.
   ui::TBitmap& picture = buffers.picture;
