@@ -9,7 +9,7 @@ int Parts(int threads, std::size_t items, std::size_t perPart) {
   return std::max(1, std::min(cores, static_cast<int>(items / perPart) + 1));
 }
 
-TWorkers::TWorkers(int parts) {
+TWorkers::TWorkers(int parts) : thrown_(std::max(parts, 1)) {
   for (int part = 1; part < parts; ++part) helpers_.emplace_back(&TWorkers::Serve, this, part);
 }
 
@@ -30,9 +30,25 @@ void TWorkers::Run(const std::function<void(int)>& work) {
     ++round_;
   }
   started_.notify_all();
-  work(0);
-  std::unique_lock lock(mutex_);
-  finished_.wait(lock, [this] { return running_ == 0; });
+  RunPart(work, 0);
+  {
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this] { return running_ == 0; });
+  }
+  std::exception_ptr first;
+  for (std::exception_ptr& thrown : thrown_) {
+    if (!first) first = thrown;
+    thrown = nullptr;
+  }
+  if (first) std::rethrow_exception(first);
+}
+
+void TWorkers::RunPart(const std::function<void(int)>& work, int part) noexcept {
+  try {
+    work(part);
+  } catch (...) {
+    thrown_[part] = std::current_exception();
+  }
 }
 
 void TWorkers::Serve(int part) {
@@ -44,7 +60,7 @@ void TWorkers::Serve(int part) {
     done = round_;
     const std::function<void(int)>& work = *work_;
     lock.unlock();
-    work(part);
+    RunPart(work, part);
     lock.lock();
     if (--running_ == 0) finished_.notify_one();
   }

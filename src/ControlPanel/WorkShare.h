@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -31,11 +32,14 @@ class TWorkers {
   int Parts() const { return static_cast<int>(helpers_.size()) + 1; }
 
   // Runs work(part) for every part, part 0 on this thread; returns when all
-  // have ended. The work must not throw.
+  // have ended. An exception a part throws is thrown again here then, the
+  // lowest part's if several threw.
   void Run(const std::function<void(int)>& work);
 
  private:
   void Serve(int part);
+  // Runs one part, keeping what it throws.
+  void RunPart(const std::function<void(int)>& work, int part) noexcept;
 
   std::mutex mutex_;
   std::condition_variable started_, finished_;
@@ -43,6 +47,7 @@ class TWorkers {
   std::uint64_t round_ = 0;  // counts the calls of Run
   int running_ = 0;          // helpers still on this round's work
   bool ending_ = false;
+  std::vector<std::exception_ptr> thrown_;  // by part, this round
   std::vector<std::thread> helpers_;
 };
 

@@ -7,16 +7,23 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <thread>
 
 #include "Graph3d_2005/Draw3D.h"
+#include "Graph3d_2005/formula/Formula.h"
 #include "platform/HeadlessPresenter.h"
 
 namespace {
 int allocations = 0;
 }
 
+namespace {
+thread_local bool refusing = false;  // this thread's allocations fail
+}
+
 void* operator new(std::size_t size) {
   ++allocations;
+  if (refusing) throw std::bad_alloc();
   if (void* block = std::malloc(size ? size : 1)) return block;
   throw std::bad_alloc();
 }
@@ -50,6 +57,24 @@ TEST(Evaluation, SucceedsWithoutAllocating) {
   const int beforeFailure = allocations;
   view.EvaluateCode(code, message);
   EXPECT_GT(allocations, beforeFailure);  // the counter does see a long message stored
+}
+
+// A thread that gets no memory for its tables still evaluates, to the same
+// value, computing each function every time.
+TEST(Evaluation, SucceedsWithoutMemoryForTheRememberedValues) {
+  TPostfixCode code;
+  ASSERT_EQ(CompileFormula("sin(r)*cos(s)+exp(r)-ln(s)+arctan(r)", code), TMessage::None);
+  const TVariables at{.R = 0.5, .S = 0.25};
+  const TEvaluation expected = EvaluateFormula(code, at);
+  TEvaluation got;
+  std::thread fresh([&] {  // a thread of its own has no tables yet
+    refusing = true;
+    got = EvaluateFormula(code, at);
+    refusing = false;
+  });
+  fresh.join();
+  EXPECT_EQ(got.message, TMessage::None);
+  EXPECT_EQ(got.value, expected.value);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -50,6 +53,26 @@ TEST(Workers, EveryPartRunsOnceEachRoundAndIsDoneWhenRunReturns) {
     }
     for (int part = 0; part < parts; ++part) EXPECT_EQ(runs[part], 300);
   }
+}
+
+// What a part throws reaches the caller once every part has ended, the
+// lowest part's first; the next round starts clean.
+TEST(Workers, WhatAPartThrowsIsThrownByRun) {
+  panel::TWorkers workers(3);
+  std::vector<int> ended(3, 0);
+  try {
+    workers.Run([&](int part) {
+      ended[part] = 1;
+      if (part >= 1) throw std::runtime_error("part " + std::to_string(part));
+    });
+    ADD_FAILURE() << "nothing was thrown";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "part 1");
+  }
+  EXPECT_EQ(ended, (std::vector<int>{1, 1, 1}));
+  std::atomic<int> runs = 0;
+  EXPECT_NO_THROW(workers.Run([&](int) { ++runs; }));
+  EXPECT_EQ(runs, 3);
 }
 
 TEST(LargeStorage, LargeBlocksStartOnAHugePageAndSmallOnesComeFromTheHeap) {

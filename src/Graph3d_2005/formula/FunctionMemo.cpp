@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <new>
 
 namespace graph3d {
 namespace {
@@ -56,8 +57,10 @@ thread_local std::array<std::unique_ptr<Table>, static_cast<std::size_t>(TElemen
 
 Extended Elementary(TElementary f, double x) {
   std::unique_ptr<Table>& table = tables[static_cast<std::size_t>(f)];
-  if (!table) table = std::make_unique<Table>();
-  return table->Value(f, x);
+  if (!table) table.reset(new (std::nothrow) Table);
+  // Without memory for a table the value is computed each time: remembering
+  // is only a saving, and evaluating must not fail for want of it.
+  return table ? table->Value(f, x) : Compute(f, x);
 }
 
 }  // namespace graph3d
