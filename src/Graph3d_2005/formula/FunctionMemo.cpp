@@ -57,10 +57,16 @@ thread_local std::array<std::unique_ptr<Table>, static_cast<std::size_t>(TElemen
 
 Extended Elementary(TElementary f, double x) {
   std::unique_ptr<Table>& table = tables[static_cast<std::size_t>(f)];
-  if (!table) table.reset(new (std::nothrow) Table);
-  // Without memory for a table the value is computed each time: remembering
-  // is only a saving, and evaluating must not fail for want of it.
-  return table ? table->Value(f, x) : Compute(f, x);
+  if (!table) {
+    try {
+      table = std::make_unique<Table>();
+    } catch (const std::bad_alloc&) {
+      // Remembering is only a saving: without memory for a table the value
+      // is computed each time, and evaluating does not fail for want of it.
+      return Compute(f, x);
+    }
+  }
+  return table->Value(f, x);
 }
 
 }  // namespace graph3d
