@@ -35,4 +35,12 @@ void DesktopTest::ActivatePanel() {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&PanelWindow()));
 }
 
+QLineEdit& DesktopTest::Retype(const ui::TEdit* edit, const char* text) {
+  QLineEdit& line = Edit(edit);
+  line.setFocus(Qt::MouseFocusReason);
+  line.selectAll();
+  QTest::keyClicks(&line, text);
+  return line;
+}
+
 }  // namespace qt_test

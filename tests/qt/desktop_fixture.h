@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
 #include <vector>
@@ -37,6 +38,10 @@ class DesktopTest : public ::testing::Test {
   panel::TControl_Panel& Panel() { return *panel::Control_Panel; }
   // Makes the panel the active window, so that focus moves inside it.
   void ActivatePanel();
+  // The line edit showing an edit control.
+  QLineEdit& Edit(const ui::TEdit* edit) { return static_cast<QLineEdit&>(Widget(*edit)); }
+  // Clicks into the edit and types `text` over the whole of its text.
+  QLineEdit& Retype(const ui::TEdit* edit, const char* text);
 
   QApplication& app_ = App();
   qt::QtPresenter presenter;

@@ -34,7 +34,6 @@ using testing_support::SameTextsRun;
 class DesktopToolsTest : public DesktopTest {
  protected:
   QWidget& Picture() { return Widget(*graph3d::Draw3D->Image); }
-  QLineEdit& Edit(const ui::TEdit* edit) { return static_cast<QLineEdit&>(Widget(*edit)); }
   const ui::TBitmap& Shown() { return graph3d::Draw3D->Image->Picture; }
 
   void SendMouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
@@ -237,10 +236,7 @@ TEST_F(DesktopToolsTest, AWheelNotchTowardTheScreenZoomsIn) {
 
 TEST_F(DesktopToolsTest, EnterInAnEditRecomputesYToThenStarts) {
   ActivatePanel();
-  QLineEdit& x2 = Edit(Panel().EditX2);
-  x2.setFocus(Qt::MouseFocusReason);
-  x2.selectAll();
-  QTest::keyClicks(&x2, "10");
+  QLineEdit& x2 = Retype(Panel().EditX2, "10");
   QTest::keyClick(&x2, Qt::Key_Return);
   EXPECT_EQ(Edit(Panel().EditY2).text(), "10.00");
   EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted);
@@ -261,10 +257,7 @@ TEST_F(DesktopToolsTest, EnterOrSpaceOnAFocusedButtonPressesIt) {
 
 TEST_F(DesktopToolsTest, AfterAnErrorBoxTheEditConcernedHasTheFocusWithItsTextSelected) {
   ActivatePanel();
-  QLineEdit& z = Edit(Panel().EditRovZ);
-  z.setFocus(Qt::MouseFocusReason);
-  z.selectAll();
-  QTest::keyClicks(&z, "2*sqrt(r-9)");
+  QLineEdit& z = Retype(Panel().EditRovZ, "2*sqrt(r-9)");
   Edit(Panel().EditSegmS).setFocus(Qt::MouseFocusReason);
   QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
   ASSERT_EQ(boxes.size(), 1u);

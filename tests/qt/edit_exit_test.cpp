@@ -27,15 +27,11 @@ class EditExitTest : public DesktopTest {
     };
   }
 
-  QLineEdit& Edit(const ui::TEdit* edit) { return static_cast<QLineEdit&>(Widget(*edit)); }
 
   // Types a new text over the whole of EditX2.
   void TypeIntoX2(const char* text) {
     ActivatePanel();
-    QLineEdit& x2 = Edit(Panel().EditX2);
-    x2.setFocus(Qt::MouseFocusReason);
-    x2.selectAll();
-    QTest::keyClicks(&x2, text);
+    Retype(Panel().EditX2, text);
   }
 
   std::vector<std::string> events;

@@ -37,10 +37,7 @@ TEST_F(DesktopTest, BoxesShowTheirCaptionAndUtf8Text) {
 
 TEST_F(DesktopTest, FaultInStartIsReportedAndTheProgramGoesOn) {
   ActivatePanel();
-  auto& segments = static_cast<QLineEdit&>(Widget(*Panel().EditSegmR));
-  segments.setFocus(Qt::MouseFocusReason);
-  segments.selectAll();
-  QTest::keyClicks(&segments, "1e40");
+  Retype(Panel().EditSegmR, "1e40");
   QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
 
   ASSERT_EQ(boxes.size(), 1u);
@@ -48,12 +45,9 @@ TEST_F(DesktopTest, FaultInStartIsReportedAndTheProgramGoesOn) {
   EXPECT_EQ(boxes[0].text, "Floating point overflow.");
   // Still answering: back in the panel, leaving x to recomputes y to.
   ActivatePanel();
-  auto& x2 = static_cast<QLineEdit&>(Widget(*Panel().EditX2));
-  x2.setFocus(Qt::MouseFocusReason);
-  x2.selectAll();
-  QTest::keyClicks(&x2, "10");
+  QLineEdit& x2 = Retype(Panel().EditX2, "10");
   QTest::keyClick(&x2, Qt::Key_Tab);
-  EXPECT_EQ(static_cast<QLineEdit&>(Widget(*Panel().EditY2)).text(), "10.00");
+  EXPECT_EQ(Edit(Panel().EditY2).text(), "10.00");
 }
 
 }  // namespace
