@@ -58,6 +58,7 @@ TFacet DrawListEntry(const TFacetGrid& facets, std::int32_t I, std::int32_t J, s
 
 std::vector<TDepthKey> DrawListOrder(const TFacetGrid& facets, std::int32_t I, std::int32_t J) {
   std::vector<TDepthKey> keys;
+  keys.reserve(std::size_t(std::max(0, I - 2)) * std::max(0, J - 2));
   for (std::int32_t i = 1; i <= I - 2; ++i)
     for (std::int32_t j = 1; j <= J - 2; ++j)
       keys.push_back({facets[i][j].Depth, static_cast<std::int32_t>(keys.size())});
