@@ -46,8 +46,8 @@ std::string FourDigits(double value) {
   return Trimmed(value, 3 - exponent);
 }
 
-std::optional<TAngleTexts> DraggedAngles(const std::string& alfa, const std::string& beta,
-                                         int dx, int dy) {
+std::optional<TAngleTexts> DraggedAngles(const std::string& alfa, const std::string& beta, int dx,
+                                         int dy) {
   const std::optional<double> startAlfa = Read(alfa), startBeta = Read(beta);
   if (!startAlfa || !startBeta) return std::nullopt;
   const double horizontal = *startAlfa - dx / 2.0;

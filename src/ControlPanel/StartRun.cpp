@@ -1,5 +1,5 @@
-// The Start command in its order: check and read the panel, show and clear the
-// picture, set up the view, compile, check the grid, sample and paint.
+// The Start command in its order: check and read the panel, show and clear
+// the picture, set up the view, compile, check the grid, sample and paint.
 
 #include "ControlPanel/StartRun.h"
 
@@ -115,9 +115,10 @@ std::string TRunOutcome::Text() const {
     case End::Painted: return "";
     case End::Message: {
       std::string text(graph3d::MessageText(message));
-      if (notANumber)
-        text.append("\n").append(FieldName(notANumber->field)).append(": \"")
-            .append(notANumber->text).append("\"");
+      if (notANumber) {  // the edit and its text, on a line of their own
+        text.append("\n").append(FieldName(notANumber->field));
+        text.append(": \"").append(notANumber->text).append("\"");
+      }
       return text;
     }
     case End::Fault: return std::string(numeric::FaultText(fault));

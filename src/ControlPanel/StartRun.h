@@ -65,10 +65,10 @@ struct TRunBuffers {
 // The program's facet arrays with the given picture.
 TRunBuffers ProgramBuffers(ui::TBitmap& picture);
 
-// The Start command: refuses a number edit that holds no number, reads the
-// texts into `state` and the run's values,
-// shows and clears the picture, sets up window, view and light, compiles,
-// samples and paints. A floating-point fault ends the run where it arises,
+// The Start command: refuses a number edit that holds no number, with
+// `state` and the picture untouched; reads the texts into `state` and the
+// run's values, shows and clears the picture, sets up window, view and
+// light, compiles, samples and paints. A floating-point fault ends the run where it arises,
 // with `state` and the picture as far as they were written. The formulas
 // are evaluated on `threads` workers (0: one per core); the outcome, the
 // state and the picture are the same for any number.
