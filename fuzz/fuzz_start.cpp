@@ -1,8 +1,9 @@
 // Arbitrary texts in the 17 typed edits of the control panel, then a Start
-// run. Every run must end in one of three ways: the picture painted, a
-// message at the step that gives it, or a floating-point fault. Afterwards
-// a run with the default texts must paint the same picture as a fresh run
-// does: nothing of the fuzzed run may linger.
+// run. Every run must end in one of four ways: a text that is not a number
+// refused untouched, the picture painted, a message at the step that gives
+// it, or a floating-point fault. Afterwards a run with the default texts
+// must paint the same picture as a fresh run does: nothing of the fuzzed run
+// may linger.
 //
 // The input holds one text per line, for the typed edits in the panel's tab
 // order; an edit without a line keeps its default text.
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ControlPanel/NumberCheck.h"
 #include "ControlPanel/StartRun.h"
 #include "ControlPanel/UpperY.h"
 #include "Endings.h"
@@ -55,8 +57,9 @@ bool AllPixels(const ui::TBitmap& picture, int red, int green, int blue) {
 
 // Counts the repaints a run asks for.
 struct Counting : panel::TRunPresentation {
+  void Show() override { ++shows; }
   void Repaint(bool) override { ++repaints; }
-  int repaints = 0;
+  int shows = 0, repaints = 0;
 };
 
 // One program's view state and pictures, kept from run to run as a user's.
@@ -89,7 +92,9 @@ std::vector<std::string> Lines(std::string_view input) {
 std::string SmallCount(const std::string& text) {
   std::int32_t count = 0;
   try {
-    count = numeric::TruncInt32(numeric::Narrow40(numeric::ReadNumber(text)));
+    const std::optional<numeric::Extended> value = numeric::ReadNumber(text);
+    if (!value) return text;  // the run refuses it
+    count = numeric::TruncInt32(numeric::Narrow40(*value));
   } catch (const numeric::FloatFaultError&) {
     return text;
   }
@@ -127,6 +132,17 @@ void CheckPainted(const TRunOutcome& run, const Counting& counting) {
   Require(counting.repaints == (run.N + 99) / 100, "the painting stopped early");
 }
 
+// A text that is not a number is refused while reading, before the view
+// is shown or the picture touched.
+void CheckRefusal(const Program& program, const TRunOutcome& run, const Counting& counting,
+                  const Picture& before) {
+  Require(run.message == graph3d::TMessage::BadNumber && run.formula < 0,
+          "a refusal with another message");
+  Require(!panel::IsNumber(program.texts[run.notANumber->field]), "a number refused");
+  Require(counting.shows == 0 && counting.repaints == 0, "a refused run was shown");
+  Require(Pixels(program.picture) == before, "a refused run touched the picture");
+}
+
 // A message comes from the step that gives it and ends the run before
 // painting: the picture stays cleared.
 void CheckMessage(const Program& program, const TRunOutcome& run, const Counting& counting) {
@@ -140,10 +156,16 @@ void CheckMessage(const Program& program, const TRunOutcome& run, const Counting
   Require(AllPixels(program.picture, 255, 255, 230), "a message after painting began");
 }
 
-void CheckEnding(const Program& program, const TRunOutcome& run, const Counting& counting) {
+void CheckEnding(const Program& program, const TRunOutcome& run, const Counting& counting,
+                 const Picture& before) {
   switch (run.end) {
     case TRunOutcome::End::Painted: CheckPainted(run, counting); break;
-    case TRunOutcome::End::Message: CheckMessage(program, run, counting); break;
+    case TRunOutcome::End::Message:
+      if (run.notANumber)
+        CheckRefusal(program, run, counting, before);
+      else
+        CheckMessage(program, run, counting);
+      break;
     case TRunOutcome::End::Fault:
       Require(fuzzing::IsFaultText(run.Text()), "an unknown fault report");
       break;
@@ -166,8 +188,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // 1. The fuzzed texts, then Start with them.
   Type(program, Lines({reinterpret_cast<const char*>(data), size}));
+  const Picture before = Pixels(program.picture);
   Counting fuzzed;
-  CheckEnding(program, program.Start(fuzzed), fuzzed);
+  CheckEnding(program, program.Start(fuzzed), fuzzed, before);
 
   // 2. The default texts again paint the default picture.
   program.texts = defaults;

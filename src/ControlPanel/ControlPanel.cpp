@@ -3,8 +3,8 @@
 
 #include "ControlPanel/ControlPanel.h"
 
+#include "ControlPanel/EditNotes.h"
 #include "ControlPanel/MessageField.h"
-#include "ControlPanel/NumberCheck.h"
 #include "ControlPanel/RepaintPacer.h"
 #include "ControlPanel/UpperY.h"
 #include "Graph3d_2005/Draw3D.h"
@@ -17,12 +17,12 @@ TControl_Panel* Control_Panel = nullptr;
 
 namespace {
 
-// Marks a number edit while its text breaks the number rule, and says in
-// its tooltip what the text is read as.
-void MarkMisreadNumber(ui::TEdit& edit) {
-  const std::optional<std::string> readAs = MisreadNumber(edit.Text());
-  edit.SetMarked(readAs.has_value());
-  edit.SetHint(readAs ? "read as " + *readAs : "");
+// Tints an edit while its text needs a note, and shows the note as its
+// tooltip.
+void MarkEdit(field::Field f, ui::TEdit& edit) {
+  const std::string note = EditNote(f, edit.Text());
+  edit.SetMarked(!note.empty());
+  edit.SetHint(note);
 }
 
 // A Start run shown in the view window, its repaints paced to the screen.
@@ -76,8 +76,9 @@ TControl_Panel::TControl_Panel(ui::TApplication& application)
       Start_Button->Click();
     };
   for (int f = 0; f < field::kCount; ++f)
-    if (IsNumberField(static_cast<field::Field>(f)))
-      edits_[f]->OnChange = [edit = edits_[f]](ui::TControl*) { MarkMisreadNumber(*edit); };
+    edits_[f]->OnChange = [f = static_cast<field::Field>(f), edit = edits_[f]](ui::TControl*) {
+      MarkEdit(f, *edit);
+    };
   OnCreate = [this](ui::TControl* sender) { SetDraw3D(sender); };
   Control_Panel = this;
 }
@@ -140,8 +141,10 @@ void TControl_Panel::Exit(ui::TControl*) {
 }
 
 void TControl_Panel::SetY2(ui::TControl*) {
-  ComputeY2(*Draw3D, EditX1->Text(), EditX2->Text(), EditY1->Text(), Draw3D->ClientWidth(),
-            Draw3D->ClientHeight());
+  // An edge that is not a number leaves y to as it was; Start names the edge.
+  if (!ComputeY2(*Draw3D, EditX1->Text(), EditX2->Text(), EditY1->Text(), Draw3D->ClientWidth(),
+                 Draw3D->ClientHeight()))
+    return;
   // Shown with two decimals; the next Start reads it back from there.
   EditY2->SetText(FormatY2(Draw3D->Y2));
 }

@@ -12,6 +12,7 @@ std::optional<field::Field> MessageField(const TRunOutcome& run,
                                          const graph3d::TViewState& state) {
   using namespace field;
   if (run.end == TRunOutcome::End::Painted) return std::nullopt;
+  if (run.notANumber) return run.notANumber->field;
   if (run.formula >= 0 && run.formula < 3) {
     constexpr Field formulas[] = {EditRovX, EditRovY, EditRovZ};
     return formulas[run.formula];

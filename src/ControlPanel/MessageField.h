@@ -1,7 +1,7 @@
 #pragma once
 // The edit a Start run's message is about, for the panel to put the focus
-// on after the box: the formula that failed, or for the grid's messages
-// the range or segments edit concerned.
+// on after the box: the edit that holds no number, the formula that failed,
+// or for the grid's messages the range or segments edit concerned.
 
 #include <optional>
 

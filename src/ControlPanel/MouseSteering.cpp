@@ -29,21 +29,30 @@ void TMouseSteering::Mouse(ui::TMouseAction action, int x, int y) {
 }
 
 void TMouseSteering::Drag(int x, int y) {
-  const TAngleTexts angles = DraggedAngles(startAlfa_, startBeta_, x - startX_, y - startY_);
-  if (angles.alfa == panel_.EditAlfa->Text() && angles.beta == panel_.EditBeta->Text()) return;
-  panel_.EditAlfa->SetText(angles.alfa);
-  panel_.EditBeta->SetText(angles.beta);
+  const std::optional<TAngleTexts> angles =
+      DraggedAngles(startAlfa_, startBeta_, x - startX_, y - startY_);
+  if (!angles) {  // no angle to turn from: the drag ends on Start's box
+    lastFailed_ = true;
+    return;
+  }
+  if (angles->alfa == panel_.EditAlfa->Text() && angles->beta == panel_.EditBeta->Text()) return;
+  panel_.EditAlfa->SetText(angles->alfa);
+  panel_.EditBeta->SetText(angles->beta);
   RequestRun();
 }
 
 void TMouseSteering::Wheel(int notches) {
   if (notches == 0) return;
-  const TWindowTexts window =
+  const std::optional<TWindowTexts> window =
       ZoomedWindow(panel_.EditX1->Text(), panel_.EditX2->Text(), panel_.EditY1->Text(),
                    panel_.EditY2->Text(), notches);
-  panel_.EditX1->SetText(window.x1);
-  panel_.EditX2->SetText(window.x2);
-  panel_.EditY1->SetText(window.y1);
+  if (!window) {  // no window to zoom: Start's box names the edge
+    panel_.Plocha(nullptr);
+    return;
+  }
+  panel_.EditX1->SetText(window->x1);
+  panel_.EditX2->SetText(window->x2);
+  panel_.EditY1->SetText(window->y1);
   panel_.SetY2(nullptr);
   RequestRun();
 }

@@ -12,7 +12,12 @@
 namespace panel {
 namespace {
 
-double Read(const std::string& text) { return numeric::StoreDouble(numeric::ReadNumber(text)); }
+// A typed number as the nearest Double; nothing when the text is not one.
+std::optional<double> Read(const std::string& text) {
+  const std::optional<numeric::Extended> value = numeric::ReadNumber(text);
+  if (!value) return std::nullopt;
+  return numeric::StoreDouble(*value);
+}
 
 // Fixed notation with `decimals` decimals, then trailing zeros and a bare
 // point dropped; a negative zero reads as "0".
@@ -41,21 +46,28 @@ std::string FourDigits(double value) {
   return Trimmed(value, 3 - exponent);
 }
 
-TAngleTexts DraggedAngles(const std::string& alfa, const std::string& beta, int dx, int dy) {
-  const double horizontal = Read(alfa) - dx / 2.0;
-  const double vertical = std::clamp(Read(beta) + dy / 2.0, -90.0, 90.0);
-  return {ShortDecimal(horizontal), ShortDecimal(vertical)};
+std::optional<TAngleTexts> DraggedAngles(const std::string& alfa, const std::string& beta, int dx,
+                                         int dy) {
+  const std::optional<double> startAlfa = Read(alfa), startBeta = Read(beta);
+  if (!startAlfa || !startBeta) return std::nullopt;
+  const double horizontal = *startAlfa - dx / 2.0;
+  const double vertical = std::clamp(*startBeta + dy / 2.0, -90.0, 90.0);
+  return TAngleTexts{ShortDecimal(horizontal), ShortDecimal(vertical)};
 }
 
-TWindowTexts ZoomedWindow(const std::string& x1, const std::string& x2, const std::string& y1,
-                          const std::string& y2, int notches) {
+std::optional<TWindowTexts> ZoomedWindow(const std::string& x1, const std::string& x2,
+                                         const std::string& y1, const std::string& y2,
+                                         int notches) {
+  const std::optional<double> x1Value = Read(x1), x2Value = Read(x2), y1Value = Read(y1),
+                              y2Value = Read(y2);
+  if (!x1Value || !x2Value || !y1Value || !y2Value) return std::nullopt;
   double factor = 1;
   for (int n = 0; n < std::abs(notches); ++n) factor = notches > 0 ? factor * 0.9 : factor / 0.9;
-  const double left = Read(x1), right = Read(x2), bottom = Read(y1), top = Read(y2);
+  const double left = *x1Value, right = *x2Value, bottom = *y1Value, top = *y2Value;
   const double centreX = (left + right) / 2, centreY = (bottom + top) / 2;
   const double halfWidth = (right - left) / 2 * factor, halfHeight = (top - bottom) / 2 * factor;
-  return {FourDigits(centreX - halfWidth), FourDigits(centreX + halfWidth),
-          FourDigits(centreY - halfHeight)};
+  return TWindowTexts{FourDigits(centreX - halfWidth), FourDigits(centreX + halfWidth),
+                      FourDigits(centreY - halfHeight)};
 }
 
 }  // namespace panel

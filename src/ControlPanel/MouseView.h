@@ -3,6 +3,7 @@
 // notch zooms the view-plane window. The texts written are short, as a user
 // would type them, and a Start run reads them back.
 
+#include <optional>
 #include <string>
 
 namespace panel {
@@ -20,8 +21,9 @@ struct TAngleTexts {
 // The view angles after a drag of dx pixels to the right and dy down from
 // where the drag began at angles `alfa` and `beta` (texts as the panel
 // reads them): horizontal angle − dx/2, vertical angle + dy/2 kept within
-// −90 … 90 degrees.
-TAngleTexts DraggedAngles(const std::string& alfa, const std::string& beta, int dx, int dy);
+// −90 … 90 degrees. Nothing when an angle is not a number.
+std::optional<TAngleTexts> DraggedAngles(const std::string& alfa, const std::string& beta,
+                                         int dx, int dy);
 
 struct TWindowTexts {
   std::string x1, x2, y1;
@@ -30,7 +32,9 @@ struct TWindowTexts {
 // The window x1…x2 × y1…y2 after `notches` of the wheel: each one toward
 // the screen (positive) multiplies its width and height by 0.9 about its
 // centre, each one away divides them by 0.9. y to is left to follow.
-TWindowTexts ZoomedWindow(const std::string& x1, const std::string& x2, const std::string& y1,
-                          const std::string& y2, int notches);
+// Nothing when an edge is not a number.
+std::optional<TWindowTexts> ZoomedWindow(const std::string& x1, const std::string& x2,
+                                         const std::string& y1, const std::string& y2,
+                                         int notches);
 
 }  // namespace panel

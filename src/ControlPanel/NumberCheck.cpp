@@ -1,7 +1,5 @@
 #include "ControlPanel/NumberCheck.h"
 
-#include <charconv>
-
 #include "numeric/NumberRule.h"
 
 namespace panel {
@@ -10,18 +8,20 @@ bool IsNumberField(field::Field f) {
   return f != field::EditRovX && f != field::EditRovY && f != field::EditRovZ;
 }
 
-std::optional<std::string> MisreadNumber(std::string_view text) {
-  numeric::TReading reading;
+bool IsNumber(std::string_view text) {
   try {
-    reading = numeric::ReadNumberChecked(text);
+    return numeric::ReadNumber(text).has_value();
   } catch (const numeric::FloatFaultError&) {
-    return std::nullopt;
+    return true;
   }
-  if (reading.follows) return std::nullopt;
-  char digits[32];
-  const auto end = std::to_chars(digits, digits + sizeof digits,
-                                 static_cast<double>(reading.value)).ptr;
-  return std::string(digits, end);
+}
+
+std::optional<field::Field> FirstNonNumber(const TPanelTexts& texts) {
+  for (int f = 0; f < field::kCount; ++f) {
+    const auto number = static_cast<field::Field>(f);
+    if (IsNumberField(number) && !IsNumber(texts[f])) return number;
+  }
+  return std::nullopt;
 }
 
 }  // namespace panel

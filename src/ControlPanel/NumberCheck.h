@@ -1,9 +1,8 @@
 #pragma once
-// Typed numbers that break the number rule are read as the rule says, but
-// never silently: the panel marks their edit and the command line warns.
+// The panel's number edits must hold numbers: a Start refuses a text that
+// is not one before anything is drawn, and the panel marks it while typed.
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "ControlPanel/PanelDesign.h"
@@ -13,9 +12,11 @@ namespace panel {
 // Whether a field holds a number (every edit but the three formulas).
 bool IsNumberField(field::Field f);
 
-// For a text that breaks the rule, the value it is read as, written as the
-// shortest text that reads back to it ("628" for "6.28 "); nothing for a
-// text that follows the rule, or whose digits overflow (the run reports it).
-std::optional<std::string> MisreadNumber(std::string_view text);
+// Whether a text is a number by the panel's rule; one too large for the
+// number range is (the run reports its overflow).
+bool IsNumber(std::string_view text);
+
+// The first number edit, in tab order, whose text is not a number.
+std::optional<field::Field> FirstNonNumber(const TPanelTexts& texts);
 
 }  // namespace panel

@@ -15,6 +15,32 @@ constexpr std::array<const ControlDesign*, field::kCount> kFieldDesigns = [] {
 
 const ControlDesign& FieldDesign(field::Field f) { return *kFieldDesigns[f]; }
 
+std::string_view FieldName(field::Field f) {
+  using namespace field;
+  switch (f) {
+    case EditAlfa: return "Horizont. angle";
+    case EditBeta: return "Vertical angle";
+    case EditX1: return "x from";
+    case EditX2: return "x to";
+    case EditY1: return "y from";
+    case EditY2: return "y to";
+    case EditR1: return "r from";
+    case EditR2: return "r to";
+    case EditS1: return "s from";
+    case EditS2: return "s to";
+    case EditRovX: return "x(r,s)";
+    case EditRovY: return "y(r,s)";
+    case EditRovZ: return "z(r,s)";
+    case EditD: return "Center Dist";
+    case EditAlfaLight: return "Light horizont. angle";
+    case EditBetaLight: return "Light vertical angle";
+    case EditSegmR: return "Segments in r";
+    case EditSegmS: return "Segments in s";
+    case kCount: break;
+  }
+  return "";
+}
+
 TPanelTexts DefaultTexts() {
   TPanelTexts texts;
   for (int f = 0; f < field::kCount; ++f)

@@ -92,6 +92,10 @@ using TPanelTexts = std::array<std::string, field::kCount>;
 // The design of each field, by the same index.
 const ControlDesign& FieldDesign(field::Field f);
 
+// The name the panel shows the user for a field: "Center Dist", "x from",
+// "Segments in r", "z(r,s)".
+std::string_view FieldName(field::Field f);
+
 // The design's default texts.
 TPanelTexts DefaultTexts();
 

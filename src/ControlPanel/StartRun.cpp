@@ -1,8 +1,9 @@
-// The Start command in its order: read the panel, show and clear the
-// picture, set up the view, compile, check the grid, sample and paint.
+// The Start command in its order: check and read the panel, show and clear
+// the picture, set up the view, compile, check the grid, sample and paint.
 
 #include "ControlPanel/StartRun.h"
 
+#include "ControlPanel/NumberCheck.h"
 #include "ControlPanel/SurfaceSteps.h"
 #include "Graph3d_2005/raster/Raster.h"
 #include "numeric/Checked.h"
@@ -16,14 +17,13 @@ using numeric::Extended;
 
 namespace {
 
-// The ranges, the window and the counts are kept to 40 significant bits.
-double Narrowed(const std::string& text) {
-  return numeric::Narrow40(numeric::ReadNumber(text));
-}
+// A number edit's value; every one was checked to hold a number.
+Extended Number(const std::string& text) { return numeric::ReadNumber(text).value(); }
 
-double Plain(const std::string& text) {
-  return numeric::StoreDouble(numeric::ReadNumber(text));
-}
+// The ranges, the window and the counts are kept to 40 significant bits.
+double Narrowed(const std::string& text) { return numeric::Narrow40(Number(text)); }
+
+double Plain(const std::string& text) { return numeric::StoreDouble(Number(text)); }
 
 // Copies every edit into the view state or into the run's own values.
 void ReadControls(const TPanelTexts& t, TViewState& state, TRunOutcome& run) {
@@ -78,6 +78,11 @@ bool Stop(TRunOutcome& run, TMessage message) {
 bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffers,
            TRunPresentation& presentation, int threads, TRunOutcome& run) {
   run.stage = TRunStage::Reading;
+  // A text that is not a number is refused before anything is written.
+  if (const std::optional<field::Field> f = FirstNonNumber(texts)) {
+    run.notANumber = TRunOutcome::TNotANumber{*f, texts[*f]};
+    return Stop(run, TMessage::BadNumber);
+  }
   ReadControls(texts, state, run);
   presentation.Show();
   graph3d::ClearPicture(buffers.picture, {255, 255, 230});
@@ -108,7 +113,14 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
 std::string TRunOutcome::Text() const {
   switch (end) {
     case End::Painted: return "";
-    case End::Message: return std::string(graph3d::MessageText(message));
+    case End::Message: {
+      std::string text(graph3d::MessageText(message));
+      if (notANumber) {  // the edit and its text, on a line of their own
+        text.append("\n").append(FieldName(notANumber->field));
+        text.append(": \"").append(notANumber->text).append("\"");
+      }
+      return text;
+    }
     case End::Fault: return std::string(numeric::FaultText(fault));
   }
   return "";

@@ -4,6 +4,7 @@
 // ended. The panel shows a box from the outcome; the command line prints it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ControlPanel/Facets.h"
@@ -34,6 +35,13 @@ struct TRunOutcome {
   numeric::FloatFault fault{};                          // when end is Fault
   TRunStage stage = TRunStage::Reading;
   int formula = -1;  // 0, 1, 2 for x, y, z while compiling or sampling, else -1
+  // A number edit whose text is not a number: the run refused it with
+  // BadNumber while reading, before anything was written or drawn.
+  struct TNotANumber {
+    field::Field field;
+    std::string text;
+  };
+  std::optional<TNotANumber> notANumber;
 
   // Read from the panel.
   std::int32_t SegmR = 0, SegmS = 0;
@@ -42,7 +50,8 @@ struct TRunOutcome {
   // message) and entries painted.
   std::int32_t I = 0, J = 0, N = 0;
 
-  // The message or the fault report's text; empty when painted.
+  // The message or the fault report's text; empty when painted. A text
+  // that is not a number is named on a second line: Center Dist: "abc".
   std::string Text() const;
 };
 
@@ -56,9 +65,10 @@ struct TRunBuffers {
 // The program's facet arrays with the given picture.
 TRunBuffers ProgramBuffers(ui::TBitmap& picture);
 
-// The Start command: reads the texts into `state` and the run's values,
-// shows and clears the picture, sets up window, view and light, compiles,
-// samples and paints. A floating-point fault ends the run where it arises,
+// The Start command: refuses a number edit that holds no number, with
+// `state` and the picture untouched; reads the texts into `state` and the
+// run's values, shows and clears the picture, sets up window, view and
+// light, compiles, samples and paints. A floating-point fault ends the run where it arises,
 // with `state` and the picture as far as they were written. The formulas
 // are evaluated on `threads` workers (0: one per core); the outcome, the
 // state and the picture are the same for any number.

@@ -131,10 +131,12 @@ std::uint64_t FrameBytes(int frames, TPictureShape shape) {
 }
 
 std::string FrameAngle(const std::string& typed, int k, int n) {
-  const double angle = numeric::StoreDouble(numeric::ReadNumber(typed) +
-                                            numeric::Divide(static_cast<Extended>(k) * 360, n));
+  const std::optional<Extended> start = numeric::ReadNumber(typed);
+  if (!start) return typed;  // the frame's run refuses it
+  const double angle =
+      numeric::StoreDouble(*start + numeric::Divide(static_cast<Extended>(k) * 360, n));
   const auto readsBack = [angle](const std::string& text) {
-    return numeric::StoreDouble(numeric::ReadNumber(text)) == angle;
+    return numeric::StoreDouble(numeric::ReadNumber(text).value()) == angle;
   };
   char text[40];
   std::string decimal(text, std::to_chars(text, text + sizeof text, angle).ptr);

@@ -26,8 +26,9 @@ std::uint64_t FrameBytes(int frames, TPictureShape shape);
 // The Horizont. angle text of frame k of n: the typed angle as the number
 // rule reads it plus k * 360 / n, formed in extended precision, stored as a
 // Double and written as the shortest text that the number rule reads back
-// to that Double. Throws
-// numeric::FloatFaultError when the angle does not fit a Double.
+// to that Double. A typed text that is not a number is given as it is, for
+// the run to refuse. Throws numeric::FloatFaultError when the angle does
+// not fit a Double.
 std::string FrameAngle(const std::string& typed, int k, int n);
 
 struct TTurntable {

@@ -11,16 +11,21 @@ namespace panel {
 
 using numeric::Extended;
 
-void ComputeY2(graph3d::TViewState& state, const std::string& x1, const std::string& x2,
+bool ComputeY2(graph3d::TViewState& state, const std::string& x1, const std::string& x2,
                const std::string& y1, std::int32_t width, std::int32_t height) {
-  // 1. The window's edges, as typed and without narrowing.
-  state.X1 = numeric::StoreDouble(numeric::ReadNumber(x1));
-  state.X2 = numeric::StoreDouble(numeric::ReadNumber(x2));
-  state.Y1 = numeric::StoreDouble(numeric::ReadNumber(y1));
+  // 1. The window's edges, as typed and without narrowing; without all
+  // three there is no window to keep.
+  const auto left = numeric::ReadNumber(x1), right = numeric::ReadNumber(x2),
+             bottom = numeric::ReadNumber(y1);
+  if (!left || !right || !bottom) return false;
+  state.X1 = numeric::StoreDouble(*left);
+  state.X2 = numeric::StoreDouble(*right);
+  state.Y1 = numeric::StoreDouble(*bottom);
   // 2. Keep the picture's aspect ratio.
   const Extended spanX = static_cast<Extended>(state.X2) - state.X1;
   const Extended y2 = numeric::Divide(static_cast<Extended>(height) * spanX, width) + state.Y1;
   state.Y2 = numeric::StoreDouble(y2);
+  return true;
 }
 
 std::string FormatY2(double value) {

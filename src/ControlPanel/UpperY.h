@@ -12,8 +12,9 @@
 namespace panel {
 
 // Reads the three edges, as typed and without narrowing, into the state and
-// sets state.Y2 for a picture of width x height. A fault leaves Y2 alone.
-void ComputeY2(graph3d::TViewState& state, const std::string& x1, const std::string& x2,
+// sets state.Y2 for a picture of width x height. A fault leaves Y2 alone;
+// an edge that is not a number leaves the state alone and returns false.
+bool ComputeY2(graph3d::TViewState& state, const std::string& x1, const std::string& x2,
                const std::string& y1, std::int32_t width, std::int32_t height);
 
 // Y2 as the edit shows it: fixed point, two decimals rounded half away from

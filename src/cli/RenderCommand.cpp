@@ -6,6 +6,7 @@
 #include <charconv>
 #include <optional>
 
+#include "ControlPanel/EditNotes.h"
 #include "ControlPanel/Gallery.h"
 #include "ControlPanel/NumberCheck.h"
 #include "ControlPanel/PanelDesign.h"
@@ -45,7 +46,7 @@ std::optional<panel::TRunOutcome> TypeIn(const panel::TPreset* preset, const Giv
     windowChanged |= f == Field::EditX1 || f == Field::EditX2 || f == Field::EditY1;
   }
   if (!windowChanged) return std::nullopt;
-  try {
+  try {  // the given edges were checked to be numbers
     panel::ComputeY2(state, texts[Field::EditX1], texts[Field::EditX2], texts[Field::EditY1],
                      painted, painted);
   } catch (const numeric::FloatFaultError& error) {
@@ -58,15 +59,27 @@ std::optional<panel::TRunOutcome> TypeIn(const panel::TPreset* preset, const Giv
   return std::nullopt;
 }
 
-// One warning line for each given number that breaks the number rule; the
-// run goes on with the value the rule reads.
-void WarnOfMisreadNumbers(const GivenTexts& given, std::ostream& err) {
+// One line for each given number option whose text is not a number; such
+// a command paints and writes nothing.
+bool RefuseNonNumbers(const GivenTexts& given, std::ostream& err) {
+  bool refused = false;
   for (int f = 0; f < panel::field::kCount; ++f) {
     const auto field = static_cast<Field>(f);
-    if (!given[f] || !panel::IsNumberField(field)) continue;
-    if (const std::optional<std::string> readAs = panel::MisreadNumber(*given[f]))
-      err << "tessaline: warning: " << panel::FieldDesign(field).option << " \"" << *given[f]
-          << "\" is not a number; read as " << *readAs << "\n";
+    if (!given[f] || !panel::IsNumberField(field) || panel::IsNumber(*given[f])) continue;
+    err << "tessaline: " << panel::FieldDesign(field).option << " \"" << *given[f]
+        << "\" is not a number\n";
+    refused = true;
+  }
+  return refused;
+}
+
+// One warning line for each given formula that reads a variable which is
+// always 0; the run goes on as typed.
+void WarnOfZeroVariables(const GivenTexts& given, std::ostream& err) {
+  for (const Field f : {Field::EditRovX, Field::EditRovY, Field::EditRovZ}) {
+    if (!given[f]) continue;
+    if (const std::string note = panel::AlwaysZeroNote(*given[f]); !note.empty())
+      err << "tessaline: warning: " << panel::FieldName(f) << ": " << note << "\n";
   }
 }
 
@@ -285,7 +298,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   const panel::TPreset* preset = presetName ? panel::FindPreset(*presetName) : nullptr;
   if (presetName && !preset)
     return UsageError("unknown preset \"" + *presetName + "\"; tessaline presets lists them", err);
-  WarnOfMisreadNumbers(given, err);
+  if (RefuseNonNumbers(given, err)) return 2;
+  WarnOfZeroVariables(given, err);
   if (request.frames > 0)
     return RenderTurntable(preset, given, request, *output, showProgress, err);
   return RenderPicture(preset, given, request.shape, request.threads, output, info, out, err);

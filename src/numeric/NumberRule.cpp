@@ -6,6 +6,8 @@
 namespace numeric {
 namespace {
 
+constexpr std::string_view kBlanks = " \t";
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // 10^n in extended precision by repeated squaring; exact up to 10^27.
@@ -16,22 +18,16 @@ Extended PowerOfTen(int n) {
   return result;
 }
 
-// Accumulates one more digit into the running value.
-Extended AddDigit(Extended running, char digit) {
-  const Extended next = running * 10 + (digit - '0');
-  if (std::isinf(next)) RaiseFault(FloatFault::Overflow);
-  return next;
-}
-
 }  // namespace
 
-Extended ReadNumber(std::string_view text) { return ReadNumberChecked(text).value; }
+std::optional<Extended> ReadNumber(std::string_view text) {
+  // Blanks around the number are no part of it.
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
 
-TReading ReadNumberChecked(std::string_view text) {
   std::size_t i = 0;
   const auto at = [&](std::size_t k) { return k < text.size() ? text[k] : '\0'; };
-
-  while (at(i) == ' ') ++i;
   bool negative = false;
   if (at(i) == '+' || at(i) == '-') negative = at(i++) == '-';
 
@@ -41,27 +37,30 @@ TReading ReadNumberChecked(std::string_view text) {
   for (;; ++i) {
     const char c = at(i);
     if (IsDigit(c)) {
-      running = AddDigit(running, c);
+      running = running * 10 + (c - '0');
       ++digits;
       if (point) ++fractionDigits;
-    } else if (c == '.' && !point) {
+    } else if ((c == '.' || c == ',') && !point) {  // a decimal comma is a point
       point = true;
     } else {
       break;
     }
   }
+  if (digits == 0) return std::nullopt;
 
   int exponent = 0;
   if (at(i) == 'E' || at(i) == 'e') {
     ++i;
     bool negativeExponent = false;
     if (at(i) == '+' || at(i) == '-') negativeExponent = at(i++) == '-';
-    if (!IsDigit(at(i))) return {running, false};  // an exponent needs a digit
+    if (!IsDigit(at(i))) return std::nullopt;  // an exponent needs a digit
     for (; IsDigit(at(i)); ++i)
       if (exponent < 100000) exponent = exponent * 10 + (at(i) - '0');
     if (negativeExponent) exponent = -exponent;
   }
-  if (i != text.size()) return {running, false};  // nothing may follow, not even a blank
+  if (i != text.size()) return std::nullopt;
+  // Only a number's digits can overflow; any other text is refused first.
+  if (std::isinf(running)) RaiseFault(FloatFault::Overflow);
 
   const int scale = exponent - fractionDigits;
   Extended value = running;
@@ -72,7 +71,7 @@ TReading ReadNumberChecked(std::string_view text) {
     const Extended divisor = PowerOfTen(-scale);
     value = std::isinf(divisor) ? 0 : running / divisor;
   }
-  return {negative ? -value : value, digits > 0};
+  return negative ? -value : value;
 }
 
 double Narrow40(Extended value) {

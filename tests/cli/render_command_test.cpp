@@ -132,7 +132,7 @@ TEST(RenderCommand, UsageErrorsNameTheFirstOffendingWord) {
 
 TEST(RenderCommand, AValueMayBeginWithASingleDash) {
   for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--x", "-r*s", "--info"}, {"--alfa-light", "-", "--info"},
+       {std::vector<std::string>{"--x", "-r*s", "--info"}, {"--alfa-light", "-30", "--info"},
         {"--y", "-(r)", "--z=-s", "--info"}}) {
     const Outcome o = Render(args);
     EXPECT_EQ(o.status, 0) << args[1] << o.err;
@@ -141,9 +141,9 @@ TEST(RenderCommand, AValueMayBeginWithASingleDash) {
 }
 
 TEST(RenderCommand, AnOptionEndingInEqualsLeavesItsEditEmpty) {
-  const Outcome o = Render({"--alfa-light=", "--info"});  // the empty text reads as 0
-  EXPECT_EQ(o.status, 0) << o.err;
-  EXPECT_NE(o.out.find("\"Light\": [0.8660254037844386, 0, 0.5]"), std::string::npos) << o.out;
+  const Outcome o = Render({"--x=", "--info"});  // an empty formula does not compile
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.err, "tessaline: x(r,s): Chybny vyraz\n");
 }
 
 TEST(RenderCommand, WindowEditsRecomputeY2BeforeStart) {
@@ -244,32 +244,85 @@ TEST(RenderCommand, DefaultPictureMatchesTheKeptRegressionPicture) {
 
 namespace {
 
-// Numbers that break the number rule are read as the rule says, with one
-// warning line each; the run and its status are those of the plain reading.
-TEST(RenderCommand, NumbersThatBreakTheRuleAreWarnedOfAndReadAsTheRuleSays) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string warnings;
-    std::vector<std::string> plain;  // the same run typed as the rule reads it
+// A number is read as typed: blanks around it are ignored and a decimal
+// comma is a point, so the picture is the plain number's, byte for byte.
+TEST(RenderCommand, NumbersAreReadAsTyped) {
+  const struct {
+    std::vector<std::string> typed, plain;
+  } cases[] = {
+      {{"--r2", "6.28 "}, {"--r2", "6.28"}},
+      {{"--alfa", "12,5", "--dist", " 20"}, {"--alfa", "12.5", "--dist", "20"}},
+      {{"--segm-r", "\t30 ", "--x1", "-6,5"}, {"--segm-r", "30", "--x1", "-6.5"}},
   };
-  const Case cases[] = {
-      {{"--r2", "6.28 ", "--segm-r", "200", "--info"},
-       "tessaline: warning: --r2 \"6.28 \" is not a number; read as 628\n",
-       {"--r2", "628", "--segm-r", "200", "--info"}},
-      {{"--alfa", "12,5", "--dist=", "--info"},
-       "tessaline: warning: --alfa \"12,5\" is not a number; read as 12\n"
-       "tessaline: warning: --dist \"\" is not a number; read as 0\n",
-       {"--alfa", "12", "--dist", "0", "--info"}},
-      {{"--x", "-7 ", "--info"}, "", {"--x", "-7 ", "--info"}},  // a formula is no number
-      {{"--beta", "-2.5e1", "--info"}, "", {"--beta", "-25", "--info"}},
-  };
-  for (const Case& c : cases) {
-    const Outcome warned = Render(c.args), plain = Render(c.plain);
-    EXPECT_EQ(warned.err.substr(0, c.warnings.size()), c.warnings) << c.args[1];
-    EXPECT_EQ(warned.err.substr(c.warnings.size()), plain.err) << c.args[1];
-    EXPECT_EQ(warned.status, plain.status) << c.args[1];
-    EXPECT_EQ(warned.out, plain.out) << c.args[1];
+  const testing_support::TempFolder folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed[1]);
+    const auto typedPath = folder / "typed.png", plainPath = folder / "plain.png";
+    std::vector<std::string> typed = c.typed, plain = c.plain;
+    typed.insert(typed.end(), {"-o", typedPath.string()});
+    plain.insert(plain.end(), {"-o", plainPath.string()});
+    const Outcome t = Render(typed), p = Render(plain);
+    ASSERT_EQ(t.status, 0) << t.err;
+    ASSERT_EQ(p.status, 0) << p.err;
+    EXPECT_EQ(t.err, "");
+    RgbPicture typedPicture, plainPicture;
+    ASSERT_TRUE(testing_support::ReadPng(typedPath.string(), typedPicture));
+    ASSERT_TRUE(testing_support::ReadPng(plainPath.string(), plainPicture));
+    EXPECT_EQ(typedPicture.rgb, plainPicture.rgb);
   }
+}
+
+// A text that is not a number ends the command before anything is
+// painted or written, with one line for each such option.
+TEST(RenderCommand, ATextThatIsNotANumberIsRefused) {
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"--dist", "abc"}, "tessaline: --dist \"abc\" is not a number\n"},
+      {{"--alfa-light="}, "tessaline: --alfa-light \"\" is not a number\n"},
+      {{"--segm-s", "1e", "--r1", "6.28.", "--x", "x*y"},
+       "tessaline: --r1 \"6.28.\" is not a number\n"
+       "tessaline: --segm-s \"1e\" is not a number\n"},
+      {{"--preset", "torus", "--beta", "-"}, "tessaline: --beta \"-\" is not a number\n"},
+      {{"--x1", "1 0", "--turntable", "4"}, "tessaline: --x1 \"1 0\" is not a number\n"},
+  };
+  const testing_support::TempFolder folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    const bool turntable = c.args.back() == "4";
+    const auto path = folder / (turntable ? "spin.gif" : "refused.png");
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"-o", path.string()});
+    if (!turntable) args.push_back("--info");
+    const Outcome o = Render(args);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err, c.err);
+    EXPECT_EQ(o.out, "");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+  }
+}
+
+// A formula that reads a variable which is always 0 runs as typed, with one
+// warning line naming every such variable it reads.
+TEST(RenderCommand, FormulasReadingVariablesThatAreAlways0AreWarnedOf) {
+  const Outcome o =
+      Render({"--x", "r+k", "--y", "s*exp(T)+tan(r)", "--z", "x*y/4+z*x", "--info"});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.err,
+            "tessaline: warning: x(r,s): k is always 0 here; the parameters are r and s\n"
+            "tessaline: warning: y(r,s): t is always 0 here; the parameters are r and s\n"
+            "tessaline: warning: z(r,s): x, y and z are always 0 here; the parameters are r "
+            "and s\n");
+  // The same run as with the zeros written out.
+  const Outcome zeros =
+      Render({"--x", "r+0", "--y", "s*exp(0)+tan(r)", "--z", "0*0/4+0*0", "--info"});
+  EXPECT_EQ(zeros.err, "");
+  EXPECT_EQ(o.out, zeros.out);
+  // Function names hold no variables; a formula that does not compile says
+  // so alone.
+  const Outcome plain = Render({"--x", "tan(r)+exp(s)", "--y", "x+(", "--info"});
+  EXPECT_EQ(plain.err, "tessaline: y(r,s): Chybny vyraz\n");
 }
 
 }  // namespace

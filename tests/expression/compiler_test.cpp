@@ -133,6 +133,20 @@ TEST_F(Compiler, RejectsMoreThan255PendingOperators) {
   EXPECT_EQ(Compiled(Wrapped("SIN(", "R", ")", 128)), "Chybny vyraz");
 }
 
+// Only the variables the code reads count, never the letters of a name.
+TEST_F(Compiler, NamesTheVariablesThatStayZeroInTheOrderRead) {
+  const CompileCase cases[] = {
+      {"sin(r)*(4+2*cos(s))", ""},       {"x*y/4", "XY"},
+      {"exp(t)+tan(s)+sqrt(n)", "TN"},   {"z+k*Z-x", "ZKX"},
+      {"arcsin(r)+arccos(s)+fa(3)", ""}, {"pi*abs(r)+sqr(s)+ln(r)", ""},
+      {"2r", ""},                         {"-(-y)", "Y"},
+  };
+  for (const CompileCase& c : cases) {
+    ASSERT_EQ(CompileFormula(c.formula, code), TMessage::None) << c.formula;
+    EXPECT_EQ(ZeroVariables(code), c.compiled) << c.formula;
+  }
+}
+
 struct LexemeCase {
   std::string text;
   int position;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "numeric/NumberRule.h"
 
@@ -10,40 +12,52 @@ using numeric::Extended;
 using numeric::FloatFault;
 using numeric::FloatFaultError;
 
+// A typed number's value, or nothing for a text that is not a number.
 struct TypedNumber {
   const char* text;
-  Extended expected;
-  bool follows;  // the text is a number by the rule; else it earns a warning
+  std::optional<Extended> expected;
 };
 
-TEST(ReadNumber, FollowsTheRuleAndTakesTheRunningValueOfInvalidText) {
+TEST(ReadNumber, ReadsNumbersAsTypedAndRefusesEverythingElse) {
   const TypedNumber cases[] = {
-      {"-2.5e-1", -0.25L, true}, {".5", 0.5L, true},    {"5.", 5, true},
-      {".", 0, false},           {"1e", 1, false},      {"12,5", 12, false},
-      {"1.5x", 15, false},       {"-3x", 3, false},     {"7 ", 7, false},
-      {"x", 0, false},           {"-", 0, false},       {"", 0, false},
-      {"6.28 ", 628, false},     {"  12", 12, true},    {"+4", 4, true},
-      {"1e+2", 100, true},       {"1E-2", 0.01L, true}, {"-7", -7, true},
-      {"1e-", 1, false},         {"1..2", 1, false},    {"2e5x", 2, false},
-      {" -.5", -0.5L, true},     {"0012.50", 12.5L, true}, {"20.9", 20.9L, true},
+      // Numbers, blanks around them ignored, a decimal comma read as a point.
+      {"-2.5e-1", -0.25L}, {".5", 0.5L},      {"5.", 5},         {"+4", 4},
+      {"1e+2", 100},       {"1E-2", 0.01L},   {"-7", -7},        {"0012.50", 12.5L},
+      {"20.9", 20.9L},     {"6.28 ", 6.28L},  {"  12", 12},      {"\t-3\t ", -3},
+      {" -.5", -0.5L},     {"12,5", 12.5L},   {",5", 0.5L},      {"5,", 5},
+      {"-1,5e1", -15},     {"7 ", 7},
+      // Not numbers: no digit, something inside or after, a bare exponent.
+      {"", std::nullopt},     {"   ", std::nullopt},  {".", std::nullopt},
+      {",", std::nullopt},    {"-", std::nullopt},    {"+ 5", std::nullopt},
+      {"1 5", std::nullopt},  {"x", std::nullopt},    {"1.5x", std::nullopt},
+      {"-3x", std::nullopt},  {"1e", std::nullopt},   {"1e-", std::nullopt},
+      {"1..2", std::nullopt}, {"1,2.5", std::nullopt}, {"1.2,5", std::nullopt},
+      {"2e5x", std::nullopt}, {"e5", std::nullopt},   {"1e 5", std::nullopt},
+      {"6.28\n", std::nullopt},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(numeric::ReadNumber(c.text), c.expected) << c.text;
-    const numeric::TReading reading = numeric::ReadNumberChecked(c.text);
-    EXPECT_EQ(reading.value, c.expected) << c.text;
-    EXPECT_EQ(reading.follows, c.follows) << c.text;
-  }
+  for (const auto& c : cases) EXPECT_EQ(numeric::ReadNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+// A comma gives the value the point gives, bit for bit.
+TEST(ReadNumber, ACommaAndBlanksReadAsThePlainNumber) {
+  const char* texts[][2] = {{"12,5", "12.5"}, {" 6.28 ", "6.28"}, {"2,6", "2.6"},
+                            {"6,64\t", "6.64"}, {"-0,1e-3", "-0.1e-3"}};
+  for (const auto& [typed, plain] : texts)
+    EXPECT_EQ(numeric::ReadNumber(typed).value(), numeric::ReadNumber(plain).value()) << typed;
 }
 
 TEST(ReadNumber, KeepsTheDoubleNearestToTheDecimalValue) {
   const char* texts[] = {"6.28", "2.6", "6.64", "0.1", "1.2345", "85", "-25.75"};
   for (const char* text : texts)
-    EXPECT_EQ(static_cast<double>(numeric::ReadNumber(text)), std::strtod(text, nullptr)) << text;
+    EXPECT_EQ(static_cast<double>(numeric::ReadNumber(text).value()), std::strtod(text, nullptr))
+        << text;
 }
 
+// Only a number can overflow: too many digits in any other text refuse it.
 TEST(ReadNumber, ValuesBeyondTheExtendedRange) {
   EXPECT_THROW(numeric::ReadNumber(std::string(5000, '9')), FloatFaultError);
   EXPECT_THROW(numeric::ReadNumber("1e5000"), FloatFaultError);
+  EXPECT_EQ(numeric::ReadNumber(std::string(5000, '9') + "x"), std::nullopt);
   EXPECT_EQ(numeric::ReadNumber("1e-99999"), 0);
   // Zero times a power of ten beyond the range is still zero, not a NaN.
   EXPECT_EQ(numeric::ReadNumber("0e5000"), 0);
@@ -58,16 +72,16 @@ struct Narrowing {
 TEST(Narrow40, RoundsToFortyBitsWithTiesAwayFromZero) {
   const Extended tie = 1 + std::ldexp(1.0L, -40);  // first dropped bit set, nothing after
   const Narrowing cases[] = {
-      {numeric::ReadNumber("6.28"), 0x1.91eb851eb8p+2},
-      {numeric::ReadNumber("6.28"), 6.279999999998836},
-      {numeric::ReadNumber("2.6"), 2.599999999998545},
-      {numeric::ReadNumber("6.64"), 6.639999999999418},
+      {*numeric::ReadNumber("6.28"), 0x1.91eb851eb8p+2},
+      {*numeric::ReadNumber("6.28"), 6.279999999998836},
+      {*numeric::ReadNumber("2.6"), 2.599999999998545},
+      {*numeric::ReadNumber("6.64"), 6.639999999999418},
       {tie, 1 + std::ldexp(1.0, -39)},
       {-tie, -(1 + std::ldexp(1.0, -39))},
       {1 + std::ldexp(1.0L, -41), 1},
       {2 - std::ldexp(1.0L, -40), 2},  // the carry raises the exponent
       {std::ldexp(1.0L, -128), std::ldexp(1.0, -128)},
-      {numeric::ReadNumber("1e-40"), 0},
+      {*numeric::ReadNumber("1e-40"), 0},
       {std::ldexp(1.0L, -129), 0},
       {20.9L, 0x1.4e66666666p+4},
       {0, 0},
@@ -76,7 +90,7 @@ TEST(Narrow40, RoundsToFortyBitsWithTiesAwayFromZero) {
 }
 
 TEST(Narrow40, MagnitudesFromTwoToThe127Overflow) {
-  const Extended cases[] = {numeric::ReadNumber("1e40"), -numeric::ReadNumber("1e40"),
+  const Extended cases[] = {*numeric::ReadNumber("1e40"), -*numeric::ReadNumber("1e40"),
                             std::ldexp(1.0L, 127), std::ldexp(2 - std::ldexp(1.0L, -40), 126)};
   for (Extended value : cases) {
     try {

@@ -82,17 +82,31 @@ TEST_F(EditExitTest, LeavingTheEdit) {
 namespace qt_test {
 namespace {
 
-// Typing a text that breaks the number rule tints the edit and names the
-// value in its tooltip; a valid number takes both away again.
-TEST_F(EditExitTest, AMisreadNumberIsTintedWithItsReadingInTheTooltip) {
-  QLineEdit& x2 = Edit(Panel().EditX2);
-  const QColor plain = x2.palette().color(QPalette::Base);
-  TypeIntoX2("6.28 ");
-  EXPECT_NE(x2.palette().color(QPalette::Base), plain);
-  EXPECT_EQ(x2.toolTip(), "read as 628");
-  TypeIntoX2("6.28");
-  EXPECT_EQ(x2.palette().color(QPalette::Base), plain);
-  EXPECT_EQ(x2.toolTip(), "");
+// A number edit is tinted while its text is not a number, a formula edit
+// while it reads a variable that is always 0, each with a tooltip saying
+// why; a text that needs no note takes both away again.
+TEST_F(EditExitTest, AnEditIsTintedWithTheReasonInItsTooltip) {
+  struct Step {
+    const ui::TEdit* edit;
+    const char* text;
+    QString tooltip;  // empty: not tinted
+  };
+  const Step steps[] = {
+      {Panel().EditX2, "6.28 ", ""},
+      {Panel().EditX2, "6.2.8", "not a number"},
+      {Panel().EditX2, "12,5", ""},
+      {Panel().EditRovZ, "x*y/4", "x and y are always 0 here; the parameters are r and s"},
+      {Panel().EditRovZ, "tan(r)*exp(s)", ""},
+      {Panel().EditRovY, "sin(t)", "t is always 0 here; the parameters are r and s"},
+  };
+  ActivatePanel();
+  const QColor plain = Edit(Panel().EditX2).palette().color(QPalette::Base);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.text);
+    QLineEdit& line = Retype(step.edit, step.text);
+    EXPECT_EQ(line.toolTip(), step.tooltip);
+    EXPECT_EQ(line.palette().color(QPalette::Base) != plain, !step.tooltip.isEmpty());
+  }
 }
 
 }  // namespace

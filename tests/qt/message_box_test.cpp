@@ -50,5 +50,26 @@ TEST_F(DesktopTest, FaultInStartIsReportedAndTheProgramGoesOn) {
   EXPECT_EQ(Edit(Panel().EditY2).text(), "10.00");
 }
 
+// A text that is not a number refuses the Start: the box gives the message
+// and, on a line of its own, the edit and its text; the edit then has the
+// focus with its text selected, and the picture is the one before.
+TEST_F(DesktopTest, ATextThatIsNotANumberIsNamedInTheBoxAndTakesTheFocus) {
+  ActivatePanel();
+  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  ASSERT_TRUE(boxes.empty());
+  const QImage painted = ViewWindow().grab().toImage();
+  QLineEdit& dist = Retype(Panel().EditD, "abc");
+  Edit(Panel().EditSegmS).setFocus(Qt::MouseFocusReason);
+  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(boxes[0].title, "Error");
+  EXPECT_EQ(boxes[0].text, "Chybne cislo\nCenter Dist: \"abc\"");
+  EXPECT_TRUE(QTest::qWaitFor([&dist] { return QApplication::focusWidget() == &dist; }));
+  EXPECT_EQ(dist.selectedText(), "abc");
+  EXPECT_EQ(ViewWindow().grab().toImage(), painted);
+}
+
 }  // namespace
 }  // namespace qt_test

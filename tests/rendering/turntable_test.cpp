@@ -30,7 +30,8 @@ panel::TTurntable Small(int frames, int threads, const std::string& alfa = "85")
 TEST(Turntable, FrameAnglesReadBackToTheirDoubles) {
   EXPECT_EQ(panel::FrameAngle("85", 0, 4), "85");
   EXPECT_EQ(panel::FrameAngle("85", 3, 4), "355");
-  EXPECT_EQ(panel::FrameAngle("12,5", 1, 2), "192");  // read as the rule reads it: 12
+  EXPECT_EQ(panel::FrameAngle("12,5 ", 1, 2), "192.5");  // a comma and a blank as typed
+  EXPECT_EQ(panel::FrameAngle("abc", 1, 2), "abc");  // no number: the run refuses it
   EXPECT_EQ(panel::FrameAngle("-7.5", 2, 720), "-6.5");
   EXPECT_EQ(panel::FrameAngle("1e-5", 0, 3), "1e-05");
   int longerThanShortest = 0;
@@ -38,9 +39,9 @@ TEST(Turntable, FrameAnglesReadBackToTheirDoubles) {
     for (const int n : {3, 7, 36, 719})
       for (int k = 0; k < n; ++k) {
         const numeric::Extended step = static_cast<numeric::Extended>(k) * 360 / n;
-        const double formed = numeric::StoreDouble(numeric::ReadNumber(typed) + step);
+        const double formed = numeric::StoreDouble(*numeric::ReadNumber(typed) + step);
         const std::string text = panel::FrameAngle(typed, k, n);
-        ASSERT_EQ(numeric::StoreDouble(numeric::ReadNumber(text)), formed) << typed << " " << text;
+        ASSERT_EQ(numeric::StoreDouble(numeric::ReadNumber(text).value()), formed) << typed << " " << text;
         char shortest[32];
         const auto end = std::to_chars(shortest, shortest + sizeof shortest, formed).ptr;
         longerThanShortest += text.size() > static_cast<std::size_t>(end - shortest);

@@ -73,7 +73,7 @@ TEST(SetY2, KeepsTheAspectRatioAndShowsTwoDecimals) {
       {"-7", "10", "-7", "10.00"}, {"0", "1.2345", "0", "1.23"}, {"-7", "7", "-7", "7.00"},
       {"0", "-7", "0", "-7.00"},   {"0", "0.5", "0", "0.50"},    {"0", "14", "0", "14.00"},
       {"0", "0.125", "0", "0.13"}, {"-1", "0", "0", "1.00"},     {"0", "-0.001", "0", "0.00"},
-      {"0", "123456", "0", "123456.00"},
+      {"0", "123456", "0", "123456.00"}, {" -7", "10,5 ", "-7", "10.50"},
   };
   for (const auto& c : cases) {
     HeadlessProgram program;
@@ -83,6 +83,27 @@ TEST(SetY2, KeepsTheAspectRatioAndShowsTwoDecimals) {
     p.EditY1->SetText(c.y1);
     p.EditX2->Exit();
     EXPECT_EQ(p.EditY2->Text(), c.shown) << c.x1 << " " << c.x2 << " " << c.y1;
+    EXPECT_TRUE(program.presenter.boxes.empty());
+  }
+}
+
+// Without all three edges there is no window to keep: y to, the state and
+// the panel stay as they were, with no box; the next Start names the edge.
+TEST(SetY2, AnEdgeThatIsNotANumberLeavesYToAsItWas) {
+  for (const char* text : {"", "abc", "10..", "1e"}) {
+    SCOPED_TRACE(text);
+    HeadlessProgram program;
+    auto& p = program.Panel();
+    p.EditX2->SetText("9");
+    p.EditX2->Exit();
+    p.EditX1->SetText(text);
+    p.EditX2->SetText("10");
+    p.EditX2->Exit();
+    EXPECT_EQ(p.EditY2->Text(), "9.00");
+    EXPECT_EQ(program.View().X1, -7);
+    EXPECT_EQ(program.View().X2, 9);
+    EXPECT_EQ(program.View().Y2, 9);
+    EXPECT_EQ(p.EditX1->Text(), text);
     EXPECT_TRUE(program.presenter.boxes.empty());
   }
 }
@@ -97,7 +118,7 @@ TEST(SetY2, NextStartReadsTheShownValueNarrowed) {
   EXPECT_EQ(program.View().Y2, 1.2345);
   p.EditRovX->SetText("?");  // stop the run right after the view is set up
   program.Start();
-  EXPECT_EQ(program.View().Y2, numeric::Narrow40(numeric::ReadNumber("1.23")));
+  EXPECT_EQ(program.View().Y2, numeric::Narrow40(*numeric::ReadNumber("1.23")));
   EXPECT_NE(program.View().Y2, 1.23);
 }
 

@@ -96,6 +96,31 @@ TEST_F(DesktopCommands, AWheelNotchZoomsTheWindowAndYToFollows) {
   EXPECT_EQ(Panel().EditY2->Text(), "7.00");
 }
 
+// Without numbers to turn or zoom from, the mouse changes no text and ends
+// on Start's box, which names the edit: at the wheel notch, at the release.
+TEST_F(DesktopCommands, TheMouseOnATextThatIsNotANumberEndsOnTheBox) {
+  Panel().EditBeta->SetText("2 5");
+  Drag(10, 0);
+  EXPECT_TRUE(program.presenter.boxes.empty());
+  Release(10, 0);
+  EXPECT_EQ(Panel().EditAlfa->Text(), "85");
+  ASSERT_EQ(program.presenter.boxes.size(), 1u);
+  EXPECT_EQ(program.presenter.boxes[0].text, "Chybne cislo\nVertical angle: \"2 5\"");
+  EXPECT_EQ(program.presenter.focused, Panel().EditBeta);
+
+  Panel().EditY1->SetText("");
+  Image().MouseWheel(1);
+  EXPECT_EQ(Panel().EditX1->Text(), "-7");
+  ASSERT_EQ(program.presenter.boxes.size(), 2u);
+  EXPECT_EQ(program.presenter.boxes[1].text, "Chybne cislo\nVertical angle: \"2 5\"");
+  Panel().EditBeta->SetText("25");
+  Image().MouseWheel(1);
+  ASSERT_EQ(program.presenter.boxes.size(), 3u);
+  EXPECT_EQ(program.presenter.boxes[2].text, "Chybne cislo\ny from: \"\"");
+  EXPECT_EQ(program.presenter.focused, Panel().EditY1);
+  EXPECT_TRUE(program.presenter.posted.empty());  // no quiet run was asked for
+}
+
 TEST_F(DesktopCommands, EnterInAnEditLeavesItThenStarts) {
   std::vector<std::string> events;
   Panel().Start_Button->OnClick = [&](ui::TControl*) {
@@ -147,6 +172,8 @@ TEST_F(DesktopCommands, EveryGalleryEntryFillsThePanelAndPaintsWithoutAMessage) 
     texts[field::EditY2] = panel::FormatY2(window.Y2);
     EXPECT_EQ(Panel().Texts(), texts);
     EXPECT_TRUE(SamePixels(Image().Picture, SameTextsRun(texts).picture));
+    for (int f = 0; f < field::kCount; ++f)  // every text a number, no variable always 0
+      EXPECT_FALSE(Panel().FieldEdit(static_cast<field::Field>(f))->Marked()) << f;
   }
   EXPECT_EQ(panel::FindPreset("no-such-surface"), nullptr);
 }

@@ -44,9 +44,10 @@ TEST(MouseTexts, ADragTurnsBothAnglesByHalfItsPixels) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.alfa) + " " + c.beta);
-    const panel::TAngleTexts angles = DraggedAngles(c.alfa, c.beta, c.dx, c.dy);
-    EXPECT_EQ(angles.alfa, c.newAlfa);
-    EXPECT_EQ(angles.beta, c.newBeta);
+    const std::optional<panel::TAngleTexts> angles = DraggedAngles(c.alfa, c.beta, c.dx, c.dy);
+    ASSERT_TRUE(angles.has_value());
+    EXPECT_EQ(angles->alfa, c.newAlfa);
+    EXPECT_EQ(angles->beta, c.newBeta);
   }
 }
 
@@ -65,10 +66,23 @@ TEST(MouseTexts, AWheelNotchScalesTheWindowAboutItsCentre) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.notches) + " from " + c.x1);
-    const panel::TWindowTexts window = ZoomedWindow(c.x1, c.x2, c.y1, c.y2, c.notches);
-    EXPECT_EQ(window.x1, c.newX1);
-    EXPECT_EQ(window.x2, c.newX2);
-    EXPECT_EQ(window.y1, c.newY1);
+    const std::optional<panel::TWindowTexts> window =
+        ZoomedWindow(c.x1, c.x2, c.y1, c.y2, c.notches);
+    ASSERT_TRUE(window.has_value());
+    EXPECT_EQ(window->x1, c.newX1);
+    EXPECT_EQ(window->x2, c.newX2);
+    EXPECT_EQ(window->y1, c.newY1);
+  }
+}
+
+// Without numbers to start from there is nothing to turn or zoom.
+TEST(MouseTexts, TextsThatAreNotNumbersGiveNoNewTexts) {
+  EXPECT_FALSE(DraggedAngles("abc", "25", 10, 0).has_value());
+  EXPECT_FALSE(DraggedAngles("85", "", 10, 0).has_value());
+  for (int edge = 0; edge < 4; ++edge) {
+    std::string texts[4] = {"-7", "7", "-7", "7.00"};
+    texts[edge] = "7x";
+    EXPECT_FALSE(ZoomedWindow(texts[0], texts[1], texts[2], texts[3], 1).has_value()) << edge;
   }
 }
 

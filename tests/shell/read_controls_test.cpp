@@ -1,36 +1,40 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "numeric/NumberRule.h"
 #include "support/HeadlessProgram.h"
 
 namespace {
 
 using testing_support::HeadlessProgram;
+namespace field = panel::field;
 
-double Narrowed(const char* text) { return numeric::Narrow40(numeric::ReadNumber(text)); }
+double Narrowed(const char* text) { return numeric::Narrow40(numeric::ReadNumber(text).value()); }
 
 TEST(ReadControls, CopiesEveryEditWithItsConversion) {
   HeadlessProgram program;
   auto& p = program.Panel();
   p.EditX1->SetText("-6.28");
-  p.EditX2->SetText("6.28 ");  // the blank breaks the rule: 628
-  p.EditR1->SetText("0.1");
+  p.EditX2->SetText("6.28 ");  // blanks around a number are no part of it
+  p.EditR1->SetText("0,1");    // a decimal comma is a point
   p.EditR2->SetText("2.6");
   p.EditS1->SetText("1e-40");
-  p.EditS2->SetText("6.64");
+  p.EditS2->SetText(" 6.64");
   p.EditSegmR->SetText("20.9");
-  p.EditSegmS->SetText("abc");  // 0: the run stops at the step division
+  p.EditSegmS->SetText("0");  // the run stops at the step division
   p.EditAlfa->SetText("6.28");
   p.EditBeta->SetText("12,5");
   p.EditAlfaLight->SetText("2.6");
-  p.EditBetaLight->SetText("-3x");
+  p.EditBetaLight->SetText("-3\t");
   p.EditD->SetText("6.64");
   p.EditRovX->SetText("sin(r) ");
   program.Start();
 
   const graph3d::TDraw3D& v = program.View();
   EXPECT_EQ(v.X1, Narrowed("-6.28"));
-  EXPECT_EQ(v.X2, 628);
+  EXPECT_EQ(v.X2, 6.279999999998836);
   EXPECT_EQ(v.Y1, -7);
   EXPECT_EQ(v.Y2, 7);
   EXPECT_EQ(v.R1, Narrowed("0.1"));
@@ -38,15 +42,67 @@ TEST(ReadControls, CopiesEveryEditWithItsConversion) {
   EXPECT_EQ(v.S1, 0);
   EXPECT_EQ(v.S2, 6.639999999999418);
   EXPECT_EQ(v.AlfaLight, 2.6);  // angles and distance keep the nearest Double
-  EXPECT_EQ(v.BetaLight, 3);
+  EXPECT_EQ(v.BetaLight, -3);
   EXPECT_EQ(v.Dist, 6.64);
   const panel::TRunOutcome& run = p.Run;
   EXPECT_EQ(run.SegmR, 20);
   EXPECT_EQ(run.SegmS, 0);
   EXPECT_EQ(run.Alfa, 6.28);
-  EXPECT_EQ(run.Beta, 12);
+  EXPECT_EQ(run.Beta, 12.5);
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
   EXPECT_EQ(program.presenter.boxes[0].text, "Floating point division by zero.");
+}
+
+// A number edit that holds no number refuses the Start: the box says
+// "Chybne cislo" and names the edit and its text, the focus goes there, and
+// neither the view state nor the picture of the last run changes.
+TEST(ReadControls, ATextThatIsNotANumberRefusesTheStartBeforeAnythingIsDrawn) {
+  const struct {
+    field::Field edit;
+    const char* text;
+    const char* box;
+  } cases[] = {
+      {field::EditD, "abc", "Chybne cislo\nCenter Dist: \"abc\""},
+      {field::EditD, "", "Chybne cislo\nCenter Dist: \"\""},
+      {field::EditR2, "6.28.", "Chybne cislo\nr to: \"6.28.\""},
+      {field::EditX1, "1e", "Chybne cislo\nx from: \"1e\""},
+      {field::EditAlfa, "-", "Chybne cislo\nHorizont. angle: \"-\""},
+      {field::EditBetaLight, "3 0", "Chybne cislo\nLight vertical angle: \"3 0\""},
+      {field::EditSegmR, "abc", "Chybne cislo\nSegments in r: \"abc\""},
+      {field::EditSegmS, " ", "Chybne cislo\nSegments in s: \" \""},
+      {field::EditY2, ".", "Chybne cislo\ny to: \".\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(panel::FieldDesign(c.edit).name) + " \"" + c.text + "\"");
+    HeadlessProgram program;
+    program.Start();
+    const graph3d::TViewState before = program.View();
+    const ui::TBitmap picture = program.View().Image->Picture;
+    program.Panel().FieldEdit(c.edit)->SetText(c.text);
+    program.Panel().EditR1->SetText("1");  // would change the state if it were read
+    program.Start();
+
+    ASSERT_EQ(program.presenter.boxes.size(), 1u);
+    EXPECT_EQ(program.presenter.boxes[0].kind, ui::MessageBox::Kind::Error);
+    EXPECT_EQ(program.presenter.boxes[0].text, c.box);
+    EXPECT_EQ(program.presenter.focused, program.Panel().FieldEdit(c.edit));
+    EXPECT_EQ(program.View().R1, before.R1);
+    EXPECT_EQ(program.View().Eye, before.Eye);
+    EXPECT_EQ(0, std::memcmp(program.View().Image->Picture.ScanLine(0), picture.ScanLine(0),
+                             static_cast<std::size_t>(picture.Stride()) * picture.Height()));
+  }
+}
+
+// With several, the first in tab order is named.
+TEST(ReadControls, TheFirstTextThatIsNotANumberIsNamed) {
+  HeadlessProgram program;
+  program.Panel().EditSegmS->SetText("x");
+  program.Panel().EditD->SetText("y");
+  program.Panel().EditBeta->SetText("z");
+  program.Start();
+  ASSERT_EQ(program.presenter.boxes.size(), 1u);
+  EXPECT_EQ(program.presenter.boxes[0].text, "Chybne cislo\nVertical angle: \"z\"");
+  EXPECT_EQ(program.presenter.focused, program.Panel().EditBeta);
 }
 
 struct BadCount {

@@ -110,6 +110,11 @@ TEST_F(TurntableSave, AFailingFrameShowsItsNumberInABoxAndWritesNothing) {
        "frame 34 (horizontal angle 360): Floating point division by zero.", nullptr},
       {field::EditRovZ, "ln(r-r)", "frame 0 (horizontal angle 85): Nepřípustný argument logaritmu",
        Panel().EditRovZ},
+      // Every frame refuses the text; the box names the edit and its text.
+      {field::EditD, "abc", "frame 0 (horizontal angle 85): Chybne cislo\nCenter Dist: \"abc\"",
+       Panel().EditD},
+      {field::EditAlfa, "8 5",
+       "frame 0 (horizontal angle 8 5): Chybne cislo\nHorizont. angle: \"8 5\"", Panel().EditAlfa},
   };
   program.Start();
   for (const auto& c : cases) {

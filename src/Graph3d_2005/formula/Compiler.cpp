@@ -1,5 +1,6 @@
 // Compiles encoded formula text into postfix code with an operator stack
-// (the shunting-yard method), and dumps compiled code as readable text.
+// (the shunting-yard method), dumps compiled code as readable text and names
+// the variables it reads that stay 0.
 
 #include <charconv>
 #include <cstdio>
@@ -179,6 +180,17 @@ std::string DumpCode(const TPostfixCode& code, std::string_view separator) {
     dump += ItemText(item);
   }
   return dump;
+}
+
+std::string ZeroVariables(const TPostfixCode& code) {
+  std::string letters;
+  for (const TCodeItem& item : code) {
+    if (item.Code == code::End) break;
+    const char c = static_cast<char>(item.Code);
+    const bool zero = IsVariable(c) && c != 'R' && c != 'S';
+    if (zero && letters.find(c) == std::string::npos) letters += c;
+  }
+  return letters;
 }
 
 }  // namespace graph3d

@@ -85,4 +85,8 @@ std::string ItemText(const TCodeItem& item);
 // The items before the first end marker, with `separator` between them.
 std::string DumpCode(const TPostfixCode& code, std::string_view separator);
 
+// The variables the code reads that the Start command leaves at 0 (every
+// one but R and S), each letter once, in the order the code first reads it.
+std::string ZeroVariables(const TPostfixCode& code);
+
 }  // namespace graph3d
