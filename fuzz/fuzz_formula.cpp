@@ -19,6 +19,8 @@ using graph3d::TCodeItem;
 using graph3d::TMessage;
 using graph3d::TPostfixCode;
 namespace code = graph3d::code;
+// The negation code is followed by the twelve function codes, 0xC8 to 0xD3.
+constexpr unsigned char kLastFunctionCode = 0xD3;
 
 // Parameter values at which every compiled formula is evaluated: ordinary
 // ones, the default ranges' ends, and extremes of the Double range.
@@ -29,13 +31,13 @@ constexpr struct {
 bool InEncodedAlphabet(unsigned char c) {
   return std::string_view("0123456789.+-*/^()KNRSTXYZP").find(static_cast<char>(c)) !=
              std::string_view::npos ||
-         (c >= code::Negate && c <= code::Fa);
+         (c >= code::Negate && c <= kLastFunctionCode);
 }
 
 bool IsItemCode(std::uint8_t c) {
   return c == code::Number || std::string_view("KNRSTXYZ+-*/^").find(static_cast<char>(c)) !=
                                   std::string_view::npos ||
-         (c >= code::Negate && c <= code::Fa);
+         (c >= code::Negate && c <= kLastFunctionCode);
 }
 
 // Whether the encoder accepts the formula; what it returns is checked.

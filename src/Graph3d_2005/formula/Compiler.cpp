@@ -7,6 +7,7 @@
 #include <numbers>
 #include <system_error>
 
+#include "Graph3d_2005/formula/Builtins.h"
 #include "Graph3d_2005/formula/Formula.h"
 
 namespace graph3d {
@@ -16,7 +17,6 @@ constexpr std::size_t kMaxItems = 255;   // at least one end marker follows the 
 constexpr std::size_t kMaxPending = 255;  // entries of the operator stack
 
 bool IsNumberChar(char c) { return (c >= '0' && c <= '9') || c == '.'; }
-bool IsVariable(char c) { return std::string_view("KNRSTXYZ").find(c) != std::string_view::npos; }
 
 // The run as the nearest Double; false when it does not convert: a second
 // point, or a value too large for a Double. A run below 1 that is too small
@@ -48,7 +48,7 @@ unsigned ClassOf(std::uint8_t c) {
   if (c == '*' || c == '/') return kMulDiv;
   if (c == '^') return kPower;
   if (c == code::Negate) return kNegate;
-  if (code::IsFunction(c)) return kFunction;
+  if (BuiltinCoded(c)) return kFunction;
   return kNone;  // "(" stops every popping loop
 }
 
@@ -120,11 +120,11 @@ TMessage Accept(Compilation& compilation, const TLexeme& lexeme) {
   switch (kind) {
     case '#': return TMessage::BadNumber;
     case code::Number: accepted = compilation.Append(code::Number, lexeme.Value); break;
-    case 'P': accepted = compilation.Append(code::Number, std::numbers::pi); break;
+    case kPiCode: accepted = compilation.Append(code::Number, std::numbers::pi); break;
     case '(': accepted = compilation.Push(kind); break;
     case ')': accepted = compilation.CloseParenthesis(); break;
     default:
-      accepted = IsVariable(lexeme.Kind) ? compilation.Append(kind)
+      accepted = VariableLettered(lexeme.Kind) ? compilation.Append(kind)
                                          : ClassOf(kind) != kNone && compilation.PushOperator(kind);
   }
   return accepted ? TMessage::None : TMessage::BadExpression;
@@ -166,9 +166,7 @@ std::string ItemText(const TCodeItem& item) {
     return text;
   }
   if (item.Code == code::Negate) return "NEG";
-  if (code::IsFunction(item.Code))
-    for (std::size_t number = 1; number < FunctionNames.size(); ++number)
-      if (FunctionCodes[number] == item.Code) return std::string(FunctionNames[number]);
+  if (const TBuiltin* builtin = BuiltinCoded(item.Code)) return std::string(builtin->name);
   return std::string(1, static_cast<char>(item.Code));  // a variable or an operator
 }
 

@@ -5,39 +5,29 @@
 #include <cstddef>
 #include <string>
 
+#include "Graph3d_2005/formula/Builtins.h"
 #include "Graph3d_2005/formula/Formula.h"
 
 namespace graph3d {
 
-const std::array<std::string_view, 15> FunctionNames = {
-    "",                                // unused
-    "E",                               // 1: never matches, one letter is a variable
-    "ABS", "SIN", "SQR", "SQRT", "COS",  // 2-6
-    "ARCTAN", "ARCSIN", "ARCCOS",      // 7-9
-    "EXP", "LN", "TAN", "FA",          // 10-13
-    "PI"};                             // 14: recognised by a test of its own
-
-const std::array<std::uint8_t, 15> FunctionCodes = {
-    0,
-    0,
-    code::Abs, code::Sin, code::Sqr, code::Sqrt, code::Cos,
-    code::ArcTan, code::ArcSin, code::ArcCos,
-    code::Exp, code::Ln, code::Tan, code::Fa,
-    'P'};
-
 namespace {
 
-constexpr std::string_view kAllowed = "()*+-./^0123456789ABCEFIKLNOPQRSTXYZ";
-constexpr std::string_view kVariables = "KNRSTXYZ";
+constexpr std::string_view kSigns = "()*+-./^0123456789";
 constexpr std::string_view kOperators = "+-*/^";
 constexpr std::string_view kNotAfterOperator = ")*+-/^";
-constexpr int kLastSearchedName = 13;  // the name search stops before "PI"
-constexpr int kPiNumber = 14;
 
 bool Contains(std::string_view set, char c) { return c != '\0' && set.find(c) != set.npos; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsDigitOrPoint(char c) { return IsDigit(c) || c == '.'; }
+
+// A formula may hold the signs, and the letters of the names it can use.
+bool IsAllowed(char c) {
+  if (Contains(kSigns, c) || VariableLettered(c) || Contains(kPiName, c)) return true;
+  for (const TBuiltin& builtin : Builtins())
+    if (Contains(builtin.name, c)) return true;
+  return false;
+}
 
 // The character at index i; NUL before the first and after the last one.
 char At(std::string_view text, std::ptrdiff_t i) {
@@ -48,13 +38,6 @@ std::size_t LetterRunLength(std::string_view text, std::size_t start) {
   std::size_t end = start;
   while (end < text.size() && IsLetter(text[end])) ++end;
   return end - start;
-}
-
-// The number of a function name (1 to 13), or 0 when the run names none.
-int FunctionNumber(std::string_view run) {
-  for (int number = 1; number <= kLastSearchedName; ++number)
-    if (FunctionNames[number] == run) return number;
-  return 0;
 }
 
 // Step 1: letters become capitals.
@@ -68,7 +51,7 @@ bool CheckCharacters(std::string& text) {
   if (text.empty()) return false;  // no formula at all
   for (char& c : text) {
     if (c == ',') c = '.';
-    if (!Contains(kAllowed, c)) return false;
+    if (!IsAllowed(c)) return false;
   }
   return true;
 }
@@ -76,9 +59,9 @@ bool CheckCharacters(std::string& text) {
 // A letter run is a variable, PI, or a function name followed by "(".
 bool LetterRunPasses(std::string_view text, std::size_t start, std::size_t length) {
   const std::string_view run = text.substr(start, length);
-  if (length == 1) return Contains(kVariables, run[0]);
-  if (run == FunctionNames[kPiNumber]) return true;
-  return FunctionNumber(run) != 0 && At(text, start + length) == '(';
+  if (length == 1) return VariableLettered(run[0]) != nullptr;
+  if (run == kPiName) return true;
+  return BuiltinNamed(run) && At(text, start + length) == '(';
 }
 
 // Step 3: operators, points and letter runs in their context; balanced
@@ -118,8 +101,7 @@ std::string Encode(std::string_view text) {
         encoded += c;
       } else {
         const std::string_view run = text.substr(i, length);
-        const int number = run == FunctionNames[kPiNumber] ? kPiNumber : FunctionNumber(run);
-        encoded += static_cast<char>(FunctionCodes[number]);
+        encoded += static_cast<char>(run == kPiName ? kPiCode : BuiltinNamed(run)->code);
       }
       i += length;
       continue;

@@ -15,11 +15,6 @@
 
 namespace graph3d {
 
-// Function names, numbered from 1 (index 0 is unused), and the code each
-// one is encoded as, by the same numbers. "E" has no code; "PI" becomes 'P'.
-extern const std::array<std::string_view, 15> FunctionNames;
-extern const std::array<std::uint8_t, 15> FunctionCodes;
-
 // Checks and encodes a typed formula; nothing when it breaks the language's
 // rules (also for an empty formula).
 std::optional<std::string> EncodeFormula(std::string_view formula);
