@@ -184,9 +184,9 @@ std::string ZeroVariables(const TPostfixCode& code) {
   std::string letters;
   for (const TCodeItem& item : code) {
     if (item.Code == code::End) break;
-    const char c = static_cast<char>(item.Code);
-    const bool zero = IsVariable(c) && c != 'R' && c != 'S';
-    if (zero && letters.find(c) == std::string::npos) letters += c;
+    const TVariable* variable = VariableLettered(static_cast<char>(item.Code));
+    if (variable && !variable->parameter && letters.find(variable->letter) == std::string::npos)
+      letters += variable->letter;
   }
   return letters;
 }
