@@ -50,6 +50,13 @@ bool LinkTarget(std::string& path) {
 }  // namespace
 
 FileTarget FindTarget(const std::string& path) {
+  // What is not a regular file is looked at through its links as the
+  // kernel follows them, /proc's links to pipes included, and written or
+  // refused by the path given.
+  struct stat followed {};
+  if (stat(path.c_str(), &followed) == 0 && !S_ISREG(followed.st_mode))
+    return Classify(path, followed);
+  // A file to replace or create: the name to rename over, at the links' end.
   std::string at = path;
   for (int links = 0;; ++links) {
     struct stat node {};

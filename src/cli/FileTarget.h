@@ -17,7 +17,9 @@ struct FileTarget {
     Refused,   // a folder, a socket, a block device, or the path fails
   };
   Kind kind = Kind::Refused;
-  std::string path;    // where the links lead: the node to create, replace or write into
+  // Where the links lead, the name to create or replace; for any other
+  // node the path as given, which the kernel follows.
+  std::string path;
   mode_t mode = 0;     // the permissions a new or replacing file gets
   std::string problem; // why it is refused
 };

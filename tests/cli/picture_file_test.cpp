@@ -155,12 +155,11 @@ TEST_F(PictureFolder, ASymbolicLinkStaysAndTheFileItLeadsToIsWritten) {
   EXPECT_EQ(Names(folder_ / "sub"), std::set<std::string>{"up.png"});
 }
 
-// Reads a FIFO until its writer is done and has closed it. The read end is
-// open before the writer starts, so that the writer's open never waits and
-// a writer that replaced the FIFO instead cannot make the test hang.
-std::string ReadFifoWhile(const fs::path& fifo, const std::function<void()>& write) {
-  const int fd = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-  if (fd < 0) return "cannot open the FIFO";
+// Reads the non-blocking read end of a FIFO or a pipe while `write` runs,
+// until it has ended and all is read. The read end is open before the
+// writer starts, so that the writer's open never waits and a writer that
+// replaced the FIFO instead cannot make the test hang.
+std::string ReadWhile(int fd, const std::function<void()>& write) {
   std::future<void> writer = std::async(std::launch::async, write);
   std::string read;
   for (bool done = false;;) {
@@ -176,26 +175,38 @@ std::string ReadFifoWhile(const fs::path& fifo, const std::function<void()>& wri
     done = writer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   }
   writer.get();
-  close(fd);
   return read;
 }
 
-TEST_F(PictureFolder, AFifoIsWrittenIntoDirectlyOrThroughALink) {
-  const fs::path fifo = folder_ / "pipe.png";
+// Directly, through a link, and through a link to /proc's link to a pipe
+// (as /dev/stdout is when the output is piped).
+TEST_F(PictureFolder, AFifoOrAPipeIsWrittenInto) {
+  const fs::path fifo = folder_ / "fifo.png";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  fs::create_symlink("pipe.png", folder_ / "to-pipe.png");
-  for (const char* name : {"pipe.png", "to-pipe.png"}) {
-    SCOPED_TRACE(name);
-    const ui::TBitmap picture = Filled(300, 300, static_cast<std::uint8_t>(name[0]));
+  const int fifoEnd = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  int pipeEnds[2];
+  ASSERT_EQ(pipe2(pipeEnds, O_NONBLOCK), 0);
+  fs::create_symlink("fifo.png", folder_ / "to-fifo.png");
+  fs::create_symlink("/proc/self/fd/" + std::to_string(pipeEnds[1]), folder_ / "to-pipe.png");
+  const struct {
+    const char* name;
+    int readEnd;
+  } cases[] = {{"fifo.png", fifoEnd}, {"to-fifo.png", fifoEnd}, {"to-pipe.png", pipeEnds[0]}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ui::TBitmap picture = Filled(300, 300, static_cast<std::uint8_t>(c.name[3]));
     cli::PictureWrite written{false, "not run"};
-    const std::string read = ReadFifoWhile(
-        fifo, [&] { written = cli::WritePicture(picture, (folder_ / name).string()); });
+    const std::string read = ReadWhile(
+        c.readEnd, [&] { written = cli::WritePicture(picture, (folder_ / c.name).string()); });
     EXPECT_TRUE(written.written) << written.error;
-    EXPECT_EQ(read, PngBytes(picture));  // larger than a pipe holds at once
-    EXPECT_EQ(NodeType(fifo), S_IFIFO);
+    EXPECT_EQ(read.size(), PngBytes(picture).size());  // more than a pipe holds at once
+    EXPECT_TRUE(read == PngBytes(picture));
   }
+  for (const int fd : {fifoEnd, pipeEnds[0], pipeEnds[1]}) close(fd);
+  EXPECT_EQ(NodeType(fifo), S_IFIFO);
+  EXPECT_TRUE(fs::is_symlink(folder_ / "to-fifo.png"));
   EXPECT_TRUE(fs::is_symlink(folder_ / "to-pipe.png"));
-  EXPECT_EQ(Names(), (std::set<std::string>{"old.bmp", "pipe.png", "to-pipe.png"}));
+  EXPECT_EQ(Names(), (std::set<std::string>{"fifo.png", "old.bmp", "to-fifo.png", "to-pipe.png"}));
 }
 
 // A node of the null device of the test's own, so that the system's
