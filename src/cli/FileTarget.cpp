@@ -43,7 +43,8 @@ bool LinkTarget(std::string& path) {
     return false;
   }
   const std::string target(text, static_cast<std::size_t>(length));
-  path = !target.empty() && target[0] == '/' ? target : path.substr(0, path.find_last_of('/') + 1) + target;
+  const bool absolute = !target.empty() && target[0] == '/';
+  path = absolute ? target : path.substr(0, path.find_last_of('/') + 1) + target;
   return true;
 }
 

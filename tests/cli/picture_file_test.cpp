@@ -283,7 +283,8 @@ TEST_F(PictureFolder, WhatCannotBeWrittenIsRefusedAndLeftAsItWas) {
 // file system allows can be written.
 TEST_F(PictureFolder, ANameOfTheLongestLengthTheFileSystemAllowsIsWritten) {
   const std::string longest = std::string(NAME_MAX - 4, 'n') + ".png";
-  const cli::PictureWrite written = cli::WritePicture(Filled(4, 4, 9), (folder_ / longest).string());
+  const cli::PictureWrite written =
+      cli::WritePicture(Filled(4, 4, 9), (folder_ / longest).string());
   EXPECT_TRUE(written.written) << written.error;
   EXPECT_EQ(Names(), (std::set<std::string>{longest, "old.bmp"}));
 }
@@ -391,8 +392,8 @@ TEST_F(PictureFolder, ASeriesIsReplacedAllOrNone) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
     ExpectEarlierSeries();
   }
-  EXPECT_EQ(cli::ReplaceFiles(paths, [](std::size_t, int fd) { return cli::WriteAll(fd, "new", 3); }),
-            "");
+  const auto writeNew = [](std::size_t, int fd) { return cli::WriteAll(fd, "new", 3); };
+  EXPECT_EQ(cli::ReplaceFiles(paths, writeNew), "");
   for (const std::string& path : paths) EXPECT_EQ(Contents(path), "new") << path;
   EXPECT_EQ(Names(), names);
 }

@@ -54,7 +54,8 @@ TEST(ShownText, CommandsEchoOutsideTextEscaped) {
     SCOPED_TRACE(c.shown);
     const auto run = testing_support::RenderWith(c.args);
     EXPECT_NE(run.err.find(c.shown), std::string::npos) << run.err;
-    for (const char byte : run.err) EXPECT_TRUE(byte == '\n' || byte >= 0x20 || byte < 0) << run.err;
+    for (const char byte : run.err)
+      EXPECT_TRUE(byte == '\n' || byte >= 0x20 || byte < 0) << run.err;
   }
   std::ostringstream out, err;
   EXPECT_EQ(cli::RunEvalCommand({"1", "--r", "\x1b[H"}, out, err), 2);
