@@ -110,7 +110,7 @@ void TControl_Panel::SetDraw3D(ui::TControl*) {
 void TControl_Panel::Plocha(ui::TControl*) {
   WindowPresentation presentation;
   Run = RunStart(Texts(), *Draw3D, ProgramBuffers(Draw3D->Picture()), presentation);
-  Ran();
+  OfferPicture(Run.end == TRunOutcome::End::Painted);
   ReportRun();
 }
 
@@ -118,11 +118,12 @@ const TRunOutcome& TControl_Panel::RunQuietly() {
   ui::TBitmap picture = Draw3D->Picture();  // its size; the run clears it
   TRunPresentation quiet;
   Run = RunStart(Texts(), *Draw3D, ProgramBuffers(picture), quiet);
+  // A run that fails keeps the last picture, and with it what is offered.
   if (Run.end == TRunOutcome::End::Painted) {
     Draw3D->Picture() = std::move(picture);
     Draw3D->Image->Repaint();
+    OfferPicture(true);
   }
-  Ran();
   return Run;
 }
 

@@ -49,9 +49,11 @@ class TControl_Panel : public ui::TForm {
   const TRunOutcome& RunQuietly();
 
  private:
-  // After a run: the picture can be saved; a box says why it stopped, the
-  // view shows the cleared picture and the edit concerned takes the focus.
-  void Ran();
+  // Save picture, Copy picture and Save turntable are offered only while
+  // the view shows a painted surface, not the picture a failed run cleared.
+  void OfferPicture(bool painted);
+  // After a run: a box says why it stopped, the view shows the cleared
+  // picture and the edit concerned takes the focus.
   void ReportRun();
   // The view window's menu and the shortcuts of both windows.
   void SetCommands();

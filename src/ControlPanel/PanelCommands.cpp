@@ -45,9 +45,10 @@ void TControl_Panel::SetCommands() {
   TForm::SetCommands({saveKey});
 }
 
-void TControl_Panel::Ran() {
+void TControl_Panel::OfferPicture(bool painted) {
   for (ui::TForm* form : {static_cast<ui::TForm*>(this), static_cast<ui::TForm*>(Draw3D)})
-    for (const char* caption : {kSave, kTurntable, kCopy}) form->SetCommandEnabled(caption, true);
+    for (const char* caption : {kSave, kTurntable, kCopy})
+      form->SetCommandEnabled(caption, painted);
 }
 
 void TControl_Panel::SavePicture(ui::TControl*) {

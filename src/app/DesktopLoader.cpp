@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/ShownText.h"
+
 namespace app {
 namespace {
 
@@ -42,9 +44,9 @@ int RunDesktop(int argc, char** argv) {
     if (const auto entry = reinterpret_cast<Entry>(dlsym(module, kEntry))) return entry(argc, argv);
     problems += path + ": no entry point";
   }
+  if (problems.empty()) problems = std::string(kModule) + " not found beside the program";
   std::fprintf(stderr, "tessaline: the desktop program cannot be loaded: %s\n",
-               problems.empty() ? (std::string(kModule) + " not found beside the program").c_str()
-                                : problems.c_str());
+               cli::Shown(problems).c_str());
   return 1;
 }
 

@@ -15,6 +15,7 @@
 #include "cli/EvalCommand.h"
 #include "cli/PresetsCommand.h"
 #include "cli/RenderCommand.h"
+#include "cli/ShownText.h"
 #include "app/DesktopLoader.h"
 
 namespace {
@@ -40,7 +41,7 @@ int RunCommand(const std::string& command, const std::vector<std::string>& args)
     std::cout << "tessaline " TESSALINE_VERSION "\n";
     return 0;
   }
-  std::cerr << "tessaline: unknown command \"" << command << "\"\n" << kUsage;
+  std::cerr << "tessaline: unknown command \"" << cli::Shown(command) << "\"\n" << kUsage;
   return 2;
 }
 

@@ -10,6 +10,7 @@
 
 #include "Graph3d_2005/formula/Formula.h"
 #include "cli/CommandWords.h"
+#include "cli/ShownText.h"
 #include "numeric/FloatFault.h"
 
 namespace cli {
@@ -68,7 +69,7 @@ int Evaluate(const EvalOptions& options, double r, double s, std::ostream& out,
 }
 
 int UsageError(std::string_view problem, std::ostream& err) {
-  err << "tessaline eval: " << problem << '\n' << kUsage;
+  err << "tessaline eval: " << Shown(problem) << '\n' << kUsage;
   return 2;
 }
 

@@ -1,27 +1,36 @@
 #include "cli/PictureFile.h"
 
-#include <cstring>
-
-#include "cli/PictureEncoding.h"
 #include "cli/ReplaceFile.h"
 
 namespace cli {
+namespace {
+
+std::string WriteBytes(int fd, const EncodedPicture& encoded) {
+  if (!encoded.error.empty()) return encoded.error;
+  return WriteAll(fd, encoded.bytes.data(), encoded.bytes.size());
+}
+
+EncodedPicture Encoded(const ui::TBitmap& picture, const std::string& path) {
+  return EncodePicture(picture, FormatOfName(path).value_or(PictureFormat::Png));
+}
+
+PictureWrite Written(const std::string& error) { return {error.empty(), error}; }
+
+}  // namespace
 
 PictureWrite WritePicture(const ui::TBitmap& picture, const std::string& path) {
-  return WriteEncoded(EncodePicture(picture, FormatOfName(path).value_or(PictureFormat::Png)),
-                      path);
+  return WriteEncoded(Encoded(picture, path), path);
+}
+
+PictureWrite WritePictures(const std::vector<ui::TBitmap>& pictures,
+                           const std::vector<std::string>& paths) {
+  return Written(ReplaceFiles(paths, [&](std::size_t k, int fd) {
+    return WriteBytes(fd, Encoded(pictures[k], paths[k]));
+  }));
 }
 
 PictureWrite WriteEncoded(const EncodedPicture& encoded, const std::string& path) {
-  const auto failed = [&](const std::string& cause) {
-    return PictureWrite{false, "cannot write " + path + ": " + cause};
-  };
-  if (!encoded.error.empty()) return failed(encoded.error);
-  const int error = ReplaceFile(path, [&](int fd) {
-    return WriteAll(fd, encoded.bytes.data(), encoded.bytes.size());
-  });
-  if (error != 0) return failed(std::strerror(error));
-  return {true, ""};
+  return Written(ReplaceFile(path, [&](int fd) { return WriteBytes(fd, encoded); }));
 }
 
 }  // namespace cli

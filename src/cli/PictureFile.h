@@ -4,6 +4,7 @@
 // picture goes through here, so each gets the same safe replacement.
 
 #include <string>
+#include <vector>
 
 #include "cli/PictureEncoding.h"
 #include "platform/Bitmap.h"
@@ -20,8 +21,13 @@ struct PictureWrite {
 // name without a known extension is written as PNG.
 PictureWrite WritePicture(const ui::TBitmap& picture, const std::string& path);
 
-// Replaces the file at `path` with bytes already encoded in the same way;
-// an encoding that failed is reported as the write's failure.
+// Writes picture k to paths[k] in the same way, all of them or none (see
+// ReplaceFiles); each is encoded only when its file is written.
+PictureWrite WritePictures(const std::vector<ui::TBitmap>& pictures,
+                           const std::vector<std::string>& paths);
+
+// Replaces the file at `path` with bytes already encoded; an encoding that
+// failed is reported as the write's failure.
 PictureWrite WriteEncoded(const EncodedPicture& encoded, const std::string& path);
 
 }  // namespace cli

@@ -20,6 +20,7 @@
 #include "cli/PictureEncoding.h"
 #include "cli/PictureFile.h"
 #include "cli/RunReport.h"
+#include "cli/ShownText.h"
 #include "cli/TurntableFiles.h"
 
 namespace cli {
@@ -66,7 +67,7 @@ bool RefuseNonNumbers(const GivenTexts& given, std::ostream& err) {
   for (int f = 0; f < panel::field::kCount; ++f) {
     const auto field = static_cast<Field>(f);
     if (!given[f] || !panel::IsNumberField(field) || panel::IsNumber(*given[f])) continue;
-    err << "tessaline: " << panel::FieldDesign(field).option << " \"" << *given[f]
+    err << "tessaline: " << panel::FieldDesign(field).option << " \"" << Shown(*given[f])
         << "\" is not a number\n";
     refused = true;
   }
@@ -88,7 +89,7 @@ constexpr const char* kUsage =
     "                        [--antialias K] [--turntable N [--fps F]] [-o FILE] [--info]\n";
 
 int UsageError(const std::string& problem, std::ostream& err) {
-  err << "tessaline render: " << problem << "\n" << kUsage;
+  err << "tessaline render: " << Shown(problem) << "\n" << kUsage;
   return 2;
 }
 
@@ -208,7 +209,7 @@ int RenderPicture(const panel::TPreset* preset, const GivenTexts& given,
   if (output) {
     const std::string failure = SavePicture(picture, *output, out);
     if (!failure.empty()) {
-      err << "tessaline: " << failure << "\n";
+      err << "tessaline: " << Shown(failure) << "\n";
       return 1;
     }
   }
@@ -234,13 +235,13 @@ int RenderTurntable(const panel::TPreset* preset, const GivenTexts& given,
       panel::RenderTurntable(turntable, showProgress ? panel::TTurntableProgress(progress) : nullptr);
   if (showProgress) err << "\n";
   if (result.end != panel::TTurntableResult::End::Painted) {
-    err << "tessaline: frame " << result.failedFrame << " (--alfa " << result.failedAngle
+    err << "tessaline: frame " << result.failedFrame << " (--alfa " << Shown(result.failedAngle)
         << "): " << LocatedMessage(result.outcome, result.state) << "\n";
     return 1;
   }
   const std::string failure = WriteTurntable(result.frames, output, request.fps);
   if (failure.empty()) return 0;
-  err << "tessaline: " << failure << "\n";
+  err << "tessaline: " << Shown(failure) << "\n";
   return 1;
 }
 

@@ -4,147 +4,86 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <filesystem>
 #include <mutex>
+
+#include "cli/FileTarget.h"
 
 namespace cli {
 namespace {
 
-// The temporary file's name, where a signal handler can reach it: the
-// handler may only use async-signal-safe calls, so it is a plain buffer.
-std::array<char, 4096> tempName;
-volatile std::sig_atomic_t tempNamed = 0;
-
-constexpr std::array<int, 3> kStoppingSignals = {SIGINT, SIGTERM, SIGHUP};
-std::array<struct sigaction, kStoppingSignals.size()> previousStop;
-struct sigaction previousFileSize;
-
-// Only one replacement at a time can own the buffer and the handlers.
+// One series at a time owns the signal handlers and the umask.
 std::mutex replacing;
 
-extern "C" void RemoveTempAndResignal(int signal) {
-  if (tempNamed) unlink(tempName.data());
-  for (std::size_t i = 0; i < kStoppingSignals.size(); ++i)
-    if (kStoppingSignals[i] == signal) sigaction(signal, &previousStop[i], nullptr);
-  raise(signal);  // delivered once this handler returns, as if it never ran
+std::string Failure(const std::string& path, const std::string& cause) {
+  return "cannot write " + path + ": " + cause;
 }
 
-// While it lives, a stopping signal removes the temporary file before it
-// acts as it would have, and an exceeded file-size limit makes write()
-// fail with EFBIG instead of ending the program.
-class SignalGuard {
- public:
-  SignalGuard() {
-    struct sigaction remove {};
-    remove.sa_handler = RemoveTempAndResignal;
-    sigemptyset(&remove.sa_mask);
-    for (int signal : kStoppingSignals) sigaddset(&remove.sa_mask, signal);
-    for (std::size_t i = 0; i < kStoppingSignals.size(); ++i) {
-      sigaction(kStoppingSignals[i], nullptr, &previousStop[i]);
-      // A signal the program ignores (a background job's SIGINT, nohup's
-      // SIGHUP) stays ignored.
-      if (previousStop[i].sa_handler != SIG_IGN)
-        sigaction(kStoppingSignals[i], &remove, nullptr);
-    }
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &previousFileSize);
-  }
-  ~SignalGuard() {
-    sigaction(SIGXFSZ, &previousFileSize, nullptr);
-    for (std::size_t i = 0; i < kStoppingSignals.size(); ++i)
-      sigaction(kStoppingSignals[i], &previousStop[i], nullptr);
-  }
-  SignalGuard(const SignalGuard&) = delete;
-  SignalGuard& operator=(const SignalGuard&) = delete;
-};
-
-// The file to replace: a symbolic link's target, so that the link stays.
-std::string RealTarget(const std::string& path) {
-  std::error_code error;
-  const auto target = std::filesystem::canonical(path, error);
-  return error ? path : target.string();
-}
-
-// The permissions the new file gets: the old file's, or those a newly
-// created file gets under the umask.
-mode_t NewFileMode(const std::string& target) {
-  struct stat old {};
-  if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
-
-std::string FolderOf(const std::string& target) {
-  const auto slash = target.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : target.substr(0, slash);
-}
-
-// The folder's entry for the new name reaches the disk; some file systems
-// cannot sync a folder, and the file is in place either way.
-void SyncFolder(const std::string& folder) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
-
-// Writes, syncs and closes the open temporary file; 0 or an errno value.
-int FillAndSync(int fd, mode_t mode, const std::function<int(int)>& fill) {
-  int error = fill(fd);
-  if (error == 0 && fchmod(fd, mode) != 0) error = errno;
-  if (error == 0 && fsync(fd) != 0) error = errno;
-  if (close(fd) != 0 && error == 0) error = errno;
-  return error;
+// Writes into a FIFO or a character device: it holds no contents to keep,
+// and replacing it would destroy the node. A FIFO waits for its reader.
+std::string WriteInto(const std::string& path, const std::function<std::string(int)>& fill) {
+  const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::strerror(errno);
+  struct stat node {};
+  std::string cause;
+  if (fstat(fd, &node) != 0)
+    cause = std::strerror(errno);
+  else if (!S_ISFIFO(node.st_mode) && !S_ISCHR(node.st_mode))
+    cause = "Replaced while it was being opened";  // not written blindly
+  else
+    cause = fill(fd);
+  if (close(fd) != 0 && cause.empty()) cause = std::strerror(errno);
+  return cause;
 }
 
 }  // namespace
 
-int WriteAll(int fd, const void* data, std::size_t size) {
+std::string WriteAll(int fd, const void* data, std::size_t size) {
   const char* next = static_cast<const char*>(data);
   while (size > 0) {
     const ssize_t written = write(fd, next, size);
     if (written < 0) {
       if (errno == EINTR) continue;
-      return errno;
+      return std::strerror(errno);
     }
     next += written;
     size -= static_cast<std::size_t>(written);
   }
-  return 0;
+  return "";
 }
 
-int ReplaceFile(const std::string& path, const std::function<int(int fd)>& fill) {
-  const std::string target = RealTarget(path);
-  const std::string folder = FolderOf(target);
-  const auto slash = target.find_last_of('/');
-  const std::string pattern =
-      target.substr(0, slash + 1) + "." + target.substr(slash + 1) + ".XXXXXX";
-  if (pattern.size() >= tempName.size()) return ENAMETOOLONG;
-  const mode_t mode = NewFileMode(target);
-
-  std::lock_guard<std::mutex> lock(replacing);
-  SignalGuard guard;
-  std::memcpy(tempName.data(), pattern.c_str(), pattern.size() + 1);
-  tempNamed = 1;  // before the file exists, so that no moment leaves it behind
-  const int fd = mkostemp(tempName.data(), O_CLOEXEC);
-  if (fd < 0) {
-    const int error = errno;
-    tempNamed = 0;
-    return error;
+std::string ReplaceFiles(const std::vector<std::string>& paths, const FillFile& fill,
+                         TempFiles temps) {
+  const std::lock_guard<std::mutex> lock(replacing);
+  std::vector<FileTarget> targets;
+  for (const std::string& path : paths) {
+    targets.push_back(FindTarget(path));
+    if (targets.back().kind == FileTarget::Kind::Refused)
+      return Failure(path, targets.back().problem);
   }
-  int error = FillAndSync(fd, mode, fill);
-  if (error == 0 && rename(tempName.data(), target.c_str()) != 0) error = errno;
-  if (error != 0) unlink(tempName.data());
-  tempNamed = 0;
-  if (error == 0) SyncFolder(folder);
-  return error;
+  PendingFiles pending(paths.size(), temps);
+  std::vector<std::size_t> pendingPaths;  // the path of each pending file
+  for (std::size_t k = 0; k < paths.size(); ++k) {
+    const auto fillThis = [&](int fd) { return fill(k, fd); };
+    const FileTarget& target = targets[k];
+    std::string cause;
+    if (target.kind == FileTarget::Kind::Stream) {
+      cause = WriteInto(target.path, fillThis);
+    } else {
+      pendingPaths.push_back(k);
+      cause = pending.Add(target.path, target.mode, fillThis);
+    }
+    if (!cause.empty()) return Failure(paths[k], cause);
+  }
+  std::size_t failed = 0;
+  const std::string cause = pending.PutInPlace(failed);
+  return cause.empty() ? "" : Failure(paths[pendingPaths[failed]], cause);
+}
+
+std::string ReplaceFile(const std::string& path, const std::function<std::string(int fd)>& fill,
+                        TempFiles temps) {
+  return ReplaceFiles({path}, [&](std::size_t, int fd) { return fill(fd); }, temps);
 }
 
 }  // namespace cli

@@ -23,11 +23,9 @@ std::string WriteTurntable(const std::vector<ui::TBitmap>& frames, const std::st
                            int framesPerSecond) {
   if (IsGifName(output)) return WriteEncoded(EncodeAnimation(frames, framesPerSecond), output).error;
   const FrameNames names = *ReadFrameNames(output);
-  for (std::size_t k = 0; k < frames.size(); ++k) {
-    const PictureWrite written = WritePicture(frames[k], names.Name(static_cast<int>(k)));
-    if (!written.written) return written.error;
-  }
-  return "";
+  std::vector<std::string> paths;
+  for (std::size_t k = 0; k < frames.size(); ++k) paths.push_back(names.Name(static_cast<int>(k)));
+  return WritePictures(frames, paths).error;
 }
 
 }  // namespace cli

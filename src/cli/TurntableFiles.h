@@ -13,8 +13,8 @@ namespace cli {
 // (any case) or a frame pattern ending in a picture extension.
 std::string TurntableOutputProblem(const std::string& output);
 
-// Writes every frame, each file through the one safe replacement; returns
-// the first failure's text, empty when all are written.
+// Writes every frame through the one safe replacement, a series of frame
+// files all or none; returns the failure's text, empty when all are written.
 std::string WriteTurntable(const std::vector<ui::TBitmap>& frames, const std::string& output,
                            int framesPerSecond);
 

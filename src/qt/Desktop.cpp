@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "ControlPanel/ControlPanel.h"
+#include "cli/ShownText.h"
 #include "qt/PlatformChoice.h"
 #include "qt/QtPresenter.h"
 
@@ -15,7 +16,7 @@ int RunDesktop(int argc, char** argv) {
   const PlatformChoice choice = ChoosePlatform();
   if (!choice.platform.empty()) setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
   if (!choice.problem.empty()) {
-    std::fprintf(stderr, "tessaline: %s\n", choice.problem.c_str());
+    std::fprintf(stderr, "tessaline: %s\n", cli::Shown(choice.problem).c_str());
     return 1;
   }
   QApplication qtApplication(argc, argv);

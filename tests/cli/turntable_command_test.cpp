@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "support/CommandRun.h"
 #include "support/GifReader.h"
@@ -116,6 +117,34 @@ TEST(TurntableCommand, AFailingFrameWritesNothing) {
   EXPECT_EQ(message.err.rfind("tessaline: frame 0 (--alfa 85): z(r,s) at r = ", 0), 0u)
       << message.err;
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+// Frame files are written all or none: a frame that cannot be written,
+// whether found before the writing (a folder in its place) or halfway
+// (its folder is missing), leaves the earlier series whole.
+TEST(TurntableCommand, AFrameFileThatCannotBeWrittenLeavesTheEarlierSeriesWhole) {
+  const struct {
+    bool folderForFrame2;
+    std::string error;
+  } cases[] = {{false, "No such file or directory"}, {true, "Is a directory"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    const testing_support::TempFolder folder;
+    for (const char* frame : {"d0", "d1", "d3"}) {
+      std::filesystem::create_directory(folder / frame);
+      std::ofstream(folder / frame / "f.png") << "earlier " << frame;
+    }
+    if (c.folderForFrame2) std::filesystem::create_directories(folder / "d2" / "f.png");
+    const auto run = RenderWith({"--turntable", "4", "--size", "32", "-o",
+                                 (folder / "d%d" / "f.png").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "tessaline: cannot write " + (folder / "d2" / "f.png").string() + ": " +
+                           c.error + "\n");
+    for (const char* frame : {"d0", "d1", "d3"}) {
+      EXPECT_EQ(FileBytes((folder / frame / "f.png").string()), std::string("earlier ") + frame);
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / frame), {}), 1);
+    }
+  }
 }
 
 TEST(TurntableCommand, ProgressCountsFramesOnOneLine) {

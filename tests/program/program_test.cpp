@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -73,6 +74,14 @@ TEST(Program, PrintsItsVersion) {
   EXPECT_EQ(std::string(said), "tessaline 0.1\n");
 }
 
+TEST(Program, AnUnknownCommandIsEchoedWithItsControlCharactersEscaped) {
+  const int null = open("/dev/null", O_WRONLY);
+  const Ran run = Program({"bo\x1b[2Jgus"}, null);
+  close(null);
+  EXPECT_EQ(Exit(run), 2);
+  EXPECT_EQ(run.err.rfind("tessaline: unknown command \"bo\\x1b[2Jgus\"\n", 0), 0u) << run.err;
+}
+
 // The gallery from the program's own command line: every name that
 // `presets` lists renders with `render --preset`.
 TEST(Program, EveryListedPresetRenders) {
@@ -134,6 +143,59 @@ TEST(Program, AFileSizeLimitLeavesTheOldPictureAndNoTemporaryFile) {
   EXPECT_EQ(run.err, "tessaline: cannot write " + old.string() + ": File too large\n");
   EXPECT_EQ(kept, "old picture");
   EXPECT_EQ(entries, 1);
+}
+
+// Whether the process has a file open in `folder`, as /proc shows it.
+bool HasFileOpenIn(pid_t pid, const std::string& folder) {
+  std::error_code error;
+  for (const auto& fd :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+    const auto target = std::filesystem::read_symlink(fd.path(), error);
+    if (!error && target.string().rfind(folder + "/", 0) == 0) return true;
+  }
+  return false;
+}
+
+// A signal that ends the program while it writes a large picture leaves the
+// old picture and nothing beside it: even SIGKILL, since the new file has
+// no name until it is complete.
+TEST(Program, ASignalDuringTheWriteLeavesTheOldPictureAndNoTemporaryFile) {
+  for (const int signal : {SIGUSR1, SIGALRM, SIGKILL}) {
+    SCOPED_TRACE(strsignal(signal));
+    char name[] = "/tmp/tessaline_signal_XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    const std::filesystem::path folder = name, old = folder / "pic.bmp";
+    std::ofstream(old) << "old picture";
+    const pid_t child = fork();
+    if (child == 0) {
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, 1);
+      dup2(null, 2);
+      execl(TESSALINE_PROGRAM, TESSALINE_PROGRAM, "render", "--size", "4096", "-o", old.c_str(),
+            nullptr);
+      _exit(127);
+    }
+    // Sent once the picture is being written, or after 60 s at the latest.
+    int status = 0;
+    bool sent = false, ended = false;
+    for (int wait = 0; wait < 300000 && !sent && !ended; ++wait) {
+      ended = waitpid(child, &status, WNOHANG) == child;
+      if (!ended && HasFileOpenIn(child, folder.string())) sent = kill(child, signal) == 0;
+      usleep(200);
+    }
+    if (!ended) {
+      if (!sent) kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+    }
+    std::ifstream file(old);
+    const std::string kept((std::istreambuf_iterator<char>(file)), {});
+    const auto entries = std::distance(std::filesystem::directory_iterator(folder), {});
+    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(sent) << "the program was never seen writing";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
+    EXPECT_EQ(kept, "old picture");
+    EXPECT_EQ(entries, 1);
+  }
 }
 
 // The formulas are evaluated on any number of threads with the same picture

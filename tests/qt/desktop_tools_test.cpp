@@ -89,6 +89,40 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
   EXPECT_EQ(MenuAction("Copy picture")->shortcut(), QKeySequence("Ctrl+C"));
 }
 
+// After a Start that ends with a box the view shows the cleared picture:
+// the menu greys out what would save or copy it, and Ctrl+S does nothing,
+// until a Start paints again.
+TEST_F(DesktopToolsTest, AFailedStartGreysOutSaveAndCopyUntilAStartPaints) {
+  const QString captions[] = {QString::fromUtf8("Save picture\xE2\x80\xA6"),
+                              QString::fromUtf8("Save turntable\xE2\x80\xA6"), "Copy picture"};
+  const auto ExpectOffered = [&](bool offered) {
+    for (const QString& caption : captions) {
+      ASSERT_NE(MenuAction(caption), nullptr) << caption.toStdString();
+      EXPECT_EQ(MenuAction(caption)->isEnabled(), offered) << caption.toStdString();
+    }
+  };
+  int dialogs = 0;
+  presenter.onFileDialog = [&](QFileDialog& dialog) {
+    ++dialogs;
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.reject(); });
+  };
+  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  ExpectOffered(true);
+  Panel().EditRovX->SetText("sqrt(r-9)");
+  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  ASSERT_EQ(boxes.size(), 1u);
+  ExpectOffered(false);
+  Press(ViewWindow(), QKeySequence("Ctrl+S"));
+  Press(PanelWindow(), QKeySequence("Ctrl+S"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dialogs, 0);
+  Panel().EditRovX->SetText("sqrt(r+9)");
+  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  ExpectOffered(true);
+  Press(ViewWindow(), QKeySequence("Ctrl+S"));
+  EXPECT_EQ(dialogs, 1);
+}
+
 TEST_F(DesktopToolsTest, CtrlSInEitherWindowSavesWhatTheCommandLineWrites) {
   testing_support::TempFolder folder;
   QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);

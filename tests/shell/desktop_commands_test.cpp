@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -208,6 +209,50 @@ TEST_F(DesktopCommands, SaveAndCopyWaitForTheFirstStartThenTakeThePicture) {
   program.View().Execute("Save picture\xE2\x80\xA6");
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
   EXPECT_NE(program.presenter.boxes[0].text.find("cannot write"), std::string::npos);
+}
+
+// The commands that take the picture are offered only while the view shows
+// a painted surface: a Start that ends with a box leaves the cleared
+// picture, and a run during a drag that fails keeps the last good one.
+TEST_F(DesktopCommands, AStartThatFailsDisablesSaveAndCopyUntilAStartPaints) {
+  const char* const captions[] = {"Save picture\xE2\x80\xA6", "Save turntable\xE2\x80\xA6",
+                                  "Copy picture"};
+  const auto ExpectOffered = [&](bool offered) {
+    for (const char* caption : captions)
+      EXPECT_EQ(Command(program.View(), caption).Enabled, offered) << caption;
+    EXPECT_EQ(Command(Panel(), captions[0]).Enabled, offered) << "the panel's Ctrl+S";
+  };
+  testing_support::TempFolder folder;
+  program.presenter.saveAnswer = (folder / "surface.png").string();
+  program.Start();
+  ExpectOffered(true);
+
+  const struct {
+    const char* z;
+    TRunOutcome::End end;
+  } failing[] = {{"ln(r-10)", TRunOutcome::End::Message}, {"exp(1000+r)", TRunOutcome::End::Fault}};
+  for (const auto& f : failing) {
+    SCOPED_TRACE(f.z);
+    Panel().EditRovZ->SetText(f.z);
+    program.Start();
+    ASSERT_EQ(Panel().Run.end, f.end);
+    ExpectOffered(false);
+    for (const char* caption : captions) program.View().Execute(caption);
+    Panel().Execute(captions[0]);
+    EXPECT_TRUE(program.presenter.saveSuggestions.empty());
+    EXPECT_FALSE(program.presenter.clipboard);
+    EXPECT_FALSE(std::filesystem::exists(folder / "surface.png"));
+  }
+
+  Panel().EditRovZ->SetText("2*sin(s)");
+  program.Start();
+  ExpectOffered(true);
+  Panel().EditRovZ->SetText("ln(r-10)");
+  Drag(10, 0);
+  program.presenter.RunPosted();
+  ExpectOffered(true);  // the last good picture is still shown
+  Release(10, 0);
+  ExpectOffered(false);  // the drag ended on the failing setting: its box, the cleared picture
 }
 
 TEST_F(DesktopCommands, ControlPanelCommandShowsAClosedPanel) {
