@@ -84,7 +84,8 @@ TEST(MissingCells, OnlyAFailureInAPaintedCellEndsTheRun) {
        {{field::EditRovX, "sqrt(3-r)"}, {field::EditR2, "6"}, {field::EditSegmR, "6"}},
        End::Message, "Záporný argument odmocniny", 4, 1, 0, 1, 4, kS1PlusDS},
       // A reversed range fills fewer than three rows: nothing is painted.
-      {"nothing painted", {{field::EditRovZ, "ln(r-r)"}, {field::EditR1, "1"}, {field::EditR2, "0"}},
+      {"nothing painted",
+       {{field::EditRovZ, "ln(r-r)"}, {field::EditR1, "1"}, {field::EditR2, "0"}},
        End::Painted, "", 1, 13, 0, 13},
   };
   for (const Case& c : cases) {
