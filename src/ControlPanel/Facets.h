@@ -14,6 +14,10 @@ struct TFacet {
   graph3d::TPoint3D Corner[4];
   float Depth;     // squared distance from the eye to Corner[0]
   float Shade[4];  // light intensity at each corner
+  // A corner's formula, the depth key or the intensity could not be
+  // computed. Only cells that are not painted are let go missing; such a
+  // cell lends no intensity to its neighbours.
+  bool Missing;
 };
 
 inline constexpr int kGridRows = 501;

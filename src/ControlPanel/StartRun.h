@@ -49,6 +49,8 @@ struct TRunOutcome {
   // Rows and columns sampled (set when the sampling ends, whole or at a
   // message) and entries painted.
   std::int32_t I = 0, J = 0, N = 0;
+  // Cells sampled that could not be computed (none of them painted).
+  std::int32_t missingCells = 0;
 
   // The message or the fault report's text; empty when painted. A text
   // that is not a number is named on a second line: Center Dist: "abc".

@@ -49,9 +49,11 @@ TRgb CornerColour(float intensity, const Palette& palette) {
 TFacet DrawListEntry(const TFacetGrid& facets, std::int32_t I, std::int32_t J, std::int32_t k) {
   const std::int32_t i = 1 + k / (J - 2), j = 1 + k % (J - 2);
   TFacet e = facets[i][j];
-  e.Shade[1] = facets[i][j + 1].Shade[0];
-  e.Shade[2] = facets[i + 1][j + 1].Shade[0];
-  e.Shade[3] = facets[i + 1][j].Shade[0];
+  // A missing neighbour lends no intensity: the entry's own stands in.
+  const auto lent = [&e](const TFacet& n) { return n.Missing ? e.Shade[0] : n.Shade[0]; };
+  e.Shade[1] = lent(facets[i][j + 1]);
+  e.Shade[2] = lent(facets[i + 1][j + 1]);
+  e.Shade[3] = lent(facets[i + 1][j]);
   if (i < (I - 2) / 2) e.Shade[1] = e.Shade[2] = e.Shade[3] = facets[i][j].Shade[0];
   return e;
 }

@@ -29,9 +29,13 @@ TGridCheck CheckGrid(const graph3d::TViewState& state, std::int32_t SegmR, std::
 
 // Fills `facets`, moving state.R and state.S over the grid, whose walk
 // visits `corners` corners (as CheckGrid tells); sets the outcome's I and J
-// when the walk ends, whole or at a message. Returns false at a message (in
-// the outcome, with the formula that met it). The formulas are evaluated on
-// `threads` workers (0: one per core), with the same result for any number.
+// when the walk ends, whole or at a message, and its count of missing
+// cells. A message or fault in a cell that is not painted (row 0, column 0,
+// the last row and the last column) leaves that cell missing and the
+// sampling goes on; in a painted cell it ends the sampling. Returns false
+// at a message (in the outcome, with the formula that met it). The formulas
+// are evaluated on `threads` workers (0: one per core), with the same
+// result for any number.
 bool SampleGrid(const TRunCodes& codes, graph3d::TViewState& state, std::size_t corners,
                 TFacetGrid& facets, TRunOutcome& outcome, int threads);
 
@@ -45,8 +49,8 @@ float Intensity(const graph3d::TViewState& state, const TFacet& f);
 
 // The painting list holds the inner cells of an I x J grid, row by row:
 // entry k is cell (1 + k / (J - 2), 1 + k % (J - 2)). This is entry k, each
-// corner given the intensity of the cell that starts there, except in the
-// flat rows of the first half.
+// corner given the intensity of the cell that starts there (its own where
+// that cell is missing), except in the flat rows of the first half.
 TFacet DrawListEntry(const TFacetGrid& facets, std::int32_t I, std::int32_t J, std::int32_t k);
 
 // An entry of the painting list by its depth key.

@@ -52,6 +52,29 @@ TEST(RenderCommand, InfoReportsTheDefaultRunsFigures) {
   for (const char* field : expected) EXPECT_NE(o.out.find(field), std::string::npos) << field;
 }
 
+// Cells that could not be computed and are not painted are counted, right
+// after the entries painted.
+TEST(RenderCommand, InfoCountsTheMissingCells) {
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string figures;
+  } cases[] = {
+      {{"--info"}, 0, "\"N\": 231,\n  \"missing_cells\": 0,\n"},
+      // Row 0 lies at r = -0.05.
+      {{"--x", "r", "--y", "s", "--z", "sqrt(r)", "--r1", "0", "--r2", "1", "--info"}, 0,
+       "\"N\": 220,\n  \"missing_cells\": 13,\n"},
+      // Stopped in cell (4, 1) after cell (4, 0), in column 0, went missing.
+      {{"--x", "sqrt(3-r)", "--r1", "0", "--r2", "6", "--segm-r", "6", "--info"}, 1,
+       "\"N\": 0,\n  \"missing_cells\": 1,\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = Render(c.args);
+    EXPECT_EQ(o.status, c.status) << o.err;
+    EXPECT_NE(o.out.find(c.figures), std::string::npos) << o.out;
+  }
+}
+
 struct Failure {
   std::vector<std::string> args;
   std::string err;  // the whole of stderr
@@ -74,14 +97,18 @@ TEST(RenderCommand, MessagesAndFaultsNameWhereTheyCameFrom) {
        "\"status\": \"message\""},
       {on({"--y", "()"}), "tessaline: y(r,s): Chybný výraz\n", "\"text\": \"Chybný výraz\""},
       // r walks -1, 0, 1, ... (one step below r from first); 3 - r is first
-      // negative at r = 4, where s is back at s from.
-      {on({"--z", "sqrt(3-r)"}), "tessaline: z(r,s) at r = 4, s = 0: Záporný argument odmocniny\n",
+      // negative at r = 4. Cell (4, 0) meets it first, but column 0 is not
+      // painted: the run stops in cell (4, 1), whose corner 2 lies a step
+      // past s from.
+      {on({"--z", "sqrt(3-r)"}), "tessaline: z(r,s) at r = 4, s = 0.2: Záporný argument odmocniny\n",
        "\"text\": \"Záporný argument odmocniny\""},
-      {on({"--x", "1/(s-0.6)"}), "tessaline: x(r,s) at r = -1, s = 0.6000000000000001: Dělení nulou\n",
+      // Row 0 (r = -1) meets it first and is not painted; row 1 (r = 0) is.
+      {on({"--x", "1/(s-0.6)"}), "tessaline: x(r,s) at r = 0, s = 0.6000000000000001: Dělení nulou\n",
        "\"status\": \"message\""},
-      // The first point sampled is one step below both ranges.
+      // Row 0 and cell (1, 0) overflow at r = -1 and r = 1 and are not
+      // painted; cell (1, 1) overflows at its corner 2.
       {on({"--y", "fa(171*abs(r))"}),
-       "tessaline: y(r,s) at r = -1, s = -0.2: Floating point overflow.\n",
+       "tessaline: y(r,s) at r = 1, s = 0.2: Floating point overflow.\n",
        "\"status\": \"fault\""},
       // Not a formula's: the steps, and a depth beyond the Single range.
       {{"--segm-r", "0", "--info"}, "tessaline: Floating point division by zero.\n",

@@ -87,8 +87,11 @@ TEST(RunOutcome, AStopAtAPointKeepsWhereItStopped) {
   const TRunOutcome run =
       panel::RunStart(texts, state, panel::ProgramBuffers(picture), none);
   EXPECT_EQ(run.formula, 2);
-  EXPECT_EQ(run.I, 10);  // corner 2 of cell (10, 0): R = 3.14
-  EXPECT_EQ(run.J, 0);
+  // 3 - r is first negative at R = 3.14, corner 2 of cell (10, 0); column 0
+  // is not painted, so the run stops at corner 2 of cell (10, 1).
+  EXPECT_EQ(run.I, 10);
+  EXPECT_EQ(run.J, 1);
+  EXPECT_EQ(run.missingCells, 1);
   EXPECT_EQ(run.N, 0);
   EXPECT_GT(state.R, 3);
   EXPECT_EQ(run.SegmR, 20);

@@ -119,9 +119,12 @@ TEST(StartCommand, FailingCornerEndsTheSamplingWhereItIsMet) {
   Type(program, {{"EditRovX", "sqrt(3-r)"}, {"EditR2", "6"}, {"EditSegmR", "6"}});
   program.Start();
   EXPECT_EQ(program.View().DR, 1);
-  EXPECT_EQ(program.View().R, 4);  // corner 2 of cell (4, 0)
+  // Corner 2 of cell (4, 1): cell (4, 0) meets r = 4 first, but column 0 is
+  // not painted.
+  EXPECT_EQ(program.View().R, 4);
+  EXPECT_EQ(program.View().S, program.View().S1 + program.View().DS);
   EXPECT_EQ(program.Panel().Run.I, 4);
-  EXPECT_EQ(program.Panel().Run.J, 0);
+  EXPECT_EQ(program.Panel().Run.J, 1);
   EXPECT_EQ(program.Panel().Run.N, 0);
 }
 
