@@ -11,8 +11,8 @@
 #include <random>
 #include <vector>
 
-#include "Graph3d_2005/Draw3D.h"
-#include "platform/HeadlessPresenter.h"
+#include "panel/Draw3D.h"
+#include "forms/HeadlessPresenter.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ControlPanel/DepthSort.h"
-#include "ControlPanel/GridWalk.h"
-#include "ControlPanel/SurfaceSteps.h"
+#include "render/DepthSort.h"
+#include "render/GridWalk.h"
+#include "render/SurfaceSteps.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ControlPanel/Turntable.h"
-#include "cli/AnimationEncoding.h"
+#include "render/Turntable.h"
+#include "imagefile/AnimationEncoding.h"
 
 namespace {
 

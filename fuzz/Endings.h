@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "Graph3d_2005/formula/Messages.h"
+#include "formula/Messages.h"
 #include "numeric/FloatFault.h"
 
 namespace fuzzing {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "Endings.h"
-#include "Graph3d_2005/formula/Formula.h"
+#include "formula/Formula.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "ControlPanel/NumberCheck.h"
-#include "ControlPanel/StartRun.h"
-#include "ControlPanel/UpperY.h"
+#include "scene/NumberCheck.h"
+#include "render/StartRun.h"
+#include "scene/UpperY.h"
 #include "Endings.h"
 #include "numeric/NumberRule.h"
 

@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "ControlPanel/ControlPanel.h"
-#include "Graph3d_2005/Draw3D.h"
+#include "panel/ControlPanel.h"
+#include "panel/Draw3D.h"
 #include "qt/QtPresenter.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/ShownText.h"
+#include "terminal/ShownText.h"
 
 namespace app {
 namespace {

@@ -15,7 +15,7 @@
 #include "cli/EvalCommand.h"
 #include "cli/PresetsCommand.h"
 #include "cli/RenderCommand.h"
-#include "cli/ShownText.h"
+#include "terminal/ShownText.h"
 #include "app/DesktopLoader.h"
 
 namespace {

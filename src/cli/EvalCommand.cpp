@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <optional>
 
-#include "Graph3d_2005/formula/Formula.h"
+#include "formula/Formula.h"
 #include "cli/CommandWords.h"
-#include "cli/ShownText.h"
+#include "terminal/ShownText.h"
 #include "numeric/FloatFault.h"
 
 namespace cli {

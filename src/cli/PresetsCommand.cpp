@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ControlPanel/Gallery.h"
+#include "scene/Gallery.h"
 
 namespace cli {
 

@@ -6,22 +6,22 @@
 #include <charconv>
 #include <optional>
 
-#include "ControlPanel/EditNotes.h"
-#include "ControlPanel/Gallery.h"
-#include "ControlPanel/NumberCheck.h"
-#include "ControlPanel/PanelDesign.h"
-#include "ControlPanel/SizedRun.h"
-#include "ControlPanel/StartRun.h"
-#include "ControlPanel/Turntable.h"
-#include "ControlPanel/UpperY.h"
-#include "cli/AnimationEncoding.h"
+#include "scene/EditNotes.h"
+#include "scene/Gallery.h"
+#include "scene/NumberCheck.h"
+#include "scene/Fields.h"
+#include "render/SizedRun.h"
+#include "render/StartRun.h"
+#include "render/Turntable.h"
+#include "scene/UpperY.h"
+#include "imagefile/AnimationEncoding.h"
 #include "cli/CommandWords.h"
-#include "cli/MessageOrigin.h"
-#include "cli/PictureEncoding.h"
-#include "cli/PictureFile.h"
+#include "render/MessageOrigin.h"
+#include "imagefile/PictureEncoding.h"
+#include "imagefile/PictureFile.h"
 #include "cli/RunReport.h"
-#include "cli/ShownText.h"
-#include "cli/TurntableFiles.h"
+#include "terminal/ShownText.h"
+#include "imagefile/TurntableFiles.h"
 
 namespace cli {
 namespace {
@@ -252,7 +252,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   CLI::App app{"Renders a surface headless, as the Start button paints it.", "tessaline render"};
   GivenTexts given;
   for (int f = 0; f < panel::field::kCount; ++f) {
-    const panel::ControlDesign& design = panel::FieldDesign(static_cast<Field>(f));
+    const panel::TFieldDesign& design = panel::FieldDesign(static_cast<Field>(f));
     if (!design.option.empty())
       app.add_option(std::string(design.option), given[f], std::string(design.help));
   }

@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string>
 
-#include "ControlPanel/SizedRun.h"
-#include "ControlPanel/StartRun.h"
-#include "Graph3d_2005/ViewState.h"
+#include "render/SizedRun.h"
+#include "render/StartRun.h"
+#include "render/ViewState.h"
 
 namespace cli {
 

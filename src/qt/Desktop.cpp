@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ControlPanel/ControlPanel.h"
-#include "cli/ShownText.h"
+#include "panel/ControlPanel.h"
+#include "terminal/ShownText.h"
 #include "qt/PlatformChoice.h"
 #include "qt/QtPresenter.h"
 

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "platform/Application.h"
+#include "forms/Application.h"
 
 class QFileDialog;
 class QMessageBox;

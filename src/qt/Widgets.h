@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "platform/Form.h"
+#include "forms/Form.h"
 
 namespace qt {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Graph3d_2005/Draw3D.h"
+#include "panel/Draw3D.h"
 #include "cli/EvalCommand.h"
-#include "platform/HeadlessPresenter.h"
+#include "forms/HeadlessPresenter.h"
 
 namespace cli {
 namespace {

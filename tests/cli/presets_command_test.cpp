@@ -7,7 +7,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "ControlPanel/Gallery.h"
+#include "scene/Gallery.h"
 #include "cli/PresetsCommand.h"
 #include "cli/RenderCommand.h"
 #include "support/TempFolder.h"

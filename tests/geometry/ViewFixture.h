@@ -5,9 +5,9 @@
 
 #include <optional>
 
-#include "Graph3d_2005/Draw3D.h"
+#include "panel/Draw3D.h"
 #include "numeric/Checked.h"
-#include "platform/HeadlessPresenter.h"
+#include "forms/HeadlessPresenter.h"
 
 namespace geometry_test {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/Bitmap.h"  // PictureReader.h also converts bitmaps
+#include "image/Bitmap.h"  // PictureReader.h also converts bitmaps
 #include "support/PictureReader.h"
 
 namespace golden {

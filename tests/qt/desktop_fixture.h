@@ -11,8 +11,8 @@
 #include <QString>
 #include <vector>
 
-#include "ControlPanel/ControlPanel.h"
-#include "Graph3d_2005/Draw3D.h"
+#include "panel/ControlPanel.h"
+#include "panel/Draw3D.h"
 #include "qt/QtPresenter.h"
 
 namespace qt_test {

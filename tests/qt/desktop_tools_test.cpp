@@ -18,7 +18,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "cli/PictureEncoding.h"
+#include "imagefile/PictureEncoding.h"
 #include "qt/Widgets.h"
 #include "qt/desktop_fixture.h"
 #include "support/CommandLineTurntable.h"

@@ -9,7 +9,7 @@
 #include <QStyleOption>
 #include <utility>
 
-#include "ControlPanel/PanelDesign.h"
+#include "panel/PanelDesign.h"
 #include "qt/desktop_fixture.h"
 
 namespace qt_test {

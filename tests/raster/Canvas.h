@@ -7,8 +7,8 @@
 #include <ostream>
 #include <vector>
 
-#include "Graph3d_2005/Draw3D.h"
-#include "platform/HeadlessPresenter.h"
+#include "panel/Draw3D.h"
+#include "forms/HeadlessPresenter.h"
 
 namespace graph3d {
 inline void PrintTo(const TPixelPoint& p, std::ostream* out) {

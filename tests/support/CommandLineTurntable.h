@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ControlPanel/PanelDesign.h"
+#include "scene/Fields.h"
 #include "support/CommandRun.h"
 
 namespace testing_support {

@@ -2,9 +2,9 @@
 // A whole program on the headless presentation: the panel, created as at
 // start-up, and the view window it creates.
 
-#include "ControlPanel/ControlPanel.h"
-#include "Graph3d_2005/Draw3D.h"
-#include "platform/HeadlessPresenter.h"
+#include "panel/ControlPanel.h"
+#include "panel/Draw3D.h"
+#include "forms/HeadlessPresenter.h"
 
 namespace testing_support {
 

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "ControlPanel/StartRun.h"
+#include "render/StartRun.h"
 
 namespace testing_support {
 

@@ -1,0 +1,48 @@
+# The layers of the program, from the bottom up. Each folder under src/ is
+# one library, tessaline_<folder>, which links the folders named after it
+# and may include only their headers and its own. The libraries' links and
+# the include check in tests/layers both read this one table.
+set(TESSALINE_LAYERS
+  "numeric:"                    # extended precision, faults, the number rule
+  "image:"                      # the 24-bit bitmap and its block means
+  "terminal:"                   # outside text made safe to show
+  "formula:numeric"             # encoder, compiler, evaluator, builtins
+  "geometry:numeric"            # vectors, view and light, projection
+  "raster:numeric,image,geometry"  # lines and shaded triangles
+  "scene:numeric,formula,geometry"  # what a run is asked to draw: fields, gallery
+  "render:numeric,image,formula,geometry,raster,scene"  # the Start run
+  "imagefile:numeric,image,terminal"  # picture encodings and the safe writer
+  "forms:numeric,image"         # the form layer: forms, controls, presenter
+  "panel:numeric,image,formula,geometry,raster,scene,render,imagefile,forms,terminal"
+  "qt:numeric,image,scene,render,imagefile,forms,panel,terminal"
+  "cli:numeric,image,formula,geometry,raster,scene,render,imagefile,terminal"
+  "app:cli,terminal")
+
+# Sets `out` to the folders `layer` may use, itself first.
+function(tessaline_layer_uses layer out)
+  foreach(row IN LISTS TESSALINE_LAYERS)
+    string(REGEX MATCH "^([a-z]+):(.*)$" matched "${row}")
+    if(CMAKE_MATCH_1 STREQUAL layer)
+      string(REPLACE "," ";" below "${CMAKE_MATCH_2}")
+      set(${out} ${layer} ${below} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "src/${layer} has no row in src/Layers.cmake")
+endfunction()
+
+# The library of the calling folder: every .cpp in it but those named after
+# EXCLUDE, linking the layers below it.
+function(tessaline_layer_library layer)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" EXCLUDE)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(excluded IN LISTS arg_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
+  add_library(tessaline_${layer} STATIC ${sources})
+  target_include_directories(tessaline_${layer} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  tessaline_layer_uses(${layer} uses)
+  list(REMOVE_AT uses 0)
+  list(TRANSFORM uses PREPEND tessaline_)
+  target_link_libraries(tessaline_${layer} PUBLIC ${uses})
+endfunction()

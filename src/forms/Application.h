@@ -1,0 +1,113 @@
+#pragma once
+// The application object: creates forms, runs the message loop, reports
+// floating-point faults that end a handler, and shows the modal error box.
+// What the user sees is left to a Presenter.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "numeric/FloatFault.h"
+#include "forms/Form.h"
+
+namespace ui {
+
+// A modal message box: the error box of the program, or the default report
+// of a fault that ended a handler. Both carry the error icon and one OK.
+struct MessageBox {
+  enum class Kind { Error, FaultReport };
+  Kind kind;
+  std::string caption;
+  std::string text;  // UTF-8
+};
+
+// A long task's progress on screen, with a way for the user to cancel it;
+// it goes from the screen when this object goes.
+class ProgressView {
+ public:
+  virtual ~ProgressView() = default;
+  // Shows `done` steps finished and lets the user act in the meantime;
+  // false once the user has cancelled.
+  virtual bool Advance(int done) = 0;
+};
+
+// One way of showing the forms: Qt windows, or nothing at all.
+class Presenter {
+ public:
+  virtual ~Presenter() = default;
+  // A form and its controls exist; called before its creation handler runs.
+  virtual void FormCreated(TForm& form) = 0;
+  // A form and its controls are about to go; whatever shows them must go
+  // first, since it refers to them.
+  virtual void FormDestroyed(TForm&) {}
+  // A property of a form or control changed.
+  virtual void ControlChanged(TControl& control) = 0;
+  // Redraws an image control at once.
+  virtual void Repaint(TImage& image) = 0;
+  // Shows a modal box and returns when the user has closed it.
+  virtual void ShowMessageBox(const MessageBox& box) = 0;
+  // Gives a control the keyboard focus (see TControl::SetFocus).
+  virtual void Focus(TControl& control) = 0;
+  // Asks in a modal dialog for the name of a picture file to save, offering
+  // `suggested`; nothing when the user cancels.
+  virtual std::optional<std::string> AskSaveName(const std::string& suggested) = 0;
+  // Shows the progress of a task of `total` steps, titled `title`, modal for
+  // the window of `owner`, until the returned view goes.
+  virtual std::unique_ptr<ProgressView> ShowProgress(TForm& owner, const std::string& title,
+                                                     int total) = 0;
+  // Puts a copy of the picture on the clipboard as an image.
+  virtual void CopyPicture(const TBitmap& picture) = 0;
+  // Runs `task` from the message loop, after the events waiting now.
+  virtual void Post(std::function<void()> task) = 0;
+  // Runs the message loop until Quit; returns the exit code.
+  virtual int Run() = 0;
+  virtual void Quit() = 0;
+  // Ends the program at once with the given exit code.
+  [[noreturn]] virtual void Halt(int code) = 0;
+};
+
+class TApplication {
+ public:
+  explicit TApplication(Presenter& presenter, std::string title = "Tessaline");
+  ~TApplication();
+
+  // Creates a form, stores it in `reference` before its creation handler
+  // runs, and makes the first form whose creation completes the main form.
+  template <class T>
+  void CreateForm(T*& reference) {
+    auto form = std::make_unique<T>(*this);
+    reference = form.get();
+    forms_.push_back(std::move(form));
+    Completed(*reference);
+  }
+
+  TForm* MainForm() const { return mainForm_; }
+  Presenter& GetPresenter() const { return presenter_; }
+  const std::string& Title() const { return title_; }
+
+  int Run();
+  // Ends the message loop.
+  void Terminate();
+  [[noreturn]] void Halt(int code);
+
+  // Runs an event handler; a floating-point fault ends it and is shown in
+  // the default report, after which the program goes on.
+  void Dispatch(const std::function<void()>& handler);
+  void ShowFaultReport(numeric::FloatFault fault);
+  // The modal error box: caption "Error", error icon, one OK button.
+  void ShowError(const std::string& text);
+  // Runs a handler later from the message loop (see Presenter::Post).
+  void Post(std::function<void()> handler);
+
+ private:
+  void Completed(TForm& form);
+
+  Presenter& presenter_;
+  std::string title_;
+  std::vector<std::unique_ptr<TForm>> forms_;
+  TForm* mainForm_ = nullptr;
+};
+
+}  // namespace ui

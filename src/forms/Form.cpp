@@ -1,0 +1,69 @@
+#include "forms/Form.h"
+
+#include "forms/Application.h"
+
+namespace ui {
+
+TForm::TForm(TApplication& application, std::string name)
+    : TControl(ControlKind::Form, std::move(name), this, nullptr), application_(application) {
+  SetVisible(false);  // shown when its creation completes
+}
+
+TForm::~TForm() { application_.GetPresenter().FormDestroyed(*this); }
+
+void TForm::Close() {
+  if (application_.MainForm() == this)
+    application_.Terminate();
+  else
+    Hide();
+}
+
+void TForm::SetCommands(std::vector<TCommand> commands) {
+  commands_ = std::move(commands);
+  ++commandsRevision_;
+  Changed();
+}
+
+namespace {
+void EnableCommands(std::vector<TCommand>& commands, const std::string& caption, bool enabled) {
+  for (TCommand& command : commands) {
+    if (command.Caption == caption) command.Enabled = enabled;
+    EnableCommands(command.Items, caption, enabled);
+  }
+}
+}  // namespace
+
+void TForm::SetCommandEnabled(const std::string& caption, bool enabled) {
+  EnableCommands(commands_, caption, enabled);
+  Changed();
+}
+
+namespace {
+const TCommand* Find(const std::vector<TCommand>& commands, const std::string& caption) {
+  for (const TCommand& command : commands) {
+    if (command.Caption == caption) return &command;
+    if (const TCommand* inner = Find(command.Items, caption)) return inner;
+  }
+  return nullptr;
+}
+}  // namespace
+
+const TCommand* TForm::FindCommand(const std::string& caption) const {
+  return Find(commands_, caption);
+}
+
+void TForm::Execute(const std::string& caption) {
+  const TCommand* command = FindCommand(caption);
+  if (!command || !command->Enabled || !command->OnExecute) return;
+  // A copy: the handler may replace the form's commands.
+  const TNotifyEvent handler = command->OnExecute;
+  application_.Dispatch([&] { handler(this); });
+}
+
+TControl* TForm::FindControl(const std::string& name) const {
+  for (const auto& control : controls_)
+    if (control->Name() == name) return control.get();
+  return nullptr;
+}
+
+}  // namespace ui

@@ -1,0 +1,86 @@
+#pragma once
+// A top-level window: client area, position, caption, visibility and the
+// controls it owns.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/Controls.h"
+
+namespace ui {
+
+class TApplication;
+
+// A command of a form: an entry of its context menu, a keyboard shortcut
+// in the whole window, or both. A command with items is a submenu.
+struct TCommand {
+  std::string Caption;
+  std::string Shortcut = {};  // "Ctrl+S", or empty
+  TNotifyEvent OnExecute = {};
+  std::vector<TCommand> Items = {};
+  bool Enabled = true;
+  bool InMenu = true;  // false: only the shortcut
+};
+
+class TForm : public TControl {
+ public:
+  // The window frame around the client area: borders and the title bar.
+  static constexpr int kFrameWidth = 8, kFrameHeight = 27;
+
+  TForm(TApplication& application, std::string name);
+  ~TForm() override;
+
+  TApplication& Application() const { return application_; }
+
+  int ClientWidth() const { return Width() - kFrameWidth; }
+  int ClientHeight() const { return Height() - kFrameHeight; }
+  void SetClientWidth(int width) { SetWidth(width + kFrameWidth); }
+  void SetClientHeight(int height) { SetHeight(height + kFrameHeight); }
+  TRect ClientRect() const override { return {0, 0, ClientWidth(), ClientHeight()}; }
+
+  const std::string& Caption() const { return Text(); }
+  void SetCaption(std::string caption) { SetText(std::move(caption)); }
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+
+  // The user closed the window with its close box: closing the main form
+  // ends the message loop, any other form is only hidden.
+  void Close();
+
+  TNotifyEvent OnCreate;
+
+  // The form's commands. Setting them changes the menu's shape; enabling
+  // one keeps it.
+  const std::vector<TCommand>& Commands() const { return commands_; }
+  void SetCommands(std::vector<TCommand> commands);
+  // Enables or disables every command of that caption, also in submenus.
+  void SetCommandEnabled(const std::string& caption, bool enabled);
+  // Counts the changes of the menu's shape, so that a presentation rebuilds
+  // it only then.
+  int CommandsRevision() const { return commandsRevision_; }
+  // The first command of that caption, also in submenus, or null.
+  const TCommand* FindCommand(const std::string& caption) const;
+  // The user chose the command of that caption; a disabled one does nothing.
+  void Execute(const std::string& caption);
+
+  // Creates a control owned by this form, in declaration order.
+  template <class T>
+  T* Add(std::string name, TControl* parent = nullptr) {
+    auto control = std::make_unique<T>(std::move(name), this, parent ? parent : this);
+    T* raw = control.get();
+    raw->SetTabOrder(static_cast<int>(controls_.size()));
+    controls_.push_back(std::move(control));
+    return raw;
+  }
+  const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
+  TControl* FindControl(const std::string& name) const;
+
+ private:
+  TApplication& application_;
+  std::vector<std::unique_ptr<TControl>> controls_;
+  std::vector<TCommand> commands_;
+  int commandsRevision_ = 0;
+};
+
+}  // namespace ui

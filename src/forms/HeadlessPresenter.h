@@ -1,0 +1,64 @@
+#pragma once
+// A presentation that shows nothing: message boxes, focus and the
+// clipboard are recorded for the caller, repaints are counted, a save dialog
+// answers what the caller set, progress is recorded and cancelled where the
+// caller said, posted tasks wait until RunPosted, and the
+// message loop returns at once. The command line and most tests run the
+// program through it.
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/Application.h"
+
+namespace ui {
+
+// Thrown by Halt so that a caller can see the program end.
+struct HaltRequest {
+  int code;
+};
+
+// One progress shown: what it said and every step it was told of.
+struct ProgressRecord {
+  std::string title;
+  int total = 0;
+  std::vector<int> steps;
+  bool closed = false;
+};
+
+class HeadlessPresenter : public Presenter {
+ public:
+  void FormCreated(TForm&) override {}
+  void ControlChanged(TControl&) override {}
+  void Repaint(TImage& image) override;
+  void ShowMessageBox(const MessageBox& box) override { boxes.push_back(box); }
+  void Focus(TControl& control) override { focused = &control; }
+  std::optional<std::string> AskSaveName(const std::string& suggested) override;
+  std::unique_ptr<ProgressView> ShowProgress(TForm& owner, const std::string& title,
+                                             int total) override;
+  void CopyPicture(const TBitmap& picture) override { clipboard = picture; }
+  void Post(std::function<void()> task) override { posted.push_back(std::move(task)); }
+  // Runs the posted tasks, and those they post, until none waits.
+  void RunPosted();
+  int Run() override { return 0; }
+  void Quit() override { ++quitRequests; }
+  [[noreturn]] void Halt(int code) override { throw HaltRequest{code}; }
+
+  std::vector<MessageBox> boxes;  // every box shown, oldest first
+  int repaints = 0;
+  int quitRequests = 0;
+  std::function<void(TImage&)> onRepaint;  // called at each repaint, if set
+  TControl* focused = nullptr;
+  std::optional<std::string> saveAnswer;  // what the save dialog answers
+  std::vector<std::string> saveSuggestions;  // every name the dialog offered
+  std::vector<ProgressRecord> progress;  // every progress shown, oldest first
+  // The user cancels a progress once it reaches this many steps.
+  std::optional<int> cancelAt;
+  std::optional<TBitmap> clipboard;
+  std::deque<std::function<void()>> posted;
+};
+
+}  // namespace ui

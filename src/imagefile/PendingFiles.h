@@ -1,0 +1,60 @@
+#pragma once
+// New files written beside the files they are to replace and put in place
+// together once all are complete. A file that is not put in place is
+// removed: when the PendingFiles ends, and when a signal ends the program
+// (see WriteSignals.h, whose rules hold while a PendingFiles lives).
+
+#include <sys/types.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "imagefile/WriteSignals.h"
+
+namespace cli {
+
+enum class TempFiles {
+  // Unnamed (O_TMPFILE) where the file system allows, so that not even
+  // SIGKILL leaves one behind; each gets a short name only to be renamed
+  // over its target. Elsewhere named, as below.
+  UnnamedWherePossible,
+  // Named ".tessaline-XXXXXX" in the target's folder from the start: the
+  // way for a file system without unnamed files.
+  Named,
+};
+
+class PendingFiles {
+ public:
+  // Room for `count` files.
+  PendingFiles(std::size_t count, TempFiles temps);
+  ~PendingFiles();
+  PendingFiles(const PendingFiles&) = delete;
+  PendingFiles& operator=(const PendingFiles&) = delete;
+
+  // The next new file, for `target`: created in its folder with the
+  // permissions `mode`, filled through `fill` (which writes to the open
+  // descriptor and returns why that failed, empty on success) and synced.
+  // Returns the cause of a failure, empty on success.
+  std::string Add(const std::string& target, mode_t mode,
+                  const std::function<std::string(int fd)>& fill);
+
+  // Renames every file over its target, with the signals held back
+  // meanwhile so that none stops a series halfway, and syncs the folders.
+  // Returns the cause of a failure, with `failed` the file's number, or
+  // empty when all are in place.
+  std::string PutInPlace(std::size_t& failed);
+
+ private:
+  struct File {
+    std::string target;
+    int fd = -1;  // open while the file has no name
+  };
+  TempFiles temps_;
+  std::vector<File> files_;
+  std::unique_ptr<TempName[]> names_;
+  WriteSignals signals_;
+};
+
+}  // namespace cli

@@ -1,0 +1,33 @@
+#pragma once
+// Encodes a 24-bit picture (rows of blue, green, red bytes) into the bytes
+// of a PNG, BMP or PPM file, in memory, so that nothing reaches a file or
+// stdout before the whole picture is ready.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "image/Bitmap.h"
+
+namespace cli {
+
+enum class PictureFormat { Png, Bmp, Ppm };
+
+// The extensions a picture file name may end in, for messages.
+inline constexpr std::string_view kPictureExtensions = ".png, .bmp, .ppm";
+
+// The format a file name's extension asks for, in any letter case; nothing
+// for another extension or none.
+std::optional<PictureFormat> FormatOfName(const std::string& path);
+
+struct EncodedPicture {
+  std::vector<unsigned char> bytes;
+  std::string error;  // empty when `bytes` hold the whole file
+};
+
+// Never throws and never prints: the PNG library's errors and warnings are
+// kept, an exhausted memory is reported as "out of memory".
+EncodedPicture EncodePicture(const ui::TBitmap& picture, PictureFormat format);
+
+}  // namespace cli

@@ -1,0 +1,36 @@
+#include "imagefile/PictureFile.h"
+
+#include "imagefile/ReplaceFile.h"
+
+namespace cli {
+namespace {
+
+std::string WriteBytes(int fd, const EncodedPicture& encoded) {
+  if (!encoded.error.empty()) return encoded.error;
+  return WriteAll(fd, encoded.bytes.data(), encoded.bytes.size());
+}
+
+EncodedPicture Encoded(const ui::TBitmap& picture, const std::string& path) {
+  return EncodePicture(picture, FormatOfName(path).value_or(PictureFormat::Png));
+}
+
+PictureWrite Written(const std::string& error) { return {error.empty(), error}; }
+
+}  // namespace
+
+PictureWrite WritePicture(const ui::TBitmap& picture, const std::string& path) {
+  return WriteEncoded(Encoded(picture, path), path);
+}
+
+PictureWrite WritePictures(const std::vector<ui::TBitmap>& pictures,
+                           const std::vector<std::string>& paths) {
+  return Written(ReplaceFiles(paths, [&](std::size_t k, int fd) {
+    return WriteBytes(fd, Encoded(pictures[k], paths[k]));
+  }));
+}
+
+PictureWrite WriteEncoded(const EncodedPicture& encoded, const std::string& path) {
+  return Written(ReplaceFile(path, [&](int fd) { return WriteBytes(fd, encoded); }));
+}
+
+}  // namespace cli

@@ -1,0 +1,33 @@
+#pragma once
+// Saves a 24-bit picture (rows of blue, green, red bytes) as a file: PNG,
+// BMP or PPM chosen by the file's extension. Every place that saves a
+// picture goes through here, so each gets the same safe replacement.
+
+#include <string>
+#include <vector>
+
+#include "imagefile/PictureEncoding.h"
+#include "image/Bitmap.h"
+
+namespace cli {
+
+struct PictureWrite {
+  bool written;
+  std::string error;  // "cannot write PATH: cause" when not written
+};
+
+// Encodes the picture and replaces the file with it as one step (see
+// ReplaceFile.h): on any failure the file at `path` is left as it was. A
+// name without a known extension is written as PNG.
+PictureWrite WritePicture(const ui::TBitmap& picture, const std::string& path);
+
+// Writes picture k to paths[k] in the same way, all of them or none (see
+// ReplaceFiles); each is encoded only when its file is written.
+PictureWrite WritePictures(const std::vector<ui::TBitmap>& pictures,
+                           const std::vector<std::string>& paths);
+
+// Replaces the file at `path` with bytes already encoded; an encoding that
+// failed is reported as the write's failure.
+PictureWrite WriteEncoded(const EncodedPicture& encoded, const std::string& path);
+
+}  // namespace cli

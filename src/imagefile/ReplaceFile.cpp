@@ -1,0 +1,89 @@
+#include "imagefile/ReplaceFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+
+#include "imagefile/FileTarget.h"
+
+namespace cli {
+namespace {
+
+// One series at a time owns the signal handlers and the umask.
+std::mutex replacing;
+
+std::string Failure(const std::string& path, const std::string& cause) {
+  return "cannot write " + path + ": " + cause;
+}
+
+// Writes into a FIFO or a character device: it holds no contents to keep,
+// and replacing it would destroy the node. A FIFO waits for its reader.
+std::string WriteInto(const std::string& path, const std::function<std::string(int)>& fill) {
+  const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::strerror(errno);
+  struct stat node {};
+  std::string cause;
+  if (fstat(fd, &node) != 0)
+    cause = std::strerror(errno);
+  else if (!S_ISFIFO(node.st_mode) && !S_ISCHR(node.st_mode))
+    cause = "Replaced while it was being opened";  // not written blindly
+  else
+    cause = fill(fd);
+  if (close(fd) != 0 && cause.empty()) cause = std::strerror(errno);
+  return cause;
+}
+
+}  // namespace
+
+std::string WriteAll(int fd, const void* data, std::size_t size) {
+  const char* next = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t written = write(fd, next, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return std::strerror(errno);
+    }
+    next += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return "";
+}
+
+std::string ReplaceFiles(const std::vector<std::string>& paths, const FillFile& fill,
+                         TempFiles temps) {
+  const std::lock_guard<std::mutex> lock(replacing);
+  std::vector<FileTarget> targets;
+  for (const std::string& path : paths) {
+    targets.push_back(FindTarget(path));
+    if (targets.back().kind == FileTarget::Kind::Refused)
+      return Failure(path, targets.back().problem);
+  }
+  PendingFiles pending(paths.size(), temps);
+  std::vector<std::size_t> pendingPaths;  // the path of each pending file
+  for (std::size_t k = 0; k < paths.size(); ++k) {
+    const auto fillThis = [&](int fd) { return fill(k, fd); };
+    const FileTarget& target = targets[k];
+    std::string cause;
+    if (target.kind == FileTarget::Kind::Stream) {
+      cause = WriteInto(target.path, fillThis);
+    } else {
+      pendingPaths.push_back(k);
+      cause = pending.Add(target.path, target.mode, fillThis);
+    }
+    if (!cause.empty()) return Failure(paths[k], cause);
+  }
+  std::size_t failed = 0;
+  const std::string cause = pending.PutInPlace(failed);
+  return cause.empty() ? "" : Failure(paths[pendingPaths[failed]], cause);
+}
+
+std::string ReplaceFile(const std::string& path, const std::function<std::string(int fd)>& fill,
+                        TempFiles temps) {
+  return ReplaceFiles({path}, [&](std::size_t, int fd) { return fill(fd); }, temps);
+}
+
+}  // namespace cli

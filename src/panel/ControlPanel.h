@@ -1,0 +1,68 @@
+#pragma once
+// The control panel: the form in which the user sets up a picture, and its
+// handlers. Creating the panel creates the view window.
+
+#include "scene/Gallery.h"
+#include "panel/MouseSteering.h"
+#include "panel/PanelDesign.h"
+#include "render/StartRun.h"
+#include "forms/Application.h"
+
+namespace panel {
+
+class TControl_Panel : public ui::TForm {
+ public:
+  explicit TControl_Panel(ui::TApplication& application);
+
+  // Controls, in declaration and tab order, from the panel's design list.
+#define TESSALINE_MEMBER(kind, name, ...) ui::T##kind* name = nullptr;
+  TESSALINE_PANEL_CONTROLS(TESSALINE_MEMBER)
+#undef TESSALINE_MEMBER
+
+  // The edit of each field, by the design's index.
+  ui::TEdit* FieldEdit(field::Field f) const { return edits_[f]; }
+  // Every edit's text, as a Start run reads them.
+  TPanelTexts Texts() const;
+
+  // How the latest Start run ended, with its figures.
+  TRunOutcome Run;
+
+  // Handlers.
+  void Plocha(ui::TControl* Sender);
+  [[noreturn]] void Exit(ui::TControl* Sender);
+  void SetY2(ui::TControl* Sender);
+  void SetDraw3D(ui::TControl* Sender);
+
+  // The commands of both windows' menus and shortcuts.
+  void SavePicture(ui::TControl* Sender);
+  void CopyPicture(ui::TControl* Sender);
+  // Asks for a .gif name and saves a turntable of the panel's settings
+  // there, with its progress shown; a cancel or a failing frame saves
+  // nothing.
+  void SaveTurntable(ui::TControl* Sender);
+  // Fills every edit from a gallery entry, recomputes y to and presses Start.
+  void ShowPreset(const TPreset& preset);
+
+  // A Start run into a picture of its own that replaces the view window's
+  // only when the run paints, with no box and no repaint before its end:
+  // the mouse's runs keep the last good picture on screen.
+  const TRunOutcome& RunQuietly();
+
+ private:
+  // Save picture, Copy picture and Save turntable are offered only while
+  // the view shows a painted surface, not the picture a failed run cleared.
+  void OfferPicture(bool painted);
+  // After a run: a box says why it stopped, the view shows the cleared
+  // picture and the edit concerned takes the focus.
+  void ReportRun();
+  // The view window's menu and the shortcuts of both windows.
+  void SetCommands();
+
+  std::array<ui::TEdit*, field::kCount> edits_{};
+  TMouseSteering steering_{*this};
+};
+
+// The one control panel of the program, set while it exists.
+extern TControl_Panel* Control_Panel;
+
+}  // namespace panel

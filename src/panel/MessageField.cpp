@@ -1,0 +1,35 @@
+#include "panel/MessageField.h"
+
+#include <cstdlib>
+
+#include "render/Facets.h"
+
+namespace panel {
+
+using graph3d::TMessage;
+
+std::optional<field::Field> MessageField(const TRunOutcome& run,
+                                         const graph3d::TViewState& state) {
+  using namespace field;
+  if (run.end == TRunOutcome::End::Painted) return std::nullopt;
+  if (run.notANumber) return run.notANumber->field;
+  if (run.formula >= 0 && run.formula < 3) {
+    constexpr Field formulas[] = {EditRovX, EditRovY, EditRovZ};
+    return formulas[run.formula];
+  }
+  if (run.end != TRunOutcome::End::Message) return std::nullopt;
+  // The r side first, as the grid check looks at it first.
+  const bool rEqual = state.R1 == state.R2 && run.SegmR != 0;
+  const bool rBackward = run.SegmR < 0 && state.R2 > state.R1;
+  switch (run.message) {
+    case TMessage::ZeroRange: return rEqual ? EditR2 : EditS2;
+    case TMessage::NegativeCount: return rBackward ? EditSegmR : EditSegmS;
+    case TMessage::TooManySegments:
+      // Rows are r, columns s; a count that cannot fit names its side.
+      return std::abs(static_cast<long long>(run.SegmR)) >= kGridRows - 1 ? EditSegmR
+                                                                           : EditSegmS;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace panel

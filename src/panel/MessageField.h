@@ -1,0 +1,19 @@
+#pragma once
+// The edit a Start run's message is about, for the panel to put the focus
+// on after the box: the edit that holds no number, the formula that failed,
+// or for the grid's messages the range or segments edit concerned.
+
+#include <optional>
+
+#include "scene/Fields.h"
+#include "render/StartRun.h"
+#include "render/ViewState.h"
+
+namespace panel {
+
+// Nothing when the run painted or its end concerns no single edit. `state`
+// holds the ranges the run read.
+std::optional<field::Field> MessageField(const TRunOutcome& run,
+                                         const graph3d::TViewState& state);
+
+}  // namespace panel

@@ -1,0 +1,73 @@
+#include "panel/MouseSteering.h"
+
+#include "panel/ControlPanel.h"
+#include "panel/MouseView.h"
+
+namespace panel {
+
+void TMouseSteering::Mouse(ui::TMouseAction action, int x, int y) {
+  switch (action) {
+    case ui::TMouseAction::Down:
+      dragging_ = true;
+      lastFailed_ = false;
+      startX_ = x;
+      startY_ = y;
+      startAlfa_ = panel_.EditAlfa->Text();
+      startBeta_ = panel_.EditBeta->Text();
+      break;
+    case ui::TMouseAction::Move:
+      if (dragging_) Drag(x, y);
+      break;
+    case ui::TMouseAction::Up:
+      if (!dragging_) break;
+      Drag(x, y);
+      dragging_ = false;
+      // The drag ended on a setting whose run already failed quietly.
+      if (!runWaits_ && lastFailed_) panel_.Plocha(nullptr);
+      break;
+  }
+}
+
+void TMouseSteering::Drag(int x, int y) {
+  const std::optional<TAngleTexts> angles =
+      DraggedAngles(startAlfa_, startBeta_, x - startX_, y - startY_);
+  if (!angles) {  // no angle to turn from: the drag ends on Start's box
+    lastFailed_ = true;
+    return;
+  }
+  if (angles->alfa == panel_.EditAlfa->Text() && angles->beta == panel_.EditBeta->Text()) return;
+  panel_.EditAlfa->SetText(angles->alfa);
+  panel_.EditBeta->SetText(angles->beta);
+  RequestRun();
+}
+
+void TMouseSteering::Wheel(int notches) {
+  if (notches == 0) return;
+  const std::optional<TWindowTexts> window =
+      ZoomedWindow(panel_.EditX1->Text(), panel_.EditX2->Text(), panel_.EditY1->Text(),
+                   panel_.EditY2->Text(), notches);
+  if (!window) {  // no window to zoom: Start's box names the edge
+    panel_.Plocha(nullptr);
+    return;
+  }
+  panel_.EditX1->SetText(window->x1);
+  panel_.EditX2->SetText(window->x2);
+  panel_.EditY1->SetText(window->y1);
+  panel_.SetY2(nullptr);
+  RequestRun();
+}
+
+void TMouseSteering::RequestRun() {
+  if (runWaits_) return;
+  runWaits_ = true;
+  panel_.Application().Post([this] { RunLatest(); });
+}
+
+void TMouseSteering::RunLatest() {
+  runWaits_ = false;
+  lastFailed_ = panel_.RunQuietly().end != TRunOutcome::End::Painted;
+  // Outside a drag the failing setting is the one the user stays on.
+  if (lastFailed_ && !dragging_) panel_.Plocha(nullptr);
+}
+
+}  // namespace panel

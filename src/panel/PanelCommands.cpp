@@ -1,0 +1,107 @@
+// The commands around the panel: the view window's context menu (save,
+// save a turntable, copy, the gallery, the panel itself) and the shortcuts
+// of both windows.
+
+#include "panel/ControlPanel.h"
+#include "panel/MessageField.h"
+#include "render/Turntable.h"
+#include "panel/Draw3D.h"
+#include "imagefile/AnimationEncoding.h"
+#include "imagefile/PictureFile.h"
+
+namespace panel {
+
+using graph3d::Draw3D;
+
+namespace {
+constexpr const char* kSave = "Save picture\xE2\x80\xA6";  // an ellipsis: a dialog follows
+constexpr const char* kTurntable = "Save turntable\xE2\x80\xA6";
+constexpr const char* kCopy = "Copy picture";
+
+// The menu's turntable: one frame every 10 degrees, each as large as the
+// window's picture, at the command line's frame rate.
+constexpr int kTurntableFrames = 36;
+constexpr TPictureShape kTurntableShape{500, 1};
+}  // namespace
+
+void TControl_Panel::SetCommands() {
+  using Handler = void (TControl_Panel::*)(ui::TControl*);
+  const auto command = [this](const char* caption, const char* shortcut, Handler run) {
+    ui::TCommand c{caption, shortcut, [this, run](ui::TControl* sender) { (this->*run)(sender); }};
+    c.Enabled = false;  // nothing to save or copy before the first Start
+    return c;
+  };
+  ui::TCommand gallery{"Gallery"};
+  for (const TPreset& preset : Presets())
+    gallery.Items.push_back(
+        {std::string(preset.name), "", [this, &preset](ui::TControl*) { ShowPreset(preset); }});
+  const ui::TCommand showPanel{"Control panel", "", [this](ui::TControl*) { Show(); }};
+  Draw3D->SetCommands({command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
+                       command(kTurntable, "", &TControl_Panel::SaveTurntable),
+                       command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture), gallery,
+                       showPanel});
+  ui::TCommand saveKey = command(kSave, "Ctrl+S", &TControl_Panel::SavePicture);
+  saveKey.InMenu = false;
+  TForm::SetCommands({saveKey});
+}
+
+void TControl_Panel::OfferPicture(bool painted) {
+  for (ui::TForm* form : {static_cast<ui::TForm*>(this), static_cast<ui::TForm*>(Draw3D)})
+    for (const char* caption : {kSave, kTurntable, kCopy})
+      form->SetCommandEnabled(caption, painted);
+}
+
+void TControl_Panel::SavePicture(ui::TControl*) {
+  const std::optional<std::string> path = Application().GetPresenter().AskSaveName("surface.png");
+  if (!path) return;
+  const cli::PictureWrite write = cli::WritePicture(Draw3D->Picture(), *path);
+  if (!write.written) Application().ShowError(write.error);
+}
+
+void TControl_Panel::SaveTurntable(ui::TControl*) {
+  ui::Presenter& presenter = Application().GetPresenter();
+  const std::optional<std::string> path = presenter.AskSaveName("surface.gif");
+  if (!path) return;
+  if (!cli::IsGifName(*path)) {
+    Application().ShowError("cannot save the turntable as " + *path +
+                            ": the name must end in .gif");
+    return;
+  }
+  SetY2(this);  // as leaving x from, x to or y from would before Start
+  TTurntableResult result;
+  bool cancelled = false;  // also when the last frame was already painted
+  {
+    const std::unique_ptr<ui::ProgressView> progress =
+        presenter.ShowProgress(*Draw3D, "Saving turntable", kTurntableFrames);
+    result = RenderTurntable({Texts(), kTurntableFrames, kTurntableShape, 0},
+                             [&](int finished, int) {
+                               cancelled = !progress->Advance(finished);
+                               return !cancelled;
+                             });
+  }
+  if (cancelled || result.end == TTurntableResult::End::Cancelled) return;
+  if (result.end == TTurntableResult::End::Failed) {
+    Application().ShowError("frame " + std::to_string(result.failedFrame) + " (horizontal angle " +
+                            result.failedAngle + "): " + result.outcome.Text());
+    if (const std::optional<field::Field> f = MessageField(result.outcome, result.state))
+      edits_[*f]->SetFocus();
+    return;
+  }
+  const cli::PictureWrite write =
+      cli::WriteEncoded(cli::EncodeAnimation(result.frames, cli::kDefaultFramesPerSecond), *path);
+  if (!write.written) Application().ShowError(write.error);
+}
+
+void TControl_Panel::CopyPicture(ui::TControl*) {
+  Application().GetPresenter().CopyPicture(Draw3D->Picture());
+}
+
+void TControl_Panel::ShowPreset(const TPreset& preset) {
+  const TPanelTexts texts = PresetTexts(preset);
+  for (int f = 0; f < field::kCount; ++f)
+    if (f != field::EditY2) edits_[f]->SetText(texts[f]);
+  SetY2(this);
+  Start_Button->Click();
+}
+
+}  // namespace panel

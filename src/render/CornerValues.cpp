@@ -1,0 +1,128 @@
+#include "render/CornerValues.h"
+
+#include <bit>
+
+#include "render/GridWalk.h"
+#include "render/LargeArrays.h"
+#include "render/WorkShare.h"
+
+namespace panel {
+namespace {
+
+struct TPoint {
+  double r, s;
+};
+
+// The distinct points of the walk, in the order first met. The walk comes
+// back to most points: a cell shares two corners with the cell before it
+// in its row and two with the cell above. A corner takes the point of the
+// earlier corner that normally coincides with it when their bits agree (-0
+// and 0 are kept apart, since a formula may tell them apart); otherwise it
+// is a new point. Rounding can make such corners differ, and a point met
+// again elsewhere is then merely evaluated twice, to the same values.
+class WalkPoints {
+ public:
+  // `corners` holds the points of the walk's corners so far, room for
+  // `most` points.
+  WalkPoints(const TUnfilled<std::uint32_t>& corners, std::size_t most)
+      : corners_(corners), points_(most) {}
+
+  // The point of corner k of cell (i, j), the walk's n-th, at (r, s).
+  std::uint32_t IndexOf(std::size_t n, std::int32_t i, std::int32_t j, int k, double r, double s) {
+    if (i == 0) columns_ = j + 1;  // every row has as many cells as the first
+    // How far back in the walk the same corner of the cell before lies in
+    // this row, and which corner of the cell above it usually shares.
+    constexpr int kBackInRow[4] = {3, 0, 0, 5};
+    constexpr int kCornerAbove[4] = {3, 2, -1, -1};
+    if (j > 0 && kBackInRow[k] > 0 && Same(corners_[n - kBackInRow[k]], r, s))
+      return corners_[n - kBackInRow[k]];
+    if (i > 0 && kCornerAbove[k] >= 0) {
+      const std::uint32_t above = corners_[n - k - 4 * std::size_t(columns_) + kCornerAbove[k]];
+      if (Same(above, r, s)) return above;
+    }
+    points_.Fill(count_, {r, s});
+    return static_cast<std::uint32_t>(count_++);
+  }
+  const TUnfilled<TPoint>& Points() const { return points_; }
+  std::size_t Count() const { return count_; }
+  std::int32_t Columns() const { return columns_; }
+
+ private:
+  bool Same(std::uint32_t point, double r, double s) const {
+    return std::bit_cast<std::uint64_t>(points_[point].r) == std::bit_cast<std::uint64_t>(r) &&
+           std::bit_cast<std::uint64_t>(points_[point].s) == std::bit_cast<std::uint64_t>(s);
+  }
+
+  const TUnfilled<std::uint32_t>& corners_;
+  TUnfilled<TPoint> points_;
+  std::size_t count_ = 0;
+  std::int32_t columns_ = 0;
+};
+
+// Below this many points one thread does it all: starting workers would
+// cost more than they save.
+constexpr std::size_t kPointsPerWorker = 2048;
+
+TPointValues Evaluate(const TRunCodes& codes, graph3d::TVariables variables) {
+  TPointValues result;
+  for (int f = 0; f < 3; ++f) {
+    try {
+      const graph3d::TEvaluation e = graph3d::EvaluateFormula(codes[f], variables);
+      result.value[f] = e.value;
+      if (e.message == graph3d::TMessage::None) continue;
+      result.message = e.message;
+    } catch (const numeric::FloatFaultError& error) {
+      result.fault = true;
+      result.faultKind = error.fault;
+    }
+    result.failed = static_cast<std::int8_t>(f);
+    break;
+  }
+  return result;
+}
+
+void EvaluateRange(const TRunCodes& codes, const graph3d::TViewState& state,
+                   const TUnfilled<TPoint>& points, TUnfilled<TPointValues>& values,
+                   std::size_t begin, std::size_t end) {
+  graph3d::TVariables variables = state.Variables();
+  for (std::size_t n = begin; n < end; ++n) {
+    variables.R = points[n].r;
+    variables.S = points[n].s;
+    values.Fill(n, Evaluate(codes, variables));
+  }
+}
+
+}  // namespace
+
+TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& state,
+                             std::size_t corners, int threads)
+    : corners_(corners) {
+  // 1. The walk, noting each corner's point and each point once.
+  WalkPoints distinct(corners_, corners);
+  double r = 0, s = 0;
+  const GridSteps steps{state.R1, state.R2, state.DR, state.S1, state.S2, state.DS};
+  try {
+    const GridSize size = WalkGrid(steps, r, s, [&](std::int32_t i, std::int32_t j, int k) {
+      corners_.Fill(count_, distinct.IndexOf(count_, i, j, k, r, s));
+      ++count_;
+      return true;
+    });
+    end_ = TWalkEnd{size.I, size.J, r, s};
+  } catch (const numeric::FloatFaultError&) {
+    // The sampling's own walk meets the same fault after the last corner.
+  }
+
+  columns_ = distinct.Columns();
+
+  // 2. Each point once, in contiguous shares, one per worker.
+  const std::size_t count = distinct.Count();
+  points_ = TUnfilled<TPointValues>(count);
+  TWorkers workers(Parts(threads, count, kPointsPerWorker));
+  const std::size_t share = (count + workers.Parts() - 1) / workers.Parts();
+  workers.Run([&](int part) {
+    EvaluateRange(codes, state, distinct.Points(), points_, std::min(count, part * share),
+                  std::min(count, (part + 1) * share));
+  });
+}
+
+}  // namespace panel

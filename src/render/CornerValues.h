@@ -1,0 +1,60 @@
+#pragma once
+// The formulas' values at the grid's corners, each distinct (R, S) evaluated
+// once. The walk visits about four corners per grid point; evaluation is a
+// pure function of the compiled code and R, S, so the distinct points can
+// be evaluated in any order and on any number of threads, and the sampling
+// then takes each corner's values in the walk's own order.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "render/SurfaceSteps.h"
+#include "render/LargeArrays.h"
+#include "formula/Messages.h"
+#include "numeric/FloatFault.h"
+
+namespace panel {
+
+// x, y and z at one point, evaluated in that order up to the first message
+// or fault, exactly as the one-by-one sampling would.
+struct TPointValues {
+  double value[3] = {};  // up to `failed`; a message's formula gives 0
+  std::int8_t failed = -1;  // 0, 1, 2: the formula that stopped; -1: none
+  bool fault = false;       // it stopped at a fault, else at a message
+  graph3d::TMessage message = graph3d::TMessage::None;
+  numeric::FloatFault faultKind{};
+};
+
+class TCornerValues {
+ public:
+  // Walks the grid on copies of R and S, evaluating nothing, over its
+  // `corners` corners (a walk that faults is followed up to the corner
+  // before); then evaluates each distinct point once, split over `threads`
+  // workers (0: one per core).
+  TCornerValues(const TRunCodes& codes, const graph3d::TViewState& state, std::size_t corners,
+                int threads);
+
+  // The values at the n-th corner the walk visits.
+  const TPointValues& Corner(std::size_t n) const { return points_[corners_[n]]; }
+  // How many corners the walk visited, and how many cells each row has.
+  std::size_t Corners() const { return count_; }
+  std::int32_t Columns() const { return columns_; }
+
+  // Where the walk ended, rows and columns filled and R and S, when it went
+  // to its end without a fault.
+  struct TWalkEnd {
+    std::int32_t I, J;
+    double R, S;
+  };
+  const std::optional<TWalkEnd>& End() const { return end_; }
+
+ private:
+  TUnfilled<std::uint32_t> corners_;  // index into points_, in walk order
+  std::size_t count_ = 0;             // corners visited
+  std::int32_t columns_ = 0;
+  std::optional<TWalkEnd> end_;
+  TUnfilled<TPointValues> points_;
+};
+
+}  // namespace panel

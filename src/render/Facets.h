@@ -1,0 +1,35 @@
+#pragma once
+// The facet record, the sampled grid and the painting list. Both arrays are
+// allocated once for the life of the program; no run allocates memory for
+// facets.
+
+#include <cstdint>
+
+#include "geometry/Point3D.h"
+
+namespace panel {
+
+struct TFacet {
+  // Corners at (r, s), (r, s + DS), (r + DR, s + DS), (r + DR, s).
+  graph3d::TPoint3D Corner[4];
+  float Depth;     // squared distance from the eye to Corner[0]
+  float Shade[4];  // light intensity at each corner
+  // A corner's formula, the depth key or the intensity could not be
+  // computed. Only cells that are not painted are let go missing; such a
+  // cell lends no intensity to its neighbours.
+  bool Missing;
+};
+
+inline constexpr int kGridRows = 501;
+inline constexpr int kGridColumns = 101;
+inline constexpr int kDrawListSize = 50001;
+
+using TFacetGrid = TFacet[kGridRows][kGridColumns];
+
+// Zero-initialised at load time: nothing touches their 12 MB before a run.
+// Each starts on a huge page, so that a large run can have the part it
+// uses backed by them.
+extern TFacetGrid Facets;
+extern TFacet DrawList[kDrawListSize];
+
+}  // namespace panel

@@ -1,0 +1,145 @@
+// The Start command in its order: check and read the panel, show and clear
+// the picture, set up the view, compile, check the grid, sample and paint.
+
+#include "render/StartRun.h"
+
+#include "scene/NumberCheck.h"
+#include "render/SurfaceSteps.h"
+#include "raster/Raster.h"
+#include "numeric/Checked.h"
+#include "numeric/NumberRule.h"
+
+namespace panel {
+
+using graph3d::TMessage;
+using graph3d::TViewState;
+using numeric::Extended;
+
+namespace {
+
+// A number edit's value; every one was checked to hold a number.
+Extended Number(const std::string& text) { return numeric::ReadNumber(text).value(); }
+
+// The ranges, the window and the counts are kept to 40 significant bits.
+double Narrowed(const std::string& text) { return numeric::Narrow40(Number(text)); }
+
+double Plain(const std::string& text) { return numeric::StoreDouble(Number(text)); }
+
+// Copies every edit into the view state or into the run's own values.
+void ReadControls(const TPanelTexts& t, TViewState& state, TRunOutcome& run) {
+  using namespace field;
+  state.X1 = Narrowed(t[EditX1]);
+  state.X2 = Narrowed(t[EditX2]);
+  state.Y1 = Narrowed(t[EditY1]);
+  state.Y2 = Narrowed(t[EditY2]);
+  state.R1 = Narrowed(t[EditR1]);
+  state.R2 = Narrowed(t[EditR2]);
+  state.S1 = Narrowed(t[EditS1]);
+  state.S2 = Narrowed(t[EditS2]);
+  run.SegmR = numeric::TruncInt32(Narrowed(t[EditSegmR]));
+  run.SegmS = numeric::TruncInt32(Narrowed(t[EditSegmS]));
+  run.Alfa = Plain(t[EditAlfa]);
+  run.Beta = Plain(t[EditBeta]);
+  state.AlfaLight = Plain(t[EditAlfaLight]);
+  state.BetaLight = Plain(t[EditBetaLight]);
+  state.Dist = Plain(t[EditD]);
+}
+
+// Window, view, light and the steps in r and s.
+void SetUp(TViewState& state, const TRunOutcome& run, const ui::TBitmap& picture) {
+  graph3d::SetWindow(state, state.X1, state.X2, state.Y1, state.Y2, picture.Width(),
+                     picture.Height());
+  graph3d::SetView(state, run.Alfa, run.Beta, state.Dist);
+  state.Light = graph3d::SetLight(state.AlfaLight, state.BetaLight);
+  state.DR = numeric::StoreDouble(
+      numeric::Divide(static_cast<Extended>(state.R2) - state.R1, run.SegmR));
+  state.DS = numeric::StoreDouble(
+      numeric::Divide(static_cast<Extended>(state.S2) - state.S1, run.SegmS));
+}
+
+// Compiles x, y and z in turn; false at the first message.
+bool Compile(const TPanelTexts& t, TRunCodes& codes, TRunOutcome& run) {
+  const field::Field formulas[] = {field::EditRovX, field::EditRovY, field::EditRovZ};
+  for (run.formula = 0; run.formula < 3; ++run.formula) {
+    run.message = graph3d::CompileFormula(t[formulas[run.formula]], codes[run.formula]);
+    if (run.message != TMessage::None) return false;
+  }
+  run.formula = -1;
+  return true;
+}
+
+bool Stop(TRunOutcome& run, TMessage message) {
+  run.end = TRunOutcome::End::Message;
+  if (message != TMessage::None) run.message = message;
+  return false;
+}
+
+// The steps in order; false when one ended the run with a message.
+bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffers,
+           TRunPresentation& presentation, int threads, TRunOutcome& run) {
+  run.stage = TRunStage::Reading;
+  // A text that is not a number is refused before anything is written.
+  if (const std::optional<field::Field> f = FirstNonNumber(texts)) {
+    run.notANumber = TRunOutcome::TNotANumber{*f, texts[*f]};
+    return Stop(run, TMessage::BadNumber);
+  }
+  ReadControls(texts, state, run);
+  presentation.Show();
+  graph3d::ClearPicture(buffers.picture, {255, 255, 230});
+
+  run.stage = TRunStage::SettingUp;
+  SetUp(state, run, buffers.picture);
+
+  run.stage = TRunStage::Compiling;
+  TRunCodes codes;
+  if (!Compile(texts, codes, run)) return Stop(run, TMessage::None);
+
+  run.stage = TRunStage::Sizing;
+  const TGridCheck grid = CheckGrid(state, run.SegmR, run.SegmS);
+  if (grid.problem != TMessage::None) return Stop(run, grid.problem);
+
+  run.stage = TRunStage::Sampling;
+  if (!SampleGrid(codes, state, grid.corners, buffers.facets, run, threads))
+    return Stop(run, TMessage::None);
+
+  run.stage = TRunStage::Painting;
+  PaintSurface(state, buffers, run, presentation, threads);
+  run.stage = TRunStage::Done;
+  return true;
+}
+
+}  // namespace
+
+std::string TRunOutcome::Text() const {
+  switch (end) {
+    case End::Painted: return "";
+    case End::Message: {
+      std::string text(graph3d::MessageText(message));
+      if (notANumber) {  // the edit and its text, on a line of their own
+        text.append("\n").append(FieldName(notANumber->field));
+        text.append(": \"").append(notANumber->text).append("\"");
+      }
+      return text;
+    }
+    case End::Fault: return std::string(numeric::FaultText(fault));
+  }
+  return "";
+}
+
+TRunBuffers ProgramBuffers(ui::TBitmap& picture) {
+  return {Facets, DrawList, picture};
+}
+
+TRunOutcome RunStart(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffers,
+                     TRunPresentation& presentation, int threads) {
+  TRunOutcome run;
+  try {
+    Steps(texts, state, buffers, presentation, threads, run);
+  } catch (const numeric::FloatFaultError& error) {
+    run.end = TRunOutcome::End::Fault;
+    run.fault = error.fault;
+  }
+  return run;
+}
+
+}  // namespace panel

@@ -1,0 +1,81 @@
+#pragma once
+// The Start command's run, free of any window: it takes the panel's texts,
+// the view state and the buffers it paints through, and returns how it
+// ended. The panel shows a box from the outcome; the command line prints it.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "render/Facets.h"
+#include "scene/Fields.h"
+#include "render/ViewState.h"
+#include "numeric/FloatFault.h"
+#include "image/Bitmap.h"
+
+namespace panel {
+
+// What a presentation does at the run's fixed moments: show the view window
+// before the picture is cleared, and show the picture as it stands after
+// every hundredth entry painted and after the last (`last` then).
+class TRunPresentation {
+ public:
+  virtual ~TRunPresentation() = default;
+  virtual void Show() {}
+  virtual void Repaint(bool /*last*/) {}
+};
+
+// Where the run met its message or fault.
+enum class TRunStage { Reading, SettingUp, Compiling, Sizing, Sampling, Painting, Done };
+
+struct TRunOutcome {
+  enum class End { Painted, Message, Fault };
+  End end = End::Painted;
+  graph3d::TMessage message = graph3d::TMessage::None;  // when end is Message
+  numeric::FloatFault fault{};                          // when end is Fault
+  TRunStage stage = TRunStage::Reading;
+  int formula = -1;  // 0, 1, 2 for x, y, z while compiling or sampling, else -1
+  // A number edit whose text is not a number: the run refused it with
+  // BadNumber while reading, before anything was written or drawn.
+  struct TNotANumber {
+    field::Field field;
+    std::string text;
+  };
+  std::optional<TNotANumber> notANumber;
+
+  // Read from the panel.
+  std::int32_t SegmR = 0, SegmS = 0;
+  double Alfa = 0, Beta = 0;
+  // Rows and columns sampled (set when the sampling ends, whole or at a
+  // message) and entries painted.
+  std::int32_t I = 0, J = 0, N = 0;
+  // Cells sampled that could not be computed (none of them painted).
+  std::int32_t missingCells = 0;
+
+  // The message or the fault report's text; empty when painted. A text
+  // that is not a number is named on a second line: Center Dist: "abc".
+  std::string Text() const;
+};
+
+// The facet arrays and the picture a run works on.
+struct TRunBuffers {
+  TFacetGrid& facets;
+  TFacet* drawList;  // kDrawListSize entries
+  ui::TBitmap& picture;
+};
+
+// The program's facet arrays with the given picture.
+TRunBuffers ProgramBuffers(ui::TBitmap& picture);
+
+// The Start command: refuses a number edit that holds no number, with
+// `state` and the picture untouched; reads the texts into `state` and the
+// run's values, shows and clears the picture, sets up window, view and
+// light, compiles, samples and paints. A floating-point fault ends the run where it arises,
+// with `state` and the picture as far as they were written. The formulas
+// are evaluated on `threads` workers (0: one per core); the outcome, the
+// state and the picture are the same for any number.
+TRunOutcome RunStart(const TPanelTexts& texts, graph3d::TViewState& state,
+                     const TRunBuffers& buffers, TRunPresentation& presentation,
+                     int threads = 0);
+
+}  // namespace panel

@@ -1,0 +1,243 @@
+// The painting list, its depth sort and the painting from far to near.
+//
+// Painting is shared out in ways that give the bytes of painting one
+// triangle after the other. A projection is a pure function of the corner,
+// so every grid point is projected once, the grid's rows split among the
+// threads, and each entry's corners take the projections of the points
+// they lie on. The list is sorted as records of a key and an entry number,
+// which leaves the entries in the order sorting them whole would, and is
+// then filled and coloured, entries split among the threads. Last the
+// picture is painted in horizontal bands, one a thread, each band taking
+// every triangle in the list's order: a triangle's pixels depend only on
+// the triangle itself.
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "render/DepthSort.h"
+#include "render/LargeArrays.h"
+#include "render/Palette.h"
+#include "render/SurfaceSteps.h"
+#include "render/WorkShare.h"
+#include "raster/Raster.h"
+#include "numeric/Checked.h"
+
+namespace panel {
+
+using graph3d::TPixelPoint;
+using graph3d::TPoint3D;
+using graph3d::TRgb;
+using graph3d::TView;
+
+TRgb CornerColour(float intensity, const Palette& palette) {
+  // A Single (24 bits) times a constant below 256 (8 bits) is exact in a
+  // Double, so truncating the Double product gives exactly what truncating
+  // the extended one gives, without switching the x87 unit's rounding for
+  // each channel (which cost a fifth of the largest run). The intensity is
+  // a stored cosine: finite, of magnitude about 1 at most.
+  const double magnitude = std::fabs(static_cast<double>(intensity));
+  const auto channel = [magnitude](int constant) {
+    return static_cast<std::uint8_t>(static_cast<std::int32_t>(magnitude * constant));
+  };
+  return {channel(palette.red), channel(palette.green), channel(palette.blue)};
+}
+
+TFacet DrawListEntry(const TFacetGrid& facets, std::int32_t I, std::int32_t J, std::int32_t k) {
+  const std::int32_t i = 1 + k / (J - 2), j = 1 + k % (J - 2);
+  TFacet e = facets[i][j];
+  // A missing neighbour lends no intensity: the entry's own stands in.
+  const auto lent = [&e](const TFacet& n) { return n.Missing ? e.Shade[0] : n.Shade[0]; };
+  e.Shade[1] = lent(facets[i][j + 1]);
+  e.Shade[2] = lent(facets[i + 1][j + 1]);
+  e.Shade[3] = lent(facets[i + 1][j]);
+  if (i < (I - 2) / 2) e.Shade[1] = e.Shade[2] = e.Shade[3] = facets[i][j].Shade[0];
+  return e;
+}
+
+std::vector<TDepthKey> DrawListOrder(const TFacetGrid& facets, std::int32_t I, std::int32_t J) {
+  std::vector<TDepthKey> keys;
+  keys.reserve(std::size_t(std::max(0, I - 2)) * std::max(0, J - 2));
+  for (std::int32_t i = 1; i <= I - 2; ++i)
+    for (std::int32_t j = 1; j <= J - 2; ++j)
+      keys.push_back({facets[i][j].Depth, static_cast<std::int32_t>(keys.size())});
+  if (!keys.empty()) SortFacets(keys.data(), 0, static_cast<std::int32_t>(keys.size()) - 1);
+  return keys;
+}
+
+namespace {
+
+using numeric::FloatFault;
+
+// The two triangles of an entry, (0, 1, 2) and (0, 3, 2), each with its
+// palette chosen by one intensity.
+constexpr int kTriangles[2][3] = {{0, 1, 2}, {0, 3, 2}};
+constexpr int kChooser[2] = {0, 2};
+
+// A point as a pixel, or the fault met on the way: projecting it onto the
+// view plane, or mapping the plane point to a pixel.
+struct TCornerPixel {
+  TPixelPoint pixel;
+  std::optional<FloatFault> onPlane, toPixel;
+};
+
+TCornerPixel ProjectCorner(const TView& view, TPoint3D corner) {
+  TCornerPixel out;
+  TPoint3D onPlane;
+  try {
+    onPlane = graph3d::CentralProject(view, corner);
+  } catch (const numeric::FloatFaultError& error) {
+    out.onPlane = error.fault;
+    return out;
+  }
+  try {
+    const graph3d::TPlanePoint p = graph3d::ProjectPoint(view, onPlane);
+    out.pixel = {graph3d::ScreenX(view, p.u), graph3d::ScreenY(view, p.v)};
+  } catch (const numeric::FloatFaultError& error) {
+    out.toPixel = error.fault;
+  }
+  return out;
+}
+
+// The pixels of the grid's points: corner 0 of the cells (1, 1) to
+// (I - 1, J - 1), which the entries' corners lie on.
+class TGridPixels {
+ public:
+  TGridPixels(const TFacetGrid& facets, std::int32_t I, std::int32_t J)
+      : facets_(facets), rows_(I - 1), columns_(J - 1), pixels_(std::size_t(I - 1) * (J - 1)) {}
+
+  // Projects rows until none is left; any number of threads may call it at
+  // once, each taking the next rows as it goes.
+  void Project(const TView& view) {
+    constexpr std::int32_t kRowsATake = 4;
+    for (;;) {
+      const std::int32_t first = nextRow_.fetch_add(kRowsATake);
+      if (first > rows_) return;
+      for (std::int32_t i = first; i <= std::min(rows_, first + kRowsATake - 1); ++i)
+        for (std::int32_t j = 1; j <= columns_; ++j)
+          pixels_.Fill(Index(i, j), ProjectCorner(view, facets_[i][j].Corner[0]));
+    }
+  }
+
+  // The pixel of `corner`, which normally is the point of cell (i, j); when
+  // rounding has moved it off that point, it is projected by itself.
+  TCornerPixel Of(const TView& view, TPoint3D corner, std::int32_t i, std::int32_t j) const {
+    if (std::memcmp(&corner, &facets_[i][j].Corner[0], sizeof corner) == 0)
+      return pixels_[Index(i, j)];
+    return ProjectCorner(view, corner);
+  }
+
+ private:
+  std::size_t Index(std::int32_t i, std::int32_t j) const {
+    return std::size_t(i - 1) * columns_ + (j - 1);
+  }
+  const TFacetGrid& facets_;
+  std::int32_t rows_, columns_;
+  TUnfilled<TCornerPixel> pixels_;
+  std::atomic<std::int32_t> nextRow_{1};
+};
+
+// An entry's corners as pixels and its triangles' corner colours, or the
+// fault that projecting a triangle's corners raises first.
+struct TProjected {
+  TPixelPoint pixel[4];
+  TRgb colour[2][3];
+  std::optional<FloatFault> fault[2];
+};
+
+// In the order drawing the triangles one by one meets the faults: the first
+// triangle projects corners 0, 1 and 2 onto the plane, then maps each to a
+// pixel; the second does the same for 0, 3 and 2, of which only corner 3 is
+// new (0 and 2 gave the same results a moment before).
+TProjected Project(const TFacet& e, const TCornerPixel (&corner)[4]) {
+  TProjected out;
+  for (int c = 0; c < 3 && !out.fault[0]; ++c) out.fault[0] = corner[c].onPlane;
+  for (int c = 0; c < 3 && !out.fault[0]; ++c) out.fault[0] = corner[c].toPixel;
+  if (out.fault[0]) return out;
+  out.fault[1] = corner[3].onPlane ? corner[3].onPlane : corner[3].toPixel;
+  for (int c = 0; c < 4; ++c) out.pixel[c] = corner[c].pixel;
+  for (int t = 0; t < 2; ++t) {
+    const Palette& palette = e.Shade[kChooser[t]] > 0 ? kFrontPalette : kBackPalette;
+    for (int c = 0; c < 3; ++c) out.colour[t][c] = CornerColour(e.Shade[kTriangles[t][c]], palette);
+  }
+  return out;
+}
+
+// Below this many entries one thread does it all.
+constexpr std::int32_t kEntriesPerThread = 2000;
+// Entries painted between two looks at the repaints due: a multiple of the
+// hundred after which the window is repainted.
+constexpr std::int32_t kChunk = 1000;
+
+// Paints entries hi down to lo in one band of rows; stops at a fault.
+void PaintBand(const TUnfilled<TProjected>& projected, std::int32_t hi, std::int32_t lo,
+               ui::TBitmap& picture, graph3d::TRows rows) {
+  for (std::int32_t k = hi; k >= lo; --k) {
+    const TProjected& p = projected[k];
+    for (int t = 0; t < 2; ++t) {
+      if (p.fault[t]) return;
+      const int* corner = kTriangles[t];
+      graph3d::ShadeTriangle(picture, p.pixel[corner[0]], p.pixel[corner[1]], p.pixel[corner[2]],
+                             p.colour[t][0], p.colour[t][1], p.colour[t][2], rows);
+    }
+  }
+}
+
+}  // namespace
+
+void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& run,
+                  TRunPresentation& presentation, int threads) {
+  run.N = std::max(0, run.I - 2) * std::max(0, run.J - 2);
+  if (run.N == 0) return;
+  AdviseHugePages(buffers.drawList, std::size_t(run.N) * sizeof(TFacet));
+  TWorkers workers(Parts(threads, std::size_t(run.N), kEntriesPerThread));
+  const int parts = workers.Parts();
+
+  // 1. The list's order, and every grid point projected once: one part
+  // sorts while the others project, and joins them when it is done.
+  std::vector<TDepthKey> order;
+  TGridPixels grid(buffers.facets, run.I, run.J);
+  workers.Run([&](int part) {
+    if (part == 0) order = DrawListOrder(buffers.facets, run.I, run.J);
+    grid.Project(view);
+  });
+
+  // 2. The list in its sorted order, each entry with its corners' pixels and
+  // colours, in contiguous shares.
+  TUnfilled<TProjected> projected(order.size());
+  const std::int32_t share = (run.N + parts - 1) / parts;
+  workers.Run([&](int part) {
+    const std::int32_t end = std::min(run.N, (part + 1) * share);
+    for (std::int32_t k = part * share; k < end; ++k) {
+      const std::int32_t entry = order[k].entry;
+      const TFacet& e = buffers.drawList[k] = DrawListEntry(buffers.facets, run.I, run.J, entry);
+      const std::int32_t i = 1 + entry / (run.J - 2), j = 1 + entry % (run.J - 2);
+      const TCornerPixel corners[4] = {
+          grid.Of(view, e.Corner[0], i, j), grid.Of(view, e.Corner[1], i, j + 1),
+          grid.Of(view, e.Corner[2], i + 1, j + 1), grid.Of(view, e.Corner[3], i + 1, j)};
+      projected.Fill(k, Project(e, corners));
+    }
+  });
+
+  // 3. From the farthest entry to the nearest, in bands, a chunk at a time;
+  // the repaints due after an entry follow its chunk, and a fault ends the
+  // painting where drawing one triangle after the other would meet it.
+  ui::TBitmap& picture = buffers.picture;
+  const int band = (picture.Height() + parts - 1) / parts;
+  for (std::int32_t hi = run.N - 1; hi >= 0; hi -= kChunk) {
+    const std::int32_t lo = std::max(0, hi - kChunk + 1);
+    workers.Run([&](int part) {
+      PaintBand(projected, hi, lo, picture, {part * band, (part + 1) * band});
+    });
+    for (std::int32_t k = hi; k >= lo; --k) {
+      for (const auto& fault : projected[k].fault)
+        if (fault) numeric::RaiseFault(*fault);
+      if (k % 100 == 0) presentation.Repaint(k == 0);
+    }
+  }
+}
+
+}  // namespace panel

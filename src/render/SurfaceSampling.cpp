@@ -1,0 +1,291 @@
+// Sampling the grid into facets, with their depth keys and intensities. The
+// formulas' values come from the corners' distinct points, evaluated once
+// each. A cell that is not painted may fail to be computed: it is then
+// missing, and the sampling goes on. The cells up to the first painted one
+// that cannot be filled whole are filled on every core; the walk then moves
+// R and S and goes on from there corner by corner, so that it stops exactly
+// where evaluating corner by corner would.
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "render/CornerValues.h"
+#include "render/GridWalk.h"
+#include "render/LargeArrays.h"
+#include "render/SurfaceSteps.h"
+#include "render/WorkShare.h"
+#include "geometry/Vector.h"
+
+namespace panel {
+
+using graph3d::TPoint3D;
+using graph3d::TViewState;
+using numeric::Extended;
+
+namespace {
+
+GridSteps Steps(const TViewState& state) {
+  return {state.R1, state.R2, state.DR, state.S1, state.S2, state.DS};
+}
+
+}  // namespace
+
+float DepthKey(const TPoint3D& eye, const TPoint3D& p) {
+  const Extended dx = static_cast<Extended>(eye.x) - p.x;
+  const Extended dy = static_cast<Extended>(eye.y) - p.y;
+  const Extended dz = static_cast<Extended>(eye.z) - p.z;
+  return numeric::StoreSingle(dx * dx + dy * dy + dz * dz);
+}
+
+float Intensity(const TViewState& state, const TFacet& f) {
+  using namespace graph3d;
+  const TPoint3D edge1 = VecSub(f.Corner[1], f.Corner[2]);
+  const TPoint3D edge2 = VecSub(f.Corner[1], f.Corner[0]);
+  const TPoint3D normal = Cross(edge1, edge2);
+  const double c = CosAngle(VecSub(f.Corner[1], state.Eye), normal);
+  const float shade = numeric::StoreSingle(CosAngle(normal, state.Light));
+  return static_cast<Extended>(c) * shade >= 0 ? shade : 0.0f;
+}
+
+namespace {
+
+// The corners the walk visits, or nothing when the grid does not fit.
+std::optional<std::size_t> FittingCorners(const TViewState& state) {
+  double r = 0, s = 0;
+  std::size_t corners = 0;
+  try {
+    const bool fits = WalkGrid(Steps(state), r, s, [&](std::int32_t i, std::int32_t j, int) {
+      ++corners;
+      return i < kGridRows && j < kGridColumns;
+    }).complete;
+    if (!fits) return std::nullopt;
+  } catch (const numeric::FloatFaultError&) {
+    // The sampling itself meets the same fault at the same step.
+  }
+  return corners;
+}
+
+// Why one parameter's walk would never end, if it is one of the two plain
+// reasons: with equal ends the step is 0; a negative count over an
+// ascending range steps away from the end.
+graph3d::TMessage EndlessReason(double from, double to, std::int32_t count) {
+  if (from == to && count != 0) return graph3d::TMessage::ZeroRange;
+  if (count < 0 && to > from) return graph3d::TMessage::NegativeCount;
+  return graph3d::TMessage::None;
+}
+
+}  // namespace
+
+TGridCheck CheckGrid(const TViewState& state, std::int32_t SegmR, std::int32_t SegmS) {
+  if (const std::optional<std::size_t> corners = FittingCorners(state)) return {.corners = *corners};
+  for (const graph3d::TMessage reason : {EndlessReason(state.R1, state.R2, SegmR),
+                                         EndlessReason(state.S1, state.S2, SegmS)})
+    if (reason != graph3d::TMessage::None) return {.problem = reason};
+  return {.problem = graph3d::TMessage::TooManySegments};
+}
+
+namespace {
+
+// Below this many cells one thread fills them all.
+constexpr std::size_t kCellsPerThread = 4000;
+
+TPoint3D Point(const TPointValues& values) {
+  return {values.value[0], values.value[1], values.value[2]};
+}
+
+// What stopped the sampling of a cell: a formula's message or fault at one
+// of its corners, or a fault in its depth key or intensity.
+struct TCellStop {
+  int formula;                       // 0, 1, 2; -1 for the depth key or intensity
+  graph3d::TMessage message;         // when it is not a fault
+  std::optional<numeric::FloatFault> fault;
+};
+
+// Takes corner k of cell f from its point's values as evaluating x, y and z
+// in turn would write them (a message leaves its formula's coordinate 0, a
+// fault leaves it as it was), then the depth key after corner 0 and the
+// intensity after corner 3. Tells what stopped the cell, if anything.
+std::optional<TCellStop> TakeCorner(const TViewState& state, const TPointValues& values,
+                                    TFacet& f, int k) {
+  double* const coordinates[] = {&f.Corner[k].x, &f.Corner[k].y, &f.Corner[k].z};
+  const int evaluated = values.failed < 0 ? 3 : values.failed;
+  for (int c = 0; c < evaluated; ++c) *coordinates[c] = values.value[c];
+  if (values.failed >= 0) {
+    if (values.fault) return TCellStop{values.failed, graph3d::TMessage::None, values.faultKind};
+    *coordinates[values.failed] = 0;
+    return TCellStop{values.failed, values.message, std::nullopt};
+  }
+  try {
+    if (k == 0) f.Depth = DepthKey(state.Eye, f.Corner[0]);
+    if (k == 3) f.Shade[0] = Intensity(state, f);
+  } catch (const numeric::FloatFaultError& error) {
+    return TCellStop{-1, graph3d::TMessage::None, error.fault};
+  }
+  return std::nullopt;
+}
+
+// Fills the walk's c-th cell corner by corner. A corner that stops it
+// leaves the cell as far as it got, marked missing; false then.
+bool FillCell(const TViewState& state, const TCornerValues& values, std::size_t c, TFacet& f) {
+  f.Missing = false;
+  for (int k = 0; k < 4; ++k) {
+    if (TakeCorner(state, values.Corner(4 * c + k), f, k)) {
+      f.Missing = true;
+      return false;
+    }
+  }
+  return true;
+}
+
+// The cells painted: rows 1 to I - 2 and columns 1 to J - 2. Row 0 and
+// column 0 lie a step before the ranges, and the last row and column only
+// lend their intensities to their neighbours. A walk that faults fills no
+// grid: then only row 0 and column 0 are known not to be painted.
+class TPaintedCells {
+ public:
+  explicit TPaintedCells(const TCornerValues& values)
+      : columns_(std::max(1, values.Columns())),
+        lastRow_(values.End() ? values.End()->I - 2 : kUnbounded),
+        lastColumn_(values.End() ? values.End()->J - 2 : kUnbounded) {}
+
+  bool operator()(std::int32_t i, std::int32_t j) const {
+    return i >= 1 && j >= 1 && i <= lastRow_ && j <= lastColumn_;
+  }
+  // The walk's c-th cell: the walk goes row by row.
+  bool operator()(std::size_t c) const {
+    return (*this)(static_cast<std::int32_t>(c / columns_),
+                   static_cast<std::int32_t>(c % columns_));
+  }
+
+ private:
+  static constexpr std::int32_t kUnbounded = std::numeric_limits<std::int32_t>::max();
+  std::size_t columns_;
+  std::int32_t lastRow_, lastColumn_;
+};
+
+// A cell's depth key and intensity, when it is whole.
+struct TCellKeys {
+  float Depth, Shade;
+  bool whole;
+};
+
+// The cells before the first painted one that the sampling cannot fill
+// whole: a corner's formula stops at a message or fault there, or its
+// depth key or intensity faults. Each cell is filled on a scratch record,
+// in contiguous shares, each share ending at its own first such painted
+// cell; the keys are kept aside: nothing is written to the grid beyond the
+// cell where one by one the sampling would have stopped.
+class TSampledCells {
+ public:
+  TSampledCells(const TViewState& state, const TCornerValues& values,
+                const TPaintedCells& painted, TWorkers& workers)
+      : keys_(values.Corners() / 4) {
+    const std::size_t cells = values.Corners() / 4, parts = workers.Parts();
+    const std::size_t share = (cells + parts - 1) / parts;
+    std::vector<std::size_t> ends(parts);
+    workers.Run([&](int part) {
+      const std::size_t end = std::min(cells, (part + 1) * share);
+      std::size_t c = std::min(cells, part * share);
+      for (; c < end; ++c) {
+        TFacet f;
+        const bool whole = FillCell(state, values, c, f);
+        if (!whole && painted(c)) break;
+        keys_.Fill(c, whole ? TCellKeys{f.Depth, f.Shade[0], true} : TCellKeys{0, 0, false});
+      }
+      ends[part] = c;
+    });
+    count_ = cells;
+    for (std::size_t part = 0; part < parts; ++part)
+      if (ends[part] < std::min(cells, (part + 1) * share)) {
+        count_ = ends[part];
+        break;
+      }
+    for (std::size_t c = 0; c < count_; ++c) missing_ += !keys_[c].whole;
+  }
+
+  std::size_t Count() const { return count_; }
+  std::int32_t Missing() const { return missing_; }
+  const TCellKeys& operator[](std::size_t cell) const { return keys_[cell]; }
+
+ private:
+  TUnfilled<TCellKeys> keys_;
+  std::size_t count_;
+  std::int32_t missing_ = 0;
+};
+
+}  // namespace
+
+bool SampleGrid(const TRunCodes& codes, TViewState& state, std::size_t corners,
+                TFacetGrid& facets, TRunOutcome& run, int threads) {
+  const TCornerValues values(codes, state, corners, threads);
+  const std::size_t rowsUsed = corners / 4 / std::max(1, values.Columns()) + 1;
+  AdviseHugePages(facets, std::min<std::size_t>(rowsUsed, kGridRows) * sizeof facets[0]);
+  const TPaintedCells painted(values);
+
+  // 1. The cells up to the first painted one that cannot be filled whole,
+  // on every core; the missing ones as far as they got.
+  TWorkers workers(Parts(threads, values.Corners() / 4, kCellsPerThread));
+  const TSampledCells sampled(state, values, painted, workers);
+  const std::size_t share = (sampled.Count() + workers.Parts() - 1) / workers.Parts();
+  workers.Run([&](int part) {
+    const std::size_t end = std::min(sampled.Count(), (part + 1) * share);
+    for (std::size_t c = part * share; c < end; ++c) {
+      TFacet& f = facets[c / values.Columns()][c % values.Columns()];
+      if (!sampled[c].whole) {
+        FillCell(state, values, c, f);
+        continue;
+      }
+      for (int k = 0; k < 4; ++k) f.Corner[k] = Point(values.Corner(4 * c + k));
+      f.Depth = sampled[c].Depth;
+      f.Shade[0] = sampled[c].Shade;
+      f.Missing = false;
+    }
+  });
+  run.missingCells = sampled.Missing();
+
+  // 2. Every cell filled or missing: the walk ended where the values' own
+  // walk did.
+  if (sampled.Count() * 4 == values.Corners() && values.End()) {
+    state.R = values.End()->R;
+    state.S = values.End()->S;
+    run.I = values.End()->I;
+    run.J = values.End()->J;
+    return true;
+  }
+
+  // 3. Else the walk again, for R and S, and the rest corner by corner: a
+  // painted cell ends the run at its message or fault, at the same point as
+  // the sampling one by one; any other goes missing, the rest of its
+  // corners not taken.
+  const std::size_t skipped = 4 * sampled.Count();
+  std::size_t corner = 0;
+  const GridSize size =
+      WalkGrid(Steps(state), state.R, state.S, [&](std::int32_t i, std::int32_t j, int k) {
+        if (corner < skipped) {
+          ++corner;
+          return true;
+        }
+        TFacet& f = facets[i][j];
+        const TPointValues& point = values.Corner(corner++);
+        if (k == 0) f.Missing = false;
+        if (f.Missing) return true;
+        const std::optional<TCellStop> stop = TakeCorner(state, point, f, k);
+        if (!stop) return true;
+        if (!painted(i, j)) {
+          f.Missing = true;
+          ++run.missingCells;
+          return true;
+        }
+        run.formula = stop->formula;
+        if (stop->fault) numeric::RaiseFault(*stop->fault);
+        run.message = stop->message;
+        return false;
+      });
+  run.I = size.I;
+  run.J = size.J;
+  return size.complete;
+}
+
+}  // namespace panel

@@ -1,0 +1,73 @@
+#pragma once
+// The steps of a Start run after the view is set up: sampling the grid into
+// facets, building the painting list, and painting it. Declared here for
+// the run itself, its tests and its benchmarks.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "render/StartRun.h"
+#include "formula/PostfixCode.h"
+
+namespace panel {
+
+// The three compiled formulas, x, y and z.
+using TRunCodes = std::array<graph3d::TPostfixCode, 3>;
+
+// What the grid's walk, run on copies of R and S evaluating nothing, found.
+struct TGridCheck {
+  // Why the grid it fills would not fit Facets: None when it fits, ZeroRange
+  // or NegativeCount when the walk would never end for that reason, else
+  // TooManySegments (also for a step too small to move R or S).
+  graph3d::TMessage problem = graph3d::TMessage::None;
+  // When it fits: the corners the walk visits, up to a fault if it meets one.
+  std::size_t corners = 0;
+};
+TGridCheck CheckGrid(const graph3d::TViewState& state, std::int32_t SegmR, std::int32_t SegmS);
+
+// Fills `facets`, moving state.R and state.S over the grid, whose walk
+// visits `corners` corners (as CheckGrid tells); sets the outcome's I and J
+// when the walk ends, whole or at a message, and its count of missing
+// cells. A message or fault in a cell that is not painted (row 0, column 0,
+// the last row and the last column) leaves that cell missing and the
+// sampling goes on; in a painted cell it ends the sampling. Returns false
+// at a message (in the outcome, with the formula that met it). The formulas
+// are evaluated on `threads` workers (0: one per core), with the same
+// result for any number.
+bool SampleGrid(const TRunCodes& codes, graph3d::TViewState& state, std::size_t corners,
+                TFacetGrid& facets, TRunOutcome& outcome, int threads);
+
+// Squared distance from the eye, formed in extended precision and rounded
+// once to Single.
+float DepthKey(const graph3d::TPoint3D& eye, const graph3d::TPoint3D& p);
+
+// The cell's intensity: the cosine between its normal and the light, or 0
+// when the eye and the light lie on opposite sides of the cell.
+float Intensity(const graph3d::TViewState& state, const TFacet& f);
+
+// The painting list holds the inner cells of an I x J grid, row by row:
+// entry k is cell (1 + k / (J - 2), 1 + k % (J - 2)). This is entry k, each
+// corner given the intensity of the cell that starts there (its own where
+// that cell is missing), except in the flat rows of the first half.
+TFacet DrawListEntry(const TFacetGrid& facets, std::int32_t I, std::int32_t J, std::int32_t k);
+
+// An entry of the painting list by its depth key.
+struct TDepthKey {
+  float Depth;
+  std::int32_t entry;  // its number before sorting
+};
+
+// The entries' keys in the order sorting the painting list from near to far
+// leaves the entries.
+std::vector<TDepthKey> DrawListOrder(const TFacetGrid& facets, std::int32_t I, std::int32_t J);
+
+// Builds the painting list from the sampled grid, sorted from near to far,
+// and paints it from the farthest entry to the nearest; sets the outcome's N.
+// The work is shared among `threads` (0: one per core), with the same
+// picture, repaints and fault for any number.
+void PaintSurface(const graph3d::TView& view, const TRunBuffers& buffers, TRunOutcome& outcome,
+                  TRunPresentation& presentation, int threads);
+
+}  // namespace panel

@@ -1,0 +1,265 @@
+// The panel's desktop commands on the headless presentation: the mouse's
+// runs, Enter, the focus after a box, the gallery, save and copy.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "panel/MessageField.h"
+#include "scene/UpperY.h"
+#include "imagefile/PictureEncoding.h"
+#include "support/HeadlessProgram.h"
+#include "support/SameTextsRun.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using panel::TRunOutcome;
+using testing_support::HeadlessProgram;
+using testing_support::SamePixels;
+using testing_support::SameTextsRun;
+namespace field = panel::field;
+
+class DesktopCommands : public ::testing::Test {
+ protected:
+  panel::TControl_Panel& Panel() { return program.Panel(); }
+  ui::TImage& Image() { return *program.View().Image; }
+  void Drag(int dx, int dy) {
+    Image().Mouse(ui::TMouseAction::Down, 100, 100);
+    Image().Mouse(ui::TMouseAction::Move, 100 + dx / 2, 100 + dy / 2);
+    Image().Mouse(ui::TMouseAction::Move, 100 + dx, 100 + dy);
+  }
+  void Release(int dx, int dy) { Image().Mouse(ui::TMouseAction::Up, 100 + dx, 100 + dy); }
+  const ui::TCommand& Command(ui::TForm& form, const std::string& caption) {
+    const ui::TCommand* command = form.FindCommand(caption);
+    if (!command) throw std::logic_error("no command " + caption);
+    return *command;
+  }
+
+  HeadlessProgram program;
+};
+
+TEST_F(DesktopCommands, ADragWritesTheAnglesAndRunsOnceForTheLatestPosition) {
+  struct Case {
+    int dx, dy;
+    const char *alfa, *beta;
+  };
+  const Case cases[] = {{40, 0, "65", "25"}, {-15, 30, "92.5", "40"}, {7, -300, "81.5", "-90"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
+    Panel().EditAlfa->SetText("85");
+    Panel().EditBeta->SetText("25");
+    program.presenter.repaints = 0;
+    Drag(c.dx, c.dy);
+    EXPECT_EQ(Panel().EditAlfa->Text(), c.alfa);
+    EXPECT_EQ(Panel().EditBeta->Text(), c.beta);
+    // Two moves, one run waiting: it paints the last position only, once.
+    EXPECT_EQ(program.presenter.posted.size(), 1u);
+    program.presenter.RunPosted();
+    Release(c.dx, c.dy);
+    EXPECT_TRUE(program.presenter.posted.empty());
+    EXPECT_EQ(program.presenter.repaints, 1);
+    const SameTextsRun expected(Panel().Texts());
+    EXPECT_TRUE(SamePixels(Image().Picture, expected.picture));
+    EXPECT_TRUE(program.presenter.boxes.empty());
+  }
+}
+
+TEST_F(DesktopCommands, AFailingRunDuringADragShowsNoBoxUntilTheDragEndsOnIt) {
+  program.Start();
+  const ui::TBitmap good = Image().Picture;
+  Panel().EditRovZ->SetText("ln(r-10)");
+  Drag(10, 0);
+  program.presenter.RunPosted();
+  EXPECT_EQ(Panel().Run.end, TRunOutcome::End::Message);
+  EXPECT_TRUE(program.presenter.boxes.empty());
+  EXPECT_TRUE(SamePixels(Image().Picture, good));  // the last good picture stays
+  Release(10, 0);
+  ASSERT_EQ(program.presenter.boxes.size(), 1u);
+  EXPECT_EQ(program.presenter.boxes[0].text, "Nepřípustný argument logaritmu");
+  EXPECT_TRUE(HeadlessProgram::AllPixels(Image().Picture, 255, 255, 230));  // cleared
+  EXPECT_EQ(program.presenter.focused, Panel().EditRovZ);
+}
+
+TEST_F(DesktopCommands, AWheelNotchZoomsTheWindowAndYToFollows) {
+  Image().MouseWheel(1);
+  EXPECT_EQ(Panel().EditX1->Text(), "-6.3");
+  EXPECT_EQ(Panel().EditX2->Text(), "6.3");
+  EXPECT_EQ(Panel().EditY1->Text(), "-6.3");
+  EXPECT_EQ(Panel().EditY2->Text(), "6.30");
+  program.presenter.RunPosted();
+  EXPECT_EQ(Panel().Run.end, TRunOutcome::End::Painted);
+  EXPECT_TRUE(SamePixels(Image().Picture, SameTextsRun(Panel().Texts()).picture));
+  Image().MouseWheel(-1);
+  EXPECT_EQ(Panel().EditX1->Text(), "-7");
+  EXPECT_EQ(Panel().EditY2->Text(), "7.00");
+}
+
+// Without numbers to turn or zoom from, the mouse changes no text and ends
+// on Start's box, which names the edit: at the wheel notch, at the release.
+TEST_F(DesktopCommands, TheMouseOnATextThatIsNotANumberEndsOnTheBox) {
+  Panel().EditBeta->SetText("2 5");
+  Drag(10, 0);
+  EXPECT_TRUE(program.presenter.boxes.empty());
+  Release(10, 0);
+  EXPECT_EQ(Panel().EditAlfa->Text(), "85");
+  ASSERT_EQ(program.presenter.boxes.size(), 1u);
+  EXPECT_EQ(program.presenter.boxes[0].text, "Chybne cislo\nVertical angle: \"2 5\"");
+  EXPECT_EQ(program.presenter.focused, Panel().EditBeta);
+
+  Panel().EditY1->SetText("");
+  Image().MouseWheel(1);
+  EXPECT_EQ(Panel().EditX1->Text(), "-7");
+  ASSERT_EQ(program.presenter.boxes.size(), 2u);
+  EXPECT_EQ(program.presenter.boxes[1].text, "Chybne cislo\nVertical angle: \"2 5\"");
+  Panel().EditBeta->SetText("25");
+  Image().MouseWheel(1);
+  ASSERT_EQ(program.presenter.boxes.size(), 3u);
+  EXPECT_EQ(program.presenter.boxes[2].text, "Chybne cislo\ny from: \"\"");
+  EXPECT_EQ(program.presenter.focused, Panel().EditY1);
+  EXPECT_TRUE(program.presenter.posted.empty());  // no quiet run was asked for
+}
+
+TEST_F(DesktopCommands, EnterInAnEditLeavesItThenStarts) {
+  std::vector<std::string> events;
+  Panel().Start_Button->OnClick = [&](ui::TControl*) {
+    events.push_back("start with y to " + Panel().EditY2->Text());
+  };
+  Panel().EditX2->SetText("10");
+  Panel().EditX2->Enter();
+  Panel().EditSegmR->Enter();
+  EXPECT_EQ(events, (std::vector<std::string>{"start with y to 10.00", "start with y to 10.00"}));
+}
+
+TEST_F(DesktopCommands, AfterABoxTheEditConcernedHasTheFocus) {
+  struct Case {
+    field::Field edit;
+    const char* text;
+    field::Field focused;
+  };
+  const Case cases[] = {
+      {field::EditRovX, "sin(", field::EditRovX},     {field::EditRovY, "1/(r-r)", field::EditRovY},
+      {field::EditRovZ, "sqrt(-1-r)", field::EditRovZ}, {field::EditSegmR, "900", field::EditSegmR},
+      {field::EditSegmS, "500", field::EditSegmS},     {field::EditR2, "0", field::EditR2},
+      {field::EditS1, "6.64", field::EditS2},          {field::EditSegmS, "-3", field::EditSegmS},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(panel::FieldDesign(c.edit).name) + " " + c.text);
+    HeadlessProgram fresh;
+    fresh.Panel().FieldEdit(c.edit)->SetText(c.text);
+    fresh.Start();
+    ASSERT_EQ(fresh.presenter.boxes.size(), 1u);
+    EXPECT_EQ(fresh.presenter.focused, fresh.Panel().FieldEdit(c.focused));
+    // The view shows what the run left: the cleared picture.
+    EXPECT_GE(fresh.presenter.repaints, 1);
+  }
+}
+
+TEST_F(DesktopCommands, EveryGalleryEntryFillsThePanelAndPaintsWithoutAMessage) {
+  ASSERT_GE(panel::Presets().size(), 16u);
+  for (const panel::TPreset& preset : panel::Presets()) {
+    SCOPED_TRACE(std::string(preset.name));
+    Panel().EditRovX->SetText("garbage");
+    Panel().ShowPreset(preset);
+    EXPECT_EQ(Panel().Run.end, TRunOutcome::End::Painted) << Panel().Run.Text();
+    EXPECT_GT(Panel().Run.N, 0);
+    EXPECT_TRUE(program.presenter.boxes.empty());
+    panel::TPanelTexts texts = panel::PresetTexts(preset);
+    graph3d::TViewState window;
+    panel::ComputeY2(window, texts[field::EditX1], texts[field::EditX2], texts[field::EditY1],
+                     500, 500);
+    texts[field::EditY2] = panel::FormatY2(window.Y2);
+    EXPECT_EQ(Panel().Texts(), texts);
+    EXPECT_TRUE(SamePixels(Image().Picture, SameTextsRun(texts).picture));
+    for (int f = 0; f < field::kCount; ++f)  // every text a number, no variable always 0
+      EXPECT_FALSE(Panel().FieldEdit(static_cast<field::Field>(f))->Marked()) << f;
+  }
+  EXPECT_EQ(panel::FindPreset("no-such-surface"), nullptr);
+}
+
+TEST_F(DesktopCommands, SaveAndCopyWaitForTheFirstStartThenTakeThePicture) {
+  testing_support::TempFolder folder;
+  const std::string path = (folder / "surface.bmp").string();
+  program.presenter.saveAnswer = path;
+  for (ui::TForm* form :
+       {static_cast<ui::TForm*>(&Panel()), static_cast<ui::TForm*>(&program.View())})
+    EXPECT_FALSE(Command(*form, "Save picture\xE2\x80\xA6").Enabled);
+  program.View().Execute("Save picture\xE2\x80\xA6");
+  program.View().Execute("Copy picture");
+  EXPECT_TRUE(program.presenter.saveSuggestions.empty());
+  EXPECT_FALSE(program.presenter.clipboard);
+
+  Panel().EditAlfa->SetText("40");
+  program.Start();
+  Panel().Execute("Save picture\xE2\x80\xA6");
+  EXPECT_EQ(program.presenter.saveSuggestions, std::vector<std::string>{"surface.png"});
+  std::ifstream file(path, std::ios::binary);
+  const std::vector<unsigned char> saved{std::istreambuf_iterator<char>(file), {}};
+  const SameTextsRun expected(Panel().Texts());
+  EXPECT_EQ(saved, cli::EncodePicture(expected.picture, cli::PictureFormat::Bmp).bytes);
+
+  program.View().Execute("Copy picture");
+  ASSERT_TRUE(program.presenter.clipboard);
+  EXPECT_TRUE(SamePixels(*program.presenter.clipboard, expected.picture));
+
+  // A write that fails says why in the error box.
+  program.presenter.saveAnswer = (folder / "missing" / "x.png").string();
+  program.View().Execute("Save picture\xE2\x80\xA6");
+  ASSERT_EQ(program.presenter.boxes.size(), 1u);
+  EXPECT_NE(program.presenter.boxes[0].text.find("cannot write"), std::string::npos);
+}
+
+// The commands that take the picture are offered only while the view shows
+// a painted surface: a Start that ends with a box leaves the cleared
+// picture, and a run during a drag that fails keeps the last good one.
+TEST_F(DesktopCommands, AStartThatFailsDisablesSaveAndCopyUntilAStartPaints) {
+  const char* const captions[] = {"Save picture\xE2\x80\xA6", "Save turntable\xE2\x80\xA6",
+                                  "Copy picture"};
+  const auto ExpectOffered = [&](bool offered) {
+    for (const char* caption : captions)
+      EXPECT_EQ(Command(program.View(), caption).Enabled, offered) << caption;
+    EXPECT_EQ(Command(Panel(), captions[0]).Enabled, offered) << "the panel's Ctrl+S";
+  };
+  testing_support::TempFolder folder;
+  program.presenter.saveAnswer = (folder / "surface.png").string();
+  program.Start();
+  ExpectOffered(true);
+
+  const struct {
+    const char* z;
+    TRunOutcome::End end;
+  } failing[] = {{"ln(r-10)", TRunOutcome::End::Message}, {"exp(1000+r)", TRunOutcome::End::Fault}};
+  for (const auto& f : failing) {
+    SCOPED_TRACE(f.z);
+    Panel().EditRovZ->SetText(f.z);
+    program.Start();
+    ASSERT_EQ(Panel().Run.end, f.end);
+    ExpectOffered(false);
+    for (const char* caption : captions) program.View().Execute(caption);
+    Panel().Execute(captions[0]);
+    EXPECT_TRUE(program.presenter.saveSuggestions.empty());
+    EXPECT_FALSE(program.presenter.clipboard);
+    EXPECT_FALSE(std::filesystem::exists(folder / "surface.png"));
+  }
+
+  Panel().EditRovZ->SetText("2*sin(s)");
+  program.Start();
+  ExpectOffered(true);
+  Panel().EditRovZ->SetText("ln(r-10)");
+  Drag(10, 0);
+  program.presenter.RunPosted();
+  ExpectOffered(true);  // the last good picture is still shown
+  Release(10, 0);
+  ExpectOffered(false);  // the drag ended on the failing setting: its box, the cleared picture
+}
+
+TEST_F(DesktopCommands, ControlPanelCommandShowsAClosedPanel) {
+  Panel().Close();
+  EXPECT_FALSE(Panel().Visible());
+  program.View().Execute("Control panel");
+  EXPECT_TRUE(Panel().Visible());
+}
+
+}  // namespace
