@@ -41,6 +41,9 @@ struct TRunOutcome {
   // Rows and columns sampled (set when the sampling ends, whole or at a
   // message) and entries painted.
   std::int32_t I = 0, J = 0, N = 0;
+  // Entries of the painting list left unpainted for a corner behind the
+  // eye; they still count in N.
+  std::int32_t behindEye = 0;
 
   // The message or the fault report's text; empty when painted.
   std::string Text() const;

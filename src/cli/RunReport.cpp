@@ -59,6 +59,7 @@ void WriteRunReport(std::ostream& out, const panel::TRunOutcome& run,
       << "  \"I\": " << run.I << ",\n"
       << "  \"J\": " << run.J << ",\n"
       << "  \"N\": " << run.N << ",\n"
+      << "  \"behind_eye\": " << run.behindEye << ",\n"
       << "  \"DR\": " << Number(v.DR) << ",\n"
       << "  \"DS\": " << Number(v.DS) << ",\n"
       << "  \"R1\": " << Number(v.R1) << ",\n"

@@ -33,6 +33,20 @@ void QuarterTurn(double (&basis)[3][2]) {
   }
 }
 
+// Normal and basis written down from the angles a and b (radians), for
+// the angles at which the construction of SetUpperView breaks down. The
+// eye stays as step 2 of the construction put it.
+void WriteViewDown(TView& view, Extended a, Extended b) {
+  view.Normal = Direction(a, b);
+  auto& m = view.ProjMatrix;
+  m[kX][kU] = StoreDouble(-std::sin(a));
+  m[kY][kU] = StoreDouble(std::cos(a));
+  m[kZ][kU] = 0;
+  m[kX][kV] = StoreDouble(-std::sin(b) * std::cos(a));
+  m[kY][kV] = StoreDouble(-std::sin(b) * std::sin(a));
+  m[kZ][kV] = StoreDouble(std::cos(b));
+}
+
 // Alfa by whole turns into [0, 360): the remainder is exact; a negative one
 // gains a turn, rounded to Double, and one that rounds to 360 counts as 0.
 double ReducedAlfa(double alfa) {
@@ -49,7 +63,11 @@ double ReducedBeta(double beta) {
   return reduced;
 }
 
-// The view for 0 <= Alfa < 360 and 0 <= Beta <= 180, in its steps.
+// The view for 0 <= Alfa < 360 and 0 <= Beta <= 180, in its steps: the
+// basis is built from where the tangent plane of the unit sphere at the
+// normal meets the axes, for Alfa reduced by up to two quarter turns, and
+// turned back. Where that construction breaks down, the view is written
+// down from the angles; elsewhere it is kept for its exact figures.
 void SetUpperView(TView& view, double Alfa, double Beta, double Distance) {
   // 1. There is one projection, the central one: nothing to choose.
 
@@ -72,7 +90,9 @@ void SetUpperView(TView& view, double Alfa, double Beta, double Distance) {
   const TPoint3D n = Direction(numeric::DegToRad(reduced), b);
   view.Normal = n;
 
-  // 5. Where the tangent plane at n meets the axes.
+  // 5. Where the tangent plane at n meets the axes. A plane parallel to an
+  // axis (at a reduced Alfa of 0, or Beta 0) meets it nowhere.
+  if (n.x == 0 || n.y == 0 || n.z == 0) return WriteViewDown(view, a, b);
   const TPoint3D origin{};
   const TPoint3D px{StoreDouble(numeric::Divide(1, n.x)), 0, 0};
   const TPoint3D py{0, StoreDouble(numeric::Divide(1, n.y)), 0};
@@ -87,9 +107,13 @@ void SetUpperView(TView& view, double Alfa, double Beta, double Distance) {
   const double c3 = cosineAt(px, origin, n);  // length of the image of x's unit
   const double c4 = cosineAt(py, origin, n);  // length of the image of y's unit
 
-  // 7. Basis. Both roots come first, so a fault leaves ProjMatrix as it was.
-  const Extended sineX = numeric::SquareRoot(1 - static_cast<Extended>(c1) * c1);
-  const Extended sineY = numeric::SquareRoot(1 - static_cast<Extended>(c2) * c2);
+  // 7. Basis. Where c1 or c2 should be -1, rounding can leave it beyond,
+  // and the sine would be the root of a negative number.
+  const Extended sineX2 = 1 - static_cast<Extended>(c1) * c1;
+  const Extended sineY2 = 1 - static_cast<Extended>(c2) * c2;
+  if (sineX2 < 0 || sineY2 < 0) return WriteViewDown(view, a, b);
+  const Extended sineX = numeric::SquareRoot(sineX2);
+  const Extended sineY = numeric::SquareRoot(sineY2);
   auto& m = view.ProjMatrix;
   m[kX][kU] = StoreDouble(-sineX * c3);
   m[kX][kV] = StoreDouble(static_cast<Extended>(c3) * c1);
@@ -119,6 +143,7 @@ TPoint3D SetLight(double AlfaLightDeg, double BetaLightDeg) {
 // Alfa in [0, 360) and Beta in (-180, 180] by whole turns; a view from below
 // (Beta < 0) is the view from above at -Beta mirrored through the xy-plane.
 void SetView(TView& view, double Alfa, double Beta, double Distance) {
+  view.Dist = Distance;
   const double alfa = ReducedAlfa(Alfa);
   const double beta = ReducedBeta(Beta);
   if (beta >= 0) {
