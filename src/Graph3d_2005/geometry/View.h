@@ -25,8 +25,8 @@ struct TView {
 // Eye, normal and basis for the horizontal angle Alfa and the vertical angle
 // Beta (degrees) at `Distance` from the origin. Any angle is taken by whole
 // turns into 0 <= Alfa < 360 and -180 < Beta <= 180; a negative Beta looks
-// from below the xy-plane. Every finite pair of angles and every Distance
-// gives a view: no fault.
+// from below the xy-plane. Any finite angles and Distance give a view; none
+// faults.
 void SetView(TView& view, double Alfa, double Beta, double Distance);
 
 // The unit vector toward the light.
