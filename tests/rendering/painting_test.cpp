@@ -239,15 +239,17 @@ TEST(Painting, BandsOnAnyThreadsGiveTheOneByOnePicture) {
 // are not painted; the others are painted exactly as drawing them one by
 // one paints them. An eye at the origin paints nothing.
 TEST(Painting, EntriesWithACornerBehindTheEyeAreLeftOut) {
+  enum Left { None, Some, Every };
   struct Case {
     double dist;
     BehindEye behind;
+    Left left;
   };
   const Case cases[] = {
-      {3, [](TPoint3D p) { return p.x >= 3; }},
-      {-3, [](TPoint3D p) { return p.x <= -3; }},  // looks toward +x
-      {0, [](TPoint3D) { return true; }},
-      {50, [](TPoint3D) { return false; }},
+      {3, [](TPoint3D p) { return p.x >= 3; }, Some},
+      {-3, [](TPoint3D p) { return p.x <= -3; }, Some},  // looks toward +x
+      {0, [](TPoint3D) { return true; }, Every},
+      {50, [](TPoint3D) { return false; }, None},
   };
   std::mt19937 random(20261215);
   static panel::TFacetGrid facets;
@@ -271,14 +273,9 @@ TEST(Painting, EntriesWithACornerBehindTheEyeAreLeftOut) {
       ExpectSamePainting(got, expected, what + ", threads " + std::to_string(threads));
       EXPECT_EQ(got.repaints.size(), std::size_t((N + 99) / 100)) << what;
     }
-    const bool nothingPainted = expected.pixels == Pixels(Cleared());
-    EXPECT_EQ(nothingPainted, c.dist == 0) << what;
-    if (c.dist == 0) EXPECT_EQ(expected.behindEye, N);
-    if (c.dist == 3 || c.dist == -3) {
-      EXPECT_GT(expected.behindEye, 0) << what;
-      EXPECT_LT(expected.behindEye, N) << what;
-    }
-    if (c.dist == 50) EXPECT_EQ(expected.behindEye, 0);
+    EXPECT_EQ(expected.behindEye == 0, c.left == None) << what;
+    EXPECT_EQ(expected.behindEye == N, c.left == Every) << what;
+    EXPECT_EQ(expected.pixels == Pixels(Cleared()), c.left == Every) << what;
   }
 }
 
