@@ -12,7 +12,6 @@ namespace graph3d {
 struct TViewState : TView {
   double AlfaLight = 0, BetaLight = 0;  // degrees
   TPoint3D Light;                       // unit vector toward the light
-  double Dist = 0;                      // of the eye from the origin
   double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;  // window of the view plane
   // Parameter ranges and steps; R and S are the current grid point.
   double R = 0, R1 = 0, R2 = 0, DR = 0;
