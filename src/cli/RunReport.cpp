@@ -60,6 +60,7 @@ void WriteRunReport(std::ostream& out, const panel::TRunOutcome& run,
       << "  \"J\": " << run.J << ",\n"
       << "  \"N\": " << run.N << ",\n"
       << "  \"missing_cells\": " << run.missingCells << ",\n"
+      << "  \"behind_eye\": " << run.behindEye << ",\n"
       << "  \"DR\": " << Number(v.DR) << ",\n"
       << "  \"DS\": " << Number(v.DS) << ",\n"
       << "  \"R1\": " << Number(v.R1) << ",\n"

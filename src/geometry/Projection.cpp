@@ -35,18 +35,42 @@ TPlanePoint ProjectPoint(const TView& view, TPoint3D P) {
                       static_cast<Extended>(m[2][1]) * P.z)};
 }
 
+namespace {
+
+// P - Eye in extended precision, and how far it reaches along the normal.
+struct TFromEye {
+  Extended dx, dy, dz, alongNormal;
+};
+
+TFromEye FromEye(const TView& view, TPoint3D P) {
+  const TPoint3D e = view.Eye;
+  const TPoint3D n = view.Normal;
+  const Extended dx = static_cast<Extended>(P.x) - e.x;
+  const Extended dy = static_cast<Extended>(P.y) - e.y;
+  const Extended dz = static_cast<Extended>(P.z) - e.z;
+  return {dx, dy, dz, dx * n.x + dy * n.y + dz * n.z};
+}
+
+}  // namespace
+
 TPoint3D CentralProject(const TView& view, TPoint3D P) {
   const TPoint3D e = view.Eye;
   const TPoint3D n = view.Normal;
   const double numerator = StoreDouble(-static_cast<Extended>(n.x) * e.x -
                                        static_cast<Extended>(n.y) * e.y -
                                        static_cast<Extended>(n.z) * e.z);
-  const Extended dx = static_cast<Extended>(P.x) - e.x;
-  const Extended dy = static_cast<Extended>(P.y) - e.y;
-  const Extended dz = static_cast<Extended>(P.z) - e.z;
-  const Extended denominator = dx * n.x + dy * n.y + dz * n.z;
-  const double t = StoreDouble(numeric::Divide(numerator, denominator));
-  return {StoreDouble(dx * t + e.x), StoreDouble(dy * t + e.y), StoreDouble(dz * t + e.z)};
+  const TFromEye d = FromEye(view, P);
+  const double t = StoreDouble(numeric::Divide(numerator, d.alongNormal));
+  return {StoreDouble(d.dx * t + e.x), StoreDouble(d.dy * t + e.y), StoreDouble(d.dz * t + e.z)};
+}
+
+// The eye looks at the origin: against the normal from a positive distance,
+// along it from a negative one.
+bool BehindEye(const TView& view, TPoint3D P) {
+  const Extended alongNormal = FromEye(view, P).alongNormal;
+  if (view.Dist > 0) return alongNormal >= 0;
+  if (view.Dist < 0) return alongNormal <= 0;
+  return true;
 }
 
 }  // namespace graph3d

@@ -12,6 +12,9 @@ namespace graph3d {
 
 struct TView {
   TPoint3D Eye;
+  // The eye's distance from the origin as SetView was given it: when
+  // negative the eye sits opposite the normal and looks along it.
+  double Dist = 0;
   TPoint3D Normal;  // of the view plane, pointing toward the eye
   // The plane's basis: rows x, y, z; columns u (to the right), v (upward).
   double ProjMatrix[3][2] = {};
@@ -28,9 +31,8 @@ struct TPlaneWindow {
 // Eye, normal and basis for the horizontal angle Alfa and the vertical angle
 // Beta (degrees) at `Distance` from the origin. Any angle is taken by whole
 // turns into 0 <= Alfa < 360 and -180 < Beta <= 180; a negative Beta looks
-// from below the xy-plane. A fault (at Alfa 0, Beta 0,
-// or where the basis' square roots fail) leaves the eye and the normal as
-// far as they were written and ProjMatrix as it was.
+// from below the xy-plane. Any finite angles and Distance give a view; none
+// faults.
 void SetView(TView& view, double Alfa, double Beta, double Distance);
 
 // The unit vector toward the light.
@@ -57,5 +59,11 @@ TPlanePoint ProjectPoint(const TView& view, TPoint3D P);
 // Where the line from the eye through P meets the view plane; a point on
 // the plane through the eye parallel to it has no image and faults.
 TPoint3D CentralProject(const TView& view, TPoint3D P);
+
+// Whether P does not lie strictly before the eye, on the origin's side of
+// the plane through the eye parallel to the view plane. Its central
+// projection would land on the wrong side of the picture, or fault. An eye
+// at the origin sees nothing.
+bool BehindEye(const TView& view, TPoint3D P);
 
 }  // namespace graph3d

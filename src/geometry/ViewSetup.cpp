@@ -33,6 +33,20 @@ void QuarterTurn(double (&basis)[3][2]) {
   }
 }
 
+// Normal and basis written down from the angles a and b (radians), for
+// the angles at which TangentPlaneBasis breaks down. The eye stays as the
+// view's steps put it.
+void WriteViewDown(TView& view, Extended a, Extended b) {
+  view.Normal = Direction(a, b);
+  auto& m = view.ProjMatrix;
+  m[kX][kU] = StoreDouble(-std::sin(a));
+  m[kY][kU] = StoreDouble(std::cos(a));
+  m[kZ][kU] = 0;
+  m[kX][kV] = StoreDouble(-std::sin(b) * std::cos(a));
+  m[kY][kV] = StoreDouble(-std::sin(b) * std::sin(a));
+  m[kZ][kV] = StoreDouble(std::cos(b));
+}
+
 // Alfa by whole turns into [0, 360): the remainder is exact; a negative one
 // gains a turn, rounded to Double, and one that rounds to 360 counts as 0.
 double ReducedAlfa(double alfa) {
@@ -49,7 +63,42 @@ double ReducedBeta(double beta) {
   return reduced;
 }
 
-// The view for 0 <= Alfa < 360 and 0 <= Beta <= 180, in its steps.
+// Steps 5 to 7 of the view: the basis for the provisional normal n and the
+// vertical angle b, from where the tangent plane of the unit sphere at n
+// meets the axes. Faults where the plane is parallel to an axis (a zero
+// entry of n), meets one beyond the number range, or where rounding leaves
+// c1 or c2 beyond -1 and a sine is the root of a negative number.
+void TangentPlaneBasis(TPoint3D n, Extended b, double (&m)[3][2]) {
+  // 5. Where the tangent plane at n meets the axes.
+  const TPoint3D origin{};
+  const TPoint3D px{StoreDouble(numeric::Divide(1, n.x)), 0, 0};
+  const TPoint3D py{0, StoreDouble(numeric::Divide(1, n.y)), 0};
+  const TPoint3D pz{0, 0, StoreDouble(numeric::Divide(1, n.z))};
+
+  // 6. Cosines of the angles at an apex between the directions to p and q.
+  const auto cosineAt = [](TPoint3D apex, TPoint3D p, TPoint3D q) {
+    return UnboundedCosine(VecSub(apex, p), VecSub(apex, q));
+  };
+  const double c1 = cosineAt(n, px, pz);      // images of the x and z axes
+  const double c2 = cosineAt(n, py, pz);      // images of the y and z axes
+  const double c3 = cosineAt(px, origin, n);  // length of the image of x's unit
+  const double c4 = cosineAt(py, origin, n);  // length of the image of y's unit
+
+  // 7. Basis.
+  const Extended sineX = numeric::SquareRoot(1 - static_cast<Extended>(c1) * c1);
+  const Extended sineY = numeric::SquareRoot(1 - static_cast<Extended>(c2) * c2);
+  m[kX][kU] = StoreDouble(-sineX * c3);
+  m[kX][kV] = StoreDouble(static_cast<Extended>(c3) * c1);
+  m[kY][kU] = StoreDouble(sineY * c4);
+  m[kY][kV] = StoreDouble(static_cast<Extended>(c4) * c2);
+  m[kZ][kU] = 0;
+  m[kZ][kV] = StoreDouble(std::cos(b));
+}
+
+// The view for 0 <= Alfa < 360 and 0 <= Beta <= 180, in its steps: the
+// basis is built for Alfa reduced by up to two quarter turns and turned
+// back. Where that construction breaks down, the view is written down from
+// the angles; elsewhere it is kept for its exact figures.
 void SetUpperView(TView& view, double Alfa, double Beta, double Distance) {
   // 1. There is one projection, the central one: nothing to choose.
 
@@ -72,31 +121,14 @@ void SetUpperView(TView& view, double Alfa, double Beta, double Distance) {
   const TPoint3D n = Direction(numeric::DegToRad(reduced), b);
   view.Normal = n;
 
-  // 5. Where the tangent plane at n meets the axes.
-  const TPoint3D origin{};
-  const TPoint3D px{StoreDouble(numeric::Divide(1, n.x)), 0, 0};
-  const TPoint3D py{0, StoreDouble(numeric::Divide(1, n.y)), 0};
-  const TPoint3D pz{0, 0, StoreDouble(numeric::Divide(1, n.z))};
-
-  // 6. Cosines of the angles at an apex between the directions to p and q.
-  const auto cosineAt = [](TPoint3D apex, TPoint3D p, TPoint3D q) {
-    return UnboundedCosine(VecSub(apex, p), VecSub(apex, q));
-  };
-  const double c1 = cosineAt(n, px, pz);      // images of the x and z axes
-  const double c2 = cosineAt(n, py, pz);      // images of the y and z axes
-  const double c3 = cosineAt(px, origin, n);  // length of the image of x's unit
-  const double c4 = cosineAt(py, origin, n);  // length of the image of y's unit
-
-  // 7. Basis. Both roots come first, so a fault leaves ProjMatrix as it was.
-  const Extended sineX = numeric::SquareRoot(1 - static_cast<Extended>(c1) * c1);
-  const Extended sineY = numeric::SquareRoot(1 - static_cast<Extended>(c2) * c2);
+  // 5 to 7. The basis; a fault here comes from the angles alone.
   auto& m = view.ProjMatrix;
-  m[kX][kU] = StoreDouble(-sineX * c3);
-  m[kX][kV] = StoreDouble(static_cast<Extended>(c3) * c1);
-  m[kY][kU] = StoreDouble(sineY * c4);
-  m[kY][kV] = StoreDouble(static_cast<Extended>(c4) * c2);
-  m[kZ][kU] = 0;
-  m[kZ][kV] = StoreDouble(std::cos(b));
+  try {
+    TangentPlaneBasis(n, b, m);
+  } catch (const numeric::FloatFaultError&) {
+    WriteViewDown(view, a, b);
+    return;
+  }
 
   // 8. Turn the basis back to the unreduced angle.
   if (Alfa <= 90) return;
@@ -119,6 +151,7 @@ TPoint3D SetLight(double AlfaLightDeg, double BetaLightDeg) {
 // Alfa in [0, 360) and Beta in (-180, 180] by whole turns; a view from below
 // (Beta < 0) is the view from above at -Beta mirrored through the xy-plane.
 void SetView(TView& view, double Alfa, double Beta, double Distance) {
+  view.Dist = Distance;
   const double alfa = ReducedAlfa(Alfa);
   const double beta = ReducedBeta(Beta);
   if (beta >= 0) {

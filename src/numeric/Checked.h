@@ -26,8 +26,10 @@
 //   6. arcsin and arccos go through the two-argument arctangent of
 //      x / sqrt(1 - x^2); their ends are set directly.
 //   7. The view basis is built for the horizontal angle reduced by up to two
-//      quarter turns and turned back (geometry/ViewSetup.cpp); at exactly
-//      90, 180 and 270 degrees whether it faults depends on that rounding.
+//      quarter turns and turned back (geometry/ViewSetup.cpp); where that
+//      construction faults (a normal entry of 0 or near it, or the root of
+//      a negative number: at exactly 90, 180 and 270 degrees this depends
+//      on rounding) the basis is written down from the angles instead.
 //   8. Faults (division by zero, invalid operation, overflow) are raised
 //      where the x87 would trap, and never for underflow or inexact results.
 

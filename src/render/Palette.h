@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Graph3d_2005/raster/Colour.h"
+#include "raster/Colour.h"
 
 namespace panel {
 

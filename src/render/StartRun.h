@@ -51,6 +51,9 @@ struct TRunOutcome {
   std::int32_t I = 0, J = 0, N = 0;
   // Cells sampled that could not be computed (none of them painted).
   std::int32_t missingCells = 0;
+  // Entries of the painting list left unpainted for a corner behind the
+  // eye; they still count in N.
+  std::int32_t behindEye = 0;
 
   // The message or the fault report's text; empty when painted. A text
   // that is not a number is named on a second line: Center Dist: "abc".

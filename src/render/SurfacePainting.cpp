@@ -78,14 +78,18 @@ constexpr int kTriangles[2][3] = {{0, 1, 2}, {0, 3, 2}};
 constexpr int kChooser[2] = {0, 2};
 
 // A point as a pixel, or the fault met on the way: projecting it onto the
-// view plane, or mapping the plane point to a pixel.
+// view plane, or mapping the plane point to a pixel; or, for a point behind
+// the eye, neither: it has no place on the picture.
 struct TCornerPixel {
   TPixelPoint pixel;
   std::optional<FloatFault> onPlane, toPixel;
+  bool behindEye = false;
 };
 
 TCornerPixel ProjectCorner(const TView& view, TPoint3D corner) {
   TCornerPixel out;
+  out.behindEye = graph3d::BehindEye(view, corner);
+  if (out.behindEye) return out;
   TPoint3D onPlane;
   try {
     onPlane = graph3d::CentralProject(view, corner);
@@ -141,11 +145,13 @@ class TGridPixels {
 };
 
 // An entry's corners as pixels and its triangles' corner colours, or the
-// fault that projecting a triangle's corners raises first.
+// fault that projecting a triangle's corners raises first; or neither, when
+// a corner is behind the eye and the entry is not painted.
 struct TProjected {
   TPixelPoint pixel[4];
   TRgb colour[2][3];
   std::optional<FloatFault> fault[2];
+  bool behindEye = false;
 };
 
 // In the order drawing the triangles one by one meets the faults: the first
@@ -154,6 +160,8 @@ struct TProjected {
 // new (0 and 2 gave the same results a moment before).
 TProjected Project(const TFacet& e, const TCornerPixel (&corner)[4]) {
   TProjected out;
+  for (int c = 0; c < 4; ++c) out.behindEye |= corner[c].behindEye;
+  if (out.behindEye) return out;
   for (int c = 0; c < 3 && !out.fault[0]; ++c) out.fault[0] = corner[c].onPlane;
   for (int c = 0; c < 3 && !out.fault[0]; ++c) out.fault[0] = corner[c].toPixel;
   if (out.fault[0]) return out;
@@ -177,6 +185,7 @@ void PaintBand(const TUnfilled<TProjected>& projected, std::int32_t hi, std::int
                ui::TBitmap& picture, graph3d::TRows rows) {
   for (std::int32_t k = hi; k >= lo; --k) {
     const TProjected& p = projected[k];
+    if (p.behindEye) continue;
     for (int t = 0; t < 2; ++t) {
       if (p.fault[t]) return;
       const int* corner = kTriangles[t];
@@ -209,8 +218,10 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   // colours, in contiguous shares.
   TUnfilled<TProjected> projected(order.size());
   const std::int32_t share = (run.N + parts - 1) / parts;
+  std::atomic<std::int32_t> behindEye{0};
   workers.Run([&](int part) {
     const std::int32_t end = std::min(run.N, (part + 1) * share);
+    std::int32_t behind = 0;
     for (std::int32_t k = part * share; k < end; ++k) {
       const std::int32_t entry = order[k].entry;
       const TFacet& e = buffers.drawList[k] = DrawListEntry(buffers.facets, run.I, run.J, entry);
@@ -219,8 +230,11 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
           grid.Of(view, e.Corner[0], i, j), grid.Of(view, e.Corner[1], i, j + 1),
           grid.Of(view, e.Corner[2], i + 1, j + 1), grid.Of(view, e.Corner[3], i + 1, j)};
       projected.Fill(k, Project(e, corners));
+      behind += projected[k].behindEye;
     }
+    behindEye += behind;
   });
+  run.behindEye = behindEye;
 
   // 3. From the farthest entry to the nearest, in bands, a chunk at a time;
   // the repaints due after an entry follow its chunk, and a fault ends the

@@ -65,6 +65,8 @@ std::vector<TDepthKey> DrawListOrder(const TFacetGrid& facets, std::int32_t I, s
 
 // Builds the painting list from the sampled grid, sorted from near to far,
 // and paints it from the farthest entry to the nearest; sets the outcome's N.
+// An entry with a corner behind the eye keeps its place in the list but is
+// not painted, and is counted in the outcome's behindEye.
 // The work is shared among `threads` (0: one per core), with the same
 // picture, repaints and fault for any number.
 void PaintSurface(const graph3d::TView& view, const TRunBuffers& buffers, TRunOutcome& outcome,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -81,6 +82,23 @@ TEST(PresetsCommand, EveryPresetRendersAndOtherOptionsOverrideIt) {
       "--y1=" + std::string(torus.y1)};
   EXPECT_EQ(picture({"--preset", "torus", "--alfa", "10"}, "a.png"), picture(spelledOut, "b.png"));
   EXPECT_NE(picture({"--preset", "torus"}, "c.png"), picture(spelledOut, "d.png"));
+}
+
+// A full turn in 36 frames meets the horizontal angles at which the view's
+// basis is written down from the angles (0, 90, 180 and 270 for an entry
+// whose angle is a multiple of ten); every frame paints. Small frames: the
+// view's set-up does not depend on the picture's size.
+TEST(PresetsCommand, EveryPresetTurnsAFullTurntable) {
+  testing_support::TempFolder folder;
+  for (const panel::TPreset& preset : panel::Presets()) {
+    const std::string name(preset.name);
+    const auto gif = (folder / (name + ".gif")).string();
+    const Outcome o =
+        Call(Render, {"--preset", name, "--turntable", "36", "--size", "32", "-o", gif});
+    EXPECT_EQ(o.status, 0) << name << ": " << o.err;
+    EXPECT_EQ(o.err, "") << name;
+    EXPECT_TRUE(std::filesystem::exists(gif)) << name;
+  }
 }
 
 TEST(PresetsCommand, AnUnknownPresetIsAUsageError) {

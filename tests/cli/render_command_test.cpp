@@ -75,6 +75,34 @@ TEST(RenderCommand, InfoCountsTheMissingCells) {
   }
 }
 
+// With the eye among the torus's corners, the entries with a corner behind
+// it are left out of the picture and counted after the missing cells; N still
+// holds every entry; an eye at the origin paints nothing. The counts follow
+// from the corners and the plane through the eye (from Dist 4 the eye looks
+// away from the origin's side of 31 entries, from Dist -4 of 38).
+TEST(RenderCommand, InfoCountsTheEntriesLeftOutBehindTheEye) {
+  struct Case {
+    const char* dist;
+    int behind;
+  };
+  const Case cases[] = {{"15", 0}, {"4", 31}, {"-4", 38}, {"-15", 0}, {"0", 231}};
+  const testing_support::TempFolder folder;
+  for (const Case& c : cases) {
+    const auto path = folder / (std::string("dist") + c.dist + ".png");
+    const Outcome o = Render({"--dist", c.dist, "-o", path.string(), "--info"});
+    EXPECT_EQ(o.status, 0) << c.dist << ": " << o.err;
+    const std::string counts =
+        "\"missing_cells\": 0,\n  \"behind_eye\": " + std::to_string(c.behind) + ",\n";
+    EXPECT_NE(o.out.find(counts), std::string::npos) << c.dist << ": " << o.out;
+    RgbPicture written;
+    ASSERT_TRUE(testing_support::ReadPng(path.string(), written)) << c.dist;
+    bool blank = true;
+    for (std::size_t at = 0; at < written.rgb.size(); at += 3)
+      blank &= written.rgb[at] == 255 && written.rgb[at + 1] == 255 && written.rgb[at + 2] == 230;
+    EXPECT_EQ(blank, c.behind == 231) << c.dist;
+  }
+}
+
 struct Failure {
   std::vector<std::string> args;
   std::string err;  // the whole of stderr

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "support/CommandRun.h"
+#include "support/FarSideways.h"
 #include "support/GifReader.h"
 #include "support/PictureReader.h"
 #include "support/TempFolder.h"
@@ -100,15 +101,17 @@ TEST(TurntableCommand, GifHoldsEveryFrameCloseToItsFullColourPicture) {
   }
 }
 
-// A frame that faults (the view at exactly 360 degrees) ends the command
-// with its number, and neither a GIF nor any frame file is written.
+// A frame that faults (a surface far out along y, seen from exactly 180
+// degrees) ends the command with its number, and neither a GIF nor any
+// frame file is written.
 TEST(TurntableCommand, AFailingFrameWritesNothing) {
   const testing_support::TempFolder folder;
   for (const std::string name : {"spin.gif", "spin-%d.png"}) {
-    const auto run = RenderWith({"--alfa", "90", "--turntable", "4", "--size", "64", "-o",
+    const auto run = RenderWith({"--alfa", "90", "--y", testing_support::kFarSidewaysY,
+                                 "--turntable", "4", "--size", "64", "-o",
                                  (folder / name).string()});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "tessaline: frame 3 (--alfa 360): Floating point division by zero.\n");
+    EXPECT_EQ(run.err, "tessaline: frame 1 (--alfa 180): Invalid floating point operation.\n");
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path())) << name;
   }
   const auto message = RenderWith({"--z", "ln(r-r)", "--turntable", "3", "-o",

@@ -126,46 +126,73 @@ TEST_F(ViewSetup, BasisFollowsTheFormulasOverTheWholeRange) {
   }
 }
 
-// A fault leaves Eye and the provisional Normal of the reduced
-// angle written, and ProjMatrix as the previous view left it.
-TEST_F(ViewSetup, FaultLeavesTheStateWrittenSoFar) {
-  struct Case {
-    double alfa, beta;
-    FloatFault fault;
-    double reducedAlfa;
+// Where the construction from the tangent plane breaks down, at a zero
+// entry of the provisional normal or where rounding leaves a cosine beyond
+// -1, the normal and the basis are written down from the angles, each entry
+// formed in extended precision and rounded once; the eye is the one the
+// construction formed first. From below the xy-plane the mirrored view is
+// the same as these formulas give for the negative angle.
+TEST_F(ViewSetup, WhereTheConstructionBreaksDownTheViewIsWrittenDownFromTheAngles) {
+  const std::pair<double, double> views[] = {
+      {85, 0}, {120, 0}, {200, 0}, {270, 0},  // N.z is 0, after 0, 1 and 2 reductions
+      {0, 25}, {0, 0}, {0, 90}, {0, 180}, {0, -25}, {0, -90},  // N.y is 0
+      {90, 60}, {180, 60}, {270, 60}, {90, -60},  // a cosine rounds beyond -1
+      {1e-200, 25},  // the plane meets the y axis beyond the number range
   };
-  const Case cases[] = {
-      {85, 0, FloatFault::DivisionByZero, 85},    // 1 / N.z
-      {0, 25, FloatFault::DivisionByZero, 0},     // 1 / N.y
-      {120, 0, FloatFault::DivisionByZero, 30},   // 1 / N.z, after one reduction
-      {200, 0, FloatFault::DivisionByZero, 20},   // after two reductions
-      {-90, 0, FloatFault::DivisionByZero, 90},   // as 270, reduced twice; N.z is 0
-      {360, 25, FloatFault::DivisionByZero, 0},   // a whole turn is Alfa 0
-      {-360, 25, FloatFault::DivisionByZero, 0},
-      {85, 360, FloatFault::DivisionByZero, 85},  // and Beta 0
-      {85, -720, FloatFault::DivisionByZero, 85},
-      // c2 or c1 rounds just beyond -1 at these angles: square root of a
-      // negative number.
-      {90, 60, FloatFault::InvalidOperation, 90},
-      {180, 60, FloatFault::InvalidOperation, 90},
-      {270, 60, FloatFault::InvalidOperation, 90},
-  };
-  for (const auto& c : cases) {
-    const std::string what = Angles(c.alfa, c.beta);
+  for (const auto& [alfa, beta] : views) {
+    const std::string what = Angles(alfa, beta);
     view.SetView(view.Eye, 85, 25, kDist);
-    double previous[3][2];
-    std::copy(&view.ProjMatrix[0][0], &view.ProjMatrix[0][0] + 6, &previous[0][0]);
+    EXPECT_EQ(FaultOf([&] { view.SetView(view.Eye, alfa, beta, kDist); }), std::nullopt) << what;
 
-    EXPECT_EQ(FaultOf([&] { view.SetView(view.Eye, c.alfa, c.beta, kDist); }), c.fault)
+    const Extended a = numeric::DegToRad(alfa), b = numeric::DegToRad(beta);
+    const auto stored = [](Extended x) { return static_cast<double>(x); };
+    EXPECT_EQ(view.Eye, (TPoint3D{stored(std::cos(a) * kDist * std::cos(b)),
+                                  stored(std::sin(a) * kDist * std::cos(b)),
+                                  stored(std::sin(b) * kDist)}))
         << what;
+    EXPECT_EQ(view.Normal, (TPoint3D{stored(std::cos(a) * std::cos(b)),
+                                     stored(std::sin(a) * std::cos(b)), stored(std::sin(b))}))
+        << what;
+    EXPECT_EQ(ColumnU(), (TPoint3D{stored(-std::sin(a)), stored(std::cos(a)), 0})) << what;
+    EXPECT_EQ(ColumnV(), (TPoint3D{stored(-std::sin(b) * std::cos(a)),
+                                   stored(-std::sin(b) * std::sin(a)), stored(std::cos(b))}))
+        << what;
+  }
+}
 
-    const TPoint3D direction = DirectionOf(c.alfa, c.beta);
-    ExpectPointNear(view.Eye, {kDist * direction.x, kDist * direction.y, kDist * direction.z},
-                    (what + ", Eye").c_str(), 1e-13);
-    ExpectPointNear(view.Normal, DirectionOf(c.reducedAlfa, std::fmod(c.beta, 360.0)),
-                    (what + ", Normal").c_str(), 1e-15);
-    for (int i = 0; i < 6; ++i)
-      EXPECT_EQ((&view.ProjMatrix[0][0])[i], (&previous[0][0])[i]) << what << ", entry " << i;
+// No finite angle faults, also just beside the angles where the
+// construction breaks down, at the extremes of the number range and with
+// any distance; the view always follows the formulas for the angles taken
+// by whole turns. Where the construction succeeds on a cosine next to -1,
+// the root of 1 - c^2 can be off by the root of its rounding, 1.5e-8.
+TEST_F(ViewSetup, EveryFiniteAngleAndDistanceGivesAView) {
+  std::vector<double> angles = {1e-300, 4.9e-324, 1e300, 1.7976931348623157e308, 0.001, 89.999};
+  for (double singular : {0, 90, 180, 270, 360, 720}) {
+    angles.push_back(singular);
+    angles.push_back(std::nextafter(singular, -1e9));
+    angles.push_back(std::nextafter(singular, 1e9));
+  }
+  const std::size_t typed = angles.size();
+  for (std::size_t i = 0; i < typed; ++i) angles.push_back(-angles[i]);
+
+  for (double distance : {15.0, -15.0, 0.0, 1.7976931348623157e308}) {
+    for (double alfa : angles) {
+      for (double beta : angles) {
+        const std::string what = Angles(alfa, beta) + ", Dist " + std::to_string(distance);
+        ASSERT_EQ(FaultOf([&] { view.SetView(view.Eye, alfa, beta, distance); }), std::nullopt)
+            << what;
+        const Extended a = numeric::DegToRad(std::fmod(alfa, 360.0));
+        const Extended b = numeric::DegToRad(std::fmod(beta, 360.0));
+        const TPoint3D u{static_cast<double>(-std::sin(a)), static_cast<double>(std::cos(a)), 0};
+        const TPoint3D v{static_cast<double>(-std::sin(b) * std::cos(a)),
+                         static_cast<double>(-std::sin(b) * std::sin(a)),
+                         static_cast<double>(std::cos(b))};
+        const TPoint3D normal = DirectionOf(std::fmod(alfa, 360.0), std::fmod(beta, 360.0));
+        ExpectPointNear(view.Normal, normal, (what + ", Normal").c_str(), 1e-12);
+        ExpectPointNear(ColumnU(), u, (what + ", column u").c_str(), 1e-7);
+        ExpectPointNear(ColumnV(), v, (what + ", column v").c_str(), 1e-7);
+      }
+    }
   }
 }
 

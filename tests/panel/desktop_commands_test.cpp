@@ -67,6 +67,35 @@ TEST_F(DesktopCommands, ADragWritesTheAnglesAndRunsOnceForTheLatestPosition) {
   }
 }
 
+// A drag from a low view across the horizontal angle 0 and the vertical
+// angle 0, up to the zenith and down to the nadir, paints at every position
+// and never shows a box.
+TEST_F(DesktopCommands, ADragAcrossZeroAndToTheZenithOrNadirPaintsEverywhere) {
+  struct Move {
+    int dx, dy;
+    const char *alfa, *beta;
+  };
+  const Move moves[] = {{10, 0, "0", "5"},  {10, -10, "0", "0"},  {20, -20, "-5", "-5"},
+                        {10, 170, "0", "90"}, {10, -190, "0", "-90"}, {0, 170, "5", "90"},
+                        {20, -190, "-5", "-90"}};
+  Panel().EditAlfa->SetText("5");
+  Panel().EditBeta->SetText("5");
+  Image().Mouse(ui::TMouseAction::Down, 100, 100);
+  for (const Move& m : moves) {
+    SCOPED_TRACE(std::string(m.alfa) + ", " + m.beta);
+    Image().Mouse(ui::TMouseAction::Move, 100 + m.dx, 100 + m.dy);
+    ASSERT_EQ(Panel().EditAlfa->Text(), m.alfa);
+    ASSERT_EQ(Panel().EditBeta->Text(), m.beta);
+    program.presenter.RunPosted();
+    EXPECT_EQ(Panel().Run.end, TRunOutcome::End::Painted) << Panel().Run.Text();
+    EXPECT_TRUE(SamePixels(Image().Picture, SameTextsRun(Panel().Texts()).picture));
+    EXPECT_FALSE(HeadlessProgram::AllPixels(Image().Picture, 255, 255, 230));
+  }
+  Release(moves[std::size(moves) - 1].dx, moves[std::size(moves) - 1].dy);
+  EXPECT_TRUE(program.presenter.posted.empty());
+  EXPECT_TRUE(program.presenter.boxes.empty());
+}
+
 TEST_F(DesktopCommands, AFailingRunDuringADragShowsNoBoxUntilTheDragEndsOnIt) {
   program.Start();
   const ui::TBitmap good = Image().Picture;

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "support/CommandLineTurntable.h"
+#include "support/FarSideways.h"
 #include "support/GifReader.h"
 #include "support/HeadlessProgram.h"
 #include "support/TempFolder.h"
@@ -100,29 +101,29 @@ TEST_F(TurntableSave, ACancelWritesNothingAndShowsNothing) {
 
 TEST_F(TurntableSave, AFailingFrameShowsItsNumberInABoxAndWritesNothing) {
   const struct {
-    field::Field edit;
-    const char* text;
+    std::vector<std::pair<field::Field, const char*>> typed;
     std::string box;
     ui::TEdit* focused;
   } cases[] = {
-      // Frame 34 looks from exactly 360 degrees, which divides by zero.
-      {field::EditAlfa, "20",
-       "frame 34 (horizontal angle 360): Floating point division by zero.", nullptr},
-      {field::EditRovZ, "ln(r-r)", "frame 0 (horizontal angle 85): Nepřípustný argument logaritmu",
-       Panel().EditRovZ},
+      // Frame 16 looks from exactly 180 degrees, where the surface far out
+      // along y projects beyond any pixel.
+      {{{field::EditAlfa, "20"}, {field::EditRovY, testing_support::kFarSidewaysY}},
+       "frame 16 (horizontal angle 180): Invalid floating point operation.", nullptr},
+      {{{field::EditRovZ, "ln(r-r)"}},
+       "frame 0 (horizontal angle 85): Nepřípustný argument logaritmu", Panel().EditRovZ},
       // Every frame refuses the text; the box names the edit and its text.
-      {field::EditD, "abc", "frame 0 (horizontal angle 85): Chybne cislo\nCenter Dist: \"abc\"",
-       Panel().EditD},
-      {field::EditAlfa, "8 5",
+      {{{field::EditD, "abc"}},
+       "frame 0 (horizontal angle 85): Chybne cislo\nCenter Dist: \"abc\"", Panel().EditD},
+      {{{field::EditAlfa, "8 5"}},
        "frame 0 (horizontal angle 8 5): Chybne cislo\nHorizont. angle: \"8 5\"", Panel().EditAlfa},
   };
   program.Start();
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.box);
     program.presenter.boxes.clear();
     program.presenter.focused = nullptr;
-    const std::string typed = Panel().FieldEdit(c.edit)->Text();
-    Panel().FieldEdit(c.edit)->SetText(c.text);
+    const panel::TPanelTexts typed = Panel().Texts();
+    for (const auto& [edit, text] : c.typed) Panel().FieldEdit(edit)->SetText(text);
     SaveAs("spin.gif");
     ASSERT_EQ(program.presenter.boxes.size(), 1u);
     EXPECT_EQ(program.presenter.boxes[0].kind, ui::MessageBox::Kind::Error);
@@ -130,7 +131,7 @@ TEST_F(TurntableSave, AFailingFrameShowsItsNumberInABoxAndWritesNothing) {
     EXPECT_EQ(program.presenter.focused, c.focused);
     EXPECT_TRUE(program.presenter.progress.back().closed);
     EXPECT_TRUE(NothingWritten());
-    Panel().FieldEdit(c.edit)->SetText(typed);
+    for (const auto& [edit, text] : c.typed) Panel().FieldEdit(edit)->SetText(typed[edit]);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "render/SurfaceSteps.h"
+#include "support/FarSideways.h"
 #include "support/HeadlessProgram.h"
 
 namespace {
@@ -89,8 +90,8 @@ TEST(StartCommand, MessagesAndFaultsStopTheRunWithThePictureCleared) {
        "Floating point division by zero."},
       {{{"EditSegmS", "0"}, {"EditS1", "3"}, {"EditS2", "3"}},
        ui::MessageBox::Kind::FaultReport, "Invalid floating point operation."},
-      {{{"EditBeta", "0"}}, ui::MessageBox::Kind::FaultReport,
-       "Floating point division by zero."},
+      {{{"EditAlfa", "0"}, {"EditRovY", testing_support::kFarSidewaysY}},
+       ui::MessageBox::Kind::FaultReport, "Invalid floating point operation."},
       {{{"EditX2", "-7"}}, ui::MessageBox::Kind::FaultReport,
        "Floating point division by zero."},
   };

@@ -7,6 +7,7 @@
 
 #include "render/Turntable.h"
 #include "numeric/NumberRule.h"
+#include "support/FarSideways.h"
 
 namespace {
 
@@ -75,22 +76,25 @@ TEST(Turntable, FramesAreTheRunsAtTheirAnglesForAnyNumberOfThreads) {
   EXPECT_NE(Bytes(one.frames[0]), Bytes(one.frames[1]));
 }
 
-// The view at exactly 0 or 360 degrees faults. The lowest failing frame is
-// reported whatever the threads finish first, with its angle and outcome,
-// and no frame is kept.
+// A surface far out along y faults at exactly 0 and 180 degrees only. The
+// lowest failing frame is reported whatever the threads finish first, with
+// its angle and outcome, and no frame is kept.
 TEST(Turntable, TheLowestFailingFrameEndsTheTurntable) {
   const struct {
     std::string alfa;
     int frames, failed;
     std::string angle;
-  } cases[] = {{"0", 2, 0, "0"}, {"90", 4, 3, "360"}, {"270", 8, 2, "360"}};
+  } cases[] = {{"0", 2, 0, "0"}, {"90", 4, 1, "180"}, {"270", 8, 2, "360"}};
   for (const auto& c : cases)
     for (const int threads : {1, 2, 4}) {
-      const TTurntableResult result = panel::RenderTurntable(Small(c.frames, threads, c.alfa));
+      panel::TTurntable t = Small(c.frames, threads, c.alfa);
+      t.texts[panel::field::EditRovY] = testing_support::kFarSidewaysY;
+      const TTurntableResult result = panel::RenderTurntable(t);
       EXPECT_EQ(result.end, TTurntableResult::End::Failed) << c.alfa;
       EXPECT_EQ(result.failedFrame, c.failed) << c.alfa << " on " << threads;
       EXPECT_EQ(result.failedAngle, c.angle) << c.alfa;
       EXPECT_EQ(result.outcome.end, panel::TRunOutcome::End::Fault) << c.alfa;
+      EXPECT_EQ(result.outcome.fault, numeric::FloatFault::InvalidOperation) << c.alfa;
       EXPECT_TRUE(result.frames.empty());
     }
   const TTurntableResult unreadable = panel::RenderTurntable(Small(3, 2, "1e400"));
