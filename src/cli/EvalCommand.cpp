@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "formula/Formula.h"
+#include "render/MessageOrigin.h"
 #include "cli/CommandWords.h"
 #include "terminal/ShownText.h"
 #include "numeric/FloatFault.h"
@@ -44,18 +45,28 @@ std::string ValueText(double value) {
   return text;
 }
 
+// The message, then a line on where it arose in English words, and for a
+// compiling stop the formula with a caret under the place.
+int Refuse(graph3d::TMessage message, const std::string& where, std::ostream& err) {
+  err << graph3d::MessageText(message) << '\n'
+      << (where.empty() ? "" : where + ": ") << graph3d::MessageGloss(message) << '\n';
+  return 1;
+}
+
 // Compiles and evaluates (or dumps) the formula; returns the exit status.
 int Evaluate(const EvalOptions& options, double r, double s, std::ostream& out,
              std::ostream& err) {
   using graph3d::TMessage;
-  const auto refuse = [&err](TMessage message) {
-    err << graph3d::MessageText(message) << '\n';
-    return 1;
-  };
+  const auto refuse = [&err](TMessage message) { return Refuse(message, "", err); };
   graph3d::TPostfixCode code;
   if (const TMessage message = graph3d::CompileFormula(options.formula, code);
-      message != TMessage::None)
-    return refuse(message);
+      message != TMessage::None) {
+    const std::size_t stop = graph3d::CompileStop(options.formula).value_or(0);
+    const std::size_t character = panel::CharacterCount(options.formula, stop);
+    Refuse(message, "at character " + std::to_string(character + 1), err);
+    err << panel::CaretLines(Shown(options.formula), character, "  ") << '\n';
+    return 1;
+  }
   if (options.code) {
     const std::string text = graph3d::DumpCode(code, "\n");
     if (!text.empty()) out << text << '\n';  // code with no items prints no line
@@ -63,6 +74,8 @@ int Evaluate(const EvalOptions& options, double r, double s, std::ostream& out,
     return graph3d::WellFormed(code) ? 0 : refuse(TMessage::MalformedExpression);
   }
   const graph3d::TEvaluation result = graph3d::EvaluateFormula(code, {.R = r, .S = s});
+  if (result.message != TMessage::None && result.message != TMessage::MalformedExpression)
+    return Refuse(result.message, "at r = " + options.r + ", s = " + options.s, err);
   if (result.message != TMessage::None) return refuse(result.message);
   out << ValueText(result.value) << '\n';
   return 0;

@@ -202,8 +202,8 @@ int RenderPicture(const panel::TPreset* preset, const GivenTexts& given,
     run = panel::TSizedRun(shape, panel::TSizedRun::Facets::Program, threads)
               .Run(texts, state, picture);
   if (run->end != panel::TRunOutcome::End::Painted) {
-    err << "tessaline: " << LocatedMessage(*run, state) << "\n";
-    if (info) WriteRunReport(out, *run, state, shape);
+    err << "tessaline: " << panel::LocatedMessage(*run, state, texts) << "\n";
+    if (info) WriteRunReport(out, *run, panel::MessageWhere(*run, state, texts), state, shape);
     return 1;
   }
   if (output) {
@@ -213,7 +213,7 @@ int RenderPicture(const panel::TPreset* preset, const GivenTexts& given,
       return 1;
     }
   }
-  if (info) WriteRunReport(out, *run, state, shape);
+  if (info) WriteRunReport(out, *run, {}, state, shape);
   return 0;
 }
 
@@ -224,7 +224,7 @@ int RenderTurntable(const panel::TPreset* preset, const GivenTexts& given,
   graph3d::TViewState state;
   panel::TTurntable turntable{{}, request.frames, request.shape, request.threads};
   if (const auto fault = TypeIn(preset, given, request.shape.Painted(), state, turntable.texts)) {
-    err << "tessaline: " << LocatedMessage(*fault, state) << "\n";
+    err << "tessaline: " << panel::LocatedMessage(*fault, state, turntable.texts) << "\n";
     return 1;
   }
   const auto progress = [&](int finished, int frames) {
@@ -236,7 +236,7 @@ int RenderTurntable(const panel::TPreset* preset, const GivenTexts& given,
   if (showProgress) err << "\n";
   if (result.end != panel::TTurntableResult::End::Painted) {
     err << "tessaline: frame " << result.failedFrame << " (--alfa " << Shown(result.failedAngle)
-        << "): " << LocatedMessage(result.outcome, result.state) << "\n";
+        << "): " << panel::LocatedMessage(result.outcome, result.state, turntable.texts) << "\n";
     return 1;
   }
   const std::string failure = WriteTurntable(result.frames, output, request.fps);

@@ -51,11 +51,16 @@ const char* StatusName(panel::TRunOutcome::End end) {
 }  // namespace
 
 void WriteRunReport(std::ostream& out, const panel::TRunOutcome& run,
-                    const graph3d::TViewState& v, panel::TPictureShape shape) {
+                    const panel::TMessageWhere& where, const graph3d::TViewState& v,
+                    panel::TPictureShape shape) {
   const auto& m = v.ProjMatrix;
+  const std::string position =
+      where.position ? std::to_string(*where.position + 1) : std::string("null");
   out << "{\n"
       << "  \"status\": \"" << StatusName(run.end) << "\",\n"
       << "  \"text\": " << Quoted(run.Text()) << ",\n"
+      << "  \"where\": " << Quoted(where.where) << ",\n"
+      << "  \"position\": " << position << ",\n"
       << "  \"I\": " << run.I << ",\n"
       << "  \"J\": " << run.J << ",\n"
       << "  \"N\": " << run.N << ",\n"

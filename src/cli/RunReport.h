@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "render/MessageOrigin.h"
 #include "render/SizedRun.h"
 #include "render/StartRun.h"
 #include "render/ViewState.h"
@@ -12,7 +13,10 @@
 namespace cli {
 
 // `shape` is the picture's: the pixel mapping is that of its painted size.
+// `where` says where the run's message or fault arose; its position is
+// reported counting the formula's characters from 1, as its text does.
 void WriteRunReport(std::ostream& out, const panel::TRunOutcome& run,
-                    const graph3d::TViewState& view, panel::TPictureShape shape);
+                    const panel::TMessageWhere& where, const graph3d::TViewState& view,
+                    panel::TPictureShape shape);
 
 }  // namespace cli

@@ -146,17 +146,43 @@ bool NextLexeme(std::string_view encoded, int position, TLexeme& lexeme) {
   return true;
 }
 
-TMessage CompileFormula(std::string_view formula, TPostfixCode& code) {
-  const std::optional<std::string> encoded = EncodeFormula(formula);
-  if (!encoded) return TMessage::BadExpression;
+namespace {
+
+// Compiles as CompileFormula does and, at a message, sets `stop` to where
+// in the typed text it arose.
+TMessage Compile(std::string_view formula, TPostfixCode& code, std::size_t& stop) {
+  std::variant<TEncoding, std::size_t> traced = EncodeTraced(formula);
+  if (const std::size_t* at = std::get_if<std::size_t>(&traced)) {
+    stop = *at;
+    return TMessage::BadExpression;
+  }
+  const TEncoding& encoded = std::get<TEncoding>(traced);
   Compilation compilation(code);
   TLexeme lexeme;
-  for (int position = 1; NextLexeme(*encoded, position, lexeme);) {
-    if (const TMessage message = Accept(compilation, lexeme); message != TMessage::None)
+  for (int position = 1; NextLexeme(encoded.text, position, lexeme);) {
+    if (const TMessage message = Accept(compilation, lexeme); message != TMessage::None) {
+      stop = encoded.origins[position - 1];
       return message;
+    }
     position += lexeme.Kind == '$' ? lexeme.Length : 1;
   }
-  return compilation.Finish() ? TMessage::None : TMessage::BadExpression;
+  if (compilation.Finish()) return TMessage::None;
+  stop = formula.size();  // a "(" left open
+  return TMessage::BadExpression;
+}
+
+}  // namespace
+
+TMessage CompileFormula(std::string_view formula, TPostfixCode& code) {
+  std::size_t stop = 0;
+  return Compile(formula, code, stop);
+}
+
+std::optional<std::size_t> CompileStop(std::string_view formula) {
+  TPostfixCode code;
+  std::size_t stop = 0;
+  if (Compile(formula, code, stop) == TMessage::None) return std::nullopt;
+  return stop;
 }
 
 std::string ItemText(const TCodeItem& item) {

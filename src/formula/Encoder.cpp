@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <variant>
 
 #include "formula/Builtins.h"
 #include "formula/Formula.h"
@@ -47,13 +49,14 @@ void ToUpperCase(std::string& text) {
 }
 
 // Step 2: a decimal comma becomes a point; every character must be allowed.
-bool CheckCharacters(std::string& text) {
-  if (text.empty()) return false;  // no formula at all
-  for (char& c : text) {
-    if (c == ',') c = '.';
-    if (!IsAllowed(c)) return false;
+// The index of the first that is not, or 0 for an empty text.
+std::optional<std::size_t> BadCharacter(std::string& text) {
+  if (text.empty()) return 0;  // no formula at all
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ',') text[i] = '.';
+    if (!IsAllowed(text[i])) return i;
   }
-  return true;
+  return std::nullopt;
 }
 
 // A letter run is a variable, PI, or a function name followed by "(".
@@ -65,64 +68,81 @@ bool LetterRunPasses(std::string_view text, std::size_t start, std::size_t lengt
 }
 
 // Step 3: operators, points and letter runs in their context; balanced
-// counts of parentheses.
-bool ScanSyntax(std::string_view text) {
+// counts of parentheses. Where the first test failed: the letter run, the
+// character an operator may not precede, the point; for parentheses that do
+// not balance, the first ")" more than the "(" before it, or else the end.
+std::optional<std::size_t> SyntaxStop(std::string_view text) {
   int opening = 0, closing = 0;
+  std::optional<std::size_t> unopened;
   for (std::size_t i = 0; i < text.size();) {
     const char c = text[i];
     const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(i);
     if (IsLetter(c)) {
       const std::size_t length = LetterRunLength(text, i);
-      if (!LetterRunPasses(text, i, length)) return false;
+      if (!LetterRunPasses(text, i, length)) return i;
       i += length;
       continue;
     }
     if (c == '(') ++opening;
-    if (c == ')') ++closing;
-    if (Contains(kOperators, c) && Contains(kNotAfterOperator, At(text, at + 1))) return false;
+    if (c == ')' && ++closing > opening && !unopened) unopened = i;
+    if (Contains(kOperators, c) && Contains(kNotAfterOperator, At(text, at + 1))) return i + 1;
     if (c == '.' && !(IsDigitOrPoint(At(text, at - 1)) && IsDigitOrPoint(At(text, at + 1))))
-      return false;
+      return i;
     ++i;
   }
-  return opening == closing;
+  if (opening == closing) return std::nullopt;
+  return closing > opening ? *unopened : text.size();
 }
 
 // Step 4: names become codes, a leading or "("-following sign becomes the
-// negation code or disappears; everything else is copied.
-std::string Encode(std::string_view text) {
-  std::string encoded;
+// negation code or disappears; everything else is copied. Each encoded
+// character remembers the typed one it came from.
+TEncoding Encode(std::string_view text) {
+  TEncoding encoding;
+  std::string& encoded = encoding.text;
   encoded.reserve(text.size());
+  const auto append = [&](char c, std::size_t origin) {
+    encoded += c;
+    encoding.origins.push_back(origin);
+  };
   for (std::size_t i = 0; i < text.size();) {
     const char c = text[i];
     const bool unaryPosition = i == 0 || text[i - 1] == '(';
     if (IsLetter(c)) {
       const std::size_t length = LetterRunLength(text, i);
       if (length == 1) {
-        encoded += c;
+        append(c, i);
       } else {
         const std::string_view run = text.substr(i, length);
-        encoded += static_cast<char>(run == kPiName ? kPiCode : BuiltinNamed(run)->code);
+        append(static_cast<char>(run == kPiName ? kPiCode : BuiltinNamed(run)->code), i);
       }
       i += length;
       continue;
     }
     if (c == '-' && unaryPosition) {
-      encoded += static_cast<char>(code::Negate);
+      append(static_cast<char>(code::Negate), i);
     } else if (!(c == '+' && unaryPosition)) {
-      encoded += c;
+      append(c, i);
     }
     ++i;
   }
-  return encoded;
+  return encoding;
 }
 
 }  // namespace
 
-std::optional<std::string> EncodeFormula(std::string_view formula) {
+std::variant<TEncoding, std::size_t> EncodeTraced(std::string_view formula) {
   std::string text(formula);
   ToUpperCase(text);
-  if (!CheckCharacters(text) || !ScanSyntax(text)) return std::nullopt;
+  if (const std::optional<std::size_t> stop = BadCharacter(text)) return *stop;
+  if (const std::optional<std::size_t> stop = SyntaxStop(text)) return *stop;
   return Encode(text);
+}
+
+std::optional<std::string> EncodeFormula(std::string_view formula) {
+  std::variant<TEncoding, std::size_t> encoding = EncodeTraced(formula);
+  if (const TEncoding* encoded = std::get_if<TEncoding>(&encoding)) return std::move(encoded->text);
+  return std::nullopt;
 }
 
 }  // namespace graph3d

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "formula/Messages.h"
 #include "formula/PostfixCode.h"
@@ -19,10 +21,26 @@ namespace graph3d {
 // rules (also for an empty formula).
 std::optional<std::string> EncodeFormula(std::string_view formula);
 
+// The encoded text, and for each of its characters the index (in bytes) of
+// the typed character it came from.
+struct TEncoding {
+  std::string text;
+  std::vector<std::size_t> origins;
+};
+
+// The encoding, or where in the typed text the check failed: the index of
+// the character it stopped at, or the text's length when the failure lies
+// at its end (parentheses that do not balance, an empty formula).
+std::variant<TEncoding, std::size_t> EncodeTraced(std::string_view formula);
+
 // Compiles a typed formula into `code`. Returns None, or the first message:
 // BadExpression or BadNumber. `code` is left as it was when the text does
 // not encode, and is otherwise rewritten from its first item.
 TMessage CompileFormula(std::string_view formula, TPostfixCode& code);
+
+// Where compiling the typed formula stops, as an index into its text (in
+// bytes; its length for a failure at the end); nothing when it compiles.
+std::optional<std::size_t> CompileStop(std::string_view formula);
 
 // The values the variables of a formula stand for. The Start command sets R
 // and S for each grid point; the others stay 0.

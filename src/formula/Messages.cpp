@@ -5,30 +5,38 @@
 namespace graph3d {
 namespace {
 
-// By the enumeration's order.
-constexpr std::array<std::string_view, 15> kTexts = {
-    "",
-    "Chybny vyraz",
-    "Chybne cislo",
-    "Dělení nulou",
-    "Nepřípustný základ reálné mocniny",
-    "Nepřípustný argument logaritmu",
-    "Nedefinovaný tangens",
-    "Záporný argument odmocniny",
-    "Nepřípustný argument arcsin",
-    "Nepřípustný argument arccos",
-    "Nepřípustný argument faktoriálu",
-    "Chybný výraz",
-    "Příliš mnoho segmentů",
-    "Nulový rozsah parametru",
-    "Záporný počet segmentů",
+// By the enumeration's order: the text the user reads, and a short English
+// gloss of it for the line that says where.
+struct TMessageRow {
+  std::string_view text, gloss;
 };
-static_assert(kTexts.size() == static_cast<std::size_t>(TMessage::NegativeCount) + 1);
+constexpr std::array<TMessageRow, 15> kMessages = {{
+    {"", ""},
+    {"Chybny vyraz", "the formula breaks the rules of the formula language"},
+    {"Chybne cislo", "a number that cannot be read"},
+    {"Dělení nulou", "division by a number below 1e-15 in size"},
+    {"Nepřípustný základ reálné mocniny", "a fractional power of a base not above 0"},
+    {"Nepřípustný argument logaritmu", "logarithm of a number not above 0"},
+    {"Nedefinovaný tangens", "tangent where the cosine is 0"},
+    {"Záporný argument odmocniny", "square root of a negative number"},
+    {"Nepřípustný argument arcsin", "arcsin of a number outside -1 to 1"},
+    {"Nepřípustný argument arccos", "arccos of a number outside -1 to 1"},
+    {"Nepřípustný argument faktoriálu", "factorial of a number that is not whole and from 0 up"},
+    {"Chybný výraz", "the formula is not a complete expression"},
+    {"Příliš mnoho segmentů", "too many segments"},
+    {"Nulový rozsah parametru", "a parameter's range has equal ends"},
+    {"Záporný počet segmentů", "a negative segment count over a rising range"},
+}};
+static_assert(kMessages.size() == static_cast<std::size_t>(TMessage::NegativeCount) + 1);
 
 }  // namespace
 
 std::string_view MessageText(TMessage message) {
-  return kTexts[static_cast<std::size_t>(message)];
+  return kMessages[static_cast<std::size_t>(message)].text;
+}
+
+std::string_view MessageGloss(TMessage message) {
+  return kMessages[static_cast<std::size_t>(message)].gloss;
 }
 
 }  // namespace graph3d

@@ -28,4 +28,8 @@ enum class TMessage : std::uint8_t {
 // The message as the user reads it, UTF-8; empty for None.
 std::string_view MessageText(TMessage message);
 
+// A few English words on what the message means ("square root of a negative
+// number"); empty for None.
+std::string_view MessageGloss(TMessage message);
+
 }  // namespace graph3d

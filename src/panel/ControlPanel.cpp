@@ -4,7 +4,7 @@
 #include "panel/ControlPanel.h"
 
 #include "scene/EditNotes.h"
-#include "panel/MessageField.h"
+#include "render/MessageField.h"
 #include "panel/RepaintPacer.h"
 #include "scene/UpperY.h"
 #include "panel/Draw3D.h"

@@ -3,7 +3,7 @@
 // of both windows.
 
 #include "panel/ControlPanel.h"
-#include "panel/MessageField.h"
+#include "render/MessageField.h"
 #include "render/Turntable.h"
 #include "panel/Draw3D.h"
 #include "imagefile/AnimationEncoding.h"

@@ -1,17 +1,47 @@
 #pragma once
-// Where the message or fault that stopped a Start run came from: which
-// formula, and at which r and s when it failed at a point of the grid.
+// Where the message or fault that stopped a Start run came from, for the
+// line under the system's text: which formula and, at a point of the grid,
+// which r and s; where in a formula compiling stopped; the edits and the
+// limit a grid's message is about; and a few English words on the message.
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "render/StartRun.h"
 #include "render/ViewState.h"
+#include "scene/Fields.h"
 
-namespace cli {
+namespace panel {
 
-// "z(r,s) at r = 4, s = 0.2: text", "y(r,s): text" for a formula that fails
-// for every r and s, or the text alone when no formula gave it. R and S are
+struct TMessageWhere {
+  // "z(r,s) at r = 4, s = 0", "x(r,s) at character 11", "y(r,s)",
+  // "Segments in r: 600; the grid holds at most 498 x 98 segments", or
+  // empty when the end concerns no formula or edit.
+  std::string where;
+  std::string gloss;  // the message in English words; empty for a fault
+  // Where compiling stopped: the character (from 0) of the formula's text.
+  std::optional<std::size_t> position;
+  std::string formula;  // the text of the formula that failed, if one did
+};
+
+// Nothing to say (an empty `where` and `gloss`) when the run painted.
+TMessageWhere MessageWhere(const TRunOutcome& run, const graph3d::TViewState& state,
+                           const TPanelTexts& texts);
+
+// The characters (not bytes) of UTF-8 text before byte `end`.
+std::size_t CharacterCount(std::string_view text, std::size_t end);
+
+// The formula on one line and a caret under `character` on the next, both
+// after `indent`.
+std::string CaretLines(std::string_view formula, std::size_t character, std::string_view indent);
+
+// One line for a terminal: "z(r,s) at r = 4, s = 0.2: text (gloss)", or the
+// text alone when it concerns no formula or edit; after a compiling stop,
+// the formula and a caret under the place on two more lines. R and S are
 // written exactly, so that `eval` at the same values repeats the failure.
-std::string LocatedMessage(const panel::TRunOutcome& run, const graph3d::TViewState& state);
+std::string LocatedMessage(const TRunOutcome& run, const graph3d::TViewState& state,
+                           const TPanelTexts& texts);
 
-}  // namespace cli
+}  // namespace panel

@@ -46,11 +46,26 @@ TEST(EvalCommand, PrintsTheValueOrTheMessage) {
       {{"-R-S", "--r", "0.5"}, 0, "-0.5\n", ""},  // a leading minus needs no "--"
       {{"--r", "-1", "-2^2"}, 0, "-4\n", ""},
       {{"-R", "--s", "-3", "--code"}, 0, "R\nNEG\n", ""},
-      {{"1/0"}, 1, "", "Dělení nulou\n"},
-      {{"LN(R)"}, 1, "", "Nepřípustný argument logaritmu\n"},
-      {{"2R"}, 1, "", "Chybný výraz\n"},
-      {{"1 + 2"}, 1, "", "Chybny vyraz\n"},
-      {{"1..2"}, 1, "", "Chybne cislo\n"},
+      {{"1/0"}, 1, "", "Dělení nulou\nat r = 0, s = 0: division by a number below 1e-15 in size\n"},
+      {{"LN(R)", "--r", "-2"}, 1, "",
+       "Nepřípustný argument logaritmu\nat r = -2, s = 0: logarithm of a number not above 0\n"},
+      {{"2R"}, 1, "", "Chybný výraz\nthe formula is not a complete expression\n"},
+      // A compiling stop shows the formula with a caret under the place.
+      {{"1 + 2"}, 1, "",
+       "Chybny vyraz\nat character 2: the formula breaks the rules of the formula language\n"
+       "  1 + 2\n   ^\n"},
+      {{"sin(r)*(4+2*cos(s)))"}, 1, "",
+       "Chybny vyraz\nat character 20: the formula breaks the rules of the formula language\n"
+       "  sin(r)*(4+2*cos(s)))\n                     ^\n"},
+      {{"(2*r"}, 1, "",
+       "Chybny vyraz\nat character 5: the formula breaks the rules of the formula language\n"
+       "  (2*r\n      ^\n"},
+      // Characters, not bytes, set the caret's place.
+      {{"2*čr"}, 1, "",
+       "Chybny vyraz\nat character 3: the formula breaks the rules of the formula language\n"
+       "  2*čr\n    ^\n"},
+      {{"r*1..2"}, 1, "",
+       "Chybne cislo\nat character 3: a number that cannot be read\n  r*1..2\n    ^\n"},
       {{"EXP(1000)"}, 1, "", "Floating point overflow.\n"},
   };
   for (const EvalCase& c : cases) {
@@ -65,13 +80,14 @@ TEST(EvalCommand, PrintsTheCompiledCodeOneItemALine) {
   const EvalCase cases[] = {
       {{"sin(r)*(4+2*cos(s))", "--code"}, 0, "R\nSIN\n4\n2\nS\nCOS\n*\n+\n*\n", ""},
       {{"--code", "--", "-PI^2/fa(x)"}, 0, "3.1415926535897931\n2\n^\nX\nFA\n/\nNEG\n", ""},
-      {{"1..2", "--code"}, 1, "", "Chybne cislo\n"},
+      {{"1..2", "--code"}, 1, "",
+       "Chybne cislo\nat character 1: a number that cannot be read\n  1..2\n  ^\n"},
       // Compiled, but refused by the evaluator for every r and s.
-      {{"()", "--code"}, 1, "", "Chybný výraz\n"},
-      {{"2R", "--code"}, 1, "2\nR\n", "Chybný výraz\n"},
-      {{"1+", "--code"}, 1, "1\n+\n", "Chybný výraz\n"},
-      {{"sin()", "--code"}, 1, "SIN\n", "Chybný výraz\n"},
-      {{"ln(r)+", "--code"}, 1, "R\nLN\n+\n", "Chybný výraz\n"},
+      {{"()", "--code"}, 1, "", "Chybný výraz\nthe formula is not a complete expression\n"},
+      {{"2R", "--code"}, 1, "2\nR\n", "Chybný výraz\nthe formula is not a complete expression\n"},
+      {{"1+", "--code"}, 1, "1\n+\n", "Chybný výraz\nthe formula is not a complete expression\n"},
+      {{"sin()", "--code"}, 1, "SIN\n", "Chybný výraz\nthe formula is not a complete expression\n"},
+      {{"ln(r)+", "--code"}, 1, "R\nLN\n+\n", "Chybný výraz\nthe formula is not a complete expression\n"},
   };
   for (const EvalCase& c : cases) {
     const Outcome run = Eval(c.args);

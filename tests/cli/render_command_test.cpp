@@ -120,18 +120,27 @@ TEST(RenderCommand, MessagesAndFaultsNameWhereTheyCameFrom) {
     return args;
   };
   const Failure cases[] = {
-      {on({"--x", "sin("}), "tessaline: x(r,s): Chybny vyraz\n", "\"text\": \"Chybny vyraz\""},
-      {on({"--z", "1..2", "--y", "1..2"}), "tessaline: y(r,s): Chybne cislo\n",
+      // A compiling stop names the character, and shows it under the formula.
+      {on({"--x", "sin("}),
+       "tessaline: x(r,s) at character 5: Chybny vyraz (the formula breaks the rules of the "
+       "formula language)\n  sin(\n      ^\n",
+       "\"where\": \"x(r,s) at character 5\",\n  \"position\": 5,"},
+      {on({"--z", "1..2", "--y", "1..2"}),
+       "tessaline: y(r,s) at character 1: Chybne cislo (a number that cannot be read)\n"
+       "  1..2\n  ^\n",
        "\"status\": \"message\""},
-      {on({"--y", "()"}), "tessaline: y(r,s): Chybný výraz\n", "\"text\": \"Chybný výraz\""},
+      {on({"--y", "()"}), "tessaline: y(r,s): Chybný výraz (the formula is not a complete expression)\n",
+       "\"where\": \"y(r,s)\",\n  \"position\": null,"},
       // r walks -1, 0, 1, ... (one step below r from first); 3 - r is first
       // negative at r = 4. Cell (4, 0) meets it first, but column 0 is not
       // painted: the run stops in cell (4, 1), whose corner 2 lies a step
       // past s from.
-      {on({"--z", "sqrt(3-r)"}), "tessaline: z(r,s) at r = 4, s = 0.2: Záporný argument odmocniny\n",
+      {on({"--z", "sqrt(3-r)"}), "tessaline: z(r,s) at r = 4, s = 0.2: Záporný argument odmocniny (square root of a "
+       "negative number)\n",
        "\"text\": \"Záporný argument odmocniny\""},
       // Row 0 (r = -1) meets it first and is not painted; row 1 (r = 0) is.
-      {on({"--x", "1/(s-0.6)"}), "tessaline: x(r,s) at r = 0, s = 0.6000000000000001: Dělení nulou\n",
+      {on({"--x", "1/(s-0.6)"}), "tessaline: x(r,s) at r = 0, s = 0.6000000000000001: Dělení nulou (division by a number "
+       "below 1e-15 in size)\n",
        "\"status\": \"message\""},
       // Row 0 and cell (1, 0) overflow at r = -1 and r = 1 and are not
       // painted; cell (1, 1) overflows at its corner 2.
@@ -149,6 +158,32 @@ TEST(RenderCommand, MessagesAndFaultsNameWhereTheyCameFrom) {
     EXPECT_EQ(o.status, 1) << c.args[1];
     EXPECT_EQ(o.err, c.err) << c.args[1];
     EXPECT_NE(o.out.find(c.json), std::string::npos) << o.out;
+  }
+}
+
+// A grid's message names the edit it concerns and, for too many segments,
+// the limit and the steps.
+TEST(RenderCommand, GridMessagesNameTheirEditAndLimit) {
+  const struct {
+    std::vector<std::string> args;
+    std::string where;
+  } cases[] = {
+      {{"--segm-r", "600"},
+       "Segments in r: 600; the grid holds at most 498 \u00d7 98 segments (steps r: "
+       "0.010466666666664726, s: 0.4040000000000873)"},
+      {{"--segm-s", "200"},
+       "Segments in s: 200; the grid holds at most 498 \u00d7 98 segments (steps r: "
+       "0.31399999999994177, s: 0.020200000000004367)"},
+      {{"--r1", "3", "--r2", "3"}, "r to: 3"},
+      {{"--segm-s", "-2"}, "Segments in s: -2"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.push_back("--info");
+    const Outcome o = Render(args);
+    EXPECT_EQ(o.status, 1) << c.args[0];
+    EXPECT_EQ(o.err.rfind("tessaline: " + c.where + ": ", 0), 0u) << o.err;
+    EXPECT_NE(o.out.find("\"where\": \"" + c.where + "\""), std::string::npos) << o.out;
   }
 }
 
@@ -198,7 +233,9 @@ TEST(RenderCommand, AValueMayBeginWithASingleDash) {
 TEST(RenderCommand, AnOptionEndingInEqualsLeavesItsEditEmpty) {
   const Outcome o = Render({"--x=", "--info"});  // an empty formula does not compile
   EXPECT_EQ(o.status, 1);
-  EXPECT_EQ(o.err, "tessaline: x(r,s): Chybny vyraz\n");
+  EXPECT_EQ(o.err,
+            "tessaline: x(r,s), which is empty: Chybny vyraz (the formula breaks the rules of the "
+            "formula language)\n");
 }
 
 TEST(RenderCommand, WindowEditsRecomputeY2BeforeStart) {
@@ -377,7 +414,9 @@ TEST(RenderCommand, FormulasReadingVariablesThatAreAlways0AreWarnedOf) {
   // Function names hold no variables; a formula that does not compile says
   // so alone.
   const Outcome plain = Render({"--x", "tan(r)+exp(s)", "--y", "x+(", "--info"});
-  EXPECT_EQ(plain.err, "tessaline: y(r,s): Chybny vyraz\n");
+  EXPECT_EQ(plain.err,
+            "tessaline: y(r,s) at character 4: Chybny vyraz (the formula breaks the rules of the "
+            "formula language)\n  x+(\n     ^\n");
 }
 
 }  // namespace

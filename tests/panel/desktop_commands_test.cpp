@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "panel/MessageField.h"
+#include "render/MessageField.h"
 #include "scene/UpperY.h"
 #include "imagefile/PictureEncoding.h"
 #include "support/HeadlessProgram.h"

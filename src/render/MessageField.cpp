@@ -1,4 +1,4 @@
-#include "panel/MessageField.h"
+#include "render/MessageField.h"
 
 #include <cstdlib>
 
