@@ -11,8 +11,9 @@
 #include <random>
 #include <vector>
 
-#include "panel/Draw3D.h"
-#include "forms/HeadlessPresenter.h"
+#include "geometry/View.h"
+#include "raster/Raster.h"
+#include "image/Bitmap.h"
 
 namespace {
 
@@ -22,14 +23,15 @@ using graph3d::TPoint3D;
 using Triangle = std::array<TPoint3D, 3>;
 using PixelTriangle = std::array<TPixelPoint, 3>;
 
-// The view window with the panel's default window and view.
+// A 500 x 500 picture with the panel's default window and view.
 struct Scene {
   Scene() {
-    view.PrepareImage(500, 500);
-    view.PrepareMemoryImage(500, 500);
-    view.ClearImage(255, 255, 230);
-    view.SetWindow(-7, 7, -7, 7);
-    view.SetView(view.Eye, 85, 25, 15);
+    picture.SetPixelFormat(ui::PixelFormat::Bits24);
+    picture.SetWidth(500);
+    picture.SetHeight(500);
+    graph3d::ClearPicture(picture, {255, 255, 230});
+    graph3d::SetWindow(view, -7, 7, -7, 7, 500, 500);
+    graph3d::SetView(view, 85, 25, 15);
   }
 
   // The model point at plane coordinates (u, v) of the view plane.
@@ -38,25 +40,31 @@ struct Scene {
     return {u * m[0][0] + v * m[0][1], u * m[1][0] + v * m[1][1], u * m[2][0] + v * m[2][1]};
   }
 
-  PixelTriangle Pixels(const Triangle& t) {
-    PixelTriangle pixels;
-    for (int i = 0; i < 3; ++i) {
-      TPoint3D q;
-      view.CentralProject(t[i], q);
-      double u, v;
-      view.ProjectPoint(q, u, v);
-      pixels[i] = {view.ScreenX(u), view.ScreenY(v)};
-    }
-    return pixels;
+  // CentralProject, ProjectPoint, ScreenX and ScreenY.
+  TPixelPoint Pixel(TPoint3D p) const {
+    const graph3d::TPlanePoint q = graph3d::ProjectPoint(view, graph3d::CentralProject(view, p));
+    return {graph3d::ScreenX(view, q.u), graph3d::ScreenY(view, q.v)};
+  }
+
+  PixelTriangle Pixels(const Triangle& t) const { return {Pixel(t[0]), Pixel(t[1]), Pixel(t[2])}; }
+
+  // The colours the benchmarks paint with, from the shade of each corner.
+  static std::array<graph3d::TRgb, 3> Colours(std::uint8_t shade) {
+    return {{{shade, 40, 200}, {200, shade, 40}, {40, 200, shade}}};
   }
 
   void Draw(const Triangle& t, std::uint8_t shade) {
-    view.DrawTriangle(t[0], t[1], t[2], shade, 40, 200, 200, shade, 40, 40, 200, shade);
+    const auto c = Colours(shade);
+    graph3d::DrawTriangle(view, picture, t[0], t[1], t[2], c[0], c[1], c[2]);
   }
 
-  ui::HeadlessPresenter presenter;
-  ui::TApplication app{presenter};
-  graph3d::TDraw3D view{app};
+  void Shade(const PixelTriangle& p, std::uint8_t shade) {
+    const auto c = Colours(shade);
+    graph3d::ShadeTriangle(picture, p[0], p[1], p[2], c[0], c[1], c[2]);
+  }
+
+  graph3d::TView view;
+  ui::TBitmap picture;
 };
 
 // Both halves of every cell of a 221 x 221 grid just inside the window:
@@ -125,14 +133,7 @@ void BM_ProjectCorner(benchmark::State& state) {
   Scene scene;
   const std::vector<Triangle> triangles = FacetTriangles(scene);
   std::size_t next = 0;
-  for (auto _ : state) {
-    TPoint3D q;
-    scene.view.CentralProject(Next(triangles, next)[0], q);
-    double u, v;
-    scene.view.ProjectPoint(q, u, v);
-    benchmark::DoNotOptimize(scene.view.ScreenX(u));
-    benchmark::DoNotOptimize(scene.view.ScreenY(v));
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(scene.Pixel(Next(triangles, next)[0]));
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ProjectCorner);
@@ -144,8 +145,7 @@ void BM_ShadeTriangle(benchmark::State& state) {
   std::size_t next = 0;
   for (auto _ : state) {
     const auto shade = static_cast<std::uint8_t>(next);
-    const PixelTriangle& p = Next(triangles, next);
-    scene.view.ShadeTriangle(p[0], p[1], p[2], shade, 40, 200, 200, shade, 40, 40, 200, shade);
+    scene.Shade(Next(triangles, next), shade);
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -156,7 +156,7 @@ BENCHMARK(BM_ShadeTriangle)->ArgName("tenth")->Arg(kFacet)->Arg(kTenth);
 void BM_BoxFill(benchmark::State& state) {
   Scene scene;
   const std::vector<PixelTriangle> triangles = PixelTriangles(scene, state.range(0));
-  ui::TBitmap& picture = scene.view.Image->Picture;
+  ui::TBitmap& picture = scene.picture;
   std::size_t next = 0;
   std::int64_t pixels = 0;
   for (auto _ : state) {

@@ -6,9 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "panel/Draw3D.h"
+#include "formula/Formula.h"
 #include "numeric/Checked.h"
-#include "forms/HeadlessPresenter.h"
 
 namespace {
 
@@ -25,19 +24,13 @@ struct Parameters {
 };
 
 void EvaluateTorusX(benchmark::State& state) {
-  ui::HeadlessPresenter presenter;
-  ui::TApplication application(presenter);
-  graph3d::TDraw3D view(application);
-  std::string message;
   graph3d::TPostfixCode code;
-  view.CompileExpression(kDefaultFormulas[0], message, code);
-  if (!message.empty()) state.SkipWithError(message.c_str());
+  if (graph3d::CompileFormula(kDefaultFormulas[0], code) != graph3d::TMessage::None)
+    state.SkipWithError("the formula does not compile");
   Parameters p;
   for (auto _ : state) {
-    view.R = p.r;
-    view.S = p.s;
-    double value = view.EvaluateCode(code, message);
-    benchmark::DoNotOptimize(value);
+    graph3d::TEvaluation result = graph3d::EvaluateFormula(code, {.R = p.r, .S = p.s});
+    benchmark::DoNotOptimize(result);
     p.Next();
   }
 }
@@ -56,15 +49,11 @@ void HandWrittenTorusX(benchmark::State& state) {
 BENCHMARK(HandWrittenTorusX);
 
 void CompileDefaultFormula(benchmark::State& state) {
-  ui::HeadlessPresenter presenter;
-  ui::TApplication application(presenter);
-  graph3d::TDraw3D view(application);
   const std::string formula = kDefaultFormulas[state.range(0)];
   state.SetLabel(formula);
-  std::string message;
   graph3d::TPostfixCode code;
   for (auto _ : state) {
-    view.CompileExpression(formula, message, code);
+    benchmark::DoNotOptimize(graph3d::CompileFormula(formula, code));
     benchmark::DoNotOptimize(code);
   }
 }

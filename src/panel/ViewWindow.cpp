@@ -1,5 +1,4 @@
-// The view window's form, its two pictures, the clearing of the visible
-// one, and the operations that need more than one line to forward.
+// The view window's form and its two pictures.
 
 #include "panel/Draw3D.h"
 
@@ -59,46 +58,6 @@ void TDraw3D::PrepareMemoryImage(std::int32_t width, std::int32_t height) {
   MemoryImage->SetWidth(width);
   MemoryImage->SetHeight(height);
   MemoryImage->SetVisible(false);
-}
-
-void TDraw3D::ClearImage(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-  ClearPicture(Picture(), {red, green, blue});
-}
-
-std::string TDraw3D::EncodeExpression(const std::string& formula) {
-  return EncodeFormula(formula).value_or(std::string(MessageText(TMessage::BadExpression)));
-}
-
-void TDraw3D::CompileExpression(const std::string& text, std::string& message,
-                                TPostfixCode& code) {
-  message = MessageText(CompileFormula(text, code));
-}
-
-double TDraw3D::EvaluateCode(const TPostfixCode& code, std::string& message) {
-  if (message == MessageText(TMessage::BadExpression) || message == MessageText(TMessage::BadNumber))
-    return 0;
-  const TEvaluation result = EvaluateFormula(code, Variables());
-  message = MessageText(result.message);
-  return result.value;
-}
-
-void TDraw3D::SetView(TPoint3D& EyePoint, double Alfa, double Beta, double Distance) {
-  graph3d::SetView(*this, Alfa, Beta, Distance);
-  EyePoint = Eye;
-}
-
-void TDraw3D::ProjectPoint(TPoint3D P, double& u, double& v) {
-  const TPlanePoint p = graph3d::ProjectPoint(*this, P);
-  u = p.u;
-  v = p.v;
-}
-
-void TDraw3D::GetPixelColor(TPixelPoint P, std::uint8_t& Red, std::uint8_t& Green,
-                            std::uint8_t& Blue) {
-  const TRgb colour = graph3d::GetPixelColor(Picture(), P);
-  Red = colour.red;
-  Green = colour.green;
-  Blue = colour.blue;
 }
 
 }  // namespace graph3d

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "panel/Draw3D.h"
 #include "cli/EvalCommand.h"
-#include "forms/HeadlessPresenter.h"
+#include "formula/Formula.h"
 
 namespace cli {
 namespace {
@@ -134,20 +133,14 @@ TEST(EvalCommand, HelpGoesToStandardOutput) {
   EXPECT_EQ(run.err, "");
 }
 
-// The command and the view window's own evaluation give the same value.
+// The command and the formula engine give the same value.
 TEST(EvalCommand, AgreesWithTheEngine) {
-  ui::HeadlessPresenter presenter;
-  ui::TApplication application(presenter);
-  graph3d::TDraw3D view(application);
-  view.R = 2.75;
-  view.S = -1.5;
-  std::string message;
   graph3d::TPostfixCode code;
-  view.CompileExpression("sin(r)*(4+2*cos(s))", message, code);
-  const double value = view.EvaluateCode(code, message);
-  ASSERT_EQ(message, "");
+  ASSERT_EQ(graph3d::CompileFormula("sin(r)*(4+2*cos(s))", code), graph3d::TMessage::None);
+  const graph3d::TEvaluation result = graph3d::EvaluateFormula(code, {.R = 2.75, .S = -1.5});
+  ASSERT_EQ(result.message, graph3d::TMessage::None);
   char expected[32];
-  std::snprintf(expected, sizeof expected, "%.17g\n", value);
+  std::snprintf(expected, sizeof expected, "%.17g\n", result.value);
 
   const Outcome run = Eval({"sin(r)*(4+2*cos(s))", "--r", "2.75", "--s", "-1.5"});
   EXPECT_EQ(run.status, 0);

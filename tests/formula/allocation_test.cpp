@@ -9,9 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "panel/Draw3D.h"
 #include "formula/Formula.h"
-#include "forms/HeadlessPresenter.h"
 
 namespace {
 int allocations = 0;
@@ -34,28 +32,23 @@ namespace graph3d {
 namespace {
 
 TEST(Evaluation, SucceedsWithoutAllocating) {
-  ui::HeadlessPresenter presenter;
-  ui::TApplication application(presenter);
-  TDraw3D view(application);
-  std::string message;
   TPostfixCode code;
-  view.CompileExpression("arcsin(r)*(4+2*cos(s))^2/fa(3)-ln(exp(r))+sqrt(abs(-s))", message, code);
-  ASSERT_EQ(message, "");
-  view.R = 0.5;
-  view.S = 0.25;
+  ASSERT_EQ(CompileFormula("arcsin(r)*(4+2*cos(s))^2/fa(3)-ln(exp(r))+sqrt(abs(-s))", code),
+            TMessage::None);
+  const TVariables at{.R = 0.5, .S = 0.25};
 
   // The first evaluation on a thread makes its tables of remembered sin,
   // cos, exp, ln and arctan values; every later one allocates nothing.
-  view.EvaluateCode(code, message);
+  EvaluateFormula(code, at);
   const int before = allocations;
-  const double value = view.EvaluateCode(code, message);
+  const TEvaluation result = EvaluateFormula(code, at);
   EXPECT_EQ(allocations, before);
-  EXPECT_EQ(message, "");
-  EXPECT_GT(value, 0);
+  EXPECT_EQ(result.message, TMessage::None);
+  EXPECT_GT(result.value, 0);
 
-  view.CompileExpression("LN(0)", message, code);
+  ASSERT_EQ(CompileFormula("LN(0)", code), TMessage::None);
   const int beforeFailure = allocations;
-  view.EvaluateCode(code, message);
+  const std::string stored(MessageText(EvaluateFormula(code, at).message));
   EXPECT_GT(allocations, beforeFailure);  // the counter does see a long message stored
 }
 

@@ -4,9 +4,7 @@
 
 #include <string>
 
-#include "panel/Draw3D.h"
 #include "formula/Formula.h"
-#include "forms/HeadlessPresenter.h"
 
 namespace graph3d {
 namespace {
@@ -25,14 +23,10 @@ class Compiler : public ::testing::Test {
  protected:
   // The compiled items separated by blanks, or the compiler's message.
   std::string Compiled(const std::string& formula) {
-    std::string message;
-    view.CompileExpression(formula, message, code);
-    return message.empty() ? DumpCode(code, " ") : message;
+    const TMessage message = CompileFormula(formula, code);
+    return message == TMessage::None ? DumpCode(code, " ") : std::string(MessageText(message));
   }
 
-  ui::HeadlessPresenter presenter;
-  ui::TApplication application{presenter};
-  TDraw3D view{application};
   TPostfixCode code;
 };
 
@@ -118,9 +112,7 @@ TEST_F(Compiler, EndMarkersFollowTheItems) {
 // 128 ones joined by "+" need 255 items; a leading minus makes 256.
 TEST_F(Compiler, RejectsCodeBeyond255Items) {
   const std::string sum = Wrapped("", "1", "+1", 127);
-  std::string message;
-  view.CompileExpression(sum, message, code);
-  EXPECT_EQ(message, "");
+  EXPECT_EQ(CompileFormula(sum, code), TMessage::None);
   EXPECT_EQ(code[254].Code, '+');
   EXPECT_EQ(code[255].Code, '%');
   EXPECT_EQ(Compiled(Wrapped("-", sum, "", 1)), "Chybny vyraz");

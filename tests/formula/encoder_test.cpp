@@ -24,7 +24,7 @@ void ExpectEncodings(const std::vector<EncodeCase>& cases) {
     EXPECT_EQ(EncodeFormula(c.formula).value_or(kRejected), c.encoded) << c.formula;
 }
 
-TEST(EncodeExpression, FunctionNamesBecomeTheirCodesInEitherCase) {
+TEST(EncodeFormula, FunctionNamesBecomeTheirCodesInEitherCase) {
   ExpectEncodings({
       {"sin(r)*(4+2*cos(s))", "\xC8(R)*(4+2*\xC9(S))"},
       {"2*sin(s)", "2*\xC8(S)"},
@@ -49,7 +49,7 @@ TEST(EncodeExpression, FunctionNamesBecomeTheirCodesInEitherCase) {
   });
 }
 
-TEST(EncodeExpression, SignsAtTheStartOrAfterAParenthesis) {
+TEST(EncodeFormula, SignsAtTheStartOrAfterAParenthesis) {
   ExpectEncodings({
       {"-3", "\xC7" "3"},
       {"2*(-3)", "2*(\xC7" "3)"},
@@ -66,7 +66,7 @@ TEST(EncodeExpression, SignsAtTheStartOrAfterAParenthesis) {
   });
 }
 
-TEST(EncodeExpression, NumbersAndPoints) {
+TEST(EncodeFormula, NumbersAndPoints) {
   ExpectEncodings({
       {"1,5", "1.5"},
       {"1.5", "1.5"},
@@ -79,7 +79,7 @@ TEST(EncodeExpression, NumbersAndPoints) {
   });
 }
 
-TEST(EncodeExpression, RejectsCharactersAndLetterRunsOutsideTheLanguage) {
+TEST(EncodeFormula, RejectsCharactersAndLetterRunsOutsideTheLanguage) {
   ExpectEncodings({
       {"", kRejected},
       {"1 + 2", kRejected},
@@ -99,7 +99,7 @@ TEST(EncodeExpression, RejectsCharactersAndLetterRunsOutsideTheLanguage) {
   });
 }
 
-TEST(EncodeExpression, OnlyTheCountsOfParenthesesAreChecked) {
+TEST(EncodeFormula, OnlyTheCountsOfParenthesesAreChecked) {
   ExpectEncodings({
       {"((1)", kRejected},
       {")(", ")("},
@@ -107,7 +107,7 @@ TEST(EncodeExpression, OnlyTheCountsOfParenthesesAreChecked) {
   });
 }
 
-TEST(EncodeExpression, IncompleteExpressionsPassThrough) {
+TEST(EncodeFormula, IncompleteExpressionsPassThrough) {
   ExpectEncodings({
       {"*2", "*2"},
       {"(*2)", "(*2)"},

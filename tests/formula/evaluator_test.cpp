@@ -9,10 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "panel/Draw3D.h"
 #include "formula/Formula.h"
 #include "numeric/FloatFault.h"
-#include "forms/HeadlessPresenter.h"
 
 namespace graph3d {
 namespace {
@@ -22,23 +20,16 @@ constexpr double kPi = std::numbers::pi;
 
 class Evaluator : public ::testing::Test {
  protected:
-  Evaluator() {
-    view.R = 0.5;
-    view.S = 0.25;
-  }
-
   struct Outcome {
     double value = 0;
-    std::string message;
+    std::string message;  // as the user reads it
   };
 
   // Compiles (which must succeed) and evaluates a formula.
   Outcome Run(const std::string& formula) {
-    Outcome outcome;
-    view.CompileExpression(formula, outcome.message, code);
-    EXPECT_EQ(outcome.message, "") << formula;
-    outcome.value = view.EvaluateCode(code, outcome.message);
-    return outcome;
+    EXPECT_EQ(CompileFormula(formula, code), TMessage::None) << formula;
+    const TEvaluation result = EvaluateFormula(code, variables);
+    return {result.value, std::string(MessageText(result.message))};
   }
 
   // The fault that evaluating a formula raises, if any.
@@ -51,9 +42,7 @@ class Evaluator : public ::testing::Test {
     return std::nullopt;
   }
 
-  ui::HeadlessPresenter presenter;
-  ui::TApplication application{presenter};
-  TDraw3D view{application};
+  TVariables variables{.R = 0.5, .S = 0.25};
   TPostfixCode code;
 };
 
@@ -78,6 +67,7 @@ TEST_F(Evaluator, ExactValues) {
       {"(-2)^2", 4},
       {"(-2)^3", -8},
       {"R^2", 0.25},
+      {"R+1", 1.5},
       {"SQR(R)", 0.25},
       {"ABS(-R)", 0.5},
       {"SQRT(0)", 0},
@@ -186,38 +176,20 @@ TEST_F(Evaluator, ResultsBeyondTheDoubleRangeRaiseTheOverflowFault) {
 }
 
 TEST_F(Evaluator, EachLetterReadsItsOwnField) {
-  const std::pair<char, double TDraw3D::*> letters[] = {
-      {'R', &TDraw3D::R},       {'S', &TDraw3D::S},       {'X', &TDraw3D::VarX},
-      {'Y', &TDraw3D::VarY},    {'Z', &TDraw3D::VarZ},    {'K', &TDraw3D::VarK},
-      {'T', &TDraw3D::VarT},    {'N', &TDraw3D::VarN}};
+  const std::pair<char, double TVariables::*> letters[] = {
+      {'R', &TVariables::R},    {'S', &TVariables::S},    {'X', &TVariables::X},
+      {'Y', &TVariables::Y},    {'Z', &TVariables::Z},    {'K', &TVariables::K},
+      {'T', &TVariables::T},    {'N', &TVariables::N}};
   double value = 1;
-  for (const auto& [letter, field] : letters) view.*field = value++;
+  for (const auto& [letter, field] : letters) variables.*field = value++;
   value = 1;
   for (const auto& [letter, field] : letters)
     EXPECT_EQ(Run(std::string(1, letter)).value, value++) << letter;
 }
 
-TEST_F(Evaluator, CompilerMessagesOnEntryStopTheEvaluation) {
-  std::string message;
-  view.CompileExpression("1/0", message, code);
-  ASSERT_EQ(message, "");
-  for (std::string_view compilerText :
-       {MessageText(TMessage::BadExpression), MessageText(TMessage::BadNumber)}) {
-    message = compilerText;
-    view.EvaluateCode(code, message);
-    EXPECT_EQ(message, compilerText);
-  }
-  view.CompileExpression("R+1", message, code);
-  message = MessageText(TMessage::DivisionByZero);  // any other text is cleared
-  EXPECT_EQ(view.EvaluateCode(code, message), 1.5);
-  EXPECT_EQ(message, "");
-}
-
 TEST_F(Evaluator, CodeWithoutEndMarkerIsMalformed) {
   code.fill({code::Number, 1});
-  std::string message;
-  view.EvaluateCode(code, message);
-  EXPECT_EQ(message, MessageText(TMessage::MalformedExpression));
+  EXPECT_EQ(EvaluateFormula(code, variables).message, TMessage::MalformedExpression);
 }
 
 struct PowerCase {

@@ -1,13 +1,12 @@
 #pragma once
-// A view window with 500 x 500 pictures, and checks on points and faults.
+// A view mapped onto a 500 x 500 picture, and checks on points and faults.
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "panel/Draw3D.h"
+#include "geometry/View.h"
 #include "numeric/Checked.h"
-#include "forms/HeadlessPresenter.h"
 
 namespace geometry_test {
 
@@ -37,9 +36,9 @@ std::optional<FloatFault> FaultOf(Operation&& operation) {
 
 class ViewFixture : public ::testing::Test {
  protected:
-  ViewFixture() {
-    view.PrepareImage(500, 500);
-    view.PrepareMemoryImage(500, 500);
+  // Maps the window of the view plane onto the 500 x 500 picture.
+  void SetWindow(double WX1, double WX2, double WY1, double WY2) {
+    graph3d::SetWindow(view, WX1, WX2, WY1, WY2, 500, 500);
   }
 
   // The columns of the view plane's basis.
@@ -50,9 +49,7 @@ class ViewFixture : public ::testing::Test {
     return {view.ProjMatrix[0][1], view.ProjMatrix[1][1], view.ProjMatrix[2][1]};
   }
 
-  ui::HeadlessPresenter presenter;
-  ui::TApplication app{presenter};
-  graph3d::TDraw3D view{app};
+  graph3d::TView view;
 };
 
 }  // namespace geometry_test

@@ -2,61 +2,59 @@
 
 #include <functional>
 
+#include "geometry/Vector.h"
 #include "geometry/ViewFixture.h"
 
 namespace geometry_test {
 namespace {
 
-using VectorOps = ViewFixture;
+using graph3d::CosAngle;
+using graph3d::Cross;
+using graph3d::Dot;
+using graph3d::VecLength;
+using graph3d::VecSub;
 
-TEST_F(VectorOps, DifferenceRunsFromFirstToSecondAndCrossIsRightHanded) {
-  TPoint3D v;
-  view.VecSub({1, 2, 3}, {4, 6, 8}, v);
-  EXPECT_EQ(v, (TPoint3D{3, 4, 5}));
-  view.Cross({1, 0, 0}, {0, 1, 0}, v);
-  EXPECT_EQ(v, (TPoint3D{0, 0, 1}));
-  view.Cross({0, 1, 0}, {1, 0, 0}, v);
-  EXPECT_EQ(v, (TPoint3D{0, 0, -1}));
-  view.Cross({1, 2, 3}, {4, 5, 6}, v);
-  EXPECT_EQ(v, (TPoint3D{-3, 6, -3}));
-  EXPECT_EQ(view.Dot({1, 2, 3}, {4, -5, 6}), 12);
-  EXPECT_EQ(view.VecLength({3, 4, 12}), 13);
+TEST(VectorOps, DifferenceRunsFromFirstToSecondAndCrossIsRightHanded) {
+  EXPECT_EQ(VecSub({1, 2, 3}, {4, 6, 8}), (TPoint3D{3, 4, 5}));
+  EXPECT_EQ(Cross({1, 0, 0}, {0, 1, 0}), (TPoint3D{0, 0, 1}));
+  EXPECT_EQ(Cross({0, 1, 0}, {1, 0, 0}), (TPoint3D{0, 0, -1}));
+  EXPECT_EQ(Cross({1, 2, 3}, {4, 5, 6}), (TPoint3D{-3, 6, -3}));
+  EXPECT_EQ(Dot({1, 2, 3}, {4, -5, 6}), 12);
+  EXPECT_EQ(VecLength({3, 4, 12}), 13);
 }
 
-// An output that is also an input still sees the whole input.
-TEST_F(VectorOps, OutputMayBeOneOfTheInputs) {
+// A result assigned back to one of its inputs.
+TEST(VectorOps, OutputMayBeOneOfTheInputs) {
   TPoint3D a{1, 2, 3};
-  view.Cross(a, {4, 5, 6}, a);
+  a = Cross(a, {4, 5, 6});
   EXPECT_EQ(a, (TPoint3D{-3, 6, -3}));
   TPoint3D b{4, 6, 8};
-  view.VecSub({1, 2, 3}, b, b);
+  b = VecSub({1, 2, 3}, b);
   EXPECT_EQ(b, (TPoint3D{3, 4, 5}));
 }
 
 // Squares beyond the Double range stay exact enough in extended precision;
 // only a result that does not fit a Double is an overflow.
-TEST_F(VectorOps, IntermediatesAreExtendedAndOnlyResultsOverflow) {
-  EXPECT_DOUBLE_EQ(view.VecLength({1e200, 0, 0}), 1e200);
-  EXPECT_DOUBLE_EQ(view.VecLength({0, 3e200, 4e200}), 5e200);
-  EXPECT_EQ(view.Dot({1e200, 1e200, 0}, {1e200, -1e200, 0}), 0);
-  TPoint3D v;
-  view.Cross({1e200, 1e200, 0}, {1e200, 1e200, 0}, v);
-  EXPECT_EQ(v, (TPoint3D{0, 0, 0}));
+TEST(VectorOps, IntermediatesAreExtendedAndOnlyResultsOverflow) {
+  EXPECT_DOUBLE_EQ(VecLength({1e200, 0, 0}), 1e200);
+  EXPECT_DOUBLE_EQ(VecLength({0, 3e200, 4e200}), 5e200);
+  EXPECT_EQ(Dot({1e200, 1e200, 0}, {1e200, -1e200, 0}), 0);
+  EXPECT_EQ(Cross({1e200, 1e200, 0}, {1e200, 1e200, 0}), (TPoint3D{0, 0, 0}));
 
   struct Case {
     const char* what;
     std::function<void()> operation;
   };
   const Case overflows[] = {
-      {"VecSub", [&] { view.VecSub({-1e308, 0, 0}, {1e308, 0, 0}, v); }},
-      {"Dot", [&] { view.Dot({1e200, 0, 0}, {1e200, 0, 0}); }},
-      {"Cross", [&] { view.Cross({1e200, 0, 0}, {0, 1e200, 0}, v); }},
-      {"VecLength", [&] { view.VecLength({1.5e308, 1.5e308, 0}); }},
+      {"VecSub", [] { VecSub({-1e308, 0, 0}, {1e308, 0, 0}); }},
+      {"Dot", [] { Dot({1e200, 0, 0}, {1e200, 0, 0}); }},
+      {"Cross", [] { Cross({1e200, 0, 0}, {0, 1e200, 0}); }},
+      {"VecLength", [] { VecLength({1.5e308, 1.5e308, 0}); }},
   };
   for (const auto& c : overflows) EXPECT_EQ(FaultOf(c.operation), FloatFault::Overflow) << c.what;
 }
 
-TEST_F(VectorOps, CosAngleIsZeroForVectorsShorterThanTheBound) {
+TEST(VectorOps, CosAngleIsZeroForVectorsShorterThanTheBound) {
   struct Case {
     TPoint3D a, b;
     double cosine;
@@ -73,7 +71,7 @@ TEST_F(VectorOps, CosAngleIsZeroForVectorsShorterThanTheBound) {
       {{1, 2, 3}, {-3, 2, 5}, 0.693688},
   };
   for (const auto& c : cases)
-    EXPECT_NEAR(view.CosAngle(c.a, c.b), c.cosine, kSixDecimals)
+    EXPECT_NEAR(CosAngle(c.a, c.b), c.cosine, kSixDecimals)
         << "(" << c.a.x << ", " << c.a.y << ", " << c.a.z << ") with (" << c.b.x << ", "
         << c.b.y << ", " << c.b.z << ")";
 }

@@ -9,6 +9,8 @@
 namespace geometry_test {
 namespace {
 
+using graph3d::SetLight;
+using graph3d::SetView;
 using numeric::Extended;
 
 constexpr double kDist = 15;
@@ -55,7 +57,7 @@ TEST_F(ViewSetup, ExamplesGiveTheirEyeNormalAndBasis) {
   };
   for (const auto& c : cases) {
     const std::string what = Angles(c.alfa, c.beta);
-    view.SetView(view.Eye, c.alfa, c.beta, kDist);
+    SetView(view, c.alfa, c.beta, kDist);
     if (c.eye) ExpectPointNear(view.Eye, *c.eye, (what + ", Eye").c_str());
     if (c.normal) ExpectPointNear(view.Normal, *c.normal, (what + ", Normal").c_str());
     ExpectPointNear(ColumnU(), c.u, (what + ", column u").c_str());
@@ -80,7 +82,7 @@ TEST_F(ViewSetup, WholeTurnsAreTakenOffAndViewsFromBelowMirrored) {
   };
   for (const auto& c : cases) {
     const std::string what = Angles(c.alfa, c.beta);
-    view.SetView(view.Eye, c.sameAlfa, c.sameBeta, kDist);
+    SetView(view, c.sameAlfa, c.sameBeta, kDist);
     const TPoint3D eye = view.Eye, normal = view.Normal;
     double basis[3][2];
     std::copy(&view.ProjMatrix[0][0], &view.ProjMatrix[0][0] + 6, &basis[0][0]);
@@ -90,7 +92,7 @@ TEST_F(ViewSetup, WholeTurnsAreTakenOffAndViewsFromBelowMirrored) {
     }
     const double sign = c.mirrored ? -1 : 1;
 
-    view.SetView(view.Eye, c.alfa, c.beta, kDist);
+    SetView(view, c.alfa, c.beta, kDist);
     EXPECT_EQ(view.Eye, (TPoint3D{eye.x, eye.y, sign * eye.z})) << what;
     EXPECT_EQ(view.Normal, (TPoint3D{normal.x, normal.y, sign * normal.z})) << what;
     for (int i = 0; i < 6; ++i)
@@ -111,7 +113,7 @@ TEST_F(ViewSetup, BasisFollowsTheFormulasOverTheWholeRange) {
 
   for (const auto& [alfa, beta] : views) {
     const std::string what = Angles(alfa, beta);
-    view.SetView(view.Eye, alfa, beta, kDist);
+    SetView(view, alfa, beta, kDist);
     const Extended a = numeric::DegToRad(alfa), b = numeric::DegToRad(beta);
     const TPoint3D normal = DirectionOf(alfa, beta);
     const TPoint3D u{static_cast<double>(-std::sin(a)), static_cast<double>(std::cos(a)), 0};
@@ -141,8 +143,8 @@ TEST_F(ViewSetup, WhereTheConstructionBreaksDownTheViewIsWrittenDownFromTheAngle
   };
   for (const auto& [alfa, beta] : views) {
     const std::string what = Angles(alfa, beta);
-    view.SetView(view.Eye, 85, 25, kDist);
-    EXPECT_EQ(FaultOf([&] { view.SetView(view.Eye, alfa, beta, kDist); }), std::nullopt) << what;
+    SetView(view, 85, 25, kDist);
+    EXPECT_EQ(FaultOf([&] { SetView(view, alfa, beta, kDist); }), std::nullopt) << what;
 
     const Extended a = numeric::DegToRad(alfa), b = numeric::DegToRad(beta);
     const auto stored = [](Extended x) { return static_cast<double>(x); };
@@ -179,7 +181,7 @@ TEST_F(ViewSetup, EveryFiniteAngleAndDistanceGivesAView) {
     for (double alfa : angles) {
       for (double beta : angles) {
         const std::string what = Angles(alfa, beta) + ", Dist " + std::to_string(distance);
-        ASSERT_EQ(FaultOf([&] { view.SetView(view.Eye, alfa, beta, distance); }), std::nullopt)
+        ASSERT_EQ(FaultOf([&] { SetView(view, alfa, beta, distance); }), std::nullopt)
             << what;
         const Extended a = numeric::DegToRad(std::fmod(alfa, 360.0));
         const Extended b = numeric::DegToRad(std::fmod(beta, 360.0));
@@ -207,8 +209,7 @@ TEST_F(ViewSetup, LightPointsFromTheOriginTowardTheLight) {
       {-90, -45, {0, -0.707107, -0.707107}},
   };
   for (const auto& c : cases) {
-    view.SetLight(view.Light, c.alfa, c.beta);
-    ExpectPointNear(view.Light, c.light, Angles(c.alfa, c.beta).c_str());
+    ExpectPointNear(SetLight(c.alfa, c.beta), c.light, Angles(c.alfa, c.beta).c_str());
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "numeric/NumberRule.h"
+#include "raster/Raster.h"
 #include "support/HeadlessProgram.h"
 
 namespace {
@@ -55,9 +56,9 @@ TEST(StartUp, ViewStateStartsZeroed) {
     for (double entry : row) EXPECT_EQ(entry, 0);
 }
 
-TEST(ClearImage, FillsTheVisiblePictureOnly) {
+TEST(ClearPicture, FillsTheViewWindowsVisiblePictureOnly) {
   HeadlessProgram program;
-  program.View().ClearImage(255, 255, 230);
+  graph3d::ClearPicture(program.View().Picture(), {255, 255, 230});
   EXPECT_EQ(program.View().Image->Picture.ScanLine(0)[0], 230);  // blue first
   EXPECT_TRUE(HeadlessProgram::AllPixels(program.View().Image->Picture, 255, 255, 230));
   EXPECT_TRUE(HeadlessProgram::AllPixels(program.View().MemoryImage->Picture, 255, 255, 255));

@@ -1,14 +1,14 @@
 #pragma once
-// A view window with small pictures for the raster tests: the visible one
-// cleared to the Start command's background, the hidden one white as at
-// start-up, and ways to read back what changed.
+// Small pictures for the raster tests: the visible one cleared to the Start
+// command's background, the hidden marker picture white as a new bitmap is,
+// and ways to read back what changed.
 
 #include <cstdint>
 #include <ostream>
 #include <vector>
 
-#include "panel/Draw3D.h"
-#include "forms/HeadlessPresenter.h"
+#include "raster/Raster.h"
+#include "image/Bitmap.h"
 
 namespace graph3d {
 inline void PrintTo(const TPixelPoint& p, std::ostream* out) {
@@ -19,6 +19,7 @@ inline void PrintTo(const TPixelPoint& p, std::ostream* out) {
 namespace raster_test {
 
 using graph3d::TPixelPoint;
+using graph3d::TPoint3D;
 
 struct Colour {
   int red, green, blue;
@@ -56,33 +57,56 @@ inline std::vector<Painted> Changed(const ui::TBitmap& picture, Colour backgroun
   return changed;
 }
 
-struct Canvas {
-  Canvas(int width, int height) {
-    view.PrepareImage(width, height);
-    view.PrepareMemoryImage(width, height);
-    view.ClearImage(kBackground.red, kBackground.green, kBackground.blue);
-  }
+inline graph3d::TRgb Rgb(Colour c) {
+  return {static_cast<std::uint8_t>(c.red), static_cast<std::uint8_t>(c.green),
+          static_cast<std::uint8_t>(c.blue)};
+}
 
-  const ui::TBitmap& Visible() const { return view.Image->Picture; }
-  const ui::TBitmap& Hidden() const { return view.MemoryImage->Picture; }
+// A 24-bit picture of the given size, every pixel of one colour.
+inline ui::TBitmap Picture(int width, int height, Colour colour) {
+  ui::TBitmap picture;
+  picture.SetPixelFormat(ui::PixelFormat::Bits24);
+  picture.SetWidth(width);
+  picture.SetHeight(height);
+  graph3d::ClearPicture(picture, Rgb(colour));
+  return picture;
+}
+
+// The visible picture takes the shaded lines and triangles, the hidden one
+// MarkLine's marks.
+class Canvas {
+ public:
+  Canvas(int width, int height)
+      : visible_(Picture(width, height, kBackground)), hidden_(Picture(width, height, kWhite)) {}
+
+  const ui::TBitmap& Visible() const { return visible_; }
+  const ui::TBitmap& Hidden() const { return hidden_; }
   std::vector<Painted> VisibleChanges() const { return Changed(Visible(), kBackground); }
   std::vector<Painted> HiddenChanges() const { return Changed(Hidden(), kWhite); }
 
+  // The colour GetPixelColor reads from the visible picture.
+  Colour PixelColor(TPixelPoint p) const {
+    const graph3d::TRgb c = graph3d::GetPixelColor(visible_, p);
+    return {c.red, c.green, c.blue};
+  }
+
   void ShadeLine(TPixelPoint from, TPixelPoint to, Colour c1, Colour c2) {
-    view.ShadeLine(from, to, c1.red, c1.green, c1.blue, c2.red, c2.green, c2.blue);
+    graph3d::ShadeLine(visible_, from, to, Rgb(c1), Rgb(c2));
   }
   void MarkLine(TPixelPoint from, TPixelPoint to, Colour c) {
-    view.MarkLine(from, to, c.red, c.green, c.blue);
+    graph3d::MarkLine(hidden_, from, to, Rgb(c));
   }
   void ShadeTriangle(TPixelPoint p1, TPixelPoint p2, TPixelPoint p3, Colour c1, Colour c2,
                      Colour c3) {
-    view.ShadeTriangle(p1, p2, p3, c1.red, c1.green, c1.blue, c2.red, c2.green, c2.blue, c3.red,
-                       c3.green, c3.blue);
+    graph3d::ShadeTriangle(visible_, p1, p2, p3, Rgb(c1), Rgb(c2), Rgb(c3));
+  }
+  void DrawTriangle(const graph3d::TView& view, TPoint3D p1, TPoint3D p2, TPoint3D p3, Colour c1,
+                    Colour c2, Colour c3) {
+    graph3d::DrawTriangle(view, visible_, p1, p2, p3, Rgb(c1), Rgb(c2), Rgb(c3));
   }
 
-  ui::HeadlessPresenter presenter;
-  ui::TApplication app{presenter};
-  graph3d::TDraw3D view{app};
+ private:
+  ui::TBitmap visible_, hidden_;
 };
 
 }  // namespace raster_test

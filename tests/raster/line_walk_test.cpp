@@ -159,12 +159,9 @@ TEST(LineWalk, GetPixelColorReadsRedGreenBlueOfTheVisiblePicture) {
   Canvas canvas(6, 6);
   canvas.ShadeLine({4, 1}, {4, 1}, {3, 2, 1}, {3, 2, 1});
   canvas.MarkLine({4, 1}, {4, 1}, {9, 9, 9});
-  std::uint8_t red = 0, green = 0, blue = 0;
-  canvas.view.GetPixelColor({4, 1}, red, green, blue);
-  EXPECT_EQ((Colour{red, green, blue}), (Colour{3, 2, 1}));
-  EXPECT_EQ(canvas.view.Image->Picture.ScanLine(1)[3 * 4], 1);  // blue is byte 0
-  canvas.view.GetPixelColor({0, 5}, red, green, blue);
-  EXPECT_EQ((Colour{red, green, blue}), kBackground);
+  EXPECT_EQ(canvas.PixelColor({4, 1}), (Colour{3, 2, 1}));
+  EXPECT_EQ(canvas.Visible().ScanLine(1)[3 * 4], 1);  // blue is byte 0
+  EXPECT_EQ(canvas.PixelColor({0, 5}), kBackground);
 }
 
 // The triangle fill relies on both lines covering the same pixels; random
@@ -257,17 +254,15 @@ TEST(LineWalk, ColourRunMatchesSinglesAccumulatedChannelByChannel) {
 namespace raster_test {
 namespace {
 
-// Every primitive clips against the bitmap it writes, not against a
-// control's size: a window whose pictures were never prepared draws nothing,
-// and a triangle that does not fit a small picture is dropped.
+// Every primitive clips against the bitmap it writes: a picture never given
+// a size draws nothing, and a triangle that does not fit a small picture is
+// dropped.
 TEST(Clipping, PrimitivesStayInsideTheBitmapTheyWrite) {
-  ui::HeadlessPresenter presenter;
-  ui::TApplication application(presenter);
-  graph3d::TDraw3D fresh(application);
-  fresh.ShadeLine({10, 10}, {20, 20}, 1, 2, 3, 4, 5, 6);
-  fresh.MarkLine({10, 10}, {20, 20}, 1, 2, 3);
-  fresh.ShadeTriangle({0, 0}, {5, 0}, {0, 5}, 1, 2, 3, 4, 5, 6, 7, 8, 9);
-  EXPECT_EQ(fresh.Image->Picture.Width(), 0);
+  ui::TBitmap empty;
+  graph3d::ShadeLine(empty, {10, 10}, {20, 20}, {1, 2, 3}, {4, 5, 6});
+  graph3d::MarkLine(empty, {10, 10}, {20, 20}, {1, 2, 3});
+  graph3d::ShadeTriangle(empty, {0, 0}, {5, 0}, {0, 5}, {1, 2, 3}, {4, 5, 6}, {7, 8, 9});
+  EXPECT_EQ(empty.Width(), 0);
 
   ui::TBitmap picture;
   picture.SetWidth(4);

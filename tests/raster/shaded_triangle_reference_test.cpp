@@ -40,13 +40,8 @@ void ReferenceFill(Canvas& canvas, const Corners& p, const Colours& c) {
     if (left > maxX) continue;
     int right = maxX;
     while (!IsMarker(hidden, right, y)) --right;
-    Colour ends[2];
-    for (int end = 0; end < 2; ++end) {
-      std::uint8_t red, green, blue;
-      canvas.view.GetPixelColor({end == 0 ? left : right, y}, red, green, blue);
-      ends[end] = {red, green, blue};
-    }
-    canvas.ShadeLine({left, y}, {right, y}, ends[0], ends[1]);
+    canvas.ShadeLine({left, y}, {right, y}, canvas.PixelColor({left, y}),
+                     canvas.PixelColor({right, y}));
   }
   for (const auto& [a, b] : edges) canvas.MarkLine(p[a], p[b], kWhite);
 }

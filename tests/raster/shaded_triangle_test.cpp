@@ -10,8 +10,6 @@
 namespace raster_test {
 namespace {
 
-using graph3d::TPoint3D;
-
 TEST(ShadedTriangle, WorkedExampleRunsEachRowBetweenItsOutlineColours) {
   Canvas canvas(10, 10);
   canvas.ShadeTriangle({0, 0}, {4, 0}, {0, 4}, {0, 0, 0}, {40, 0, 0}, {0, 0, 80});
@@ -158,22 +156,21 @@ TEST(ShadedTriangle, OneColourFillsRowsWithoutGaps) {
 class DrawTriangle : public ::testing::Test {
  protected:
   // The panel's defaults: window -7 ... 7, Alfa 85, Beta 25, Dist 15.
-  static void SetDefaultView(graph3d::TDraw3D& view) {
-    view.SetWindow(-7, 7, -7, 7);
-    view.SetView(view.Eye, 85, 25, 15);
+  DrawTriangle() {
+    graph3d::SetWindow(view, -7, 7, -7, 7, 500, 500);
+    graph3d::SetView(view, 85, 25, 15);
   }
-  static void Draw(Canvas& canvas, TPoint3D p1, TPoint3D p2, TPoint3D p3) {
-    canvas.view.DrawTriangle(p1, p2, p3, c1.red, c1.green, c1.blue, c2.red, c2.green, c2.blue,
-                             c3.red, c3.green, c3.blue);
+  void Draw(Canvas& canvas, TPoint3D p1, TPoint3D p2, TPoint3D p3) const {
+    canvas.DrawTriangle(view, p1, p2, p3, c1, c2, c3);
   }
   static constexpr Colour c1{200, 10, 10}, c2{10, 200, 10}, c3{10, 10, 200};
+  graph3d::TView view;
 };
 
 // (0, 0, 2), (6, 0, 0) and the origin fall on pixels (250, 181), (30, 258)
 // and (250, 250) in the default view.
 TEST_F(DrawTriangle, ProjectsTheCornersAndFillsBetweenTheirPixels) {
   Canvas drawn(500, 500), shaded(500, 500);
-  SetDefaultView(drawn.view);
   Draw(drawn, {0, 0, 2}, {6, 0, 0}, {0, 0, 0});
   shaded.ShadeTriangle({250, 181}, {30, 258}, {250, 250}, c1, c2, c3);
   EXPECT_FALSE(shaded.VisibleChanges().empty());
@@ -182,13 +179,12 @@ TEST_F(DrawTriangle, ProjectsTheCornersAndFillsBetweenTheirPixels) {
 
 TEST_F(DrawTriangle, CornerOffThePictureOrAtTheEyeDrawsNothing) {
   Canvas canvas(500, 500);
-  SetDefaultView(canvas.view);
   Draw(canvas, {0, 0, 2}, {30, 0, 0}, {0, 0, 0});  // (30, 0, 0) lies left of the window
   EXPECT_TRUE(canvas.VisibleChanges().empty());
 
   std::optional<numeric::FloatFault> fault;
   try {
-    Draw(canvas, {0, 0, 2}, {6, 0, 0}, canvas.view.Eye);
+    Draw(canvas, {0, 0, 2}, {6, 0, 0}, view.Eye);
   } catch (const numeric::FloatFaultError& error) {
     fault = error.fault;
   }
