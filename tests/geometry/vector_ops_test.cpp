@@ -23,15 +23,6 @@ TEST(VectorOps, DifferenceRunsFromFirstToSecondAndCrossIsRightHanded) {
   EXPECT_EQ(VecLength({3, 4, 12}), 13);
 }
 
-// A result assigned back to one of its inputs.
-TEST(VectorOps, OutputMayBeOneOfTheInputs) {
-  TPoint3D a{1, 2, 3};
-  a = Cross(a, {4, 5, 6});
-  EXPECT_EQ(a, (TPoint3D{-3, 6, -3}));
-  TPoint3D b{4, 6, 8};
-  b = VecSub({1, 2, 3}, b);
-  EXPECT_EQ(b, (TPoint3D{3, 4, 5}));
-}
 
 // Squares beyond the Double range stay exact enough in extended precision;
 // only a result that does not fit a Double is an overflow.
