@@ -23,7 +23,6 @@ TEST(VectorOps, DifferenceRunsFromFirstToSecondAndCrossIsRightHanded) {
   EXPECT_EQ(VecLength({3, 4, 12}), 13);
 }
 
-
 // Squares beyond the Double range stay exact enough in extended precision;
 // only a result that does not fit a Double is an overflow.
 TEST(VectorOps, IntermediatesAreExtendedAndOnlyResultsOverflow) {
