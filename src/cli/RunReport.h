@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "render/SizedRun.h"
+#include "render/Renderer.h"
 #include "render/StartRun.h"
 #include "render/ViewState.h"
 

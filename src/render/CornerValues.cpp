@@ -83,9 +83,9 @@ TPointValues Evaluate(const TRunCodes& codes, graph3d::TVariables variables) {
 
 void EvaluateRange(const TRunCodes& codes, const graph3d::TViewState& state,
                    const TUnfilled<TPoint>& points, TUnfilled<TPointValues>& values,
-                   std::size_t begin, std::size_t end) {
+                   TShare share) {
   graph3d::TVariables variables = state.Variables();
-  for (std::size_t n = begin; n < end; ++n) {
+  for (std::size_t n = share.begin; n < share.end; ++n) {
     variables.R = points[n].r;
     variables.S = points[n].s;
     values.Fill(n, Evaluate(codes, variables));
@@ -95,7 +95,7 @@ void EvaluateRange(const TRunCodes& codes, const graph3d::TViewState& state,
 }  // namespace
 
 TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& state,
-                             std::size_t corners, int threads)
+                             std::size_t corners, TWorkers& workers)
     : corners_(corners) {
   // 1. The walk, noting each corner's point and each point once.
   WalkPoints distinct(corners_, corners);
@@ -117,11 +117,8 @@ TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& 
   // 2. Each point once, in contiguous shares, one per worker.
   const std::size_t count = distinct.Count();
   points_ = TUnfilled<TPointValues>(count);
-  TWorkers workers(Parts(threads, count, kPointsPerWorker));
-  const std::size_t share = (count + workers.Parts() - 1) / workers.Parts();
-  workers.Run([&](int part) {
-    EvaluateRange(codes, state, distinct.Points(), points_, std::min(count, part * share),
-                  std::min(count, (part + 1) * share));
+  workers.Share(workers.Parts(count, kPointsPerWorker), count, [&](int, TShare share) {
+    EvaluateRange(codes, state, distinct.Points(), points_, share);
   });
 }
 

@@ -11,6 +11,7 @@
 
 #include "render/SurfaceSteps.h"
 #include "render/LargeArrays.h"
+#include "render/WorkShare.h"
 #include "formula/Messages.h"
 #include "numeric/FloatFault.h"
 
@@ -30,10 +31,10 @@ class TCornerValues {
  public:
   // Walks the grid on copies of R and S, evaluating nothing, over its
   // `corners` corners (a walk that faults is followed up to the corner
-  // before); then evaluates each distinct point once, split over `threads`
-  // workers (0: one per core).
+  // before); then evaluates each distinct point once, shared among
+  // `workers`.
   TCornerValues(const TRunCodes& codes, const graph3d::TViewState& state, std::size_t corners,
-                int threads);
+                TWorkers& workers);
 
   // The values at the n-th corner the walk visits.
   const TPointValues& Corner(std::size_t n) const { return points_[corners_[n]]; }

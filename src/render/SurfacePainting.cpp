@@ -113,18 +113,14 @@ class TGridPixels {
   TGridPixels(const TFacetGrid& facets, std::int32_t I, std::int32_t J)
       : facets_(facets), rows_(I - 1), columns_(J - 1), pixels_(std::size_t(I - 1) * (J - 1)) {}
 
-  // Projects rows until none is left; any number of threads may call it at
-  // once, each taking the next rows as it goes.
-  void Project(const TView& view) {
-    constexpr std::int32_t kRowsATake = 4;
-    for (;;) {
-      const std::int32_t first = nextRow_.fetch_add(kRowsATake);
-      if (first > rows_) return;
-      for (std::int32_t i = first; i <= std::min(rows_, first + kRowsATake - 1); ++i)
-        for (std::int32_t j = 1; j <= columns_; ++j)
-          pixels_.Fill(Index(i, j), ProjectCorner(view, facets_[i][j].Corner[0]));
-    }
+  // Projects the grid points of a share of the rows 1 to I - 1.
+  void Project(const TView& view, TShare rows) {
+    const auto first = static_cast<std::int32_t>(rows.begin) + 1;
+    for (std::int32_t i = first; i < first + static_cast<std::int32_t>(rows.end - rows.begin); ++i)
+      for (std::int32_t j = 1; j <= columns_; ++j)
+        pixels_.Fill(Index(i, j), ProjectCorner(view, facets_[i][j].Corner[0]));
   }
+  std::size_t Rows() const { return rows_; }
 
   // The pixel of `corner`, which normally is the point of cell (i, j); when
   // rounding has moved it off that point, it is projected by itself.
@@ -141,7 +137,6 @@ class TGridPixels {
   const TFacetGrid& facets_;
   std::int32_t rows_, columns_;
   TUnfilled<TCornerPixel> pixels_;
-  std::atomic<std::int32_t> nextRow_{1};
 };
 
 // An entry's corners as pixels and its triangles' corner colours, or the
@@ -198,31 +193,30 @@ void PaintBand(const TUnfilled<TProjected>& projected, std::int32_t hi, std::int
 }  // namespace
 
 void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& run,
-                  TRunPresentation& presentation, int threads) {
+                  TRunPresentation& presentation, TWorkers& workers) {
   run.N = std::max(0, run.I - 2) * std::max(0, run.J - 2);
   if (run.N == 0) return;
   AdviseHugePages(buffers.drawList, std::size_t(run.N) * sizeof(TFacet));
-  TWorkers workers(Parts(threads, std::size_t(run.N), kEntriesPerThread));
-  const int parts = workers.Parts();
+  const int parts = workers.Parts(std::size_t(run.N), kEntriesPerThread);
 
   // 1. The list's order, and every grid point projected once: one part
-  // sorts while the others project, and joins them when it is done.
+  // sorts while the others project; alone, it does both.
   std::vector<TDepthKey> order;
   TGridPixels grid(buffers.facets, run.I, run.J);
-  workers.Run([&](int part) {
+  const int projecting = std::max(1, parts - 1);
+  workers.Run(parts, [&](int part) {
     if (part == 0) order = DrawListOrder(buffers.facets, run.I, run.J);
-    grid.Project(view);
+    if (part > 0 || parts == 1)
+      grid.Project(view, ShareOf(grid.Rows(), projecting, std::max(0, part - 1)));
   });
 
   // 2. The list in its sorted order, each entry with its corners' pixels and
   // colours, in contiguous shares.
   TUnfilled<TProjected> projected(order.size());
-  const std::int32_t share = (run.N + parts - 1) / parts;
   std::atomic<std::int32_t> behindEye{0};
-  workers.Run([&](int part) {
-    const std::int32_t end = std::min(run.N, (part + 1) * share);
+  workers.Share(parts, std::size_t(run.N), [&](int, TShare share) {
     std::int32_t behind = 0;
-    for (std::int32_t k = part * share; k < end; ++k) {
+    for (std::size_t k = share.begin; k < share.end; ++k) {
       const std::int32_t entry = order[k].entry;
       const TFacet& e = buffers.drawList[k] = DrawListEntry(buffers.facets, run.I, run.J, entry);
       const std::int32_t i = 1 + entry / (run.J - 2), j = 1 + entry % (run.J - 2);
@@ -240,11 +234,11 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   // the repaints due after an entry follow its chunk, and a fault ends the
   // painting where drawing one triangle after the other would meet it.
   ui::TBitmap& picture = buffers.picture;
-  const int band = (picture.Height() + parts - 1) / parts;
   for (std::int32_t hi = run.N - 1; hi >= 0; hi -= kChunk) {
     const std::int32_t lo = std::max(0, hi - kChunk + 1);
-    workers.Run([&](int part) {
-      PaintBand(projected, hi, lo, picture, {part * band, (part + 1) * band});
+    workers.Share(parts, picture.Height(), [&](int, TShare band) {
+      PaintBand(projected, hi, lo, picture,
+                {static_cast<std::int32_t>(band.begin), static_cast<std::int32_t>(band.end)});
     });
     for (std::int32_t k = hi; k >= lo; --k) {
       for (const auto& fault : projected[k].fault)

@@ -180,15 +180,13 @@ struct TCellKeys {
 class TSampledCells {
  public:
   TSampledCells(const TViewState& state, const TCornerValues& values,
-                const TPaintedCells& painted, TWorkers& workers)
+                const TPaintedCells& painted, TWorkers& workers, int parts)
       : keys_(values.Corners() / 4) {
-    const std::size_t cells = values.Corners() / 4, parts = workers.Parts();
-    const std::size_t share = (cells + parts - 1) / parts;
-    std::vector<std::size_t> ends(parts);
-    workers.Run([&](int part) {
-      const std::size_t end = std::min(cells, (part + 1) * share);
-      std::size_t c = std::min(cells, part * share);
-      for (; c < end; ++c) {
+    const std::size_t cells = values.Corners() / 4;
+    std::vector<std::size_t> ends(parts);  // where each share's filling ended
+    workers.Share(parts, cells, [&](int part, TShare share) {
+      std::size_t c = share.begin;
+      for (; c < share.end; ++c) {
         TFacet f;
         const bool whole = FillCell(state, values, c, f);
         if (!whole && painted(c)) break;
@@ -197,8 +195,8 @@ class TSampledCells {
       ends[part] = c;
     });
     count_ = cells;
-    for (std::size_t part = 0; part < parts; ++part)
-      if (ends[part] < std::min(cells, (part + 1) * share)) {
+    for (int part = 0; part < parts; ++part)
+      if (ends[part] < ShareOf(cells, parts, part).end) {
         count_ = ends[part];
         break;
       }
@@ -218,20 +216,18 @@ class TSampledCells {
 }  // namespace
 
 bool SampleGrid(const TRunCodes& codes, TViewState& state, std::size_t corners,
-                TFacetGrid& facets, TRunOutcome& run, int threads) {
-  const TCornerValues values(codes, state, corners, threads);
+                TFacetGrid& facets, TRunOutcome& run, TWorkers& workers) {
+  const TCornerValues values(codes, state, corners, workers);
   const std::size_t rowsUsed = corners / 4 / std::max(1, values.Columns()) + 1;
   AdviseHugePages(facets, std::min<std::size_t>(rowsUsed, kGridRows) * sizeof facets[0]);
   const TPaintedCells painted(values);
 
   // 1. The cells up to the first painted one that cannot be filled whole,
   // on every core; the missing ones as far as they got.
-  TWorkers workers(Parts(threads, values.Corners() / 4, kCellsPerThread));
-  const TSampledCells sampled(state, values, painted, workers);
-  const std::size_t share = (sampled.Count() + workers.Parts() - 1) / workers.Parts();
-  workers.Run([&](int part) {
-    const std::size_t end = std::min(sampled.Count(), (part + 1) * share);
-    for (std::size_t c = part * share; c < end; ++c) {
+  const int parts = workers.Parts(values.Corners() / 4, kCellsPerThread);
+  const TSampledCells sampled(state, values, painted, workers, parts);
+  workers.Share(parts, sampled.Count(), [&](int, TShare share) {
+    for (std::size_t c = share.begin; c < share.end; ++c) {
       TFacet& f = facets[c / values.Columns()][c % values.Columns()];
       if (!sampled[c].whole) {
         FillCell(state, values, c, f);
