@@ -91,37 +91,23 @@ namespace {
 // Below this many cells one thread fills them all.
 constexpr std::size_t kCellsPerThread = 4000;
 
-TPoint3D Point(const TPointValues& values) {
-  return {values.value[0], values.value[1], values.value[2]};
-}
-
-// What stopped the sampling of a cell: a formula's message or fault at one
-// of its corners, or a fault in its depth key or intensity.
-struct TCellStop {
-  int formula;                       // 0, 1, 2; -1 for the depth key or intensity
-  graph3d::TMessage message;         // when it is not a fault
-  std::optional<numeric::FloatFault> fault;
-};
-
 // Takes corner k of cell f from its point's values as evaluating x, y and z
 // in turn would write them (a message leaves its formula's coordinate 0, a
 // fault leaves it as it was), then the depth key after corner 0 and the
-// intensity after corner 3. Tells what stopped the cell, if anything.
-std::optional<TCellStop> TakeCorner(const TViewState& state, const TPointValues& values,
-                                    TFacet& f, int k) {
+// intensity after corner 3. Tells what stopped the cell, if anything: the
+// formula at the corner, or -1 for the depth key or intensity.
+std::optional<TStop> TakeCorner(const TViewState& state, const TValueOr<TPoint3D>& point,
+                                TFacet& f, int k) {
   double* const coordinates[] = {&f.Corner[k].x, &f.Corner[k].y, &f.Corner[k].z};
-  const int evaluated = values.failed < 0 ? 3 : values.failed;
-  for (int c = 0; c < evaluated; ++c) *coordinates[c] = values.value[c];
-  if (values.failed >= 0) {
-    if (values.fault) return TCellStop{values.failed, graph3d::TMessage::None, values.faultKind};
-    *coordinates[values.failed] = 0;
-    return TCellStop{values.failed, values.message, std::nullopt};
-  }
+  const double* const values[] = {&point.value.x, &point.value.y, &point.value.z};
+  const int written = !point.stop ? 3 : point.stop->step + (point.stop->fault ? 0 : 1);
+  for (int c = 0; c < written; ++c) *coordinates[c] = *values[c];
+  if (point.stop) return point.stop;
   try {
     if (k == 0) f.Depth = DepthKey(state.Eye, f.Corner[0]);
     if (k == 3) f.Shade[0] = Intensity(state, f);
   } catch (const numeric::FloatFaultError& error) {
-    return TCellStop{-1, graph3d::TMessage::None, error.fault};
+    return TStop{-1, graph3d::TMessage::None, error.fault};
   }
   return std::nullopt;
 }
@@ -233,7 +219,7 @@ bool SampleGrid(const TRunCodes& codes, TViewState& state, std::size_t corners,
         FillCell(state, values, c, f);
         continue;
       }
-      for (int k = 0; k < 4; ++k) f.Corner[k] = Point(values.Corner(4 * c + k));
+      for (int k = 0; k < 4; ++k) f.Corner[k] = values.Corner(4 * c + k).value;
       f.Depth = sampled[c].Depth;
       f.Shade[0] = sampled[c].Shade;
       f.Missing = false;
@@ -264,18 +250,18 @@ bool SampleGrid(const TRunCodes& codes, TViewState& state, std::size_t corners,
           return true;
         }
         TFacet& f = facets[i][j];
-        const TPointValues& point = values.Corner(corner++);
+        const TValueOr<TPoint3D>& point = values.Corner(corner++);
         if (k == 0) f.Missing = false;
         if (f.Missing) return true;
-        const std::optional<TCellStop> stop = TakeCorner(state, point, f, k);
+        const std::optional<TStop> stop = TakeCorner(state, point, f, k);
         if (!stop) return true;
         if (!painted(i, j)) {
           f.Missing = true;
           ++run.missingCells;
           return true;
         }
-        run.formula = stop->formula;
-        if (stop->fault) numeric::RaiseFault(*stop->fault);
+        run.formula = stop->step;
+        stop->RaiseFault();
         run.message = stop->message;
         return false;
       });
