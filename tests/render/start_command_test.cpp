@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -72,6 +73,21 @@ TEST(StartCommand, FirstHalfOfTheRowsIsFlatAndTheRestInterpolated) {
     EXPECT_EQ(e.Shade[2], flat ? own : Facets[i + 1][j + 1].Shade[0]) << k;
     EXPECT_EQ(e.Shade[3], flat ? own : Facets[i + 1][j].Shade[0]) << k;
   }
+}
+
+// The renderer keeps the painting list the run painted: every inner cell
+// once, sorted by depth key.
+TEST(StartCommand, TheDrawListHoldsEveryInnerCellSortedByDepth) {
+  HeadlessProgram program;
+  program.Start();
+  const panel::TRenderer& renderer = program.Panel().Renderer();
+  std::vector<float> cells, listed;
+  for (int i = 1; i <= 21; ++i)
+    for (int j = 1; j <= 11; ++j) cells.push_back(renderer.Facets()[i][j].Depth);
+  for (int k = 0; k < 231; ++k) listed.push_back(renderer.DrawList()[k].Depth);
+  EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
+  std::sort(cells.begin(), cells.end());
+  EXPECT_EQ(listed, cells);
 }
 
 struct Stop {
