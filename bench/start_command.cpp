@@ -4,8 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+#include <memory>
+#include <vector>
+
 #include "render/DepthSort.h"
 #include "render/GridWalk.h"
+#include "render/Renderer.h"
 #include "render/SurfaceSteps.h"
 
 namespace {
@@ -21,8 +26,9 @@ struct Run {
     }
   }
   panel::TRunOutcome Start() {
-    return panel::RunStart(texts, state, panel::ProgramBuffers(picture), presentation);
+    return renderer.Run(texts, state, picture, presentation);
   }
+  panel::TRenderer renderer;
   panel::TPanelTexts texts = panel::DefaultTexts();
   graph3d::TViewState state;
   ui::TBitmap picture;
@@ -63,12 +69,17 @@ void BM_EvaluationsOfRun(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluationsOfRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The second half: painting list, sort and painting, on the sampled grid.
+// The second half: painting list, sort and painting, on a copy of the
+// sampled grid.
 void BM_PaintingHalf(benchmark::State& state) {
   Run run(state.range(0) != 0);
   panel::TRunOutcome outcome = run.Start();
-  const panel::TRunBuffers buffers = panel::ProgramBuffers(run.picture);
-  for (auto _ : state) panel::PaintSurface(run.state, buffers, outcome, run.presentation, 0);
+  const auto grid = std::make_unique<panel::TFacetGrid[]>(1);
+  std::memcpy(grid.get(), &run.renderer.Facets(), sizeof(panel::TFacetGrid));
+  std::vector<panel::TFacet> list(panel::kDrawListSize);
+  panel::TWorkers workers;
+  const panel::TRunBuffers buffers{grid[0], list.data(), run.picture};
+  for (auto _ : state) panel::PaintSurface(run.state, buffers, outcome, run.presentation, workers);
 }
 BENCHMARK(BM_PaintingHalf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -77,7 +88,7 @@ void BM_SortFacets(benchmark::State& state) {
   Run run(state.range(0) != 0);
   const panel::TRunOutcome outcome = run.Start();
   for (auto _ : state)
-    benchmark::DoNotOptimize(panel::DrawListOrder(panel::Facets, outcome.I, outcome.J));
+    benchmark::DoNotOptimize(panel::DrawListOrder(run.renderer.Facets(), outcome.I, outcome.J));
 }
 BENCHMARK(BM_SortFacets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

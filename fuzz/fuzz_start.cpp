@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "scene/NumberCheck.h"
+#include "render/Renderer.h"
 #include "render/StartRun.h"
 #include "scene/UpperY.h"
 #include "Endings.h"
@@ -69,11 +70,12 @@ struct Program {
     picture.SetHeight(500);
   }
   TRunOutcome Start(Counting& counting) {
-    return panel::RunStart(texts, state, panel::ProgramBuffers(picture), counting);
+    return renderer.Run(texts, state, picture, counting);
   }
   panel::TPanelTexts texts = panel::DefaultTexts();
   graph3d::TViewState state;
   ui::TBitmap picture;
+  panel::TRenderer renderer;
 };
 
 std::vector<std::string> Lines(std::string_view input) {

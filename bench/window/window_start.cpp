@@ -50,8 +50,8 @@ void BM_HeadlessStart(benchmark::State& state) {
   picture.SetHeight(500);
   graph3d::TViewState view;
   panel::TRunPresentation none;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(panel::RunStart(texts, view, panel::ProgramBuffers(picture), none));
+  panel::TRenderer renderer;
+  for (auto _ : state) benchmark::DoNotOptimize(renderer.Run(texts, view, picture, none));
 }
 BENCHMARK(BM_HeadlessStart)->Unit(benchmark::kMillisecond)->UseRealTime();
 

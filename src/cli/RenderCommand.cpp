@@ -10,7 +10,7 @@
 #include "scene/Gallery.h"
 #include "scene/NumberCheck.h"
 #include "scene/Fields.h"
-#include "render/SizedRun.h"
+#include "render/Renderer.h"
 #include "render/StartRun.h"
 #include "render/Turntable.h"
 #include "scene/UpperY.h"
@@ -199,8 +199,7 @@ int RenderPicture(const panel::TPreset* preset, const GivenTexts& given,
   ui::TBitmap picture;
   std::optional<panel::TRunOutcome> run = TypeIn(preset, given, shape.Painted(), state, texts);
   if (!run)
-    run = panel::TSizedRun(shape, panel::TSizedRun::Facets::Program, threads)
-              .Run(texts, state, picture);
+    run = panel::TRenderer(threads).Run(texts, state, shape, picture);
   if (run->end != panel::TRunOutcome::End::Painted) {
     err << "tessaline: " << panel::LocatedMessage(*run, state, texts) << "\n";
     if (info) WriteRunReport(out, *run, panel::MessageWhere(*run, state, texts), state, shape);

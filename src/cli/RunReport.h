@@ -6,7 +6,7 @@
 #include <string>
 
 #include "render/MessageOrigin.h"
-#include "render/SizedRun.h"
+#include "render/Renderer.h"
 #include "render/StartRun.h"
 #include "render/ViewState.h"
 

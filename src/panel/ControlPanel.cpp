@@ -109,7 +109,7 @@ void TControl_Panel::SetDraw3D(ui::TControl*) {
 
 void TControl_Panel::Plocha(ui::TControl*) {
   WindowPresentation presentation;
-  Run = RunStart(Texts(), *Draw3D, ProgramBuffers(Draw3D->Picture()), presentation);
+  Run = renderer_.Run(Texts(), *Draw3D, Draw3D->Picture(), presentation);
   OfferPicture(Run.end == TRunOutcome::End::Painted);
   ReportRun();
 }
@@ -117,7 +117,7 @@ void TControl_Panel::Plocha(ui::TControl*) {
 const TRunOutcome& TControl_Panel::RunQuietly() {
   ui::TBitmap picture = Draw3D->Picture();  // its size; the run clears it
   TRunPresentation quiet;
-  Run = RunStart(Texts(), *Draw3D, ProgramBuffers(picture), quiet);
+  Run = renderer_.Run(Texts(), *Draw3D, picture, quiet);
   // A run that fails keeps the last picture, and with it what is offered.
   if (Run.end == TRunOutcome::End::Painted) {
     Draw3D->Picture() = std::move(picture);

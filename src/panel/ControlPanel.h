@@ -5,6 +5,7 @@
 #include "scene/Gallery.h"
 #include "panel/MouseSteering.h"
 #include "panel/PanelDesign.h"
+#include "render/Renderer.h"
 #include "render/StartRun.h"
 #include "forms/Application.h"
 
@@ -48,6 +49,9 @@ class TControl_Panel : public ui::TForm {
   // the mouse's runs keep the last good picture on screen.
   const TRunOutcome& RunQuietly();
 
+  // What the Start runs work in, as the last one left it.
+  const TRenderer& Renderer() const { return renderer_; }
+
  private:
   // Save picture, Copy picture and Save turntable are offered only while
   // the view shows a painted surface, not the picture a failed run cleared.
@@ -60,6 +64,7 @@ class TControl_Panel : public ui::TForm {
 
   std::array<ui::TEdit*, field::kCount> edits_{};
   TMouseSteering steering_{*this};
+  TRenderer renderer_;  // the Start runs' facets and threads
 };
 
 // The one control panel of the program, set while it exists.

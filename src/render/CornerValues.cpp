@@ -63,29 +63,31 @@ class WalkPoints {
 // cost more than they save.
 constexpr std::size_t kPointsPerWorker = 2048;
 
-TPointValues Evaluate(const TRunCodes& codes, graph3d::TVariables variables) {
-  TPointValues result;
-  for (int f = 0; f < 3; ++f) {
+// x, y and z up to the first message or fault; a message's formula gives 0.
+TValueOr<graph3d::TPoint3D> Evaluate(const TRunCodes& codes, graph3d::TVariables variables) {
+  TValueOr<graph3d::TPoint3D> result;
+  double* const coordinates[] = {&result.value.x, &result.value.y, &result.value.z};
+  for (std::int8_t f = 0; f < 3; ++f) {
     try {
       const graph3d::TEvaluation e = graph3d::EvaluateFormula(codes[f], variables);
-      result.value[f] = e.value;
-      if (e.message == graph3d::TMessage::None) continue;
-      result.message = e.message;
+      if (e.message == graph3d::TMessage::None) {
+        *coordinates[f] = e.value;
+        continue;
+      }
+      result.stop = TStop{f, e.message, std::nullopt};
     } catch (const numeric::FloatFaultError& error) {
-      result.fault = true;
-      result.faultKind = error.fault;
+      result.stop = TStop{f, graph3d::TMessage::None, error.fault};
     }
-    result.failed = static_cast<std::int8_t>(f);
     break;
   }
   return result;
 }
 
 void EvaluateRange(const TRunCodes& codes, const graph3d::TViewState& state,
-                   const TUnfilled<TPoint>& points, TUnfilled<TPointValues>& values,
-                   std::size_t begin, std::size_t end) {
+                   const TUnfilled<TPoint>& points, TUnfilled<TValueOr<graph3d::TPoint3D>>& values,
+                   TShare share) {
   graph3d::TVariables variables = state.Variables();
-  for (std::size_t n = begin; n < end; ++n) {
+  for (std::size_t n = share.begin; n < share.end; ++n) {
     variables.R = points[n].r;
     variables.S = points[n].s;
     values.Fill(n, Evaluate(codes, variables));
@@ -95,7 +97,7 @@ void EvaluateRange(const TRunCodes& codes, const graph3d::TViewState& state,
 }  // namespace
 
 TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& state,
-                             std::size_t corners, int threads)
+                             std::size_t corners, TWorkers& workers)
     : corners_(corners) {
   // 1. The walk, noting each corner's point and each point once.
   WalkPoints distinct(corners_, corners);
@@ -116,12 +118,9 @@ TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& 
 
   // 2. Each point once, in contiguous shares, one per worker.
   const std::size_t count = distinct.Count();
-  points_ = TUnfilled<TPointValues>(count);
-  TWorkers workers(Parts(threads, count, kPointsPerWorker));
-  const std::size_t share = (count + workers.Parts() - 1) / workers.Parts();
-  workers.Run([&](int part) {
-    EvaluateRange(codes, state, distinct.Points(), points_, std::min(count, part * share),
-                  std::min(count, (part + 1) * share));
+  points_ = TUnfilled<TValueOr<graph3d::TPoint3D>>(count);
+  workers.Share(workers.Parts(count, kPointsPerWorker), count, [&](int, TShare share) {
+    EvaluateRange(codes, state, distinct.Points(), points_, share);
   });
 }
 

@@ -11,32 +11,24 @@
 
 #include "render/SurfaceSteps.h"
 #include "render/LargeArrays.h"
-#include "formula/Messages.h"
-#include "numeric/FloatFault.h"
+#include "render/ValueOrStop.h"
+#include "render/WorkShare.h"
 
 namespace panel {
-
-// x, y and z at one point, evaluated in that order up to the first message
-// or fault, exactly as the one-by-one sampling would.
-struct TPointValues {
-  double value[3] = {};  // up to `failed`; a message's formula gives 0
-  std::int8_t failed = -1;  // 0, 1, 2: the formula that stopped; -1: none
-  bool fault = false;       // it stopped at a fault, else at a message
-  graph3d::TMessage message = graph3d::TMessage::None;
-  numeric::FloatFault faultKind{};
-};
 
 class TCornerValues {
  public:
   // Walks the grid on copies of R and S, evaluating nothing, over its
   // `corners` corners (a walk that faults is followed up to the corner
-  // before); then evaluates each distinct point once, split over `threads`
-  // workers (0: one per core).
+  // before); then evaluates each distinct point once, shared among
+  // `workers`.
   TCornerValues(const TRunCodes& codes, const graph3d::TViewState& state, std::size_t corners,
-                int threads);
+                TWorkers& workers);
 
-  // The values at the n-th corner the walk visits.
-  const TPointValues& Corner(std::size_t n) const { return points_[corners_[n]]; }
+  // The values at the n-th corner the walk visits: x, y and z, evaluated
+  // in that order up to the first message or fault (the stop's step is its
+  // formula), exactly as the one-by-one sampling would.
+  const TValueOr<graph3d::TPoint3D>& Corner(std::size_t n) const { return points_[corners_[n]]; }
   // How many corners the walk visited, and how many cells each row has.
   std::size_t Corners() const { return count_; }
   std::int32_t Columns() const { return columns_; }
@@ -54,7 +46,7 @@ class TCornerValues {
   std::size_t count_ = 0;             // corners visited
   std::int32_t columns_ = 0;
   std::optional<TWalkEnd> end_;
-  TUnfilled<TPointValues> points_;
+  TUnfilled<TValueOr<graph3d::TPoint3D>> points_;
 };
 
 }  // namespace panel

@@ -1,7 +1,7 @@
 #pragma once
-// The facet record, the sampled grid and the painting list. Both arrays are
-// allocated once for the life of the program; no run allocates memory for
-// facets.
+// The facet record, the sampled grid and the painting list. A renderer
+// holds one grid and one list for all its runs; no run allocates memory
+// for facets.
 
 #include <cstdint>
 
@@ -25,11 +25,6 @@ inline constexpr int kGridColumns = 101;
 inline constexpr int kDrawListSize = 50001;
 
 using TFacetGrid = TFacet[kGridRows][kGridColumns];
-
-// Zero-initialised at load time: nothing touches their 12 MB before a run.
-// Each starts on a huge page, so that a large run can have the part it
-// uses backed by them.
-extern TFacetGrid Facets;
-extern TFacet DrawList[kDrawListSize];
+using TDrawList = TFacet[kDrawListSize];
 
 }  // namespace panel

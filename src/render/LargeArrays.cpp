@@ -26,7 +26,7 @@ void AdviseHugePages(void* start, std::size_t bytes) {
   madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
-TLargeStorage::TLargeStorage(std::size_t bytes) {
+TLargeStorage::TLargeStorage(std::size_t bytes, bool advise) {
   if (bytes < kLarge) {
     data_ = ::operator new(bytes);
     return;
@@ -44,7 +44,7 @@ TLargeStorage::TLargeStorage(std::size_t bytes) {
     munmap(reinterpret_cast<void*>(end), first + length + kHugePage - end);
   data_ = reinterpret_cast<void*>(begin);
   mapped_ = length;
-  AdviseHugePages(data_, length);
+  if (advise) AdviseHugePages(data_, length);
 }
 
 TLargeStorage::~TLargeStorage() {

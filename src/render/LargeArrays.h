@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -22,12 +23,14 @@ inline constexpr std::size_t kHugePage = std::size_t{2} << 20;
 void AdviseHugePages(void* start, std::size_t bytes);
 
 // Raw storage of at least `bytes`: from its own mapping, starting on a huge
-// page and backed by them where the system allows, when it is large; else
-// from the heap. Throws std::bad_alloc when there is no memory.
+// page, when it is large; else from the heap. A mapping is backed by huge
+// pages where the system allows, unless `advise` is false: then only the
+// parts the user later advises are. Throws std::bad_alloc when there is no
+// memory.
 class TLargeStorage {
  public:
   TLargeStorage() = default;
-  explicit TLargeStorage(std::size_t bytes);
+  explicit TLargeStorage(std::size_t bytes, bool advise = true);
   ~TLargeStorage();
   TLargeStorage(TLargeStorage&& other) noexcept
       : data_(std::exchange(other.data_, nullptr)), mapped_(std::exchange(other.mapped_, 0)) {}
@@ -57,6 +60,23 @@ class TUnfilled {
 
  private:
   T* Items() const { return static_cast<T*>(storage_.Data()); }
+  TLargeStorage storage_;
+};
+
+// One large array of plain records, left unwritten: constructing its items
+// would write every page, so it is taken as it lies in fresh storage (as
+// from malloc), each item coming to life as the work writes it. No page of
+// it is touched, nor backed by huge pages, before the work that fills a part
+// of it advises and writes that part.
+template <class T>
+class TLargeArray {
+  static_assert(std::is_array_v<T> && std::is_trivially_copyable_v<std::remove_all_extents_t<T>>);
+
+ public:
+  TLargeArray() : storage_(sizeof(T), false) {}
+  T& operator*() const { return *std::launder(static_cast<T*>(storage_.Data())); }
+
+ private:
   TLargeStorage storage_;
 };
 

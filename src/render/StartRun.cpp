@@ -76,7 +76,7 @@ bool Stop(TRunOutcome& run, TMessage message) {
 
 // The steps in order; false when one ended the run with a message.
 bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffers,
-           TRunPresentation& presentation, int threads, TRunOutcome& run) {
+           TRunPresentation& presentation, TWorkers& workers, TRunOutcome& run) {
   run.stage = TRunStage::Reading;
   // A text that is not a number is refused before anything is written.
   if (const std::optional<field::Field> f = FirstNonNumber(texts)) {
@@ -99,11 +99,11 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
   if (grid.problem != TMessage::None) return Stop(run, grid.problem);
 
   run.stage = TRunStage::Sampling;
-  if (!SampleGrid(codes, state, grid.corners, buffers.facets, run, threads))
+  if (!SampleGrid(codes, state, grid.corners, buffers.facets, run, workers))
     return Stop(run, TMessage::None);
 
   run.stage = TRunStage::Painting;
-  PaintSurface(state, buffers, run, presentation, threads);
+  PaintSurface(state, buffers, run, presentation, workers);
   run.stage = TRunStage::Done;
   return true;
 }
@@ -126,15 +126,11 @@ std::string TRunOutcome::Text() const {
   return "";
 }
 
-TRunBuffers ProgramBuffers(ui::TBitmap& picture) {
-  return {Facets, DrawList, picture};
-}
-
 TRunOutcome RunStart(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffers,
-                     TRunPresentation& presentation, int threads) {
+                     TRunPresentation& presentation, TWorkers& workers) {
   TRunOutcome run;
   try {
-    Steps(texts, state, buffers, presentation, threads, run);
+    Steps(texts, state, buffers, presentation, workers, run);
   } catch (const numeric::FloatFaultError& error) {
     run.end = TRunOutcome::End::Fault;
     run.fault = error.fault;

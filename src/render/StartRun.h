@@ -1,7 +1,7 @@
 #pragma once
-// The Start command's run, free of any window: it takes the panel's texts,
-// the view state and the buffers it paints through, and returns how it
-// ended. The panel shows a box from the outcome; the command line prints it.
+// What a Start run, free of any window, reports: how it ended and its
+// figures, and the moments a presentation shows. The panel shows a box
+// from the outcome; the command line prints it.
 
 #include <cstdint>
 #include <optional>
@@ -66,19 +66,5 @@ struct TRunBuffers {
   TFacet* drawList;  // kDrawListSize entries
   ui::TBitmap& picture;
 };
-
-// The program's facet arrays with the given picture.
-TRunBuffers ProgramBuffers(ui::TBitmap& picture);
-
-// The Start command: refuses a number edit that holds no number, with
-// `state` and the picture untouched; reads the texts into `state` and the
-// run's values, shows and clears the picture, sets up window, view and
-// light, compiles, samples and paints. A floating-point fault ends the run where it arises,
-// with `state` and the picture as far as they were written. The formulas
-// are evaluated on `threads` workers (0: one per core); the outcome, the
-// state and the picture are the same for any number.
-TRunOutcome RunStart(const TPanelTexts& texts, graph3d::TViewState& state,
-                     const TRunBuffers& buffers, TRunPresentation& presentation,
-                     int threads = 0);
 
 }  // namespace panel

@@ -22,6 +22,7 @@
 #include "render/LargeArrays.h"
 #include "render/Palette.h"
 #include "render/SurfaceSteps.h"
+#include "render/ValueOrStop.h"
 #include "render/WorkShare.h"
 #include "raster/Raster.h"
 #include "numeric/Checked.h"
@@ -70,38 +71,33 @@ std::vector<TDepthKey> DrawListOrder(const TFacetGrid& facets, std::int32_t I, s
 
 namespace {
 
-using numeric::FloatFault;
-
 // The two triangles of an entry, (0, 1, 2) and (0, 3, 2), each with its
 // palette chosen by one intensity.
 constexpr int kTriangles[2][3] = {{0, 1, 2}, {0, 3, 2}};
 constexpr int kChooser[2] = {0, 2};
 
-// A point as a pixel, or the fault met on the way: projecting it onto the
-// view plane, or mapping the plane point to a pixel; or, for a point behind
-// the eye, neither: it has no place on the picture.
-struct TCornerPixel {
-  TPixelPoint pixel;
-  std::optional<FloatFault> onPlane, toPixel;
-  bool behindEye = false;
-};
+// The steps of projecting a point, at which a fault may stop it.
+enum TProjectionStep : std::int8_t { kOntoPlane, kToPixel };
 
-TCornerPixel ProjectCorner(const TView& view, TPoint3D corner) {
-  TCornerPixel out;
-  out.behindEye = graph3d::BehindEye(view, corner);
-  if (out.behindEye) return out;
+// A point's pixel, or the fault met on the way to it; none for a point
+// behind the eye, which has no place on the picture.
+using TPlace = std::optional<TValueOr<TPixelPoint>>;
+
+TPlace ProjectCorner(const TView& view, TPoint3D corner) {
+  if (graph3d::BehindEye(view, corner)) return std::nullopt;
+  TValueOr<TPixelPoint> out;
   TPoint3D onPlane;
   try {
     onPlane = graph3d::CentralProject(view, corner);
   } catch (const numeric::FloatFaultError& error) {
-    out.onPlane = error.fault;
+    out.stop = TStop{kOntoPlane, graph3d::TMessage::None, error.fault};
     return out;
   }
   try {
     const graph3d::TPlanePoint p = graph3d::ProjectPoint(view, onPlane);
-    out.pixel = {graph3d::ScreenX(view, p.u), graph3d::ScreenY(view, p.v)};
+    out.value = {graph3d::ScreenX(view, p.u), graph3d::ScreenY(view, p.v)};
   } catch (const numeric::FloatFaultError& error) {
-    out.toPixel = error.fault;
+    out.stop = TStop{kToPixel, graph3d::TMessage::None, error.fault};
   }
   return out;
 }
@@ -113,22 +109,18 @@ class TGridPixels {
   TGridPixels(const TFacetGrid& facets, std::int32_t I, std::int32_t J)
       : facets_(facets), rows_(I - 1), columns_(J - 1), pixels_(std::size_t(I - 1) * (J - 1)) {}
 
-  // Projects rows until none is left; any number of threads may call it at
-  // once, each taking the next rows as it goes.
-  void Project(const TView& view) {
-    constexpr std::int32_t kRowsATake = 4;
-    for (;;) {
-      const std::int32_t first = nextRow_.fetch_add(kRowsATake);
-      if (first > rows_) return;
-      for (std::int32_t i = first; i <= std::min(rows_, first + kRowsATake - 1); ++i)
-        for (std::int32_t j = 1; j <= columns_; ++j)
-          pixels_.Fill(Index(i, j), ProjectCorner(view, facets_[i][j].Corner[0]));
-    }
+  // Projects the grid points of a share of the rows 1 to I - 1.
+  void Project(const TView& view, TShare rows) {
+    const auto first = static_cast<std::int32_t>(rows.begin) + 1;
+    for (std::int32_t i = first; i < first + static_cast<std::int32_t>(rows.end - rows.begin); ++i)
+      for (std::int32_t j = 1; j <= columns_; ++j)
+        pixels_.Fill(Index(i, j), ProjectCorner(view, facets_[i][j].Corner[0]));
   }
+  std::size_t Rows() const { return rows_; }
 
   // The pixel of `corner`, which normally is the point of cell (i, j); when
   // rounding has moved it off that point, it is projected by itself.
-  TCornerPixel Of(const TView& view, TPoint3D corner, std::int32_t i, std::int32_t j) const {
+  TPlace Of(const TView& view, TPoint3D corner, std::int32_t i, std::int32_t j) const {
     if (std::memcmp(&corner, &facets_[i][j].Corner[0], sizeof corner) == 0)
       return pixels_[Index(i, j)];
     return ProjectCorner(view, corner);
@@ -140,36 +132,43 @@ class TGridPixels {
   }
   const TFacetGrid& facets_;
   std::int32_t rows_, columns_;
-  TUnfilled<TCornerPixel> pixels_;
-  std::atomic<std::int32_t> nextRow_{1};
+  TUnfilled<TPlace> pixels_;
 };
 
-// An entry's corners as pixels and its triangles' corner colours, or the
-// fault that projecting a triangle's corners raises first; or neither, when
-// a corner is behind the eye and the entry is not painted.
-struct TProjected {
+// An entry's corners as pixels and its triangles' corner colours.
+struct TEntryPixels {
   TPixelPoint pixel[4];
   TRgb colour[2][3];
-  std::optional<FloatFault> fault[2];
-  bool behindEye = false;
 };
+
+// An entry ready to paint, or the fault that projecting a triangle's
+// corners raises first, the stop's step being that triangle (the first is
+// painted when it is the second); none when a corner is behind the eye and
+// the entry is not painted.
+using TDrawn = std::optional<TValueOr<TEntryPixels>>;
 
 // In the order drawing the triangles one by one meets the faults: the first
 // triangle projects corners 0, 1 and 2 onto the plane, then maps each to a
 // pixel; the second does the same for 0, 3 and 2, of which only corner 3 is
 // new (0 and 2 gave the same results a moment before).
-TProjected Project(const TFacet& e, const TCornerPixel (&corner)[4]) {
-  TProjected out;
-  for (int c = 0; c < 4; ++c) out.behindEye |= corner[c].behindEye;
-  if (out.behindEye) return out;
-  for (int c = 0; c < 3 && !out.fault[0]; ++c) out.fault[0] = corner[c].onPlane;
-  for (int c = 0; c < 3 && !out.fault[0]; ++c) out.fault[0] = corner[c].toPixel;
-  if (out.fault[0]) return out;
-  out.fault[1] = corner[3].onPlane ? corner[3].onPlane : corner[3].toPixel;
-  for (int c = 0; c < 4; ++c) out.pixel[c] = corner[c].pixel;
+TDrawn Project(const TFacet& e, const TPlace (&corner)[4]) {
+  if (std::any_of(std::begin(corner), std::end(corner), [](const TPlace& c) { return !c; }))
+    return std::nullopt;
+  // The fault of corner c, as the stop of triangle t.
+  const auto stopOf = [&corner](int c, std::int8_t t) {
+    return TStop{t, graph3d::TMessage::None, corner[c]->stop->fault};
+  };
+  TValueOr<TEntryPixels> out;
+  for (const std::int8_t step : {kOntoPlane, kToPixel})
+    for (int c = 0; c < 3 && !out.stop; ++c)
+      if (corner[c]->stop && corner[c]->stop->step == step) out.stop = stopOf(c, 0);
+  if (out.stop) return out;
+  if (corner[3]->stop) out.stop = stopOf(3, 1);
+  for (int c = 0; c < 4; ++c) out.value.pixel[c] = corner[c]->value;
   for (int t = 0; t < 2; ++t) {
     const Palette& palette = e.Shade[kChooser[t]] > 0 ? kFrontPalette : kBackPalette;
-    for (int c = 0; c < 3; ++c) out.colour[t][c] = CornerColour(e.Shade[kTriangles[t][c]], palette);
+    for (int c = 0; c < 3; ++c)
+      out.value.colour[t][c] = CornerColour(e.Shade[kTriangles[t][c]], palette);
   }
   return out;
 }
@@ -181,13 +180,14 @@ constexpr std::int32_t kEntriesPerThread = 2000;
 constexpr std::int32_t kChunk = 1000;
 
 // Paints entries hi down to lo in one band of rows; stops at a fault.
-void PaintBand(const TUnfilled<TProjected>& projected, std::int32_t hi, std::int32_t lo,
+void PaintBand(const TUnfilled<TDrawn>& drawn, std::int32_t hi, std::int32_t lo,
                ui::TBitmap& picture, graph3d::TRows rows) {
   for (std::int32_t k = hi; k >= lo; --k) {
-    const TProjected& p = projected[k];
-    if (p.behindEye) continue;
+    if (!drawn[k]) continue;
+    const TValueOr<TEntryPixels>& entry = *drawn[k];
+    const TEntryPixels& p = entry.value;
     for (int t = 0; t < 2; ++t) {
-      if (p.fault[t]) return;
+      if (entry.stop && entry.stop->step == t) return;
       const int* corner = kTriangles[t];
       graph3d::ShadeTriangle(picture, p.pixel[corner[0]], p.pixel[corner[1]], p.pixel[corner[2]],
                              p.colour[t][0], p.colour[t][1], p.colour[t][2], rows);
@@ -198,39 +198,38 @@ void PaintBand(const TUnfilled<TProjected>& projected, std::int32_t hi, std::int
 }  // namespace
 
 void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& run,
-                  TRunPresentation& presentation, int threads) {
+                  TRunPresentation& presentation, TWorkers& workers) {
   run.N = std::max(0, run.I - 2) * std::max(0, run.J - 2);
   if (run.N == 0) return;
   AdviseHugePages(buffers.drawList, std::size_t(run.N) * sizeof(TFacet));
-  TWorkers workers(Parts(threads, std::size_t(run.N), kEntriesPerThread));
-  const int parts = workers.Parts();
+  const int parts = workers.Parts(std::size_t(run.N), kEntriesPerThread);
 
   // 1. The list's order, and every grid point projected once: one part
-  // sorts while the others project, and joins them when it is done.
+  // sorts while the others project; alone, it does both.
   std::vector<TDepthKey> order;
   TGridPixels grid(buffers.facets, run.I, run.J);
-  workers.Run([&](int part) {
+  const int projecting = std::max(1, parts - 1);
+  workers.Run(parts, [&](int part) {
     if (part == 0) order = DrawListOrder(buffers.facets, run.I, run.J);
-    grid.Project(view);
+    if (part > 0 || parts == 1)
+      grid.Project(view, ShareOf(grid.Rows(), projecting, std::max(0, part - 1)));
   });
 
   // 2. The list in its sorted order, each entry with its corners' pixels and
   // colours, in contiguous shares.
-  TUnfilled<TProjected> projected(order.size());
-  const std::int32_t share = (run.N + parts - 1) / parts;
+  TUnfilled<TDrawn> drawn(order.size());
   std::atomic<std::int32_t> behindEye{0};
-  workers.Run([&](int part) {
-    const std::int32_t end = std::min(run.N, (part + 1) * share);
+  workers.Share(parts, std::size_t(run.N), [&](int, TShare share) {
     std::int32_t behind = 0;
-    for (std::int32_t k = part * share; k < end; ++k) {
+    for (std::size_t k = share.begin; k < share.end; ++k) {
       const std::int32_t entry = order[k].entry;
       const TFacet& e = buffers.drawList[k] = DrawListEntry(buffers.facets, run.I, run.J, entry);
       const std::int32_t i = 1 + entry / (run.J - 2), j = 1 + entry % (run.J - 2);
-      const TCornerPixel corners[4] = {
+      const TPlace corners[4] = {
           grid.Of(view, e.Corner[0], i, j), grid.Of(view, e.Corner[1], i, j + 1),
           grid.Of(view, e.Corner[2], i + 1, j + 1), grid.Of(view, e.Corner[3], i + 1, j)};
-      projected.Fill(k, Project(e, corners));
-      behind += projected[k].behindEye;
+      drawn.Fill(k, Project(e, corners));
+      behind += !drawn[k];
     }
     behindEye += behind;
   });
@@ -240,15 +239,14 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   // the repaints due after an entry follow its chunk, and a fault ends the
   // painting where drawing one triangle after the other would meet it.
   ui::TBitmap& picture = buffers.picture;
-  const int band = (picture.Height() + parts - 1) / parts;
   for (std::int32_t hi = run.N - 1; hi >= 0; hi -= kChunk) {
     const std::int32_t lo = std::max(0, hi - kChunk + 1);
-    workers.Run([&](int part) {
-      PaintBand(projected, hi, lo, picture, {part * band, (part + 1) * band});
+    workers.Share(parts, picture.Height(), [&](int, TShare band) {
+      PaintBand(drawn, hi, lo, picture,
+                {static_cast<std::int32_t>(band.begin), static_cast<std::int32_t>(band.end)});
     });
     for (std::int32_t k = hi; k >= lo; --k) {
-      for (const auto& fault : projected[k].fault)
-        if (fault) numeric::RaiseFault(*fault);
+      if (drawn[k] && drawn[k]->stop) drawn[k]->stop->RaiseFault();
       if (k % 100 == 0) presentation.Repaint(k == 0);
     }
   }

@@ -91,37 +91,23 @@ namespace {
 // Below this many cells one thread fills them all.
 constexpr std::size_t kCellsPerThread = 4000;
 
-TPoint3D Point(const TPointValues& values) {
-  return {values.value[0], values.value[1], values.value[2]};
-}
-
-// What stopped the sampling of a cell: a formula's message or fault at one
-// of its corners, or a fault in its depth key or intensity.
-struct TCellStop {
-  int formula;                       // 0, 1, 2; -1 for the depth key or intensity
-  graph3d::TMessage message;         // when it is not a fault
-  std::optional<numeric::FloatFault> fault;
-};
-
 // Takes corner k of cell f from its point's values as evaluating x, y and z
 // in turn would write them (a message leaves its formula's coordinate 0, a
 // fault leaves it as it was), then the depth key after corner 0 and the
-// intensity after corner 3. Tells what stopped the cell, if anything.
-std::optional<TCellStop> TakeCorner(const TViewState& state, const TPointValues& values,
-                                    TFacet& f, int k) {
+// intensity after corner 3. Tells what stopped the cell, if anything: the
+// formula at the corner, or -1 for the depth key or intensity.
+std::optional<TStop> TakeCorner(const TViewState& state, const TValueOr<TPoint3D>& point,
+                                TFacet& f, int k) {
   double* const coordinates[] = {&f.Corner[k].x, &f.Corner[k].y, &f.Corner[k].z};
-  const int evaluated = values.failed < 0 ? 3 : values.failed;
-  for (int c = 0; c < evaluated; ++c) *coordinates[c] = values.value[c];
-  if (values.failed >= 0) {
-    if (values.fault) return TCellStop{values.failed, graph3d::TMessage::None, values.faultKind};
-    *coordinates[values.failed] = 0;
-    return TCellStop{values.failed, values.message, std::nullopt};
-  }
+  const double* const values[] = {&point.value.x, &point.value.y, &point.value.z};
+  const int written = !point.stop ? 3 : point.stop->step + (point.stop->fault ? 0 : 1);
+  for (int c = 0; c < written; ++c) *coordinates[c] = *values[c];
+  if (point.stop) return point.stop;
   try {
     if (k == 0) f.Depth = DepthKey(state.Eye, f.Corner[0]);
     if (k == 3) f.Shade[0] = Intensity(state, f);
   } catch (const numeric::FloatFaultError& error) {
-    return TCellStop{-1, graph3d::TMessage::None, error.fault};
+    return TStop{-1, graph3d::TMessage::None, error.fault};
   }
   return std::nullopt;
 }
@@ -180,15 +166,13 @@ struct TCellKeys {
 class TSampledCells {
  public:
   TSampledCells(const TViewState& state, const TCornerValues& values,
-                const TPaintedCells& painted, TWorkers& workers)
+                const TPaintedCells& painted, TWorkers& workers, int parts)
       : keys_(values.Corners() / 4) {
-    const std::size_t cells = values.Corners() / 4, parts = workers.Parts();
-    const std::size_t share = (cells + parts - 1) / parts;
-    std::vector<std::size_t> ends(parts);
-    workers.Run([&](int part) {
-      const std::size_t end = std::min(cells, (part + 1) * share);
-      std::size_t c = std::min(cells, part * share);
-      for (; c < end; ++c) {
+    const std::size_t cells = values.Corners() / 4;
+    std::vector<std::size_t> ends(parts);  // where each share's filling ended
+    workers.Share(parts, cells, [&](int part, TShare share) {
+      std::size_t c = share.begin;
+      for (; c < share.end; ++c) {
         TFacet f;
         const bool whole = FillCell(state, values, c, f);
         if (!whole && painted(c)) break;
@@ -197,8 +181,8 @@ class TSampledCells {
       ends[part] = c;
     });
     count_ = cells;
-    for (std::size_t part = 0; part < parts; ++part)
-      if (ends[part] < std::min(cells, (part + 1) * share)) {
+    for (int part = 0; part < parts; ++part)
+      if (ends[part] < ShareOf(cells, parts, part).end) {
         count_ = ends[part];
         break;
       }
@@ -218,26 +202,24 @@ class TSampledCells {
 }  // namespace
 
 bool SampleGrid(const TRunCodes& codes, TViewState& state, std::size_t corners,
-                TFacetGrid& facets, TRunOutcome& run, int threads) {
-  const TCornerValues values(codes, state, corners, threads);
+                TFacetGrid& facets, TRunOutcome& run, TWorkers& workers) {
+  const TCornerValues values(codes, state, corners, workers);
   const std::size_t rowsUsed = corners / 4 / std::max(1, values.Columns()) + 1;
   AdviseHugePages(facets, std::min<std::size_t>(rowsUsed, kGridRows) * sizeof facets[0]);
   const TPaintedCells painted(values);
 
   // 1. The cells up to the first painted one that cannot be filled whole,
   // on every core; the missing ones as far as they got.
-  TWorkers workers(Parts(threads, values.Corners() / 4, kCellsPerThread));
-  const TSampledCells sampled(state, values, painted, workers);
-  const std::size_t share = (sampled.Count() + workers.Parts() - 1) / workers.Parts();
-  workers.Run([&](int part) {
-    const std::size_t end = std::min(sampled.Count(), (part + 1) * share);
-    for (std::size_t c = part * share; c < end; ++c) {
+  const int parts = workers.Parts(values.Corners() / 4, kCellsPerThread);
+  const TSampledCells sampled(state, values, painted, workers, parts);
+  workers.Share(parts, sampled.Count(), [&](int, TShare share) {
+    for (std::size_t c = share.begin; c < share.end; ++c) {
       TFacet& f = facets[c / values.Columns()][c % values.Columns()];
       if (!sampled[c].whole) {
         FillCell(state, values, c, f);
         continue;
       }
-      for (int k = 0; k < 4; ++k) f.Corner[k] = Point(values.Corner(4 * c + k));
+      for (int k = 0; k < 4; ++k) f.Corner[k] = values.Corner(4 * c + k).value;
       f.Depth = sampled[c].Depth;
       f.Shade[0] = sampled[c].Shade;
       f.Missing = false;
@@ -268,18 +250,18 @@ bool SampleGrid(const TRunCodes& codes, TViewState& state, std::size_t corners,
           return true;
         }
         TFacet& f = facets[i][j];
-        const TPointValues& point = values.Corner(corner++);
+        const TValueOr<TPoint3D>& point = values.Corner(corner++);
         if (k == 0) f.Missing = false;
         if (f.Missing) return true;
-        const std::optional<TCellStop> stop = TakeCorner(state, point, f, k);
+        const std::optional<TStop> stop = TakeCorner(state, point, f, k);
         if (!stop) return true;
         if (!painted(i, j)) {
           f.Missing = true;
           ++run.missingCells;
           return true;
         }
-        run.formula = stop->formula;
-        if (stop->fault) numeric::RaiseFault(*stop->fault);
+        run.formula = stop->step;
+        stop->RaiseFault();
         run.message = stop->message;
         return false;
       });

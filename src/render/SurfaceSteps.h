@@ -9,9 +9,16 @@
 #include <vector>
 
 #include "render/StartRun.h"
+#include "render/WorkShare.h"
 #include "formula/PostfixCode.h"
 
 namespace panel {
+
+// The Start command on the given buffers, its work shared among `workers`
+// (see TRenderer::Run).
+TRunOutcome RunStart(const TPanelTexts& texts, graph3d::TViewState& state,
+                     const TRunBuffers& buffers, TRunPresentation& presentation,
+                     TWorkers& workers);
 
 // The three compiled formulas, x, y and z.
 using TRunCodes = std::array<graph3d::TPostfixCode, 3>;
@@ -33,11 +40,10 @@ TGridCheck CheckGrid(const graph3d::TViewState& state, std::int32_t SegmR, std::
 // cells. A message or fault in a cell that is not painted (row 0, column 0,
 // the last row and the last column) leaves that cell missing and the
 // sampling goes on; in a painted cell it ends the sampling. Returns false
-// at a message (in the outcome, with the formula that met it). The formulas
-// are evaluated on `threads` workers (0: one per core), with the same
-// result for any number.
+// at a message (in the outcome, with the formula that met it). The work is
+// shared among `workers`, with the same result for any number.
 bool SampleGrid(const TRunCodes& codes, graph3d::TViewState& state, std::size_t corners,
-                TFacetGrid& facets, TRunOutcome& outcome, int threads);
+                TFacetGrid& facets, TRunOutcome& outcome, TWorkers& workers);
 
 // Squared distance from the eye, formed in extended precision and rounded
 // once to Single.
@@ -67,9 +73,9 @@ std::vector<TDepthKey> DrawListOrder(const TFacetGrid& facets, std::int32_t I, s
 // and paints it from the farthest entry to the nearest; sets the outcome's N.
 // An entry with a corner behind the eye keeps its place in the list but is
 // not painted, and is counted in the outcome's behindEye.
-// The work is shared among `threads` (0: one per core), with the same
-// picture, repaints and fault for any number.
+// The work is shared among `workers`, with the same picture, repaints and
+// fault for any number.
 void PaintSurface(const graph3d::TView& view, const TRunBuffers& buffers, TRunOutcome& outcome,
-                  TRunPresentation& presentation, int threads);
+                  TRunPresentation& presentation, TWorkers& workers);
 
 }  // namespace panel

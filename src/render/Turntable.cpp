@@ -4,6 +4,7 @@
 #include <charconv>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -101,7 +102,7 @@ class FrameQueue {
 };
 
 // One thread's frames, each painted straight into its place in `frames`.
-void PaintFrames(const TTurntable& t, TSizedRun& run, std::vector<ui::TBitmap>& frames,
+void PaintFrames(const TTurntable& t, TRenderer& renderer, std::vector<ui::TBitmap>& frames,
                  FrameQueue& queue) {
   try {
     for (int k = queue.Take(); k >= 0; k = queue.Take()) {
@@ -110,7 +111,7 @@ void PaintFrames(const TTurntable& t, TSizedRun& run, std::vector<ui::TBitmap>& 
       TRunOutcome outcome;
       try {
         texts[field::EditAlfa] = FrameAngle(t.texts[field::EditAlfa], k, t.frames);
-        outcome = run.Run(texts, state, frames[k]);
+        outcome = renderer.Run(texts, state, t.shape, frames[k]);
       } catch (const numeric::FloatFaultError& error) {  // the angle itself
         outcome.end = TRunOutcome::End::Fault;
         outcome.fault = error.fault;
@@ -155,18 +156,20 @@ TTurntableResult RenderTurntable(const TTurntable& t, const TTurntableProgress& 
   // of memory ends the call before any work.
   result.frames.resize(t.frames);
   for (ui::TBitmap& frame : result.frames) frame = NewPicture(t.shape.size);
-  std::vector<std::unique_ptr<TSizedRun>> runs(ThreadCount(t));
-  // Frames side by side each evaluate on one thread; a lone frame on all.
-  const int evaluators = runs.size() > 1 ? 1 : t.threads;
-  for (auto& run : runs)
-    run = std::make_unique<TSizedRun>(t.shape, TSizedRun::Facets::Own, evaluators);
+  std::vector<std::unique_ptr<TRenderer>> renderers(ThreadCount(t));
+  // Frames side by side each run on one thread; a lone frame on all.
+  const int threadsEach = renderers.size() > 1 ? 1 : t.threads;
+  for (auto& renderer : renderers) {
+    renderer = std::make_unique<TRenderer>(threadsEach);
+    renderer->Reserve(t.shape);
+  }
 
   FrameQueue queue(t, result);
-  queue.Start(static_cast<int>(runs.size()));
+  queue.Start(static_cast<int>(renderers.size()));
   {
     std::vector<std::jthread> threads;
-    for (auto& run : runs)
-      threads.emplace_back([&, r = run.get()] { PaintFrames(t, *r, result.frames, queue); });
+    for (auto& renderer : renderers)
+      threads.emplace_back([&, r = renderer.get()] { PaintFrames(t, *r, result.frames, queue); });
     queue.Watch(progress);
   }
   if (result.end != TTurntableResult::End::Painted) result.frames.clear();

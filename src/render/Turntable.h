@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "render/SizedRun.h"
+#include "render/Renderer.h"
 
 namespace panel {
 

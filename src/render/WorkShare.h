@@ -1,8 +1,8 @@
 #pragma once
 // Work split into parts that run side by side: how many parts are worth
-// starting, and the threads that run them. The parts are pure pieces whose
-// results are combined in a fixed order, so their number never changes a
-// result.
+// running, the shares of a range they take, and the threads that run them.
+// The parts are pure pieces whose results are combined in a fixed order,
+// so their number never changes a result.
 
 #include <condition_variable>
 #include <cstddef>
@@ -15,40 +15,56 @@
 
 namespace panel {
 
-// Parts for `items` pieces of work: `threads` (0: one per core), but no
-// more than one for every `perPart` items, so that small runs start none.
-int Parts(int threads, std::size_t items, std::size_t perPart);
+// A contiguous share of a range of items, [begin, end).
+struct TShare {
+  std::size_t begin = 0, end = 0;
+};
 
-// Helper threads for one step of a run, kept for all the work it hands
-// out: starting a thread for each piece would cost, besides the start, a
-// fresh stack and allocation arena to fault in every time.
+// Share `part` of [0, count) cut into `parts` contiguous shares, the same
+// size but for the last ones.
+TShare ShareOf(std::size_t count, int parts, int part);
+
+// Helper threads for every step of the runs of one renderer: started when
+// work first needs them and kept until the end, since starting a thread
+// for each piece would cost, besides the start, a fresh stack and
+// allocation arena to fault in every time.
 class TWorkers {
  public:
-  explicit TWorkers(int parts);  // starts parts - 1 helpers
-  ~TWorkers();                   // ends and joins them
+  explicit TWorkers(int threads = 0);  // at most `threads` parts (0: one per core)
+  ~TWorkers();                         // ends and joins the helpers
   TWorkers(const TWorkers&) = delete;
   TWorkers& operator=(const TWorkers&) = delete;
 
-  int Parts() const { return static_cast<int>(helpers_.size()) + 1; }
+  int Threads() const { return threads_; }
 
-  // Runs work(part) for every part, part 0 on this thread; returns when all
-  // have ended. An exception a part throws is thrown again here then, the
-  // lowest part's if several threw.
-  void Run(const std::function<void(int)>& work);
+  // Parts for `items` pieces of work: one a thread, but no more than one for
+  // every `perPart` items, so that small runs wake none.
+  int Parts(std::size_t items, std::size_t perPart) const;
+
+  // Runs work(part) for every part of `parts` (at most Threads()), part 0 on
+  // this thread; returns when all have ended. An exception a part throws is
+  // thrown again here then, the lowest part's if several threw.
+  void Run(int parts, const std::function<void(int)>& work);
+
+  // Runs work(part, share) for each share of [0, count) cut into `parts`.
+  void Share(int parts, std::size_t count, const std::function<void(int, TShare)>& work);
 
  private:
-  void Serve(int part);
+  // Runs part `part` of every round after round `done` that has one.
+  void Serve(int part, std::uint64_t done);
   // Runs one part, keeping what it throws.
   void RunPart(const std::function<void(int)>& work, int part) noexcept;
 
+  int threads_;
   std::mutex mutex_;
   std::condition_variable started_, finished_;
   const std::function<void(int)>* work_ = nullptr;
+  int parts_ = 1;            // this round's
   std::uint64_t round_ = 0;  // counts the calls of Run
   int running_ = 0;          // helpers still on this round's work
   bool ending_ = false;
   std::vector<std::exception_ptr> thrown_;  // by part, this round
-  std::vector<std::thread> helpers_;
+  std::vector<std::thread> helpers_;        // helper k runs part k + 1
 };
 
 }  // namespace panel

@@ -230,6 +230,30 @@ TEST(Program, AnyNumberOfThreadsGivesTheSamePictureAndFigures) {
   std::filesystem::remove_all(folder);
 }
 
+// The commands that draw nothing reserve no facet arrays: they run in an
+// address space of 12 MB, less than the arrays a drawing run works in.
+TEST(Program, CommandsThatDrawNothingRunInTwelveMegabytes) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+#else
+  const struct {
+    std::vector<std::string> args;
+    std::string said;
+  } cases[] = {{{"--version"}, "tessaline 0.1\n"}, {{"eval", "1"}, "1\n"}};
+  for (const auto& c : cases) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const Ran run = Program(c.args, ends[1], {}, 0, 12000u << 10);
+    close(ends[1]);
+    char said[64] = {};
+    ASSERT_GE(read(ends[0], said, sizeof said - 1), 0);
+    close(ends[0]);
+    EXPECT_EQ(Exit(run), 0) << c.args[0] << (WIFSIGNALED(run.status) ? ": ended by a signal" : "");
+    EXPECT_EQ(std::string(said), c.said) << c.args[0];
+  }
+#endif
+}
+
 // Memory that cannot be had is a message and exit status 1, not an abort.
 TEST(Program, OutOfMemoryIsAMessage) {
 #ifdef __SANITIZE_ADDRESS__

@@ -26,18 +26,18 @@ void PlainQuicksort(std::vector<std::pair<float, int>>& a, int L, int R) {
 // Sorts `keys` with both and compares the resulting order of the entries.
 void ExpectSameOrder(const std::vector<float>& keys) {
   std::vector<std::pair<float, int>> expected;
+  std::vector<panel::TFacet> list(keys.size());
   for (int k = 0; k < static_cast<int>(keys.size()); ++k) {
-    panel::DrawList[k] = panel::TFacet{};
-    panel::DrawList[k].Depth = keys[k];
-    panel::DrawList[k].Corner[0].x = k;  // identifies the entry
+    list[k].Depth = keys[k];
+    list[k].Corner[0].x = k;  // identifies the entry
     expected.emplace_back(keys[k], k);
   }
   const int n = static_cast<int>(keys.size());
   PlainQuicksort(expected, 0, n - 1);
-  panel::SortFacets(panel::DrawList, 0, n - 1);
+  panel::SortFacets(list.data(), 0, n - 1);
   for (int k = 0; k < n; ++k) {
-    ASSERT_EQ(panel::DrawList[k].Depth, expected[k].first) << k;
-    ASSERT_EQ(panel::DrawList[k].Corner[0].x, expected[k].second) << "entry order at " << k;
+    ASSERT_EQ(list[k].Depth, expected[k].first) << k;
+    ASSERT_EQ(list[k].Corner[0].x, expected[k].second) << "entry order at " << k;
   }
 }
 

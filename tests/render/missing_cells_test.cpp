@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ std::vector<Typed> UnitSquare(const char* z) {
 }
 
 struct Ran {
+  std::unique_ptr<panel::TRenderer> renderer;
   TRunOutcome outcome;
   graph3d::TViewState state;
   ui::TBitmap picture = testing_support::FreshPicture();
@@ -44,8 +46,8 @@ Ran Started(const std::vector<Typed>& typed, int threads) {
   for (const Typed& t : typed) texts[t.field] = t.text;
   Ran ran;
   panel::TRunPresentation none;
-  ran.outcome =
-      panel::RunStart(texts, ran.state, panel::ProgramBuffers(ran.picture), none, threads);
+  ran.renderer = std::make_unique<panel::TRenderer>(threads);
+  ran.outcome = ran.renderer->Run(texts, ran.state, ran.picture, none);
   return ran;
 }
 
@@ -148,7 +150,7 @@ TEST(MissingCells, EntriesBesideTheMissingLastRowAndColumnUseTheirOwnIntensity) 
   const Ran ran = Started(UnitSquare("sqrt(1.25-r)+sqrt(1.25-s)"), 2);
   ASSERT_EQ(ran.outcome.end, End::Painted);
   ASSERT_EQ(ran.outcome.missingCells, 13);  // row 6 and column 6
-  const panel::TFacetGrid& facets = panel::Facets;
+  const panel::TFacetGrid& facets = ran.renderer->Facets();
   for (int k = 0; k < 25; ++k) {
     const int i = 1 + k / 5, j = 1 + k % 5;
     const panel::TFacet e = panel::DrawListEntry(facets, 7, 7, k);

@@ -100,7 +100,8 @@ Painted Shared(const graph3d::TView& view, panel::TFacetGrid& facets, std::int32
   run.I = I;
   run.J = J;
   try {
-    panel::PaintSurface(view, {facets, list, picture}, run, recording, threads);
+    panel::TWorkers workers(threads);
+    panel::PaintSurface(view, {facets, list, picture}, run, recording, workers);
   } catch (const numeric::FloatFaultError& error) {
     out.fault = error.fault;
   }

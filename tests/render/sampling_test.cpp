@@ -100,7 +100,8 @@ Sampled Shared(const panel::TRunCodes& codes, TViewState state, panel::TFacetGri
   try {
     const panel::TGridCheck grid = panel::CheckGrid(state, 1, 1);
     EXPECT_EQ(grid.problem, graph3d::TMessage::None);
-    out.completed = panel::SampleGrid(codes, state, grid.corners, facets, out.run, threads);
+    panel::TWorkers workers(threads);
+    out.completed = panel::SampleGrid(codes, state, grid.corners, facets, out.run, workers);
   } catch (const numeric::FloatFaultError& error) {
     out.fault = error.fault;
   }

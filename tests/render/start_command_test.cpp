@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -48,9 +49,10 @@ TEST(StartCommand, CellCornersFollowTheSampledParameters) {
   Type(program, {{"EditRovX", "r"}, {"EditRovY", "s"}, {"EditRovZ", "0"}});
   program.Start();
   const graph3d::TDraw3D& v = program.View();
-  EXPECT_EQ(panel::Facets[1][1].Corner[0], (graph3d::TPoint3D{v.R1, v.S1, 0}));
-  EXPECT_EQ(panel::Facets[0][0].Corner[0], (graph3d::TPoint3D{v.R1 - v.DR, v.S1 - v.DS, 0}));
-  const panel::TFacet& f = panel::Facets[3][4];
+  const panel::TFacetGrid& Facets = program.Panel().Renderer().Facets();
+  EXPECT_EQ(Facets[1][1].Corner[0], (graph3d::TPoint3D{v.R1, v.S1, 0}));
+  EXPECT_EQ(Facets[0][0].Corner[0], (graph3d::TPoint3D{v.R1 - v.DR, v.S1 - v.DS, 0}));
+  const panel::TFacet& f = Facets[3][4];
   EXPECT_EQ(f.Corner[1].x, f.Corner[0].x);
   EXPECT_GT(f.Corner[1].y, f.Corner[0].y);
   EXPECT_GT(f.Corner[2].x, f.Corner[1].x);
@@ -60,16 +62,32 @@ TEST(StartCommand, CellCornersFollowTheSampledParameters) {
 TEST(StartCommand, FirstHalfOfTheRowsIsFlatAndTheRestInterpolated) {
   HeadlessProgram program;
   program.Start();
+  const panel::TFacetGrid& Facets = program.Panel().Renderer().Facets();
   for (int k = 0; k < 231; ++k) {
     const int i = 1 + k / 11, j = 1 + k % 11;
-    const panel::TFacet e = panel::DrawListEntry(panel::Facets, 23, 13, k);
-    const float own = panel::Facets[i][j].Shade[0];
+    const panel::TFacet e = panel::DrawListEntry(Facets, 23, 13, k);
+    const float own = Facets[i][j].Shade[0];
     const bool flat = k < 99;
     EXPECT_EQ(e.Shade[0], own);
-    EXPECT_EQ(e.Shade[1], flat ? own : panel::Facets[i][j + 1].Shade[0]) << k;
-    EXPECT_EQ(e.Shade[2], flat ? own : panel::Facets[i + 1][j + 1].Shade[0]) << k;
-    EXPECT_EQ(e.Shade[3], flat ? own : panel::Facets[i + 1][j].Shade[0]) << k;
+    EXPECT_EQ(e.Shade[1], flat ? own : Facets[i][j + 1].Shade[0]) << k;
+    EXPECT_EQ(e.Shade[2], flat ? own : Facets[i + 1][j + 1].Shade[0]) << k;
+    EXPECT_EQ(e.Shade[3], flat ? own : Facets[i + 1][j].Shade[0]) << k;
   }
+}
+
+// The renderer keeps the painting list the run painted: every inner cell
+// once, sorted by depth key.
+TEST(StartCommand, TheDrawListHoldsEveryInnerCellSortedByDepth) {
+  HeadlessProgram program;
+  program.Start();
+  const panel::TRenderer& renderer = program.Panel().Renderer();
+  std::vector<float> cells, listed;
+  for (int i = 1; i <= 21; ++i)
+    for (int j = 1; j <= 11; ++j) cells.push_back(renderer.Facets()[i][j].Depth);
+  for (int k = 0; k < 231; ++k) listed.push_back(renderer.DrawList()[k].Depth);
+  EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
+  std::sort(cells.begin(), cells.end());
+  EXPECT_EQ(listed, cells);
 }
 
 struct Stop {

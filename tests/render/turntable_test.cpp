@@ -62,13 +62,13 @@ TEST(Turntable, FramesAreTheRunsAtTheirAnglesForAnyNumberOfThreads) {
   ASSERT_EQ(one.frames.size(), 5u);
   ASSERT_EQ(two.frames.size(), 5u);
   ASSERT_EQ(three.frames.size(), 5u);
-  panel::TSizedRun run({64, 2});
+  panel::TRenderer renderer;
   for (int k = 0; k < 5; ++k) {
     panel::TPanelTexts texts = panel::DefaultTexts();
     texts[panel::field::EditAlfa] = panel::FrameAngle("85", k, 5);
     graph3d::TViewState state;
     ui::TBitmap alone;
-    ASSERT_EQ(run.Run(texts, state, alone).end, panel::TRunOutcome::End::Painted);
+    ASSERT_EQ(renderer.Run(texts, state, {64, 2}, alone).end, panel::TRunOutcome::End::Painted);
     EXPECT_EQ(Bytes(one.frames[k]), Bytes(alone)) << k;
     EXPECT_EQ(Bytes(two.frames[k]), Bytes(alone)) << k;
     EXPECT_EQ(Bytes(three.frames[k]), Bytes(alone)) << k;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -23,35 +24,79 @@ TEST(Parts, OnePerThreadButNoneForTooLittleWork) {
     int parts;
   };
   const Case cases[] = {
-      {4, 100, 1000, 1},   // too little work to start anyone
+      {4, 100, 1000, 1},   // too little work to wake anyone
       {4, 1000, 1000, 2},  // one more part for each further share
       {4, 100000, 1000, 4},
       {1, 100000, 1000, 1},
       {8, 3500, 1000, 4},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(panel::Parts(c.threads, c.items, c.perPart), c.parts)
+    EXPECT_EQ(panel::TWorkers(c.threads).Parts(c.items, c.perPart), c.parts)
         << c.threads << " threads, " << c.items << " items";
-  EXPECT_GE(panel::Parts(0, 1000000, 1), 1);  // 0: one per core
+  EXPECT_GE(panel::TWorkers(0).Threads(), 1);  // 0: one per core
 }
 
-// Every round runs each part once, and Run returns only when all of them
-// have finished: each part writes the round into its own slot, which must
-// be there as soon as Run returns.
-TEST(Workers, EveryPartRunsOnceEachRoundAndIsDoneWhenRunReturns) {
-  for (const int parts : {1, 2, 3, 8}) {
-    panel::TWorkers workers(parts);
-    ASSERT_EQ(workers.Parts(), parts);
-    std::vector<int> lastRound(parts, -1), runs(parts, 0);
+// The shares cover the range once, in order, each as large as the first
+// but for the last ones, which may be short or empty.
+TEST(Shares, CoverTheRangeInOrder) {
+  struct Case {
+    std::size_t count;
+    int parts;
+    std::vector<std::size_t> ends;
+  };
+  const Case cases[] = {
+      {10, 1, {10}}, {10, 3, {4, 8, 10}}, {9, 3, {3, 6, 9}}, {2, 4, {1, 2, 2, 2}}, {0, 2, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    std::size_t begin = 0;
+    for (int part = 0; part < c.parts; ++part) {
+      const panel::TShare share = panel::ShareOf(c.count, c.parts, part);
+      EXPECT_EQ(share.begin, begin) << c.count << " in " << c.parts << ", part " << part;
+      EXPECT_EQ(share.end, c.ends[part]) << c.count << " in " << c.parts << ", part " << part;
+      begin = share.end;
+    }
+  }
+}
+
+// Every round runs each of its parts once, whatever the rounds before it
+// asked for, and Run returns only when all of them have finished: each
+// part writes the round into its own slot, which must be there as soon as
+// Run returns; the parts beyond the round's are not run.
+TEST(Workers, EveryPartOfARoundRunsOnceAndIsDoneWhenRunReturns) {
+  for (const int threads : {1, 2, 3, 8}) {
+    panel::TWorkers workers(threads);
+    std::vector<int> lastRound(threads, -1), runs(threads, 0), expectedRuns(threads, 0);
     for (int round = 0; round < 300; ++round) {
-      workers.Run([&](int part) {
+      const int parts = 1 + (round * 7 + round / 3) % threads;  // rises and falls
+      workers.Run(parts, [&](int part) {
         ++runs[part];
         lastRound[part] = round;
       });
-      for (int part = 0; part < parts; ++part)
-        ASSERT_EQ(lastRound[part], round) << parts << " parts, part " << part;
+      for (int part = 0; part < threads; ++part) {
+        expectedRuns[part] += part < parts;
+        ASSERT_EQ(lastRound[part] == round, part < parts)
+            << threads << " threads, " << parts << " parts, part " << part;
+      }
     }
-    for (int part = 0; part < parts; ++part) EXPECT_EQ(runs[part], 300);
+    EXPECT_EQ(runs, expectedRuns) << threads << " threads";
+  }
+}
+
+// Share hands each part its share of the range: together they write every
+// item once.
+TEST(Workers, ShareGivesEveryItemToOnePart) {
+  panel::TWorkers workers(3);
+  for (const std::size_t count : {std::size_t{0}, std::size_t{5}, std::size_t{1000}}) {
+    std::vector<int> visits(count, 0);
+    std::vector<int> partOf(count, -1);
+    workers.Share(3, count, [&](int part, panel::TShare share) {
+      for (std::size_t n = share.begin; n < share.end; ++n) {
+        ++visits[n];
+        partOf[n] = part;
+      }
+    });
+    EXPECT_EQ(visits, std::vector<int>(count, 1)) << count;
+    EXPECT_TRUE(std::is_sorted(partOf.begin(), partOf.end())) << count;
   }
 }
 
@@ -61,7 +106,7 @@ TEST(Workers, WhatAPartThrowsIsThrownByRun) {
   panel::TWorkers workers(3);
   std::vector<int> ended(3, 0);
   try {
-    workers.Run([&](int part) {
+    workers.Run(3, [&](int part) {
       ended[part] = 1;
       if (part >= 1) throw std::runtime_error("part " + std::to_string(part));
     });
@@ -71,7 +116,7 @@ TEST(Workers, WhatAPartThrowsIsThrownByRun) {
   }
   EXPECT_EQ(ended, (std::vector<int>{1, 1, 1}));
   std::atomic<int> runs = 0;
-  EXPECT_NO_THROW(workers.Run([&](int) { ++runs; }));
+  EXPECT_NO_THROW(workers.Run(3, [&](int) { ++runs; }));
   EXPECT_EQ(runs, 3);
 }
 
@@ -80,8 +125,9 @@ TEST(LargeStorage, LargeBlocksStartOnAHugePageAndSmallOnesComeFromTheHeap) {
     panel::TLargeStorage storage(bytes);
     auto* first = static_cast<unsigned char*>(storage.Data());
     ASSERT_NE(first, nullptr);
-    if (bytes >= panel::kHugePage / 2)
+    if (bytes >= panel::kHugePage / 2) {
       EXPECT_EQ(reinterpret_cast<std::uintptr_t>(first) % panel::kHugePage, 0u) << bytes;
+    }
     std::memset(first, 0x5A, bytes);  // every byte is writable
     EXPECT_EQ(first[bytes - 1], 0x5A);
     // Moved, the storage is released once, by its new owner.

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "render/StartRun.h"
+#include "render/Renderer.h"
 
 namespace testing_support {
 
@@ -20,7 +20,7 @@ inline ui::TBitmap FreshPicture() {
 struct SameTextsRun {
   explicit SameTextsRun(const panel::TPanelTexts& texts) {
     panel::TRunPresentation headless;
-    outcome = panel::RunStart(texts, state, panel::ProgramBuffers(picture), headless);
+    outcome = panel::TRenderer().Run(texts, state, picture, headless);
   }
   ui::TBitmap picture = FreshPicture();
   graph3d::TViewState state;

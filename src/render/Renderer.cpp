@@ -1,0 +1,45 @@
+#include "render/Renderer.h"
+
+#include "image/BlockMeans.h"
+#include "render/SurfaceSteps.h"
+
+namespace panel {
+
+std::uint64_t RunBytes(TPictureShape shape) {
+  const std::uint64_t side = shape.Painted();
+  const std::uint64_t bitmaps = shape.antialias > 1 ? 1 : 0;
+  return sizeof(TFacetGrid) + sizeof(TDrawList) + bitmaps * side * side * 3;
+}
+
+ui::TBitmap NewPicture(int size) {
+  ui::TBitmap picture;
+  picture.SetPixelFormat(ui::PixelFormat::Bits24);
+  picture.SetWidth(size);
+  picture.SetHeight(size);
+  return picture;
+}
+
+TRenderer::TRenderer(int threads) : workers_(threads) {}
+
+TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,
+                           ui::TBitmap& picture, TRunPresentation& presentation) {
+  return RunStart(texts, state, {*facets_, *drawList_, picture}, presentation, workers_);
+}
+
+TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,
+                           TPictureShape shape, ui::TBitmap& picture) {
+  if (picture.Width() != shape.size || picture.Height() != shape.size)
+    picture = NewPicture(shape.size);
+  Reserve(shape);
+  const bool shrunk = shape.antialias > 1;
+  TRunPresentation headless;
+  const TRunOutcome run = Run(texts, state, shrunk ? large_ : picture, headless);
+  if (shrunk) ui::BlockMeans(large_, shape.antialias, picture);
+  return run;
+}
+
+void TRenderer::Reserve(TPictureShape shape) {
+  if (shape.antialias > 1 && large_.Width() != shape.Painted()) large_ = NewPicture(shape.Painted());
+}
+
+}  // namespace panel

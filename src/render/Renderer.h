@@ -1,0 +1,79 @@
+#pragma once
+// The engine's Start runs: a renderer holds what its runs work in, the
+// sampled grid, the painting list and the worker threads, and keeps them
+// from one run to the next. The window, the command line and each
+// turntable thread own one; renderers share nothing, so each may run on a
+// thread of its own.
+
+#include <cstdint>
+
+#include "render/Facets.h"
+#include "render/LargeArrays.h"
+#include "render/StartRun.h"
+#include "render/WorkShare.h"
+
+namespace panel {
+
+inline constexpr int kMinPictureSize = 16;
+inline constexpr int kMaxPictureSize = 8192;
+inline constexpr int kMaxAntialias = 4;
+// The largest side painted (size times antialias): its picture and the
+// picture it is shrunk into take 250 MB, which leaves room on a machine
+// with 2 GB.
+inline constexpr int kMaxPaintedSize = 8192;
+
+// The picture is size x size pixels; the run paints it at antialias times
+// that and each pixel is the mean of its antialias x antialias block.
+struct TPictureShape {
+  int size = 500;
+  int antialias = 1;
+  int Painted() const { return size * antialias; }
+};
+
+// The bytes a renderer's runs of this shape hold besides their picture:
+// facets, draw list and, when anti-aliased, the large picture.
+std::uint64_t RunBytes(TPictureShape shape);
+
+// A white 24-bit picture of size x size, as the view window prepares its own.
+ui::TBitmap NewPicture(int size);
+
+class TRenderer {
+ public:
+  // Reserves the facet arrays (throws std::bad_alloc); their pages are
+  // touched only as runs fill them. Each run's work is shared among
+  // `threads` (0: one per core); the outcome, the state and the picture are
+  // the same for any number.
+  explicit TRenderer(int threads = 0);
+
+  // The Start command: refuses a number edit that holds no number, with
+  // `state` and the picture untouched; reads the texts into `state` and the
+  // run's values, shows and clears `picture` at its own size, sets up
+  // window, view and light, compiles, samples and paints. A floating-point
+  // fault ends the run where it arises, with `state` and the picture as far
+  // as they were written.
+  TRunOutcome Run(const TPanelTexts& texts, graph3d::TViewState& state, ui::TBitmap& picture,
+                  TRunPresentation& presentation);
+
+  // The same, headless, for a picture of `shape`, which `picture` becomes:
+  // painted at the larger size and shrunk when anti-aliased, with the pixel
+  // mapping of the painted size. A message or fault leaves the picture as
+  // far as it got.
+  TRunOutcome Run(const TPanelTexts& texts, graph3d::TViewState& state, TPictureShape shape,
+                  ui::TBitmap& picture);
+
+  // Allocates now the large picture that runs of `shape` paint, so that a
+  // lack of memory shows before any work (throws std::bad_alloc).
+  void Reserve(TPictureShape shape);
+
+  // The sampled grid and the painting list as the last run left them.
+  const TFacetGrid& Facets() const { return *facets_; }
+  const TDrawList& DrawList() const { return *drawList_; }
+
+ private:
+  TLargeArray<TFacetGrid> facets_;
+  TLargeArray<TDrawList> drawList_;
+  TWorkers workers_;
+  ui::TBitmap large_;  // the painted picture of anti-aliased runs
+};
+
+}  // namespace panel
