@@ -83,9 +83,9 @@ TPointValues Evaluate(const TRunCodes& codes, graph3d::TVariables variables) {
 
 void EvaluateRange(const TRunCodes& codes, const graph3d::TViewState& state,
                    const TUnfilled<TPoint>& points, TUnfilled<TPointValues>& values,
-                   std::size_t begin, std::size_t end) {
+                   std::size_t begin, std::size_t end, const std::atomic<bool>* stop) {
   graph3d::TVariables variables = state.Variables();
-  for (std::size_t n = begin; n < end; ++n) {
+  for (std::size_t n = begin; n < end && !StopAsked(stop); ++n) {
     variables.R = points[n].r;
     variables.S = points[n].s;
     values.Fill(n, Evaluate(codes, variables));
@@ -95,7 +95,8 @@ void EvaluateRange(const TRunCodes& codes, const graph3d::TViewState& state,
 }  // namespace
 
 TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& state,
-                             std::size_t corners, int threads)
+                             std::size_t corners, int threads,
+                             const std::atomic<bool>* stop)
     : corners_(corners) {
   // 1. The walk, noting each corner's point and each point once.
   WalkPoints distinct(corners_, corners);
@@ -121,7 +122,7 @@ TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& 
   const std::size_t share = (count + workers.Parts() - 1) / workers.Parts();
   workers.Run([&](int part) {
     EvaluateRange(codes, state, distinct.Points(), points_, std::min(count, part * share),
-                  std::min(count, (part + 1) * share));
+                  std::min(count, (part + 1) * share), stop);
   });
 }
 

@@ -31,9 +31,9 @@ class TCornerValues {
   // Walks the grid on copies of R and S, evaluating nothing, over its
   // `corners` corners (a walk that faults is followed up to the corner
   // before); then evaluates each distinct point once, split over `threads`
-  // workers (0: one per core).
+  // workers (0: one per core). A set `stop` leaves the rest unevaluated.
   TCornerValues(const TRunCodes& codes, const graph3d::TViewState& state, std::size_t corners,
-                int threads);
+                int threads, const std::atomic<bool>* stop = nullptr);
 
   // The values at the n-th corner the walk visits.
   const TPointValues& Corner(std::size_t n) const { return points_[corners_[n]]; }

@@ -3,6 +3,7 @@
 // the view state and the buffers it paints through, and returns how it
 // ended. The panel shows a box from the outcome; the command line prints it.
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -67,6 +68,14 @@ struct TRunBuffers {
   ui::TBitmap& picture;
 };
 
+// Whether whoever started a run has asked it to stop. A run looks at its
+// flag between its steps, between points of the sampling and between
+// chunks of the painting, and returns at once when it is set: its outcome,
+// state and picture are then of no use and are dropped by the caller.
+inline bool StopAsked(const std::atomic<bool>* stop) {
+  return stop && stop->load(std::memory_order_relaxed);
+}
+
 // The program's facet arrays with the given picture.
 TRunBuffers ProgramBuffers(ui::TBitmap& picture);
 
@@ -76,9 +85,10 @@ TRunBuffers ProgramBuffers(ui::TBitmap& picture);
 // light, compiles, samples and paints. A floating-point fault ends the run where it arises,
 // with `state` and the picture as far as they were written. The formulas
 // are evaluated on `threads` workers (0: one per core); the outcome, the
-// state and the picture are the same for any number.
+// state and the picture are the same for any number. A set `stop` ends
+// the run at its next look (see StopAsked).
 TRunOutcome RunStart(const TPanelTexts& texts, graph3d::TViewState& state,
                      const TRunBuffers& buffers, TRunPresentation& presentation,
-                     int threads = 0);
+                     int threads = 0, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace panel

@@ -198,7 +198,7 @@ void PaintBand(const TUnfilled<TProjected>& projected, std::int32_t hi, std::int
 }  // namespace
 
 void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& run,
-                  TRunPresentation& presentation, int threads) {
+                  TRunPresentation& presentation, int threads, const std::atomic<bool>* stop) {
   run.N = std::max(0, run.I - 2) * std::max(0, run.J - 2);
   if (run.N == 0) return;
   AdviseHugePages(buffers.drawList, std::size_t(run.N) * sizeof(TFacet));
@@ -242,6 +242,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   ui::TBitmap& picture = buffers.picture;
   const int band = (picture.Height() + parts - 1) / parts;
   for (std::int32_t hi = run.N - 1; hi >= 0; hi -= kChunk) {
+    if (StopAsked(stop)) return;
     const std::int32_t lo = std::max(0, hi - kChunk + 1);
     workers.Run([&](int part) {
       PaintBand(projected, hi, lo, picture, {part * band, (part + 1) * band});

@@ -35,9 +35,10 @@ TGridCheck CheckGrid(const graph3d::TViewState& state, std::int32_t SegmR, std::
 // sampling goes on; in a painted cell it ends the sampling. Returns false
 // at a message (in the outcome, with the formula that met it). The formulas
 // are evaluated on `threads` workers (0: one per core), with the same
-// result for any number.
+// result for any number. A set `stop` ends the sampling early with false.
 bool SampleGrid(const TRunCodes& codes, graph3d::TViewState& state, std::size_t corners,
-                TFacetGrid& facets, TRunOutcome& outcome, int threads);
+                TFacetGrid& facets, TRunOutcome& outcome, int threads,
+                const std::atomic<bool>* stop = nullptr);
 
 // Squared distance from the eye, formed in extended precision and rounded
 // once to Single.
@@ -68,8 +69,10 @@ std::vector<TDepthKey> DrawListOrder(const TFacetGrid& facets, std::int32_t I, s
 // An entry with a corner behind the eye keeps its place in the list but is
 // not painted, and is counted in the outcome's behindEye.
 // The work is shared among `threads` (0: one per core), with the same
-// picture, repaints and fault for any number.
+// picture, repaints and fault for any number. A set `stop` ends the
+// painting between two chunks.
 void PaintSurface(const graph3d::TView& view, const TRunBuffers& buffers, TRunOutcome& outcome,
-                  TRunPresentation& presentation, int threads);
+                  TRunPresentation& presentation, int threads,
+                  const std::atomic<bool>* stop = nullptr);
 
 }  // namespace panel
