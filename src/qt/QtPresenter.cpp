@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPointer>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -54,15 +55,19 @@ class ProgressDialog : public ui::ProgressView {
     QObject::connect(dialog_, &QProgressDialog::canceled, dialog_, std::move(cancel));
     dialog_->show();
   }
+  // The dialog is gone already if its window went first.
   ~ProgressDialog() override {
+    if (!dialog_) return;
     dialog_->hide();
     dialog_->deleteLater();
   }
-  void Advance(int done) override { bar_->setValue(done); }
+  void Advance(int done) override {
+    if (dialog_) bar_->setValue(done);
+  }
   QProgressDialog& Dialog() { return *dialog_; }
 
  private:
-  QProgressDialog* dialog_;
+  QPointer<QProgressDialog> dialog_;
   QProgressBar* bar_;
 };
 
