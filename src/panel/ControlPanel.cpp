@@ -176,6 +176,10 @@ void TControl_Panel::ReportRun() {
 }
 
 void TControl_Panel::Exit(ui::TControl*) {
+  // The runs end first: a turntable being written is written whole, one
+  // still being painted writes nothing, and no temporary file stays.
+  runs_.Close();
+  saves_.Close();
   Draw3D->Hide();
   Application().Halt(0);
 }

@@ -20,12 +20,13 @@ void TRunContext::ToWindow(std::function<void()> task) const {
 TRunController::TRunController(ui::Presenter& presenter)
     : shared_(std::make_shared<TRunContext::TShared>()), worker_(presenter.NewWorker()) {}
 
-TRunController::~TRunController() {
+void TRunController::Close() {
   Stop();
   worker_.reset();  // waits for the run to see its flag
 }
 
 void TRunController::Start(TJob job) {
+  if (!worker_) return;  // closed
   Stop();
   stop_ = std::make_shared<std::atomic<bool>>(false);
   const unsigned number = ++shared_->latest;

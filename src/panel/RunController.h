@@ -41,8 +41,7 @@ class TRunController {
   using TJob = std::function<void(const TRunContext&)>;
 
   explicit TRunController(ui::Presenter& presenter);
-  // Stops the run in progress and waits for it to end.
-  ~TRunController();
+  ~TRunController() { Close(); }
   TRunController(const TRunController&) = delete;
   TRunController& operator=(const TRunController&) = delete;
 
@@ -52,6 +51,9 @@ class TRunController {
   void Stop();
   // A run has started whose tasks have not all reached the window yet.
   bool Running() const;
+  // Stops the run in progress and waits for it to end, say before the
+  // program ends at once; no run starts after.
+  void Close();
 
  private:
   std::shared_ptr<TRunContext::TShared> shared_;

@@ -183,16 +183,26 @@ TEST(ThreadedProgram, TurntableCancelWorksWhilePaintingAndEncoding) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
-TEST(ThreadedProgram, ClosingTheViewWindowDuringARunEndsTheProgramAtOnce) {
-  auto program = std::make_unique<HeadlessProgram>(true);
-  testing_support::TypeSlowSurface(program->Panel());
-  program->Start();
-  std::this_thread::sleep_for(100ms);
-  program->View().Close();
-  EXPECT_EQ(program->presenter.quitRequests, 1);
-  const auto closing = std::chrono::steady_clock::now();
-  program.reset();
-  EXPECT_LT(std::chrono::steady_clock::now() - closing, 2s);
+// Closing the view window ends the loop, and the program's end stops the
+// run; Exit stops the run before it ends the program.
+TEST(ThreadedProgram, ClosingOrExitDuringARunEndsTheProgramAtOnce) {
+  for (const bool exit : {false, true}) {
+    SCOPED_TRACE(exit ? "Exit" : "close");
+    auto program = std::make_unique<HeadlessProgram>(true);
+    testing_support::TypeSlowSurface(program->Panel());
+    program->Start();
+    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(program->Panel().Running());
+    const auto closing = std::chrono::steady_clock::now();
+    if (exit) {
+      EXPECT_THROW(program->Panel().Exit_Button->Click(), ui::HaltRequest);
+    } else {
+      program->View().Close();
+      EXPECT_EQ(program->presenter.quitRequests, 1);
+    }
+    program.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, 2s);
+  }
 }
 
 }  // namespace
