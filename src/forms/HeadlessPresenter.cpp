@@ -134,9 +134,4 @@ bool HeadlessPresenter::RunPostedUntil(const std::function<bool()>& done,
   return true;
 }
 
-std::size_t HeadlessPresenter::Waiting() {
-  const std::lock_guard lock(mutex_);
-  return posted_.size();
-}
-
 }  // namespace ui

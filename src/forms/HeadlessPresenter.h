@@ -53,8 +53,6 @@ class HeadlessPresenter : public Presenter {
   // Runs posted tasks as they arrive until `done` holds; false when it
   // still does not after `limit`.
   bool RunPostedUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
-  // How many posted tasks wait.
-  std::size_t Waiting();
   int Run() override { return 0; }
   void Quit() override { ++quitRequests; }
   [[noreturn]] void Halt(int code) override { throw HaltRequest{code}; }
