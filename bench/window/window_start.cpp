@@ -1,10 +1,12 @@
 // The largest Start in the view window, on Qt's offscreen platform, beside
-// the same run headless: the window adds its repaints, which it shows at
-// most once a screen frame.
+// the same run headless: the window's run goes to its worker and adds the
+// copies of the picture it shows at most once a screen frame; each
+// iteration lasts until the run's end has reached the window.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <cstdlib>
 
 #include "panel/ControlPanel.h"
@@ -35,7 +37,11 @@ void BM_WindowStart(benchmark::State& state) {
   ui::TApplication application(presenter);
   application.CreateForm(panel::Control_Panel);
   Largest(*panel::Control_Panel);
-  for (auto _ : state) panel::Control_Panel->Start_Button->Click();
+  for (auto _ : state) {
+    panel::Control_Panel->Start_Button->Click();
+    while (panel::Control_Panel->Running())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
   if (panel::Control_Panel->Run.end != panel::TRunOutcome::End::Painted)
     state.SkipWithError("the run stopped");
 }

@@ -11,6 +11,7 @@
 
 #include "numeric/FloatFault.h"
 #include "forms/Form.h"
+#include "forms/Worker.h"
 
 namespace ui {
 
@@ -23,14 +24,13 @@ struct MessageBox {
   std::string text;  // UTF-8
 };
 
-// A long task's progress on screen, with a way for the user to cancel it;
-// it goes from the screen when this object goes.
+// A long task's progress on screen, with a Cancel button; it goes from the
+// screen when this object goes.
 class ProgressView {
  public:
   virtual ~ProgressView() = default;
-  // Shows `done` steps finished and lets the user act in the meantime;
-  // false once the user has cancelled.
-  virtual bool Advance(int done) = 0;
+  // Shows `done` steps finished.
+  virtual void Advance(int done) = 0;
 };
 
 // One way of showing the forms: Qt windows, or nothing at all.
@@ -54,13 +54,17 @@ class Presenter {
   // `suggested`; nothing when the user cancels.
   virtual std::optional<std::string> AskSaveName(const std::string& suggested) = 0;
   // Shows the progress of a task of `total` steps, titled `title`, modal for
-  // the window of `owner`, until the returned view goes.
+  // the window of `owner`, until the returned view goes. A press of Cancel
+  // calls `cancel`, which may destroy the view.
   virtual std::unique_ptr<ProgressView> ShowProgress(TForm& owner, const std::string& title,
-                                                     int total) = 0;
+                                                     int total,
+                                                     std::function<void()> cancel) = 0;
   // Puts a copy of the picture on the clipboard as an image.
   virtual void CopyPicture(const TBitmap& picture) = 0;
   // Runs `task` from the message loop, after the events waiting now.
   virtual void Post(std::function<void()> task) = 0;
+  // A worker of its own for the caller's long work.
+  virtual std::unique_ptr<Worker> NewWorker() = 0;
   // Runs the message loop until Quit; returns the exit code.
   virtual int Run() = 0;
   virtual void Quit() = 0;

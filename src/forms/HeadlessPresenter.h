@@ -3,11 +3,16 @@
 // clipboard are recorded for the caller, repaints are counted, a save dialog
 // answers what the caller set, progress is recorded and cancelled where the
 // caller said, posted tasks wait until RunPosted, and the
-// message loop returns at once. The command line and most tests run the
-// program through it.
+// message loop returns at once. Long work runs at once on the caller's
+// thread, its results delivered before the call returns; or, when asked,
+// on threads of its own, its results posted. The command line and most
+// tests run the program through it.
 
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,12 +42,17 @@ class HeadlessPresenter : public Presenter {
   void ShowMessageBox(const MessageBox& box) override { boxes.push_back(box); }
   void Focus(TControl& control) override { focused = &control; }
   std::optional<std::string> AskSaveName(const std::string& suggested) override;
-  std::unique_ptr<ProgressView> ShowProgress(TForm& owner, const std::string& title,
-                                             int total) override;
+  std::unique_ptr<ProgressView> ShowProgress(TForm& owner, const std::string& title, int total,
+                                             std::function<void()> cancel) override;
   void CopyPicture(const TBitmap& picture) override { clipboard = picture; }
-  void Post(std::function<void()> task) override { posted.push_back(std::move(task)); }
+  // From any thread.
+  void Post(std::function<void()> task) override;
+  std::unique_ptr<Worker> NewWorker() override;
   // Runs the posted tasks, and those they post, until none waits.
   void RunPosted();
+  // Runs posted tasks as they arrive until `done` holds; false when it
+  // still does not after `limit`.
+  bool RunPostedUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
   int Run() override { return 0; }
   void Quit() override { ++quitRequests; }
   [[noreturn]] void Halt(int code) override { throw HaltRequest{code}; }
@@ -58,7 +68,16 @@ class HeadlessPresenter : public Presenter {
   // The user cancels a progress once it reaches this many steps.
   std::optional<int> cancelAt;
   std::optional<TBitmap> clipboard;
-  std::deque<std::function<void()>> posted;
+  // Workers made from now on run on threads of their own.
+  bool threads = false;
+
+ private:
+  // The next posted task, waiting for it until `until`; empty if none came.
+  std::function<void()> NextPosted(std::chrono::steady_clock::time_point until);
+
+  std::mutex mutex_;
+  std::condition_variable arrived_;
+  std::deque<std::function<void()>> posted_;
 };
 
 }  // namespace ui

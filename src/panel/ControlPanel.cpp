@@ -25,19 +25,38 @@ void MarkEdit(field::Field f, ui::TEdit& edit) {
   edit.SetHint(note);
 }
 
-// A Start run shown in the view window, its repaints paced to the screen.
+// A Start run on the worker shown in the view window: the window is shown,
+// and a copy of the picture as it stands is sent at most once a screen
+// frame, and always the last.
 class WindowPresentation : public TRunPresentation {
  public:
-  void Show() override { Draw3D->Show(); }
+  WindowPresentation(const TRunContext& run, const ui::TBitmap& picture)
+      : run_(run), picture_(picture) {}
+  void Show() override {
+    run_.ToWindow([] { Draw3D->Show(); });
+  }
   void Repaint(bool last) override {
-    if (pacer_.Due(last)) Draw3D->Image->Repaint();
+    if (!pacer_.Due(last)) return;
+    run_.ToWindow([shown = std::make_shared<const ui::TBitmap>(picture_)] {
+      Draw3D->Picture() = *shown;
+      Draw3D->Image->Repaint();
+    });
   }
 
  private:
+  const TRunContext& run_;
+  const ui::TBitmap& picture_;
   TRepaintPacer pacer_;
 };
 
 }  // namespace
+
+struct TControl_Panel::TRunCopy {
+  TPanelTexts texts;
+  graph3d::TViewState state;
+  ui::TBitmap picture;
+  TRunOutcome outcome;
+};
 
 TControl_Panel::TControl_Panel(ui::TApplication& application)
     : ui::TForm(application, "Control_Panel") {
@@ -107,24 +126,44 @@ void TControl_Panel::SetDraw3D(ui::TControl*) {
   Draw3D->Show();
 }
 
-void TControl_Panel::Plocha(ui::TControl*) {
-  WindowPresentation presentation;
-  Run = renderer_.Run(Texts(), *Draw3D, Draw3D->Picture(), presentation);
-  OfferPicture(Run.end == TRunOutcome::End::Painted);
-  ReportRun();
+void TControl_Panel::Launch(bool painting, std::function<void(TRunCopy&)> arrived) {
+  // A text that is not a number leaves the picture as it was: the copy.
+  auto copy = std::make_shared<TRunCopy>(TRunCopy{Texts(), *Draw3D, Draw3D->Picture(), {}});
+  runs_.Start([this, copy, painting, arrived = std::move(arrived)](const TRunContext& run) {
+    WindowPresentation shown(run, copy->picture);
+    TRunPresentation quiet;
+    copy->outcome = renderer_.Run(copy->texts, copy->state, copy->picture,
+                                  painting ? static_cast<TRunPresentation&>(shown) : quiet,
+                                  &run.StopFlag());
+    run.ToWindow([copy, arrived] { arrived(*copy); });
+  });
 }
 
-const TRunOutcome& TControl_Panel::RunQuietly() {
-  ui::TBitmap picture = Draw3D->Picture();  // its size; the run clears it
-  TRunPresentation quiet;
-  Run = renderer_.Run(Texts(), *Draw3D, picture, quiet);
-  // A run that fails keeps the last picture, and with it what is offered.
-  if (Run.end == TRunOutcome::End::Painted) {
-    Draw3D->Picture() = std::move(picture);
-    Draw3D->Image->Repaint();
-    OfferPicture(true);
-  }
-  return Run;
+void TControl_Panel::Take(const TRunCopy& copy) {
+  static_cast<graph3d::TViewState&>(*Draw3D) = copy.state;
+  Run = copy.outcome;
+}
+
+void TControl_Panel::Plocha(ui::TControl*) {
+  Launch(true, [this](TRunCopy& copy) {
+    Take(copy);
+    Draw3D->Picture() = std::move(copy.picture);
+    OfferPicture(Run.end == TRunOutcome::End::Painted);
+    ReportRun();
+  });
+}
+
+void TControl_Panel::RunQuietly(std::function<void()> then) {
+  Launch(false, [this, then = std::move(then)](TRunCopy& copy) {
+    Take(copy);
+    // A run that fails keeps the last picture, and with it what is offered.
+    if (Run.end == TRunOutcome::End::Painted) {
+      Draw3D->Picture() = std::move(copy.picture);
+      Draw3D->Image->Repaint();
+      OfferPicture(true);
+    }
+    then();
+  });
 }
 
 void TControl_Panel::ReportRun() {
@@ -137,6 +176,10 @@ void TControl_Panel::ReportRun() {
 }
 
 void TControl_Panel::Exit(ui::TControl*) {
+  // The runs end first: a turntable being written is written whole, one
+  // still being painted writes nothing, and no temporary file stays.
+  runs_.Close();
+  saves_.Close();
   Draw3D->Hide();
   Application().Halt(0);
 }

@@ -5,6 +5,7 @@
 #include "scene/Gallery.h"
 #include "panel/MouseSteering.h"
 #include "panel/PanelDesign.h"
+#include "panel/RunController.h"
 #include "render/Renderer.h"
 #include "render/StartRun.h"
 #include "forms/Application.h"
@@ -25,8 +26,13 @@ class TControl_Panel : public ui::TForm {
   // Every edit's text, as a Start run reads them.
   TPanelTexts Texts() const;
 
-  // How the latest Start run ended, with its figures.
+  // How the latest Start run whose end reached the window ended, with its
+  // figures.
   TRunOutcome Run;
+  // A Start, a mouse's run or a gallery entry is being painted.
+  bool Running() const { return runs_.Running(); }
+  // A turntable is being saved.
+  bool Saving() const { return saves_.Running(); }
 
   // Handlers.
   void Plocha(ui::TControl* Sender);
@@ -46,13 +52,29 @@ class TControl_Panel : public ui::TForm {
 
   // A Start run into a picture of its own that replaces the view window's
   // only when the run paints, with no box and no repaint before its end:
-  // the mouse's runs keep the last good picture on screen.
-  const TRunOutcome& RunQuietly();
+  // the mouse's runs keep the last good picture on screen. `then` follows
+  // on the window's thread when the run's end has reached Run; never for a
+  // run superseded before its end.
+  void RunQuietly(std::function<void()> then);
 
   // What the Start runs work in, as the last one left it.
   const TRenderer& Renderer() const { return renderer_; }
 
  private:
+  struct TRunCopy;
+  // Hands a Start run to the worker, on copies of the view state and the
+  // picture; `painting` shows the picture as it is painted. `arrived` takes
+  // the copies on the window's thread when the run ends.
+  void Launch(bool painting, std::function<void(TRunCopy&)> arrived);
+  // The view state and the outcome of a run that has ended are the
+  // window's.
+  void Take(const TRunCopy& copy);
+  // Paints, encodes and writes a turntable on the saves' worker, telling
+  // the progress each frame and the encoding.
+  void SaveTurntableRun(const TRunContext& run, const TPanelTexts& texts,
+                        const std::string& path);
+  // The turntable's progress goes, and its run with it.
+  void EndSaving();
   // Save picture, Copy picture and Save turntable are offered only while
   // the view shows a painted surface, not the picture a failed run cleared.
   void OfferPicture(bool painted);
@@ -65,6 +87,10 @@ class TControl_Panel : public ui::TForm {
   std::array<ui::TEdit*, field::kCount> edits_{};
   TMouseSteering steering_{*this};
   TRenderer renderer_;  // the Start runs' facets and threads
+  // Declared after what their runs' tasks use, so that they go first.
+  std::unique_ptr<ui::ProgressView> saving_;
+  TRunController runs_{Application().GetPresenter()};
+  TRunController saves_{Application().GetPresenter()};
 };
 
 // The one control panel of the program, set while it exists.

@@ -9,6 +9,7 @@ void TMouseSteering::Mouse(ui::TMouseAction action, int x, int y) {
   switch (action) {
     case ui::TMouseAction::Down:
       dragging_ = true;
+      runPending_ = false;
       lastFailed_ = false;
       startX_ = x;
       startY_ = y;
@@ -23,7 +24,7 @@ void TMouseSteering::Mouse(ui::TMouseAction action, int x, int y) {
       Drag(x, y);
       dragging_ = false;
       // The drag ended on a setting whose run already failed quietly.
-      if (!runWaits_ && lastFailed_) panel_.Plocha(nullptr);
+      if (!runPending_ && lastFailed_) panel_.Plocha(nullptr);
       break;
   }
 }
@@ -58,14 +59,13 @@ void TMouseSteering::Wheel(int notches) {
 }
 
 void TMouseSteering::RequestRun() {
-  if (runWaits_) return;
-  runWaits_ = true;
-  panel_.Application().Post([this] { RunLatest(); });
+  runPending_ = true;
+  panel_.RunQuietly([this] { Ran(); });
 }
 
-void TMouseSteering::RunLatest() {
-  runWaits_ = false;
-  lastFailed_ = panel_.RunQuietly().end != TRunOutcome::End::Painted;
+void TMouseSteering::Ran() {
+  runPending_ = false;
+  lastFailed_ = panel_.Run.end != TRunOutcome::End::Painted;
   // Outside a drag the failing setting is the one the user stays on.
   if (lastFailed_ && !dragging_) panel_.Plocha(nullptr);
 }

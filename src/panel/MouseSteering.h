@@ -1,10 +1,9 @@
 #pragma once
 // Turning and zooming the view with the mouse. Each drag step or wheel
-// notch writes the panel's texts at once and asks for a run; runs happen
-// one at a time from the message loop, so at most one waits behind the one
-// in progress and it reads the latest texts. The runs are quiet (see
-// TControl_Panel::RunQuietly); a drag that ends on a setting that fails,
-// or a zoom that fails, gets the ordinary Start with its box.
+// notch writes the panel's texts at once and starts a run of them, which
+// supersedes the run in progress: the latest position wins. The runs are
+// quiet (see TControl_Panel::RunQuietly); a drag that ends on a setting
+// that fails, or a zoom that fails, gets the ordinary Start with its box.
 
 #include <string>
 
@@ -23,15 +22,16 @@ class TMouseSteering {
 
  private:
   void Drag(int x, int y);
-  // Asks for a run of the texts as they will be then, unless one waits.
+  // Starts a quiet run of the texts as they are now.
   void RequestRun();
-  void RunLatest();
+  // The latest run's end has reached the panel.
+  void Ran();
 
   TControl_Panel& panel_;
   bool dragging_ = false;
   int startX_ = 0, startY_ = 0;
   std::string startAlfa_, startBeta_;
-  bool runWaits_ = false;
+  bool runPending_ = false;
   bool lastFailed_ = false;
 };
 

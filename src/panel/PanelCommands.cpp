@@ -22,6 +22,8 @@ constexpr const char* kCopy = "Copy picture";
 // window's picture, at the command line's frame rate.
 constexpr int kTurntableFrames = 36;
 constexpr TPictureShape kTurntableShape{500, 1};
+// The progress counts the frames painted, then the animation encoded.
+constexpr int kTurntableSteps = kTurntableFrames + 1;
 }  // namespace
 
 void TControl_Panel::SetCommands() {
@@ -68,28 +70,58 @@ void TControl_Panel::SaveTurntable(ui::TControl*) {
     return;
   }
   SetY2(this);  // as leaving x from, x to or y from would before Start
+  EndSaving();
+  saving_ = presenter.ShowProgress(*Draw3D, "Saving turntable", kTurntableSteps,
+                                   [this] { EndSaving(); });
+  saves_.Start([this, texts = Texts(), path = *path](const TRunContext& run) {
+    SaveTurntableRun(run, texts, path);
+  });
+}
+
+void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts& texts,
+                                      const std::string& path) {
+  const auto advance = [this, &run](int done) {
+    run.ToWindow([this, done] { saving_->Advance(done); });
+  };
+  const auto end = [this, &run](std::string error) {
+    run.ToWindow([this, error = std::move(error)] {
+      EndSaving();
+      if (!error.empty()) Application().ShowError(error);
+    });
+  };
   TTurntableResult result;
-  bool cancelled = false;  // also when the last frame was already painted
-  {
-    const std::unique_ptr<ui::ProgressView> progress =
-        presenter.ShowProgress(*Draw3D, "Saving turntable", kTurntableFrames);
-    result = RenderTurntable({Texts(), kTurntableFrames, kTurntableShape, 0},
-                             [&](int finished, int) {
-                               cancelled = !progress->Advance(finished);
-                               return !cancelled;
-                             });
+  try {
+    result = RenderTurntable({texts, kTurntableFrames, kTurntableShape, 0}, [&](int finished, int) {
+      advance(finished);
+      return !run.Stopped();
+    });
+  } catch (const std::bad_alloc&) {
+    return end("cannot save the turntable: out of memory");
   }
-  if (cancelled || result.end == TTurntableResult::End::Cancelled) return;
+  // A cancel stops here, also when the last frame was already painted.
+  if (run.Stopped() || result.end == TTurntableResult::End::Cancelled) return;
   if (result.end == TTurntableResult::End::Failed) {
-    Application().ShowError("frame " + std::to_string(result.failedFrame) + " (horizontal angle " +
-                            result.failedAngle + "): " + result.outcome.Text());
-    if (const std::optional<field::Field> f = MessageField(result.outcome, result.state))
-      edits_[*f]->SetFocus();
+    run.ToWindow([this, result = std::move(result)] {
+      EndSaving();
+      Application().ShowError("frame " + std::to_string(result.failedFrame) +
+                              " (horizontal angle " + result.failedAngle +
+                              "): " + result.outcome.Text());
+      if (const std::optional<field::Field> f = MessageField(result.outcome, result.state))
+        edits_[*f]->SetFocus();
+    });
     return;
   }
-  const cli::PictureWrite write =
-      cli::WriteEncoded(cli::EncodeAnimation(result.frames, cli::kDefaultFramesPerSecond), *path);
-  if (!write.written) Application().ShowError(write.error);
+  const cli::EncodedPicture encoded =
+      cli::EncodeAnimation(result.frames, cli::kDefaultFramesPerSecond);
+  advance(kTurntableSteps);
+  if (run.Stopped()) return;  // cancelled while encoding: nothing is written
+  const cli::PictureWrite write = cli::WriteEncoded(encoded, path);
+  end(write.written ? std::string() : write.error);
+}
+
+void TControl_Panel::EndSaving() {
+  saves_.Stop();
+  saving_.reset();
 }
 
 void TControl_Panel::CopyPicture(ui::TControl*) {

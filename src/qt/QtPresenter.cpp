@@ -11,10 +11,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -34,29 +36,64 @@ QFont ScreenFont(const ui::TFont& font) {
   return screen;
 }
 
-// A progress dialog modal for its window, shown at once: each step
-// repaints it and lets a press of Cancel through.
+// A progress dialog modal for its window, shown at once. Its bar is set
+// directly: the dialog's own setValue would run the event loop inside the
+// call. Cancel (or closing it) calls the caller's cancel, which may destroy
+// this view from inside the dialog's signal, so the dialog goes later.
 class ProgressDialog : public ui::ProgressView {
  public:
-  ProgressDialog(QWidget* window, const QString& title, int total)
-      : dialog_(title, QStringLiteral("Cancel"), 0, total, window) {
-    dialog_.setWindowTitle(title);
-    dialog_.setWindowModality(Qt::WindowModal);
-    dialog_.setMinimumDuration(0);
-    dialog_.setAutoClose(false);
-    dialog_.setAutoReset(false);
-    dialog_.setValue(0);
-    QCoreApplication::processEvents();
+  ProgressDialog(QWidget* window, const QString& title, int total, std::function<void()> cancel)
+      : dialog_(new QProgressDialog(title, QStringLiteral("Cancel"), 0, total, window)),
+        bar_(new QProgressBar(dialog_)) {
+    dialog_->setBar(bar_);
+    bar_->setRange(0, total);
+    bar_->setValue(0);
+    dialog_->setWindowTitle(title);
+    dialog_->setWindowModality(Qt::WindowModal);
+    dialog_->setAutoClose(false);
+    dialog_->setAutoReset(false);
+    QObject::connect(dialog_, &QProgressDialog::canceled, dialog_, std::move(cancel));
+    dialog_->show();
   }
-  bool Advance(int done) override {
-    dialog_.setValue(done);
-    QCoreApplication::processEvents();
-    return !dialog_.wasCanceled();
+  // The dialog is gone already if its window went first.
+  ~ProgressDialog() override {
+    if (!dialog_) return;
+    dialog_->hide();
+    dialog_->deleteLater();
   }
-  QProgressDialog& Dialog() { return dialog_; }
+  void Advance(int done) override {
+    if (dialog_) bar_->setValue(done);
+  }
+  QProgressDialog& Dialog() { return *dialog_; }
 
  private:
-  QProgressDialog dialog_;
+  QPointer<QProgressDialog> dialog_;
+  QProgressBar* bar_;
+};
+
+// A QThread taking the work in order through its own event loop; results
+// are queued to the application object, on the window's thread.
+class ThreadWorker : public ui::Worker {
+ public:
+  ThreadWorker() {
+    context_.moveToThread(&thread_);
+    thread_.start();
+  }
+  // Work still queued when the thread ends is dropped: its caller has gone.
+  ~ThreadWorker() override {
+    thread_.quit();
+    thread_.wait();
+  }
+  void Run(std::function<void()> work) override {
+    QMetaObject::invokeMethod(&context_, std::move(work), Qt::QueuedConnection);
+  }
+  void ToWindow(std::function<void()> task) override {
+    QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
+  }
+
+ private:
+  QThread thread_;
+  QObject context_;
 };
 
 }  // namespace
@@ -202,9 +239,10 @@ std::optional<std::string> QtPresenter::AskSaveName(const std::string& suggested
 }
 
 std::unique_ptr<ui::ProgressView> QtPresenter::ShowProgress(ui::TForm& owner,
-                                                            const std::string& title, int total) {
+                                                            const std::string& title, int total,
+                                                            std::function<void()> cancel) {
   QWidget* window = WidgetOf(owner);
-  auto progress = std::make_unique<ProgressDialog>(window, FromUtf8(title), total);
+  auto progress = std::make_unique<ProgressDialog>(window, FromUtf8(title), total, std::move(cancel));
   if (onProgressDialog) onProgressDialog(progress->Dialog());
   return progress;
 }
@@ -216,8 +254,10 @@ void QtPresenter::CopyPicture(const ui::TBitmap& picture) {
 }
 
 void QtPresenter::Post(std::function<void()> task) {
-  QTimer::singleShot(0, qApp, std::move(task));
+  QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
 }
+
+std::unique_ptr<ui::Worker> QtPresenter::NewWorker() { return std::make_unique<ThreadWorker>(); }
 
 int QtPresenter::Run() { return QApplication::exec(); }
 

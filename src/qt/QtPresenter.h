@@ -31,9 +31,11 @@ class QtPresenter : public ui::Presenter {
   void Focus(ui::TControl& control) override;
   std::optional<std::string> AskSaveName(const std::string& suggested) override;
   std::unique_ptr<ui::ProgressView> ShowProgress(ui::TForm& owner, const std::string& title,
-                                                 int total) override;
+                                                 int total, std::function<void()> cancel) override;
   void CopyPicture(const ui::TBitmap& picture) override;
+  // From any thread.
   void Post(std::function<void()> task) override;
+  std::unique_ptr<ui::Worker> NewWorker() override;
   int Run() override;
   void Quit() override;
   [[noreturn]] void Halt(int code) override;

@@ -85,9 +85,9 @@ TValueOr<graph3d::TPoint3D> Evaluate(const TRunCodes& codes, graph3d::TVariables
 
 void EvaluateRange(const TRunCodes& codes, const graph3d::TViewState& state,
                    const TUnfilled<TPoint>& points, TUnfilled<TValueOr<graph3d::TPoint3D>>& values,
-                   TShare share) {
+                   TShare share, const std::atomic<bool>* stop) {
   graph3d::TVariables variables = state.Variables();
-  for (std::size_t n = share.begin; n < share.end; ++n) {
+  for (std::size_t n = share.begin; n < share.end && !StopAsked(stop); ++n) {
     variables.R = points[n].r;
     variables.S = points[n].s;
     values.Fill(n, Evaluate(codes, variables));
@@ -97,7 +97,8 @@ void EvaluateRange(const TRunCodes& codes, const graph3d::TViewState& state,
 }  // namespace
 
 TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& state,
-                             std::size_t corners, TWorkers& workers)
+                             std::size_t corners, TWorkers& workers,
+                             const std::atomic<bool>* stop)
     : corners_(corners) {
   // 1. The walk, noting each corner's point and each point once.
   WalkPoints distinct(corners_, corners);
@@ -120,7 +121,7 @@ TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& 
   const std::size_t count = distinct.Count();
   points_ = TUnfilled<TValueOr<graph3d::TPoint3D>>(count);
   workers.Share(workers.Parts(count, kPointsPerWorker), count, [&](int, TShare share) {
-    EvaluateRange(codes, state, distinct.Points(), points_, share);
+    EvaluateRange(codes, state, distinct.Points(), points_, share, stop);
   });
 }
 

@@ -21,9 +21,9 @@ class TCornerValues {
   // Walks the grid on copies of R and S, evaluating nothing, over its
   // `corners` corners (a walk that faults is followed up to the corner
   // before); then evaluates each distinct point once, shared among
-  // `workers`.
+  // `workers`. A set `stop` leaves the rest unevaluated.
   TCornerValues(const TRunCodes& codes, const graph3d::TViewState& state, std::size_t corners,
-                TWorkers& workers);
+                TWorkers& workers, const std::atomic<bool>* stop = nullptr);
 
   // The values at the n-th corner the walk visits: x, y and z, evaluated
   // in that order up to the first message or fault (the stop's step is its

@@ -22,8 +22,9 @@ ui::TBitmap NewPicture(int size) {
 TRenderer::TRenderer(int threads) : workers_(threads) {}
 
 TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,
-                           ui::TBitmap& picture, TRunPresentation& presentation) {
-  return RunStart(texts, state, {*facets_, *drawList_, picture}, presentation, workers_);
+                           ui::TBitmap& picture, TRunPresentation& presentation,
+                           const std::atomic<bool>* stop) {
+  return RunStart(texts, state, {*facets_, *drawList_, picture}, presentation, workers_, stop);
 }
 
 TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,

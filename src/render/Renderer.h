@@ -50,9 +50,10 @@ class TRenderer {
   // run's values, shows and clears `picture` at its own size, sets up
   // window, view and light, compiles, samples and paints. A floating-point
   // fault ends the run where it arises, with `state` and the picture as far
-  // as they were written.
+  // as they were written. A set `stop` ends the run at its next look (see
+  // StopAsked).
   TRunOutcome Run(const TPanelTexts& texts, graph3d::TViewState& state, ui::TBitmap& picture,
-                  TRunPresentation& presentation);
+                  TRunPresentation& presentation, const std::atomic<bool>* stop = nullptr);
 
   // The same, headless, for a picture of `shape`, which `picture` becomes:
   // painted at the larger size and shrunk when anti-aliased, with the pixel

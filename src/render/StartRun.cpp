@@ -76,7 +76,8 @@ bool Stop(TRunOutcome& run, TMessage message) {
 
 // The steps in order; false when one ended the run with a message.
 bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffers,
-           TRunPresentation& presentation, TWorkers& workers, TRunOutcome& run) {
+           TRunPresentation& presentation, TWorkers& workers, const std::atomic<bool>* stop,
+           TRunOutcome& run) {
   run.stage = TRunStage::Reading;
   // A text that is not a number is refused before anything is written.
   if (const std::optional<field::Field> f = FirstNonNumber(texts)) {
@@ -87,6 +88,7 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
   presentation.Show();
   graph3d::ClearPicture(buffers.picture, {255, 255, 230});
 
+  if (StopAsked(stop)) return false;
   run.stage = TRunStage::SettingUp;
   SetUp(state, run, buffers.picture);
 
@@ -99,11 +101,12 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
   if (grid.problem != TMessage::None) return Stop(run, grid.problem);
 
   run.stage = TRunStage::Sampling;
-  if (!SampleGrid(codes, state, grid.corners, buffers.facets, run, workers))
+  if (!SampleGrid(codes, state, grid.corners, buffers.facets, run, workers, stop))
     return Stop(run, TMessage::None);
 
+  if (StopAsked(stop)) return false;
   run.stage = TRunStage::Painting;
-  PaintSurface(state, buffers, run, presentation, workers);
+  PaintSurface(state, buffers, run, presentation, workers, stop);
   run.stage = TRunStage::Done;
   return true;
 }
@@ -127,10 +130,11 @@ std::string TRunOutcome::Text() const {
 }
 
 TRunOutcome RunStart(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffers,
-                     TRunPresentation& presentation, TWorkers& workers) {
+                     TRunPresentation& presentation, TWorkers& workers,
+                     const std::atomic<bool>* stop) {
   TRunOutcome run;
   try {
-    Steps(texts, state, buffers, presentation, workers, run);
+    Steps(texts, state, buffers, presentation, workers, stop, run);
   } catch (const numeric::FloatFaultError& error) {
     run.end = TRunOutcome::End::Fault;
     run.fault = error.fault;

@@ -3,6 +3,7 @@
 // figures, and the moments a presentation shows. The panel shows a box
 // from the outcome; the command line prints it.
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -59,6 +60,14 @@ struct TRunOutcome {
   // that is not a number is named on a second line: Center Dist: "abc".
   std::string Text() const;
 };
+
+// Whether whoever started a run has asked it to stop. A run looks at its
+// flag between its steps, between points of the sampling and between
+// chunks of the painting, and returns at once when it is set: its outcome,
+// state and picture are then of no use and are dropped by the caller.
+inline bool StopAsked(const std::atomic<bool>* stop) {
+  return stop && stop->load(std::memory_order_relaxed);
+}
 
 // The facet arrays and the picture a run works on.
 struct TRunBuffers {

@@ -198,7 +198,8 @@ void PaintBand(const TUnfilled<TDrawn>& drawn, std::int32_t hi, std::int32_t lo,
 }  // namespace
 
 void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& run,
-                  TRunPresentation& presentation, TWorkers& workers) {
+                  TRunPresentation& presentation, TWorkers& workers,
+                  const std::atomic<bool>* stop) {
   run.N = std::max(0, run.I - 2) * std::max(0, run.J - 2);
   if (run.N == 0) return;
   AdviseHugePages(buffers.drawList, std::size_t(run.N) * sizeof(TFacet));
@@ -240,6 +241,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   // painting where drawing one triangle after the other would meet it.
   ui::TBitmap& picture = buffers.picture;
   for (std::int32_t hi = run.N - 1; hi >= 0; hi -= kChunk) {
+    if (StopAsked(stop)) return;
     const std::int32_t lo = std::max(0, hi - kChunk + 1);
     workers.Share(parts, picture.Height(), [&](int, TShare band) {
       PaintBand(drawn, hi, lo, picture,

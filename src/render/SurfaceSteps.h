@@ -15,10 +15,10 @@
 namespace panel {
 
 // The Start command on the given buffers, its work shared among `workers`
-// (see TRenderer::Run).
+// (see TRenderer::Run); a set `stop` ends it at its next look.
 TRunOutcome RunStart(const TPanelTexts& texts, graph3d::TViewState& state,
                      const TRunBuffers& buffers, TRunPresentation& presentation,
-                     TWorkers& workers);
+                     TWorkers& workers, const std::atomic<bool>* stop = nullptr);
 
 // The three compiled formulas, x, y and z.
 using TRunCodes = std::array<graph3d::TPostfixCode, 3>;
@@ -41,9 +41,11 @@ TGridCheck CheckGrid(const graph3d::TViewState& state, std::int32_t SegmR, std::
 // the last row and the last column) leaves that cell missing and the
 // sampling goes on; in a painted cell it ends the sampling. Returns false
 // at a message (in the outcome, with the formula that met it). The work is
-// shared among `workers`, with the same result for any number.
+// shared among `workers`, with the same result for any number. A set `stop`
+// ends the sampling early with false.
 bool SampleGrid(const TRunCodes& codes, graph3d::TViewState& state, std::size_t corners,
-                TFacetGrid& facets, TRunOutcome& outcome, TWorkers& workers);
+                TFacetGrid& facets, TRunOutcome& outcome, TWorkers& workers,
+                const std::atomic<bool>* stop = nullptr);
 
 // Squared distance from the eye, formed in extended precision and rounded
 // once to Single.
@@ -74,8 +76,9 @@ std::vector<TDepthKey> DrawListOrder(const TFacetGrid& facets, std::int32_t I, s
 // An entry with a corner behind the eye keeps its place in the list but is
 // not painted, and is counted in the outcome's behindEye.
 // The work is shared among `workers`, with the same picture, repaints and
-// fault for any number.
+// fault for any number. A set `stop` ends the painting between two chunks.
 void PaintSurface(const graph3d::TView& view, const TRunBuffers& buffers, TRunOutcome& outcome,
-                  TRunPresentation& presentation, TWorkers& workers);
+                  TRunPresentation& presentation, TWorkers& workers,
+                  const std::atomic<bool>* stop = nullptr);
 
 }  // namespace panel

@@ -1,5 +1,6 @@
-// The panel's desktop commands on the headless presentation: the mouse's
-// runs, Enter, the focus after a box, the gallery, save and copy.
+// The panel's desktop commands on the headless presentation, its runs done
+// at once: the mouse's runs, Enter, the focus after a box, the gallery,
+// save and copy.
 
 #include <gtest/gtest.h>
 
@@ -41,32 +42,6 @@ class DesktopCommands : public ::testing::Test {
   HeadlessProgram program;
 };
 
-TEST_F(DesktopCommands, ADragWritesTheAnglesAndRunsOnceForTheLatestPosition) {
-  struct Case {
-    int dx, dy;
-    const char *alfa, *beta;
-  };
-  const Case cases[] = {{40, 0, "65", "25"}, {-15, 30, "92.5", "40"}, {7, -300, "81.5", "-90"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
-    Panel().EditAlfa->SetText("85");
-    Panel().EditBeta->SetText("25");
-    program.presenter.repaints = 0;
-    Drag(c.dx, c.dy);
-    EXPECT_EQ(Panel().EditAlfa->Text(), c.alfa);
-    EXPECT_EQ(Panel().EditBeta->Text(), c.beta);
-    // Two moves, one run waiting: it paints the last position only, once.
-    EXPECT_EQ(program.presenter.posted.size(), 1u);
-    program.presenter.RunPosted();
-    Release(c.dx, c.dy);
-    EXPECT_TRUE(program.presenter.posted.empty());
-    EXPECT_EQ(program.presenter.repaints, 1);
-    const SameTextsRun expected(Panel().Texts());
-    EXPECT_TRUE(SamePixels(Image().Picture, expected.picture));
-    EXPECT_TRUE(program.presenter.boxes.empty());
-  }
-}
-
 // A drag from a low view across the horizontal angle 0 and the vertical
 // angle 0, up to the zenith and down to the nadir, paints at every position
 // and never shows a box.
@@ -86,13 +61,11 @@ TEST_F(DesktopCommands, ADragAcrossZeroAndToTheZenithOrNadirPaintsEverywhere) {
     Image().Mouse(ui::TMouseAction::Move, 100 + m.dx, 100 + m.dy);
     ASSERT_EQ(Panel().EditAlfa->Text(), m.alfa);
     ASSERT_EQ(Panel().EditBeta->Text(), m.beta);
-    program.presenter.RunPosted();
     EXPECT_EQ(Panel().Run.end, TRunOutcome::End::Painted) << Panel().Run.Text();
     EXPECT_TRUE(SamePixels(Image().Picture, SameTextsRun(Panel().Texts()).picture));
     EXPECT_FALSE(HeadlessProgram::AllPixels(Image().Picture, 255, 255, 230));
   }
   Release(moves[std::size(moves) - 1].dx, moves[std::size(moves) - 1].dy);
-  EXPECT_TRUE(program.presenter.posted.empty());
   EXPECT_TRUE(program.presenter.boxes.empty());
 }
 
@@ -101,7 +74,6 @@ TEST_F(DesktopCommands, AFailingRunDuringADragShowsNoBoxUntilTheDragEndsOnIt) {
   const ui::TBitmap good = Image().Picture;
   Panel().EditRovZ->SetText("ln(r-10)");
   Drag(10, 0);
-  program.presenter.RunPosted();
   EXPECT_EQ(Panel().Run.end, TRunOutcome::End::Message);
   EXPECT_TRUE(program.presenter.boxes.empty());
   EXPECT_TRUE(SamePixels(Image().Picture, good));  // the last good picture stays
@@ -118,7 +90,6 @@ TEST_F(DesktopCommands, AWheelNotchZoomsTheWindowAndYToFollows) {
   EXPECT_EQ(Panel().EditX2->Text(), "6.3");
   EXPECT_EQ(Panel().EditY1->Text(), "-6.3");
   EXPECT_EQ(Panel().EditY2->Text(), "6.30");
-  program.presenter.RunPosted();
   EXPECT_EQ(Panel().Run.end, TRunOutcome::End::Painted);
   EXPECT_TRUE(SamePixels(Image().Picture, SameTextsRun(Panel().Texts()).picture));
   Image().MouseWheel(-1);
@@ -148,7 +119,6 @@ TEST_F(DesktopCommands, TheMouseOnATextThatIsNotANumberEndsOnTheBox) {
   ASSERT_EQ(program.presenter.boxes.size(), 3u);
   EXPECT_EQ(program.presenter.boxes[2].text, "Chybne cislo\ny from: \"\"");
   EXPECT_EQ(program.presenter.focused, Panel().EditY1);
-  EXPECT_TRUE(program.presenter.posted.empty());  // no quiet run was asked for
 }
 
 TEST_F(DesktopCommands, EnterInAnEditLeavesItThenStarts) {
@@ -278,7 +248,6 @@ TEST_F(DesktopCommands, AStartThatFailsDisablesSaveAndCopyUntilAStartPaints) {
   ExpectOffered(true);
   Panel().EditRovZ->SetText("ln(r-10)");
   Drag(10, 0);
-  program.presenter.RunPosted();
   ExpectOffered(true);  // the last good picture is still shown
   Release(10, 0);
   ExpectOffered(false);  // the drag ended on the failing setting: its box, the cleared picture

@@ -62,10 +62,12 @@ TEST_F(TurntableSave, WaitsForTheFirstStartThenWritesTheCommandLinesBytes) {
   EXPECT_TRUE(program.presenter.boxes.empty()) << program.presenter.boxes[0].text;
   EXPECT_EQ(Panel().EditY2->Text(), "8.00");
   ASSERT_EQ(program.presenter.progress.size(), 1u);
+  // The frames painted, then one step for the encoding.
   const ui::ProgressRecord& shown = program.presenter.progress[0];
-  EXPECT_EQ(shown.total, 36);
-  ExpectCountedUpTo(shown.steps, 36);
-  EXPECT_EQ(shown.steps.back(), 36);
+  EXPECT_EQ(shown.total, 37);
+  ExpectCountedUpTo(shown.steps, 37);
+  EXPECT_EQ(shown.steps.back(), 37);
+  EXPECT_EQ(shown.steps[shown.steps.size() - 2], 36);
   EXPECT_TRUE(shown.closed);
 
   const std::string saved = (folder / "Spin.GIF").string();
@@ -84,10 +86,11 @@ TEST_F(TurntableSave, WaitsForTheFirstStartThenWritesTheCommandLinesBytes) {
   EXPECT_TRUE(bytes == testing_support::FileBytes(expected)) << "not the command line's GIF";
 }
 
-// Also a cancel as the last frame finishes: the user said no.
+// Also a cancel as the last frame finishes, or once the animation is
+// encoded but not yet written: the user said no.
 TEST_F(TurntableSave, ACancelWritesNothingAndShowsNothing) {
   program.Start();
-  for (int at : {5, 36}) {
+  for (int at : {5, 36, 37}) {
     SCOPED_TRACE(at);
     program.presenter.cancelAt = at;
     SaveAs("spin.gif");

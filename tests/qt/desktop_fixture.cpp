@@ -43,4 +43,13 @@ QLineEdit& DesktopTest::Retype(const ui::TEdit* edit, const char* text) {
   return line;
 }
 
+void DesktopTest::WaitForRuns() {
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !Panel().Running() && !Panel().Saving(); }, 60000));
+}
+
+void DesktopTest::ClickStart() {
+  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  WaitForRuns();
+}
+
 }  // namespace qt_test

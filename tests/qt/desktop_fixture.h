@@ -42,6 +42,11 @@ class DesktopTest : public ::testing::Test {
   QLineEdit& Edit(const ui::TEdit* edit) { return static_cast<QLineEdit&>(Widget(*edit)); }
   // Clicks into the edit and types `text` over the whole of its text.
   QLineEdit& Retype(const ui::TEdit* edit, const char* text);
+  // Runs the event loop until no run or turntable save is in progress, its
+  // end shown; fails the test if one still is after a minute.
+  void WaitForRuns();
+  // Clicks Start and waits for the run's end.
+  void ClickStart();
 
   QApplication& app_ = App();
   qt::QtPresenter presenter;

@@ -49,14 +49,14 @@ class DesktopToolsTest : public DesktopTest {
       if (step % 2 == 0) QCoreApplication::processEvents();
     }
     SendMouse(QEvent::MouseButtonRelease, from + by, Qt::LeftButton, Qt::NoButton);
-    QCoreApplication::processEvents();
+    WaitForRuns();
   }
   void Wheel(int eighths) {
     const QPoint at(250, 250);
     QWheelEvent event(at, Picture().mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&Picture(), &event);
-    QCoreApplication::processEvents();
+    WaitForRuns();
   }
   void Press(QWidget& window, QKeySequence keys) {
     window.activateWindow();
@@ -83,7 +83,7 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
   EXPECT_GE(MenuAction("Gallery")->menu()->actions().size(), 16);
   EXPECT_FALSE(MenuAction("Copy picture")->isEnabled());
   EXPECT_FALSE(MenuAction(QString::fromUtf8("Save turntable\xE2\x80\xA6"))->isEnabled());
-  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  ClickStart();
   EXPECT_TRUE(MenuAction("Copy picture")->isEnabled());
   EXPECT_TRUE(MenuAction(QString::fromUtf8("Save turntable\xE2\x80\xA6"))->isEnabled());
   EXPECT_EQ(MenuAction("Copy picture")->shortcut(), QKeySequence("Ctrl+C"));
@@ -106,10 +106,10 @@ TEST_F(DesktopToolsTest, AFailedStartGreysOutSaveAndCopyUntilAStartPaints) {
     ++dialogs;
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.reject(); });
   };
-  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  ClickStart();
   ExpectOffered(true);
   Panel().EditRovX->SetText("sqrt(r-9)");
-  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  ClickStart();
   ASSERT_EQ(boxes.size(), 1u);
   ExpectOffered(false);
   Press(ViewWindow(), QKeySequence("Ctrl+S"));
@@ -117,7 +117,7 @@ TEST_F(DesktopToolsTest, AFailedStartGreysOutSaveAndCopyUntilAStartPaints) {
   QCoreApplication::processEvents();
   EXPECT_EQ(dialogs, 0);
   Panel().EditRovX->SetText("sqrt(r+9)");
-  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  ClickStart();
   ExpectOffered(true);
   Press(ViewWindow(), QKeySequence("Ctrl+S"));
   EXPECT_EQ(dialogs, 1);
@@ -125,7 +125,7 @@ TEST_F(DesktopToolsTest, AFailedStartGreysOutSaveAndCopyUntilAStartPaints) {
 
 TEST_F(DesktopToolsTest, CtrlSInEitherWindowSavesWhatTheCommandLineWrites) {
   testing_support::TempFolder folder;
-  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  ClickStart();
   const SameTextsRun expected(Panel().Texts());
   struct Case {
     QWidget* window;
@@ -158,7 +158,7 @@ TEST_F(DesktopToolsTest, CtrlSInEitherWindowSavesWhatTheCommandLineWrites) {
 // the command line's bytes, and nothing at all once Cancel is pressed.
 TEST_F(DesktopToolsTest, SaveTurntableWritesTheCommandLinesGifAndCancelWritesNothing) {
   testing_support::TempFolder folder;
-  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  ClickStart();
   QString path;
   QString offered;
   presenter.onFileDialog = [&](QFileDialog& dialog) {
@@ -189,9 +189,10 @@ TEST_F(DesktopToolsTest, SaveTurntableWritesTheCommandLinesGifAndCancelWritesNot
 
   path = QString::fromStdString((folder / "spin.gif").string());
   save->trigger();
+  WaitForRuns();
   EXPECT_TRUE(offered.endsWith("/surface.gif")) << offered.toStdString();
   ASSERT_EQ(dialogs.size(), 1u);
-  EXPECT_EQ(dialogs[0].maximum, 36);
+  EXPECT_EQ(dialogs[0].maximum, 37);  // the frames, then the encoding
   EXPECT_EQ(dialogs[0].modality, Qt::WindowModal);
   EXPECT_EQ(dialogs[0].window, &ViewWindow());
   const std::string expected = (folder / "command-line.gif").string();
@@ -204,18 +205,20 @@ TEST_F(DesktopToolsTest, SaveTurntableWritesTheCommandLinesGifAndCancelWritesNot
   pressCancel = true;
   path = QString::fromStdString((folder / "cancelled.gif").string());
   save->trigger();
+  WaitForRuns();
   EXPECT_EQ(dialogs.size(), 2u);
   EXPECT_FALSE(std::filesystem::exists(path.toStdString()));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
   EXPECT_TRUE(boxes.empty());
-  EXPECT_TRUE(ViewWindow().findChildren<QProgressDialog*>().isEmpty());  // both closed
+  EXPECT_TRUE(QTest::qWaitFor(  // both closed
+      [this] { return ViewWindow().findChildren<QProgressDialog*>().isEmpty(); }));
 }
 
 TEST_F(DesktopToolsTest, CtrlCPutsThePictureOnTheClipboard) {
   QApplication::clipboard()->clear();
   Press(ViewWindow(), QKeySequence("Ctrl+C"));  // disabled: nothing yet
   EXPECT_TRUE(QApplication::clipboard()->image().isNull());
-  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  ClickStart();
   Press(ViewWindow(), QKeySequence("Ctrl+C"));
   const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_BGR888);
   ASSERT_EQ(copied.size(), QSize(500, 500));
@@ -243,14 +246,15 @@ TEST_F(DesktopToolsTest, ADragShowsExactlyWhatTheCommandLinePaintsForItsAngles) 
 }
 
 TEST_F(DesktopToolsTest, AFailingSettingDuringADragShowsItsBoxOnlyAtTheEnd) {
-  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  ClickStart();
   Panel().EditRovY->SetText("1/(s-s)");
   SendMouse(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
   SendMouse(QEvent::MouseMove, {120, 100}, Qt::NoButton, Qt::LeftButton);
-  QCoreApplication::processEvents();
+  WaitForRuns();
   EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Message);
   EXPECT_TRUE(boxes.empty());
   SendMouse(QEvent::MouseButtonRelease, {120, 100}, Qt::LeftButton, Qt::NoButton);
+  WaitForRuns();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, QString::fromUtf8("Dělení nulou"));
 }
@@ -272,6 +276,7 @@ TEST_F(DesktopToolsTest, EnterInAnEditRecomputesYToThenStarts) {
   ActivatePanel();
   QLineEdit& x2 = Retype(Panel().EditX2, "10");
   QTest::keyClick(&x2, Qt::Key_Return);
+  WaitForRuns();
   EXPECT_EQ(Edit(Panel().EditY2).text(), "10.00");
   EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted);
   EXPECT_TRUE(SamePixels(Shown(), SameTextsRun(Panel().Texts()).picture));
@@ -293,7 +298,7 @@ TEST_F(DesktopToolsTest, AfterAnErrorBoxTheEditConcernedHasTheFocusWithItsTextSe
   ActivatePanel();
   QLineEdit& z = Retype(Panel().EditRovZ, "2*sqrt(r-9)");
   Edit(Panel().EditSegmS).setFocus(Qt::MouseFocusReason);
-  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  ClickStart();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_TRUE(QTest::qWaitFor([&z] { return QApplication::focusWidget() == &z; }));
   EXPECT_EQ(z.selectedText(), "2*sqrt(r-9)");

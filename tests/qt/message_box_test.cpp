@@ -38,7 +38,7 @@ TEST_F(DesktopTest, BoxesShowTheirCaptionAndUtf8Text) {
 TEST_F(DesktopTest, FaultInStartIsReportedAndTheProgramGoesOn) {
   ActivatePanel();
   Retype(Panel().EditSegmR, "1e40");
-  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  ClickStart();
 
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, "Tessaline");
@@ -55,12 +55,12 @@ TEST_F(DesktopTest, FaultInStartIsReportedAndTheProgramGoesOn) {
 // focus with its text selected, and the picture is the one before.
 TEST_F(DesktopTest, ATextThatIsNotANumberIsNamedInTheBoxAndTakesTheFocus) {
   ActivatePanel();
-  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  ClickStart();
   ASSERT_TRUE(boxes.empty());
   const QImage painted = ViewWindow().grab().toImage();
   QLineEdit& dist = Retype(Panel().EditD, "abc");
   Edit(Panel().EditSegmS).setFocus(Qt::MouseFocusReason);
-  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  ClickStart();
 
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);

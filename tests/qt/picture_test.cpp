@@ -57,12 +57,15 @@ class PaintCounter : public QObject {
   }
 };
 
-TEST_F(DesktopTest, StartRepaintsThePictureBeforeItReturns) {
+// Start returns at once; the picture is shown while the run paints it.
+TEST_F(DesktopTest, StartRepaintsThePictureWhileItRuns) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&ViewWindow()));
   QWidget& image = Widget(*graph3d::Draw3D->Image);
   PaintCounter counter;
   image.installEventFilter(&counter);
-  Panel().Start_Button->Click();  // no event loop runs in between
+  Panel().Start_Button->Click();
+  EXPECT_EQ(counter.paints, 0);
+  WaitForRuns();
   image.removeEventFilter(&counter);
   EXPECT_TRUE(boxes.empty());
   EXPECT_GE(counter.paints, 1);
@@ -73,7 +76,7 @@ TEST_F(DesktopTest, StartRepaintsThePictureBeforeItReturns) {
 
 TEST_F(DesktopTest, ClickingStartPaintsTheSamePictureAsTheCommandLine) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&PanelWindow()));
-  QTest::mouseClick(&Widget(*Panel().Start_Button), Qt::LeftButton);
+  ClickStart();
   ASSERT_TRUE(boxes.empty());
   QImage kept(QString(TESSALINE_TEST_DATA) + "/golden/default.png");
   ASSERT_EQ(kept.size(), QSize(500, 500));

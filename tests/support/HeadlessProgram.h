@@ -2,6 +2,8 @@
 // A whole program on the headless presentation: the panel, created as at
 // start-up, and the view window it creates.
 
+#include <chrono>
+
 #include "panel/ControlPanel.h"
 #include "panel/Draw3D.h"
 #include "forms/HeadlessPresenter.h"
@@ -9,13 +11,24 @@
 namespace testing_support {
 
 struct HeadlessProgram {
-  HeadlessProgram() { application.CreateForm(panel::Control_Panel); }
+  // With `threads`, the runs go to workers of their own and their results
+  // wait for presenter.RunPosted or WaitForRuns.
+  explicit HeadlessProgram(bool threads = false) {
+    presenter.threads = threads;
+    application.CreateForm(panel::Control_Panel);
+  }
 
   panel::TControl_Panel& Panel() const { return *panel::Control_Panel; }
   graph3d::TDraw3D& View() const { return *graph3d::Draw3D; }
 
   // Presses Start.
   void Start() { Panel().Start_Button->Click(); }
+  // Runs what the runs send to the window until none is in progress; false
+  // when one still is after `limit`, which only catches a run that hangs.
+  bool WaitForRuns(std::chrono::milliseconds limit = std::chrono::seconds(60)) {
+    return presenter.RunPostedUntil([this] { return !Panel().Running() && !Panel().Saving(); },
+                                    limit);
+  }
 
   // Every pixel of a picture equals (red, green, blue).
   static bool AllPixels(const ui::TBitmap& picture, int red, int green, int blue) {

@@ -1,0 +1,208 @@
+// The run controller and the panel's runs on real threads: a newer run
+// supersedes the one in progress, what a superseded or stopped run sends
+// never reaches the window, the latest drag position wins, a turntable's
+// Cancel works while painting and while encoding, and closing the program
+// during a run ends it at once. Time limits here only catch a hang.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "panel/RunController.h"
+#include "support/HeadlessProgram.h"
+#include "support/SameTextsRun.h"
+#include "support/SlowSurface.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using panel::TRunContext;
+using panel::TRunController;
+using panel::TRunOutcome;
+using testing_support::HeadlessProgram;
+using testing_support::SamePixels;
+using testing_support::SameTextsRun;
+
+// A job that sends `number` to the window when it ends; with `untilStopped`
+// it first works until its flag is set, noting that it saw the flag.
+struct Jobs {
+  TRunController::TJob Job(int number, bool untilStopped = false) {
+    return [this, number, untilStopped](const TRunContext& run) {
+      started.fetch_add(1);
+      if (untilStopped) {
+        while (!run.Stopped()) std::this_thread::sleep_for(1ms);
+        sawStop.fetch_add(1);
+      }
+      run.ToWindow([this, number] { arrived.push_back(number); });
+    };
+  }
+  std::atomic<int> started{0}, sawStop{0};
+  std::vector<int> arrived;  // on the window's thread only
+};
+
+class RunControllerTest : public ::testing::Test {
+ protected:
+  RunControllerTest() { presenter.threads = true; }
+  bool Drain(TRunController& runs) {
+    return presenter.RunPostedUntil([&runs] { return !runs.Running(); }, 10s);
+  }
+  ui::HeadlessPresenter presenter;
+  Jobs jobs;
+};
+
+TEST_F(RunControllerTest, ANewerRunSupersedesTheRunningOneWhoseResultIsDropped) {
+  TRunController runs(presenter);
+  runs.Start(jobs.Job(1, true));
+  while (jobs.started.load() == 0) std::this_thread::sleep_for(1ms);  // it is running
+  EXPECT_TRUE(runs.Running());
+  runs.Start(jobs.Job(2));
+  ASSERT_TRUE(Drain(runs));
+  EXPECT_EQ(jobs.sawStop.load(), 1);
+  EXPECT_EQ(jobs.arrived, std::vector<int>{2});
+}
+
+TEST_F(RunControllerTest, AStoppedRunSendsNothingAndIsNoLongerRunning) {
+  TRunController runs(presenter);
+  runs.Start(jobs.Job(1, true));
+  runs.Stop();
+  EXPECT_FALSE(runs.Running());
+  // The job ends, having seen its flag, or never starts at all.
+  presenter.RunPostedUntil([this] { return jobs.sawStop.load() == jobs.started.load(); }, 10s);
+  runs.Start(jobs.Job(2));
+  ASSERT_TRUE(Drain(runs));
+  EXPECT_EQ(jobs.arrived, std::vector<int>{2});
+}
+
+TEST_F(RunControllerTest, GoingStopsTheRunAndWaitsForIt) {
+  {
+    TRunController runs(presenter);
+    runs.Start(jobs.Job(1, true));
+    while (jobs.started.load() == 0) std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_EQ(jobs.sawStop.load(), 1);
+  presenter.RunPosted();  // what it sent is dropped: its controller has gone
+  EXPECT_TRUE(jobs.arrived.empty());
+}
+
+TEST(RunControllerAtOnce, WithoutThreadsTheResultArrivesBeforeStartReturns) {
+  ui::HeadlessPresenter presenter;
+  TRunController runs(presenter);
+  Jobs jobs;
+  runs.Start(jobs.Job(7));
+  EXPECT_EQ(jobs.arrived, std::vector<int>{7});
+  EXPECT_FALSE(runs.Running());
+}
+
+class ThreadedPanel : public ::testing::Test {
+ protected:
+  panel::TControl_Panel& Panel() { return program.Panel(); }
+  ui::TImage& Image() { return *program.View().Image; }
+
+  HeadlessProgram program{true};
+};
+
+// A Start of about 20 seconds is superseded by a Start of the default
+// surface, which shows its own picture long before the first would end.
+TEST_F(ThreadedPanel, ASecondStartSupersedesALongOne) {
+  const panel::TPanelTexts defaults = Panel().Texts();
+  testing_support::TypeSlowSurface(Panel());
+  program.Start();
+  EXPECT_TRUE(Panel().Running());
+  std::this_thread::sleep_for(200ms);  // well into the sampling
+  program.presenter.RunPosted();
+  EXPECT_TRUE(Panel().Running());
+  for (int f = 0; f < panel::field::kCount; ++f)
+    Panel().FieldEdit(static_cast<panel::field::Field>(f))->SetText(defaults[f]);
+  const auto started = std::chrono::steady_clock::now();
+  program.Start();
+  ASSERT_TRUE(program.WaitForRuns(10s));
+  RecordProperty("superseded_ms", static_cast<int>((std::chrono::steady_clock::now() - started) / 1ms));
+  EXPECT_EQ(Panel().Run.end, TRunOutcome::End::Painted);
+  EXPECT_EQ(Panel().Run.I, 23);
+  EXPECT_TRUE(SamePixels(Image().Picture, SameTextsRun(defaults).picture));
+  EXPECT_TRUE(program.presenter.boxes.empty());
+}
+
+TEST_F(ThreadedPanel, TheLatestDragPositionWins) {
+  struct Case {
+    int dx, dy;
+    const char *alfa, *beta;
+  };
+  const Case cases[] = {{40, 0, "65", "25"}, {-15, 30, "92.5", "40"}, {7, -300, "81.5", "-90"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
+    Panel().EditAlfa->SetText("85");
+    Panel().EditBeta->SetText("25");
+    program.presenter.repaints = 0;
+    Image().Mouse(ui::TMouseAction::Down, 100, 100);
+    for (int step = 1; step <= 4; ++step)
+      Image().Mouse(ui::TMouseAction::Move, 100 + c.dx * step / 4, 100 + c.dy * step / 4);
+    Image().Mouse(ui::TMouseAction::Up, 100 + c.dx, 100 + c.dy);
+    EXPECT_EQ(Panel().EditAlfa->Text(), c.alfa);
+    EXPECT_EQ(Panel().EditBeta->Text(), c.beta);
+    ASSERT_TRUE(program.WaitForRuns());
+    // Only the last position's picture reached the window.
+    EXPECT_EQ(program.presenter.repaints, 1);
+    EXPECT_TRUE(SamePixels(Image().Picture, SameTextsRun(Panel().Texts()).picture));
+    EXPECT_TRUE(program.presenter.boxes.empty());
+  }
+}
+
+// Cancel as the fifth frame is counted, while the others are painted, or
+// as the last one is, while the animation is encoded: the dialog goes at
+// once and nothing is ever written.
+TEST(ThreadedProgram, TurntableCancelWorksWhilePaintingAndEncoding) {
+  testing_support::TempFolder folder;
+  auto program = std::make_unique<HeadlessProgram>(true);
+  program->Start();
+  ASSERT_TRUE(program->WaitForRuns());
+  for (int at : {5, 36}) {
+    SCOPED_TRACE(at);
+    program->presenter.cancelAt = at;
+    program->presenter.saveAnswer = (folder / "spin.gif").string();
+    program->View().Execute("Save turntable\xE2\x80\xA6");
+    ASSERT_TRUE(program->WaitForRuns());
+    const ui::ProgressRecord& shown = program->presenter.progress.back();
+    EXPECT_TRUE(shown.closed);
+    // Frames finishing together are counted as one step: no step came
+    // after the first that reached the cancel.
+    ASSERT_FALSE(shown.steps.empty());
+    EXPECT_GE(shown.steps.back(), at);
+    if (shown.steps.size() > 1) {
+      EXPECT_LT(shown.steps[shown.steps.size() - 2], at);
+    }
+    EXPECT_TRUE(program->presenter.boxes.empty());
+  }
+  program.reset();  // waits for the cancelled work to end
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+// Closing the view window ends the loop, and the program's end stops the
+// run; Exit stops the run before it ends the program.
+TEST(ThreadedProgram, ClosingOrExitDuringARunEndsTheProgramAtOnce) {
+  for (const bool exit : {false, true}) {
+    SCOPED_TRACE(exit ? "Exit" : "close");
+    auto program = std::make_unique<HeadlessProgram>(true);
+    testing_support::TypeSlowSurface(program->Panel());
+    program->Start();
+    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(program->Panel().Running());
+    const auto closing = std::chrono::steady_clock::now();
+    if (exit) {
+      EXPECT_THROW(program->Panel().Exit_Button->Click(), ui::HaltRequest);
+    } else {
+      program->View().Close();
+      EXPECT_EQ(program->presenter.quitRequests, 1);
+    }
+    program.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, 2s);
+  }
+}
+
+}  // namespace
