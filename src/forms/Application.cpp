@@ -38,13 +38,14 @@ void TApplication::Dispatch(const std::function<void()>& handler) {
   }
 }
 
-void TApplication::ShowFaultReport(numeric::FloatFault fault) {
-  presenter_.ShowMessageBox(
-      {MessageBox::Kind::FaultReport, title_, std::string(numeric::FaultText(fault))});
+void TApplication::ShowFaultReport(numeric::FloatFault fault, const std::string& detail) {
+  std::string text(numeric::FaultText(fault));
+  if (!detail.empty()) text.append("\n").append(detail);
+  presenter_.ShowMessageBox({MessageBox::Kind::FaultReport, title_, text});
 }
 
-void TApplication::ShowError(const std::string& text) {
-  presenter_.ShowMessageBox({MessageBox::Kind::Error, "Error", text});
+void TApplication::ShowError(const std::string& text, bool aligned) {
+  presenter_.ShowMessageBox({MessageBox::Kind::Error, "Error", text, aligned});
 }
 
 void TApplication::Post(std::function<void()> handler) {

@@ -22,6 +22,9 @@ struct MessageBox {
   Kind kind;
   std::string caption;
   std::string text;  // UTF-8
+  // Its lines after the first line up characters, as a caret under a
+  // formula does, so they are shown in a font of fixed pitch.
+  bool aligned = false;
 };
 
 // A long task's progress on screen, with a Cancel button; it goes from the
@@ -48,8 +51,10 @@ class Presenter {
   virtual void Repaint(TImage& image) = 0;
   // Shows a modal box and returns when the user has closed it.
   virtual void ShowMessageBox(const MessageBox& box) = 0;
-  // Gives a control the keyboard focus (see TControl::SetFocus).
-  virtual void Focus(TControl& control) = 0;
+  // Gives a control the keyboard focus (see TControl::SetFocus); an edit
+  // shows its text selected, or with `caret` its caret before that
+  // character and nothing selected.
+  virtual void Focus(TControl& control, std::optional<std::size_t> caret) = 0;
   // Asks in a modal dialog for the name of a picture file to save, offering
   // `suggested`; nothing when the user cancels.
   virtual std::optional<std::string> AskSaveName(const std::string& suggested) = 0;
@@ -99,9 +104,10 @@ class TApplication {
   // Runs an event handler; a floating-point fault ends it and is shown in
   // the default report, after which the program goes on.
   void Dispatch(const std::function<void()>& handler);
-  void ShowFaultReport(numeric::FloatFault fault);
+  // `detail`, when given, is a line of its own under the fault's text.
+  void ShowFaultReport(numeric::FloatFault fault, const std::string& detail = "");
   // The modal error box: caption "Error", error icon, one OK button.
-  void ShowError(const std::string& text);
+  void ShowError(const std::string& text, bool aligned = false);
   // Runs a handler later from the message loop (see Presenter::Post).
   void Post(std::function<void()> handler);
 

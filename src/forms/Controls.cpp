@@ -55,7 +55,11 @@ void TControl::Realign() {
       child->SetBounds(client.Left, client.Top, client.Width, client.Height);
 }
 
-void TControl::SetFocus() { form_->Application().GetPresenter().Focus(*this); }
+void TControl::SetFocus() { form_->Application().GetPresenter().Focus(*this, std::nullopt); }
+
+void TEdit::FocusAt(std::size_t character) {
+  Form().Application().GetPresenter().Focus(*this, character);
+}
 
 void TControl::Changed() { form_->Application().GetPresenter().ControlChanged(*this); }
 

@@ -5,6 +5,7 @@
 // Click() and Exit(), which run the handlers under the application's
 // fault report.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -125,6 +126,9 @@ class TEdit : public TControl {
   TNotifyEvent OnEnter;
   void Enter();
   void SetText(std::string text);
+  // Gives the edit the keyboard focus with its caret before `character`
+  // (counted in characters, not bytes) and nothing selected.
+  void FocusAt(std::size_t character);
   // A marked edit is shown tinted: its text deserves a second look.
   bool Marked() const { return marked_; }
   void SetMarked(bool marked);

@@ -40,7 +40,10 @@ class HeadlessPresenter : public Presenter {
   void ControlChanged(TControl&) override {}
   void Repaint(TImage& image) override;
   void ShowMessageBox(const MessageBox& box) override { boxes.push_back(box); }
-  void Focus(TControl& control) override { focused = &control; }
+  void Focus(TControl& control, std::optional<std::size_t> caret) override {
+    focused = &control;
+    focusedCaret = caret;
+  }
   std::optional<std::string> AskSaveName(const std::string& suggested) override;
   std::unique_ptr<ProgressView> ShowProgress(TForm& owner, const std::string& title, int total,
                                              std::function<void()> cancel) override;
@@ -62,6 +65,7 @@ class HeadlessPresenter : public Presenter {
   int quitRequests = 0;
   std::function<void(TImage&)> onRepaint;  // called at each repaint, if set
   TControl* focused = nullptr;
+  std::optional<std::size_t> focusedCaret;  // nothing: its text selected
   std::optional<std::string> saveAnswer;  // what the save dialog answers
   std::vector<std::string> saveSuggestions;  // every name the dialog offered
   std::vector<ProgressRecord> progress;  // every progress shown, oldest first

@@ -5,6 +5,8 @@
 
 #include "scene/EditNotes.h"
 #include "render/MessageField.h"
+#include "render/MessageOrigin.h"
+#include "scene/NumberCheck.h"
 #include "panel/RepaintPacer.h"
 #include "scene/UpperY.h"
 #include "panel/Draw3D.h"
@@ -149,7 +151,7 @@ void TControl_Panel::Plocha(ui::TControl*) {
     Take(copy);
     Draw3D->Picture() = std::move(copy.picture);
     OfferPicture(Run.end == TRunOutcome::End::Painted);
-    ReportRun();
+    ReportRun(copy.texts);
   });
 }
 
@@ -166,13 +168,36 @@ void TControl_Panel::RunQuietly(std::function<void()> then) {
   });
 }
 
-void TControl_Panel::ReportRun() {
+namespace {
+
+// Under the system's text, a line on where it arose and what it means, and
+// for a compiling stop the formula with a caret under the place.
+std::string WhereLines(const TMessageWhere& said) {
+  std::string lines = said.where;
+  if (!lines.empty() && !said.gloss.empty()) lines += ": ";
+  lines += said.gloss;
+  if (said.position) lines.append("\n").append(CaretLines(said.formula, *said.position, ""));
+  return lines;
+}
+
+}  // namespace
+
+void TControl_Panel::ReportRun(const TPanelTexts& texts) {
   if (Run.end == TRunOutcome::End::Painted) return;
-  if (Run.end == TRunOutcome::End::Message) Application().ShowError(Run.Text());
-  if (Run.end == TRunOutcome::End::Fault) Application().ShowFaultReport(Run.fault);
+  const TMessageWhere said = MessageWhere(Run, *Draw3D, texts);
+  const std::string where = WhereLines(said);
+  if (Run.end == TRunOutcome::End::Message)
+    Application().ShowError(Run.Text() + (where.empty() ? "" : "\n" + where),
+                            said.position.has_value());
+  if (Run.end == TRunOutcome::End::Fault) Application().ShowFaultReport(Run.fault, where);
   // Whatever the run left, the cleared picture at least, is what the view shows.
   Draw3D->Image->Repaint();
-  if (const std::optional<field::Field> f = MessageField(Run, *Draw3D)) edits_[*f]->SetFocus();
+  const std::optional<field::Field> f = MessageField(Run, *Draw3D);
+  if (!f) return;
+  // In a formula the caret goes where compiling stopped, or to the end: the
+  // next key goes on from there. A number is selected, to be typed over.
+  if (IsNumberField(*f)) return edits_[*f]->SetFocus();
+  edits_[*f]->FocusAt(said.position.value_or(CharacterCount(texts[*f], texts[*f].size())));
 }
 
 void TControl_Panel::Exit(ui::TControl*) {

@@ -80,7 +80,7 @@ class TControl_Panel : public ui::TForm {
   void OfferPicture(bool painted);
   // After a run: a box says why it stopped, the view shows the cleared
   // picture and the edit concerned takes the focus.
-  void ReportRun();
+  void ReportRun(const TPanelTexts& texts);
   // The view window's menu and the shortcuts of both windows.
   void SetCommands();
 

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QImage>
 #include <QFrame>
 #include <QLabel>
@@ -208,16 +209,26 @@ void QtPresenter::ShowMessageBox(const ui::MessageBox& box) {
   QMessageBox dialog(QMessageBox::Critical, FromUtf8(box.caption), FromUtf8(box.text),
                      QMessageBox::Ok);
   dialog.setTextFormat(Qt::PlainText);
+  if (box.aligned) dialog.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   if (onMessageBox) onMessageBox(dialog);
   dialog.exec();
 }
 
-void QtPresenter::Focus(ui::TControl& control) {
+void QtPresenter::Focus(ui::TControl& control, std::optional<std::size_t> caret) {
   QWidget* widget = WidgetOf(control);
   if (!widget) return;
   widget->window()->activateWindow();
   widget->setFocus(Qt::OtherFocusReason);
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
+  auto* edit = qobject_cast<QLineEdit*>(widget);
+  if (!edit) return;
+  if (!caret) return edit->selectAll();
+  edit->deselect();
+  // Qt counts UTF-16 units: a character beyond the first plane takes two.
+  const QString text = edit->text();
+  int unit = 0;
+  for (std::size_t c = 0; c < *caret && unit < text.size(); ++c)
+    unit += text.at(unit).isHighSurrogate() ? 2 : 1;
+  edit->setCursorPosition(unit);
 }
 
 std::optional<std::string> QtPresenter::AskSaveName(const std::string& suggested) {

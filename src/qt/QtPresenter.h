@@ -28,7 +28,7 @@ class QtPresenter : public ui::Presenter {
   void ControlChanged(ui::TControl& control) override;
   void Repaint(ui::TImage& image) override;
   void ShowMessageBox(const ui::MessageBox& box) override;
-  void Focus(ui::TControl& control) override;
+  void Focus(ui::TControl& control, std::optional<std::size_t> caret) override;
   std::optional<std::string> AskSaveName(const std::string& suggested) override;
   std::unique_ptr<ui::ProgressView> ShowProgress(ui::TForm& owner, const std::string& title,
                                                  int total, std::function<void()> cancel) override;

@@ -25,9 +25,9 @@ std::optional<field::Field> MessageField(const TRunOutcome& run,
     case TMessage::ZeroRange: return rEqual ? EditR2 : EditS2;
     case TMessage::NegativeCount: return rBackward ? EditSegmR : EditSegmS;
     case TMessage::TooManySegments:
-      // Rows are r, columns s; a count that cannot fit names its side.
-      return std::abs(static_cast<long long>(run.SegmR)) >= kGridRows - 1 ? EditSegmR
-                                                                           : EditSegmS;
+      // Rows are r, columns s; a count beyond the grid's names its side.
+      return std::abs(static_cast<long long>(run.SegmR)) > kGridRows - 3 ? EditSegmR
+                                                                          : EditSegmS;
     default: return std::nullopt;
   }
 }

@@ -47,8 +47,8 @@ TMessageWhere MessageWhere(const TRunOutcome& run, const graph3d::TViewState& st
                            const TPanelTexts& texts) {
   TMessageWhere said;
   if (run.end == TRunOutcome::End::Painted) return said;
-  if (run.end == TRunOutcome::End::Message) said.gloss = graph3d::MessageGloss(run.message);
   if (run.notANumber) return said;  // the message's own second line names the edit
+  if (run.end == TRunOutcome::End::Message) said.gloss = graph3d::MessageGloss(run.message);
   if (run.formula < 0) {
     if (run.end == TRunOutcome::End::Message) said.where = GridWhere(run, state, texts);
     return said;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -79,7 +81,9 @@ TEST_F(DesktopCommands, AFailingRunDuringADragShowsNoBoxUntilTheDragEndsOnIt) {
   EXPECT_TRUE(SamePixels(Image().Picture, good));  // the last good picture stays
   Release(10, 0);
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
-  EXPECT_EQ(program.presenter.boxes[0].text, "Nepřípustný argument logaritmu");
+  EXPECT_EQ(program.presenter.boxes[0].text,
+            "Nepřípustný argument logaritmu\n"
+            "z(r,s) at r = 0, s = 2.599999999998545: logarithm of a number not above 0");
   EXPECT_TRUE(HeadlessProgram::AllPixels(Image().Picture, 255, 255, 230));  // cleared
   EXPECT_EQ(program.presenter.focused, Panel().EditRovZ);
 }
@@ -154,6 +158,62 @@ TEST_F(DesktopCommands, AfterABoxTheEditConcernedHasTheFocus) {
     // The view shows what the run left: the cleared picture.
     EXPECT_GE(fresh.presenter.repaints, 1);
   }
+}
+
+// The box keeps the system's text as its first line; under it, where the
+// message arose and what it means, and for a compiling stop the formula with
+// a caret under the place, which is where the edit's caret then sits. A
+// formula that fails at a point puts the caret at its end; a number edit is
+// selected, to be typed over.
+TEST_F(DesktopCommands, TheBoxSaysWhereAndTheCaretGoesThere) {
+  struct Case {
+    field::Field edit;
+    const char* text;
+    const char* box;
+    bool aligned;
+    std::optional<std::size_t> caret;
+  };
+  const Case cases[] = {
+      {field::EditRovX, "sin(r)*(4+",
+       "Chybny vyraz\nx(r,s) at character 11: the formula breaks the rules of the formula "
+       "language\nsin(r)*(4+\n          ^",
+       true, 10},
+      {field::EditRovY, "2*čr",
+       "Chybny vyraz\ny(r,s) at character 3: the formula breaks the rules of the formula "
+       "language\n2*čr\n  ^",
+       true, 2},
+      {field::EditRovZ, "2*sqrt(-1-r)",
+       "Záporný argument odmocniny\nz(r,s) at r = 0, s = 2.599999999998545: square root of a "
+       "negative number",
+       false, 12},
+      {field::EditSegmR, "600",
+       "Příliš mnoho segmentů\nSegments in r: 600; the grid holds at most 498 × 98 segments "
+       "(steps r: 0.010466666666664726, s: 0.4040000000000873): too many segments",
+       false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    HeadlessProgram fresh;
+    fresh.Panel().FieldEdit(c.edit)->SetText(c.text);
+    fresh.Start();
+    ASSERT_EQ(fresh.presenter.boxes.size(), 1u);
+    EXPECT_EQ(fresh.presenter.boxes[0].text, c.box);
+    EXPECT_EQ(fresh.presenter.boxes[0].aligned, c.aligned);
+    EXPECT_EQ(fresh.presenter.focused, fresh.Panel().FieldEdit(c.edit));
+    EXPECT_EQ(fresh.presenter.focusedCaret, c.caret);
+  }
+}
+
+// A fault at a point of the grid says where under the fault's text.
+TEST_F(DesktopCommands, AFaultReportSaysWhereTheFormulaFaulted) {
+  Panel().EditRovY->SetText("fa(171*abs(r))");  // 171! overflows at r = 1
+  Panel().EditR2->SetText("6");
+  Panel().EditSegmR->SetText("6");
+  program.Start();
+  ASSERT_EQ(program.presenter.boxes.size(), 1u);
+  EXPECT_EQ(program.presenter.boxes[0].kind, ui::MessageBox::Kind::FaultReport);
+  EXPECT_EQ(program.presenter.boxes[0].text,
+            "Floating point overflow.\ny(r,s) at r = 1, s = 3.003999999998632");
 }
 
 TEST_F(DesktopCommands, EveryGalleryEntryFillsThePanelAndPaintsWithoutAMessage) {

@@ -256,7 +256,8 @@ TEST_F(DesktopToolsTest, AFailingSettingDuringADragShowsItsBoxOnlyAtTheEnd) {
   SendMouse(QEvent::MouseButtonRelease, {120, 100}, Qt::LeftButton, Qt::NoButton);
   WaitForRuns();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, QString::fromUtf8("Dělení nulou"));
+  EXPECT_TRUE(boxes[0].text.startsWith(QString::fromUtf8("Dělení nulou\ny(r,s) at r = ")))
+      << boxes[0].text.toStdString();
 }
 
 TEST_F(DesktopToolsTest, AWheelNotchTowardTheScreenZoomsIn) {
@@ -294,14 +295,31 @@ TEST_F(DesktopToolsTest, EnterOrSpaceOnAFocusedButtonPressesIt) {
   }
 }
 
-TEST_F(DesktopToolsTest, AfterAnErrorBoxTheEditConcernedHasTheFocusWithItsTextSelected) {
+// After the box the formula's edit has the focus with its caret where
+// compiling stopped, or at its end, and nothing selected: the next key goes
+// on from there instead of replacing the formula.
+TEST_F(DesktopToolsTest, AfterAnErrorBoxTheFormulasCaretSitsAtTheFailingPlace) {
   ActivatePanel();
+  QLineEdit& x = Retype(Panel().EditRovX, "sin(r)*(4+$");
+  Edit(Panel().EditSegmS).setFocus(Qt::MouseFocusReason);
+  ClickStart();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text.toStdString(),
+            "Chybny vyraz\nx(r,s) at character 11: the formula breaks the rules of the formula "
+            "language\nsin(r)*(4+$\n          ^");
+  EXPECT_TRUE(QTest::qWaitFor([&x] { return QApplication::focusWidget() == &x; }));
+  EXPECT_FALSE(x.hasSelectedText());
+  EXPECT_EQ(x.cursorPosition(), 10);
+  boxes.clear();
+
+  Retype(Panel().EditRovX, "sin(r)*(4+2*cos(s))");
   QLineEdit& z = Retype(Panel().EditRovZ, "2*sqrt(r-9)");
   Edit(Panel().EditSegmS).setFocus(Qt::MouseFocusReason);
   ClickStart();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_TRUE(QTest::qWaitFor([&z] { return QApplication::focusWidget() == &z; }));
-  EXPECT_EQ(z.selectedText(), "2*sqrt(r-9)");
+  EXPECT_FALSE(z.hasSelectedText());
+  EXPECT_EQ(z.cursorPosition(), z.text().size());
   // The view shows the cleared picture, not the surface before.
   EXPECT_EQ(ViewWindow().grab().toImage().pixelColor(250, 250), QColor(255, 255, 230));
 }

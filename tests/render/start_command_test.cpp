@@ -125,7 +125,10 @@ TEST(StartCommand, MessagesAndFaultsStopTheRunWithThePictureCleared) {
     EXPECT_EQ(program.presenter.boxes[0].kind, c.kind);
     EXPECT_EQ(program.presenter.boxes[0].caption,
               c.kind == ui::MessageBox::Kind::Error ? "Error" : "Tessaline");
-    EXPECT_EQ(program.presenter.boxes[0].text, c.text);
+    // The system's text is the box's first line; the lines under it say
+    // where (see the panel's tests).
+    const std::string& text = program.presenter.boxes[0].text;
+    EXPECT_EQ(text.substr(0, text.find('\n')), c.text);
     EXPECT_TRUE(Cleared(program)) << c.text;
     // Repainted once, after the box: the view shows the cleared picture,
     // not the surface before.
@@ -187,7 +190,8 @@ TEST(StartCommand, GridsBeyondTheArraysOrWithoutEndAreRefusedBeforeSampling) {
     if (!c.message.empty()) {
       ASSERT_EQ(program.presenter.boxes.size(), 1u);
       EXPECT_EQ(program.presenter.boxes[0].kind, ui::MessageBox::Kind::Error);
-      EXPECT_EQ(program.presenter.boxes[0].text, c.message);
+      const std::string& text = program.presenter.boxes[0].text;
+      EXPECT_EQ(text.substr(0, text.find('\n')), c.message);
       EXPECT_TRUE(Cleared(program));
     } else {
       EXPECT_TRUE(program.presenter.boxes.empty());
