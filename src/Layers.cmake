@@ -9,7 +9,7 @@ set(TESSALINE_LAYERS
   "formula:numeric"             # encoder, compiler, evaluator, builtins
   "geometry:numeric"            # vectors, view and light, projection
   "raster:numeric,image,geometry"  # lines and shaded triangles
-  "scene:numeric,formula,geometry"  # what a run is asked to draw: fields, gallery
+  "scene:numeric,terminal,formula,geometry"  # what a run is asked to draw: fields, gallery, scene text
   "render:numeric,image,formula,geometry,raster,scene"  # the Start run
   "imagefile:numeric,image,terminal"  # picture encodings and the safe writer
   "forms:numeric,image"         # the form layer: forms, controls, presenter
