@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -21,12 +22,27 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tessaline                  open the control panel and the view window\n"
+    "usage: tessaline [SCENE]          open the control panel and the view window, with\n"
+    "                                  a scene file (.tess) or a Tessaline PNG painted\n"
     "       tessaline render [OPTIONS] paint a surface headless (see render --help)\n"
     "       tessaline eval FORMULA     evaluate a formula (see eval --help)\n"
     "       tessaline presets          list the gallery's surfaces (render --preset NAME)\n"
     "       tessaline --version        print the program's version\n"
     "       tessaline -h, --help       print this usage\n";
+
+constexpr const char* kCommands[] = {"render", "eval", "presets"};
+
+// Whether the one word after the program's name is a scene for the desktop
+// program rather than a mistyped command: a file that is there, or a name
+// that ends as a scene's or a picture's.
+bool IsSceneWord(const std::string& word) {
+  if (word.empty() || word[0] == '-') return false;
+  for (const char* command : kCommands)
+    if (word == command) return false;
+  std::string lower = word;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return access(word.c_str(), F_OK) == 0 || lower.ends_with(".tess") || lower.ends_with(".png");
+}
 
 int RunCommand(const std::string& command, const std::vector<std::string>& args) {
   if (command == "render")
@@ -63,7 +79,7 @@ int CheckedStdout(int status) {
 
 int main(int argc, char** argv) {
   try {
-    if (argc == 1) return app::RunDesktop(argc, argv);
+    if (argc == 1 || (argc == 2 && IsSceneWord(argv[1]))) return app::RunDesktop(argc, argv);
     // A closed pipe is then a write error (EPIPE) reported like any other,
     // instead of a silent end of the program.
     std::signal(SIGPIPE, SIG_IGN);

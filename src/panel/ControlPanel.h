@@ -42,6 +42,10 @@ class TControl_Panel : public ui::TForm {
   void SaveTurntable(ui::TControl* Sender);
   // Fills every edit from a gallery entry, recomputes y to and presses Start.
   void ShowPreset(const TPreset& preset);
+  // The same from the scene at `path`, a scene file or a Tessaline PNG; a
+  // scene that cannot be read changes nothing and says why in a box, the
+  // keys left out are named in one.
+  void OpenScene(const std::string& path);
 
   // A Start run into a picture of its own that replaces the view window's
   // only when the run paints, with no box and no repaint before its end:

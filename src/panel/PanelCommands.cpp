@@ -8,6 +8,7 @@
 #include "panel/Draw3D.h"
 #include "imagefile/AnimationEncoding.h"
 #include "imagefile/PictureFile.h"
+#include "scenefile/SceneFiles.h"
 
 namespace panel {
 
@@ -54,7 +55,8 @@ void TControl_Panel::OfferPicture(bool painted) {
 void TControl_Panel::SavePicture(ui::TControl*) {
   const std::optional<std::string> path = Application().GetPresenter().AskSaveName("surface.png");
   if (!path) return;
-  const cli::PictureWrite write = cli::WritePicture(Draw3D->Picture(), *path);
+  const cli::PictureWrite write =
+      cli::WritePicture(Draw3D->Picture(), *path, ScenePictureText(Texts()));
   if (!write.written) Application().ShowError(write.error);
 }
 

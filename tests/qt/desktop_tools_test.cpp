@@ -21,6 +21,7 @@
 #include "imagefile/PictureEncoding.h"
 #include "qt/Widgets.h"
 #include "qt/desktop_fixture.h"
+#include "scenefile/SceneFiles.h"
 #include "support/CommandLineTurntable.h"
 #include "support/SameTextsRun.h"
 #include "support/TempFolder.h"
@@ -149,7 +150,9 @@ TEST_F(DesktopToolsTest, CtrlSInEitherWindowSavesWhatTheCommandLineWrites) {
     EXPECT_TRUE(offered.endsWith("/surface.png")) << offered.toStdString();
     std::ifstream file(path, std::ios::binary);
     const std::vector<unsigned char> saved{std::istreambuf_iterator<char>(file), {}};
-    EXPECT_EQ(saved, cli::EncodePicture(expected.picture, c.format).bytes);
+    EXPECT_EQ(saved, cli::EncodePicture(expected.picture, c.format,
+                                        panel::ScenePictureText(Panel().Texts()))
+                         .bytes);
   }
   EXPECT_TRUE(boxes.empty());
 }
