@@ -50,9 +50,14 @@ class Presenter {
   virtual void ShowMessageBox(const MessageBox& box) = 0;
   // Gives a control the keyboard focus (see TControl::SetFocus).
   virtual void Focus(TControl& control) = 0;
-  // Asks in a modal dialog for the name of a picture file to save, offering
-  // `suggested`; nothing when the user cancels.
+  // Asks in a modal dialog for the name of a file to save, offering
+  // `suggested` (a name, or a path whose folder the dialog opens in); its
+  // extension tells a picture, an animation and a scene apart. Nothing when
+  // the user cancels.
   virtual std::optional<std::string> AskSaveName(const std::string& suggested) = 0;
+  // Asks in a modal dialog for a scene file or a picture to open, starting
+  // in the folder of `near` (a path, or empty); nothing when the user cancels.
+  virtual std::optional<std::string> AskOpenName(const std::string& near) = 0;
   // Shows the progress of a task of `total` steps, titled `title`, modal for
   // the window of `owner`, until the returned view goes.
   virtual std::unique_ptr<ProgressView> ShowProgress(TForm& owner, const std::string& title,

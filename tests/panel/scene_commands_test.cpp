@@ -8,6 +8,7 @@
 
 #include "scene/UpperY.h"
 #include "scenefile/SceneFiles.h"
+#include "support/CommandRun.h"
 #include "support/HeadlessProgram.h"
 #include "support/SameTextsRun.h"
 #include "support/TempFolder.h"
@@ -81,6 +82,67 @@ TEST_F(SceneCommands, ASavedPictureOpensAsTheSceneItShows) {
   Panel().OpenScene(Path("shown.png"));
   EXPECT_EQ(Panel().Texts(), shown);
   EXPECT_TRUE(program.presenter.boxes.empty());
+}
+
+constexpr const char* kOpen = "Open\xE2\x80\xA6";
+constexpr const char* kSaveAs = "Save scene as\xE2\x80\xA6";
+
+TEST_F(SceneCommands, SaveSceneAsksOnceThenWritesToTheSameFileAndTheTitleFollows) {
+  EXPECT_EQ(program.View().Caption(), "Tessaline");
+  Panel().EditAlfa->SetText("50");
+  EXPECT_EQ(program.View().Caption(), "Tessaline");  // no scene yet, nothing to mark
+  program.presenter.saveAnswer = Path("s.tess");
+  program.View().Execute("Save scene");
+  EXPECT_EQ(program.presenter.saveSuggestions, std::vector<std::string>{"surface.tess"});
+  EXPECT_EQ(testing_support::FileBytes(Path("s.tess")), panel::WriteScene(Panel().Texts()));
+  EXPECT_EQ(program.View().Caption(), "s.tess \xE2\x80\x94 Tessaline");
+
+  Panel().EditAlfa->SetText("51");
+  EXPECT_EQ(program.View().Caption(), "*s.tess \xE2\x80\x94 Tessaline");
+  Panel().EditAlfa->SetText("50");  // back as saved
+  EXPECT_EQ(program.View().Caption(), "s.tess \xE2\x80\x94 Tessaline");
+  Panel().EditAlfa->SetText("52");
+  Panel().Execute("Save scene");  // the panel's shortcut too; no second dialog
+  EXPECT_EQ(program.presenter.saveSuggestions.size(), 1u);
+  EXPECT_EQ(panel::OpenScene(Path("s.tess")).texts[field::EditAlfa], "52");
+  EXPECT_EQ(program.View().Caption(), "s.tess \xE2\x80\x94 Tessaline");
+
+  program.presenter.saveAnswer = Path("t.tess");
+  program.View().Execute(kSaveAs);  // proposes the name used last
+  EXPECT_EQ(program.presenter.saveSuggestions.back(), Path("s.tess"));
+  EXPECT_EQ(program.View().Caption(), "t.tess \xE2\x80\x94 Tessaline");
+  EXPECT_TRUE(program.presenter.boxes.empty());
+}
+
+TEST_F(SceneCommands, OpenAsksNearTheLastSceneAndAPicturesSceneIsSavedBesideIt) {
+  const std::string picture = Path("shown.png");
+  Panel().EditBeta->SetText("44");
+  program.Start();
+  program.presenter.saveAnswer = picture;
+  Panel().Execute("Save picture\xE2\x80\xA6");
+  Panel().EditBeta->SetText("1");
+
+  program.presenter.openAnswer = picture;
+  program.View().Execute(kOpen);
+  EXPECT_EQ(Panel().EditBeta->Text(), "44");
+  EXPECT_EQ(program.View().Caption(), "shown.png \xE2\x80\x94 Tessaline");
+  Panel().Execute(kOpen);
+  EXPECT_EQ(program.presenter.openNear, (std::vector<std::string>{"", picture}));
+
+  // A picture is no scene file: Save scene asks, beside the picture.
+  program.presenter.saveAnswer = std::nullopt;
+  program.View().Execute("Save scene");
+  EXPECT_EQ(program.presenter.saveSuggestions.back(), Path("shown.tess"));
+  EXPECT_TRUE(program.presenter.boxes.empty());
+}
+
+TEST_F(SceneCommands, ASaveThatFailsSaysWhyAndKeepsTheTitle) {
+  program.presenter.saveAnswer = Path("missing/s.tess");
+  program.View().Execute("Save scene");
+  ASSERT_EQ(program.presenter.boxes.size(), 1u);
+  EXPECT_TRUE(program.presenter.boxes[0].text.starts_with("cannot write " + Path("missing/s.tess")))
+      << program.presenter.boxes[0].text;
+  EXPECT_EQ(program.View().Caption(), "Tessaline");
 }
 
 }  // namespace
