@@ -79,6 +79,9 @@ class TControl_Panel : public ui::TForm {
   // the .tess file Save scene writes (empty for a picture), and its texts.
   std::string scenePath_, sceneFile_;
   TPanelTexts sceneTexts_ = DefaultTexts();
+  // The texts the picture on screen was painted from: the scene a saved
+  // PNG carries, whatever was typed since.
+  TPanelTexts pictureTexts_;
   // What each save dialog proposes: the name and folder used last.
   std::string lastPicture_ = "surface.png", lastTurntable_ = "surface.gif",
               lastScene_ = "surface.tess";

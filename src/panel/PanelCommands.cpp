@@ -62,6 +62,7 @@ void TControl_Panel::SetCommands() {
 }
 
 void TControl_Panel::OfferPicture(bool painted) {
+  if (painted) pictureTexts_ = Texts();
   for (ui::TForm* form : {static_cast<ui::TForm*>(this), static_cast<ui::TForm*>(Draw3D)})
     for (const char* caption : {kSave, kTurntable, kCopy})
       form->SetCommandEnabled(caption, painted);
@@ -72,7 +73,7 @@ void TControl_Panel::SavePicture(ui::TControl*) {
   if (!path) return;
   lastPicture_ = *path;
   const cli::PictureWrite write =
-      cli::WritePicture(Draw3D->Picture(), *path, ScenePictureText(Texts()));
+      cli::WritePicture(Draw3D->Picture(), *path, ScenePictureText(pictureTexts_));
   if (!write.written) Application().ShowError(write.error);
 }
 

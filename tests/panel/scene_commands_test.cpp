@@ -74,6 +74,7 @@ TEST_F(SceneCommands, ASavedPictureOpensAsTheSceneItShows) {
   program.Start();
   panel::TPanelTexts shown = Panel().Texts();
   shown[field::EditY2] = "7.00";  // as leaving x from writes it
+  Panel().EditAlfa->SetText("34");  // typed, not painted: not the picture's scene
   program.presenter.saveAnswer = Path("shown.png");
   Panel().Execute("Save picture\xE2\x80\xA6");
   ASSERT_TRUE(program.presenter.boxes.empty());
