@@ -30,25 +30,40 @@ constexpr const char* kUsage =
     "       tessaline --version        print the program's version\n"
     "       tessaline -h, --help       print this usage\n";
 
-constexpr const char* kCommands[] = {"render", "eval", "presets"};
+using Command = int (*)(const std::vector<std::string>& args);
+
+// The commands by name.
+constexpr struct {
+  const char* name;
+  Command run;
+} kCommands[] = {
+    {"render",
+     [](const std::vector<std::string>& args) {
+       return cli::RunRenderCommand(args, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+     }},
+    {"eval", [](const std::vector<std::string>& args) {
+       return cli::RunEvalCommand(args, std::cout, std::cerr);
+     }},
+    {"presets", [](const std::vector<std::string>& args) {
+       return cli::RunPresetsCommand(args, std::cout, std::cerr);
+     }},
+};
 
 // Whether the one word after the program's name is a scene for the desktop
 // program rather than a mistyped command: a file that is there, or a name
 // that ends as a scene's or a picture's.
 bool IsSceneWord(const std::string& word) {
   if (word.empty() || word[0] == '-') return false;
-  for (const char* command : kCommands)
-    if (word == command) return false;
+  for (const auto& command : kCommands)
+    if (word == command.name) return false;
   std::string lower = word;
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return access(word.c_str(), F_OK) == 0 || lower.ends_with(".tess") || lower.ends_with(".png");
 }
 
 int RunCommand(const std::string& command, const std::vector<std::string>& args) {
-  if (command == "render")
-    return cli::RunRenderCommand(args, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
-  if (command == "eval") return cli::RunEvalCommand(args, std::cout, std::cerr);
-  if (command == "presets") return cli::RunPresetsCommand(args, std::cout, std::cerr);
+  for (const auto& known : kCommands)
+    if (command == known.name) return known.run(args);
   if ((command == "--help" || command == "-h") && args.empty()) {
     std::cout << kUsage;
     return 0;

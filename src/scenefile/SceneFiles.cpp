@@ -66,6 +66,10 @@ TSceneRead OpenScene(const std::string& path) {
 
 std::string SaveScene(const TPanelTexts& texts, const std::string& path) {
   const std::string scene = WriteScene(texts);
+  if (scene.size() > kMaxSceneBytes)  // it could not be opened again
+    return "cannot write " + cli::Shown(path) + ": the scene takes " +
+           std::to_string(scene.size()) + " bytes; a scene file holds at most " +
+           std::to_string(kMaxSceneBytes / 1024) + " KB";
   return cli::ReplaceFile(path, [&](int fd) { return cli::WriteAll(fd, scene.data(), scene.size()); });
 }
 

@@ -22,7 +22,8 @@ cli::PictureText ScenePictureText(const TPanelTexts& texts);
 TSceneRead OpenScene(const std::string& path);
 
 // Writes the scene through the safe writer (see ReplaceFile.h): the file is
-// whole or as it was. Returns "cannot write PATH: why", empty on success.
+// whole or as it was. A scene larger than a scene file may be is refused.
+// Returns "cannot write PATH: why", empty on success.
 std::string SaveScene(const TPanelTexts& texts, const std::string& path);
 
 }  // namespace panel

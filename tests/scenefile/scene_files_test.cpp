@@ -108,6 +108,15 @@ TEST_F(SceneFiles, ASaveThatCannotBeMadeSaysWhere) {
     EXPECT_TRUE(failure.starts_with("cannot write " + Path(name) + ": ")) << failure;
   }
   EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
+
+  // A scene that could not be opened again is not written.
+  TPanelTexts large = OddTexts();
+  large[field::EditRovX] = std::string(panel::kMaxSceneBytes, 'r');
+  EXPECT_EQ(panel::SaveScene(large, Path("large.tess")),
+            "cannot write " + Path("large.tess") + ": the scene takes " +
+                std::to_string(panel::WriteScene(large).size()) +
+                " bytes; a scene file holds at most 64 KB");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "large.tess"));
 }
 
 }  // namespace
