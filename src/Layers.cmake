@@ -9,13 +9,14 @@ set(TESSALINE_LAYERS
   "formula:numeric"             # encoder, compiler, evaluator, builtins
   "geometry:numeric"            # vectors, view and light, projection
   "raster:numeric,image,geometry"  # lines and shaded triangles
-  "scene:numeric,formula,geometry"  # what a run is asked to draw: fields, gallery
+  "scene:numeric,terminal,formula,geometry"  # what a run is asked to draw: fields, gallery, scene text
   "render:numeric,image,formula,geometry,raster,scene"  # the Start run
   "imagefile:numeric,image,terminal"  # picture encodings and the safe writer
+  "scenefile:numeric,image,terminal,formula,geometry,scene,imagefile"  # scenes on disk
   "forms:numeric,image"         # the form layer: forms, controls, presenter
-  "panel:numeric,image,formula,geometry,raster,scene,render,imagefile,forms,terminal"
-  "qt:numeric,image,scene,render,imagefile,forms,panel,terminal"
-  "cli:numeric,image,formula,geometry,raster,scene,render,imagefile,terminal"
+  "panel:numeric,image,formula,geometry,raster,scene,render,imagefile,scenefile,forms,terminal"
+  "qt:numeric,image,scene,render,imagefile,scenefile,forms,panel,terminal"
+  "cli:numeric,image,formula,geometry,raster,scene,render,imagefile,scenefile,terminal"
   "app:cli,terminal")
 
 # Sets `out` to the folders `layer` may use, itself first.

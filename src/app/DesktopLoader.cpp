@@ -29,9 +29,9 @@ std::string ProgramFolder() {
 
 int RunDesktop(int argc, char** argv) {
   const std::string folder = ProgramFolder();
-  // Beside the program in the build tree; in lib/tessaline when installed.
+  // Beside the program in the build tree; in libexec/tessaline when installed.
   const std::string candidates[] = {folder + "/" + kModule,
-                                    folder + "/../lib/tessaline/" + kModule};
+                                    folder + "/../libexec/tessaline/" + kModule};
   std::string problems;
   for (const std::string& path : candidates) {
     if (access(path.c_str(), R_OK) != 0) continue;

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -21,18 +22,48 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tessaline                  open the control panel and the view window\n"
+    "usage: tessaline [SCENE]          open the control panel and the view window, with\n"
+    "                                  a scene file (.tess) or a Tessaline PNG painted\n"
     "       tessaline render [OPTIONS] paint a surface headless (see render --help)\n"
     "       tessaline eval FORMULA     evaluate a formula (see eval --help)\n"
     "       tessaline presets          list the gallery's surfaces (render --preset NAME)\n"
     "       tessaline --version        print the program's version\n"
     "       tessaline -h, --help       print this usage\n";
 
+using Command = int (*)(const std::vector<std::string>& args);
+
+// The commands by name.
+constexpr struct {
+  const char* name;
+  Command run;
+} kCommands[] = {
+    {"render",
+     [](const std::vector<std::string>& args) {
+       return cli::RunRenderCommand(args, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+     }},
+    {"eval", [](const std::vector<std::string>& args) {
+       return cli::RunEvalCommand(args, std::cout, std::cerr);
+     }},
+    {"presets", [](const std::vector<std::string>& args) {
+       return cli::RunPresetsCommand(args, std::cout, std::cerr);
+     }},
+};
+
+// Whether the one word after the program's name is a scene for the desktop
+// program rather than a mistyped command: a file that is there, or a name
+// that ends as a scene's or a picture's.
+bool IsSceneWord(const std::string& word) {
+  if (word.empty() || word[0] == '-') return false;
+  for (const auto& command : kCommands)
+    if (word == command.name) return false;
+  std::string lower = word;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return access(word.c_str(), F_OK) == 0 || lower.ends_with(".tess") || lower.ends_with(".png");
+}
+
 int RunCommand(const std::string& command, const std::vector<std::string>& args) {
-  if (command == "render")
-    return cli::RunRenderCommand(args, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
-  if (command == "eval") return cli::RunEvalCommand(args, std::cout, std::cerr);
-  if (command == "presets") return cli::RunPresetsCommand(args, std::cout, std::cerr);
+  for (const auto& known : kCommands)
+    if (command == known.name) return known.run(args);
   if ((command == "--help" || command == "-h") && args.empty()) {
     std::cout << kUsage;
     return 0;
@@ -63,7 +94,7 @@ int CheckedStdout(int status) {
 
 int main(int argc, char** argv) {
   try {
-    if (argc == 1) return app::RunDesktop(argc, argv);
+    if (argc == 1 || (argc == 2 && IsSceneWord(argv[1]))) return app::RunDesktop(argc, argv);
     // A closed pipe is then a write error (EPIPE) reported like any other,
     // instead of a silent end of the program.
     std::signal(SIGPIPE, SIG_IGN);

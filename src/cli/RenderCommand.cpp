@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <optional>
 
@@ -22,6 +23,7 @@
 #include "cli/RunReport.h"
 #include "terminal/ShownText.h"
 #include "imagefile/TurntableFiles.h"
+#include "scenefile/SceneFiles.h"
 
 namespace cli {
 namespace {
@@ -32,15 +34,15 @@ using panel::field::Field;
 // The typed text of each field given on the command line.
 using GivenTexts = std::array<std::optional<std::string>, panel::field::kCount>;
 
-// The panel's texts, or a gallery entry's, with the given ones typed in.
-// Leaving x from, x to or y from recomputes y to for the square picture
-// painted, as the panel does for the user; a fault there ends the run before
-// Start, as its box would.
-std::optional<panel::TRunOutcome> TypeIn(const panel::TPreset* preset, const GivenTexts& given,
-                                         int painted, graph3d::TViewState& state,
-                                         TPanelTexts& texts) {
-  texts = preset ? panel::PresetTexts(*preset) : panel::DefaultTexts();
-  bool windowChanged = preset != nullptr;
+// The panel's texts, or those a run starts from (a gallery entry's or a
+// scene's), with the given ones typed in. Leaving x from, x to or y from
+// recomputes y to for the square picture painted, as the panel does for the
+// user; a fault there ends the run before Start, as its box would.
+std::optional<panel::TRunOutcome> TypeIn(const std::optional<TPanelTexts>& start,
+                                         const GivenTexts& given, int painted,
+                                         graph3d::TViewState& state, TPanelTexts& texts) {
+  texts = start ? *start : panel::DefaultTexts();
+  bool windowChanged = start.has_value();
   for (int f = 0; f < panel::field::kCount; ++f) {
     if (!given[f]) continue;
     texts[f] = *given[f];
@@ -85,8 +87,9 @@ void WarnOfZeroVariables(const GivenTexts& given, std::ostream& err) {
 }
 
 constexpr const char* kUsage =
-    "usage: tessaline render [--preset NAME] [--alfa TEXT] ... [--x FORMULA] [--size N]\n"
-    "                        [--antialias K] [--turntable N [--fps F]] [-o FILE] [--info]\n";
+    "usage: tessaline render [--preset NAME] [--scene FILE] [--alfa TEXT] ... [--x FORMULA]\n"
+    "                        [--size N] [--antialias K] [--turntable N [--fps F]] [-o FILE]\n"
+    "                        [--save-scene FILE.tess] [--info]\n";
 
 int UsageError(const std::string& problem, std::ostream& err) {
   err << "tessaline render: " << Shown(problem) << "\n" << kUsage;
@@ -152,8 +155,8 @@ WordRules RenderWords() {
     const std::string_view option = panel::FieldDesign(static_cast<Field>(f)).option;
     if (!option.empty()) rules.valueOptions.emplace_back(option);
   }
-  for (const char* option : {"--output", "--preset", "--size", "--antialias", "--turntable",
-                             "--fps", "--threads"})
+  for (const char* option : {"--output", "--preset", "--scene", "--save-scene", "--size",
+                             "--antialias", "--turntable", "--fps", "--threads"})
     rules.valueOptions.emplace_back(option);
   rules.flags = {"--info", "-h", "--help"};
   rules.shortOutput = "-o";
@@ -161,14 +164,16 @@ WordRules RenderWords() {
 }
 
 // What -o asks for, or the usage problem with it; empty when it is fine.
-std::string OutputProblem(const std::optional<std::string>& output, bool info, bool turntable) {
+std::string OutputProblem(const std::optional<std::string>& output, bool info, bool turntable,
+                          bool savesScene) {
   if (turntable) {
     if (info) return "--info reports one run; it cannot go with --turntable";
     if (!output) return "--turntable needs -o with a .gif name or a frame pattern";
     if (*output == "-") return "--turntable cannot write to stdout";
     return TurntableOutputProblem(*output);
   }
-  if (!output) return info ? "" : "nothing to do: give -o FILE, --info or both";
+  if (!output)
+    return info || savesScene ? "" : "nothing to do: give -o FILE, --info or --save-scene FILE";
   if (output->empty()) return "-o needs a file name";
   if (*output == "-") return info ? "-o - and --info would both write to stdout" : "";
   if (!FormatOfName(*output))
@@ -177,27 +182,79 @@ std::string OutputProblem(const std::optional<std::string>& output, bool info, b
   return "";
 }
 
+// The name --save-scene is given, or the usage problem with it.
+std::string SaveSceneProblem(const std::optional<std::string>& path) {
+  if (!path) return "";
+  const auto dot = path->find_last_of('.');
+  std::string ext = dot == std::string::npos ? "" : path->substr(dot);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (ext == ".tess" && path->find('/', dot) == std::string::npos) return "";
+  return "--save-scene " + *path + ": the name must end in .tess";
+}
+
+// The scene file or picture a run starts from, with its warnings on `err`;
+// nothing, after its message, when it cannot be read.
+std::optional<TPanelTexts> OpenStartScene(const std::string& path, std::ostream& err) {
+  const panel::TSceneRead read = panel::OpenScene(path);
+  for (const std::string& warning : read.warnings) err << "tessaline: warning: " << warning << "\n";
+  if (read.read) return read.texts;
+  err << "tessaline: " << read.error << "\n";
+  return std::nullopt;
+}
+
+// Whether the last of the given --preset and --scene options is --scene:
+// the later one is where the run starts.
+bool SceneComesLast(const std::vector<std::string>& args) {
+  bool scene = false;
+  for (const std::string& word : args) {
+    const auto named = [&](const std::string& option) {
+      return word == option || word.starts_with(option + "=");
+    };
+    if (named("--preset")) scene = false;
+    if (named("--scene")) scene = true;
+  }
+  return scene;
+}
+
 // Writes the painted picture to the -o file, or as PNG to `out` for "-";
-// returns the failure text, empty on success.
-std::string SavePicture(const ui::TBitmap& picture, const std::string& output,
-                        std::ostream& out) {
-  if (output != "-") return WritePicture(picture, output).error;
-  const EncodedPicture png = EncodePicture(picture, PictureFormat::Png);
+// a PNG carries the scene. Returns the failure text, empty on success.
+std::string SavePicture(const ui::TBitmap& picture, const TPanelTexts& texts,
+                        const std::string& output, std::ostream& out) {
+  const cli::PictureText scene = panel::ScenePictureText(texts);
+  if (output != "-") return WritePicture(picture, output, scene).error;
+  const EncodedPicture png = EncodePicture(picture, PictureFormat::Png, scene);
   if (!png.error.empty()) return "cannot write the picture to stdout: " + png.error;
   out.write(reinterpret_cast<const char*>(png.bytes.data()),
             static_cast<std::streamsize>(png.bytes.size()));
   return "";
 }
 
-// One picture: the run, then the file and/or the report.
-int RenderPicture(const panel::TPreset* preset, const GivenTexts& given,
-                  panel::TPictureShape shape, int threads,
-                  const std::optional<std::string>& output, bool info, std::ostream& out,
-                  std::ostream& err) {
+// Writes the scene a run painted to the --save-scene file, if one is given;
+// false after the failure's message.
+bool SaveRenderedScene(const TPanelTexts& texts, const std::optional<std::string>& path,
+                       std::ostream& err) {
+  if (!path) return true;
+  const std::string failure = panel::SaveScene(texts, *path);
+  if (failure.empty()) return true;
+  err << "tessaline: " << Shown(failure) << "\n";
+  return false;
+}
+
+// What a render writes besides the picture or frames.
+struct RenderOutputs {
+  std::optional<std::string> output, saveScene;
+  bool info = false;
+};
+
+// One picture: the run, then the files and/or the report.
+int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& given,
+                  panel::TPictureShape shape, int threads, const RenderOutputs& outputs,
+                  std::ostream& out, std::ostream& err) {
+  const auto& [output, saveScene, info] = outputs;
   graph3d::TViewState state;
   TPanelTexts texts;
   ui::TBitmap picture;
-  std::optional<panel::TRunOutcome> run = TypeIn(preset, given, shape.Painted(), state, texts);
+  std::optional<panel::TRunOutcome> run = TypeIn(start, given, shape.Painted(), state, texts);
   if (!run)
     run = panel::TRenderer(threads).Run(texts, state, shape, picture);
   if (run->end != panel::TRunOutcome::End::Painted) {
@@ -206,23 +263,36 @@ int RenderPicture(const panel::TPreset* preset, const GivenTexts& given,
     return 1;
   }
   if (output) {
-    const std::string failure = SavePicture(picture, *output, out);
+    const std::string failure = SavePicture(picture, texts, *output, out);
     if (!failure.empty()) {
       err << "tessaline: " << Shown(failure) << "\n";
       return 1;
     }
   }
+  if (!SaveRenderedScene(texts, saveScene, err)) return 1;
   if (info) WriteRunReport(out, *run, {}, state, shape);
   return 0;
 }
 
+// Each frame's scene, its own horizontal angle in it, for its PNG to carry.
+// The frames were painted, so every angle fits.
+std::vector<cli::PictureText> FrameScenes(const panel::TTurntable& turntable) {
+  std::vector<cli::PictureText> scenes;
+  TPanelTexts texts = turntable.texts;
+  for (int k = 0; k < turntable.frames; ++k) {
+    texts[Field::EditAlfa] = panel::FrameAngle(turntable.texts[Field::EditAlfa], k, turntable.frames);
+    scenes.push_back(panel::ScenePictureText(texts));
+  }
+  return scenes;
+}
+
 // Every frame, then the files: nothing is written unless all were painted.
-int RenderTurntable(const panel::TPreset* preset, const GivenTexts& given,
-                    const PictureRequest& request,
-                    const std::string& output, bool showProgress, std::ostream& err) {
+int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& given,
+                    const PictureRequest& request, const RenderOutputs& outputs,
+                    bool showProgress, std::ostream& err) {
   graph3d::TViewState state;
   panel::TTurntable turntable{{}, request.frames, request.shape, request.threads};
-  if (const auto fault = TypeIn(preset, given, request.shape.Painted(), state, turntable.texts)) {
+  if (const auto fault = TypeIn(start, given, request.shape.Painted(), state, turntable.texts)) {
     err << "tessaline: " << panel::LocatedMessage(*fault, state, turntable.texts) << "\n";
     return 1;
   }
@@ -238,10 +308,13 @@ int RenderTurntable(const panel::TPreset* preset, const GivenTexts& given,
         << "): " << panel::LocatedMessage(result.outcome, result.state, turntable.texts) << "\n";
     return 1;
   }
-  const std::string failure = WriteTurntable(result.frames, output, request.fps);
-  if (failure.empty()) return 0;
-  err << "tessaline: " << Shown(failure) << "\n";
-  return 1;
+  const std::string failure =
+      WriteTurntable(result.frames, *outputs.output, request.fps, FrameScenes(turntable));
+  if (!failure.empty()) {
+    err << "tessaline: " << Shown(failure) << "\n";
+    return 1;
+  }
+  return SaveRenderedScene(turntable.texts, outputs.saveScene, err) ? 0 : 1;
 }
 
 }  // namespace
@@ -255,12 +328,19 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     if (!design.option.empty())
       app.add_option(std::string(design.option), given[f], std::string(design.help));
   }
-  std::optional<std::string> output;
-  bool info = false;
+  RenderOutputs outputs;
+  auto& [output, saveScene, info] = outputs;
   PictureOptions picture;
-  std::optional<std::string> presetName;
+  std::optional<std::string> presetName, scenePath;
   app.add_option("--preset", presetName,
                  "start from a gallery entry (see tessaline presets); other options override it");
+  app.add_option("--scene", scenePath,
+                 "start from a scene file (.tess) or a picture Tessaline saved as PNG; other "
+                 "options override it, and of --preset and --scene the later one counts")
+      ->type_name("FILE");
+  app.add_option("--save-scene", saveScene,
+                 "write the scene rendered to FILE.tess once it is painted")
+      ->type_name("FILE");
   app.add_option("-o,--output", output,
                  "picture file ending in .png, .bmp or .ppm (any case); - for PNG on stdout; "
                  "with --turntable a .gif file or a frame pattern such as spin-%03d.png");
@@ -293,16 +373,28 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   PictureRequest request;
   if (const std::string problem = ReadPictureRequest(picture, request); !problem.empty())
     return UsageError(problem, err);
-  const std::string outputProblem = OutputProblem(output, info, request.frames > 0);
+  const std::string outputProblem =
+      OutputProblem(output, info, request.frames > 0, saveScene.has_value());
   if (!outputProblem.empty()) return UsageError(outputProblem, err);
+  if (const std::string problem = SaveSceneProblem(saveScene); !problem.empty())
+    return UsageError(problem, err);
   const panel::TPreset* preset = presetName ? panel::FindPreset(*presetName) : nullptr;
   if (presetName && !preset)
     return UsageError("unknown preset \"" + *presetName + "\"; tessaline presets lists them", err);
   if (RefuseNonNumbers(given, err)) return 2;
+  std::optional<TPanelTexts> start;
+  if (preset) start = panel::PresetTexts(*preset);
+  if (scenePath && preset) {
+    const bool scene = SceneComesLast(args);
+    err << "tessaline: note: --preset and --scene both given; the later, "
+        << (scene ? "--scene " + Shown(*scenePath) : "--preset " + *presetName) << ", counts\n";
+    if (!scene) scenePath.reset();
+  }
+  if (scenePath && !(start = OpenStartScene(*scenePath, err))) return 1;
   WarnOfZeroVariables(given, err);
   if (request.frames > 0)
-    return RenderTurntable(preset, given, request, *output, showProgress, err);
-  return RenderPicture(preset, given, request.shape, request.threads, output, info, out, err);
+    return RenderTurntable(start, given, request, outputs, showProgress, err);
+  return RenderPicture(start, given, request.shape, request.threads, outputs, out, err);
 }
 
 }  // namespace cli

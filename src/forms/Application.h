@@ -55,9 +55,14 @@ class Presenter {
   // shows its text selected, or with `caret` its caret before that
   // character and nothing selected.
   virtual void Focus(TControl& control, std::optional<std::size_t> caret) = 0;
-  // Asks in a modal dialog for the name of a picture file to save, offering
-  // `suggested`; nothing when the user cancels.
+  // Asks in a modal dialog for the name of a file to save, offering
+  // `suggested` (a name, or a path whose folder the dialog opens in); its
+  // extension tells a picture, an animation and a scene apart. Nothing when
+  // the user cancels.
   virtual std::optional<std::string> AskSaveName(const std::string& suggested) = 0;
+  // Asks in a modal dialog for a scene file or a picture to open, starting
+  // in the folder of `near` (a path, or empty); nothing when the user cancels.
+  virtual std::optional<std::string> AskOpenName(const std::string& near) = 0;
   // Shows the progress of a task of `total` steps, titled `title`, modal for
   // the window of `owner`, until the returned view goes. A press of Cancel
   // calls `cancel`, which may destroy the view.

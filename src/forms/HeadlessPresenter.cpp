@@ -14,6 +14,11 @@ std::optional<std::string> HeadlessPresenter::AskSaveName(const std::string& sug
   return saveAnswer;
 }
 
+std::optional<std::string> HeadlessPresenter::AskOpenName(const std::string& near) {
+  openNear.push_back(near);
+  return openAnswer;
+}
+
 namespace {
 
 // Records into the presenter's list by index: later progress may grow it.

@@ -45,6 +45,7 @@ class HeadlessPresenter : public Presenter {
     focusedCaret = caret;
   }
   std::optional<std::string> AskSaveName(const std::string& suggested) override;
+  std::optional<std::string> AskOpenName(const std::string& near) override;
   std::unique_ptr<ProgressView> ShowProgress(TForm& owner, const std::string& title, int total,
                                              std::function<void()> cancel) override;
   void CopyPicture(const TBitmap& picture) override { clipboard = picture; }
@@ -68,6 +69,8 @@ class HeadlessPresenter : public Presenter {
   std::optional<std::size_t> focusedCaret;  // nothing: its text selected
   std::optional<std::string> saveAnswer;  // what the save dialog answers
   std::vector<std::string> saveSuggestions;  // every name the dialog offered
+  std::optional<std::string> openAnswer;  // what the open dialog answers
+  std::vector<std::string> openNear;      // where each open dialog started
   std::vector<ProgressRecord> progress;  // every progress shown, oldest first
   // The user cancels a progress once it reaches this many steps.
   std::optional<int> cancelAt;

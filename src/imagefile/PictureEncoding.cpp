@@ -46,7 +46,7 @@ void OnPngWrite(png_structp png, png_bytep data, png_size_t length) {
 void OnPngFlush(png_structp) {}
 
 // Only plain locals here: png_error leaves this function by longjmp.
-bool EncodePng(const ui::TBitmap& picture, PngSink& sink) {
+bool EncodePng(const ui::TBitmap& picture, const PictureText* text, PngSink& sink) {
   png_structp png =
       png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, OnPngError, OnPngWarning);
   if (!png) {
@@ -74,6 +74,14 @@ bool EncodePng(const ui::TBitmap& picture, PngSink& sink) {
   // 44, 97 KB against 77).
   png_set_compression_level(png, 1);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_text chunk{};
+  if (text) {  // before the pixels, where a reader finds it without them
+    chunk.compression = PNG_ITXT_COMPRESSION_NONE;
+    chunk.key = const_cast<png_charp>(text->key.c_str());
+    chunk.text = const_cast<png_charp>(text->text.c_str());
+    chunk.itxt_length = text->text.size();
+    png_set_text(png, info, &chunk, 1);
+  }
   png_write_info(png, info);
   png_set_bgr(png);  // the rows hold blue, green, red
   for (int y = 0; y < picture.Height(); ++y)
@@ -142,7 +150,8 @@ std::optional<PictureFormat> FormatOfName(const std::string& path) {
   return std::nullopt;
 }
 
-EncodedPicture EncodePicture(const ui::TBitmap& picture, PictureFormat format) {
+EncodedPicture EncodePicture(const ui::TBitmap& picture, PictureFormat format,
+                             const std::optional<PictureText>& text) {
   EncodedPicture encoded;
   try {
     if (format == PictureFormat::Bmp) {
@@ -151,7 +160,7 @@ EncodedPicture EncodePicture(const ui::TBitmap& picture, PictureFormat format) {
       EncodePpm(picture, encoded.bytes);
     } else {
       PngSink sink{&encoded.bytes, ""};
-      if (!EncodePng(picture, sink)) encoded.error = sink.error;
+      if (!EncodePng(picture, text ? &*text : nullptr, sink)) encoded.error = sink.error;
     }
   } catch (const std::bad_alloc&) {
     encoded.error = kOutOfMemory;

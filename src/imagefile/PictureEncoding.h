@@ -21,6 +21,13 @@ inline constexpr std::string_view kPictureExtensions = ".png, .bmp, .ppm";
 // for another extension or none.
 std::optional<PictureFormat> FormatOfName(const std::string& path);
 
+// A text a PNG carries in an iTXt chunk under its keyword (1 to 79 Latin-1
+// characters), uncompressed UTF-8; the other formats have no room for it.
+struct PictureText {
+  std::string key;
+  std::string text;
+};
+
 struct EncodedPicture {
   std::vector<unsigned char> bytes;
   std::string error;  // empty when `bytes` hold the whole file
@@ -28,6 +35,7 @@ struct EncodedPicture {
 
 // Never throws and never prints: the PNG library's errors and warnings are
 // kept, an exhausted memory is reported as "out of memory".
-EncodedPicture EncodePicture(const ui::TBitmap& picture, PictureFormat format);
+EncodedPicture EncodePicture(const ui::TBitmap& picture, PictureFormat format,
+                             const std::optional<PictureText>& text = std::nullopt);
 
 }  // namespace cli

@@ -10,22 +10,26 @@ std::string WriteBytes(int fd, const EncodedPicture& encoded) {
   return WriteAll(fd, encoded.bytes.data(), encoded.bytes.size());
 }
 
-EncodedPicture Encoded(const ui::TBitmap& picture, const std::string& path) {
-  return EncodePicture(picture, FormatOfName(path).value_or(PictureFormat::Png));
+EncodedPicture Encoded(const ui::TBitmap& picture, const std::string& path,
+                       const std::optional<PictureText>& text) {
+  return EncodePicture(picture, FormatOfName(path).value_or(PictureFormat::Png), text);
 }
 
 PictureWrite Written(const std::string& error) { return {error.empty(), error}; }
 
 }  // namespace
 
-PictureWrite WritePicture(const ui::TBitmap& picture, const std::string& path) {
-  return WriteEncoded(Encoded(picture, path), path);
+PictureWrite WritePicture(const ui::TBitmap& picture, const std::string& path,
+                          const std::optional<PictureText>& text) {
+  return WriteEncoded(Encoded(picture, path, text), path);
 }
 
 PictureWrite WritePictures(const std::vector<ui::TBitmap>& pictures,
-                           const std::vector<std::string>& paths) {
+                           const std::vector<std::string>& paths,
+                           const std::vector<PictureText>& texts) {
   return Written(ReplaceFiles(paths, [&](std::size_t k, int fd) {
-    return WriteBytes(fd, Encoded(pictures[k], paths[k]));
+    const auto text = k < texts.size() ? std::optional(texts[k]) : std::nullopt;
+    return WriteBytes(fd, Encoded(pictures[k], paths[k], text));
   }));
 }
 

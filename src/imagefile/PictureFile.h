@@ -3,6 +3,7 @@
 // BMP or PPM chosen by the file's extension. Every place that saves a
 // picture goes through here, so each gets the same safe replacement.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,16 @@ struct PictureWrite {
 
 // Encodes the picture and replaces the file with it as one step (see
 // ReplaceFile.h): on any failure the file at `path` is left as it was. A
-// name without a known extension is written as PNG.
-PictureWrite WritePicture(const ui::TBitmap& picture, const std::string& path);
+// name without a known extension is written as PNG; a PNG carries `text`.
+PictureWrite WritePicture(const ui::TBitmap& picture, const std::string& path,
+                          const std::optional<PictureText>& text = std::nullopt);
 
 // Writes picture k to paths[k] in the same way, all of them or none (see
-// ReplaceFiles); each is encoded only when its file is written.
+// ReplaceFiles), with texts[k] when there are texts; each is encoded only
+// when its file is written.
 PictureWrite WritePictures(const std::vector<ui::TBitmap>& pictures,
-                           const std::vector<std::string>& paths);
+                           const std::vector<std::string>& paths,
+                           const std::vector<PictureText>& texts = {});
 
 // Replaces the file at `path` with bytes already encoded; an encoding that
 // failed is reported as the write's failure.

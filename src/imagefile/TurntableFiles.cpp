@@ -20,12 +20,12 @@ std::string TurntableOutputProblem(const std::string& output) {
 }
 
 std::string WriteTurntable(const std::vector<ui::TBitmap>& frames, const std::string& output,
-                           int framesPerSecond) {
+                           int framesPerSecond, const std::vector<PictureText>& texts) {
   if (IsGifName(output)) return WriteEncoded(EncodeAnimation(frames, framesPerSecond), output).error;
   const FrameNames names = *ReadFrameNames(output);
   std::vector<std::string> paths;
   for (std::size_t k = 0; k < frames.size(); ++k) paths.push_back(names.Name(static_cast<int>(k)));
-  return WritePictures(frames, paths).error;
+  return WritePictures(frames, paths, texts).error;
 }
 
 }  // namespace cli

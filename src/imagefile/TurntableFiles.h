@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "image/Bitmap.h"
+#include "imagefile/PictureEncoding.h"
 
 namespace cli {
 
@@ -14,8 +15,9 @@ namespace cli {
 std::string TurntableOutputProblem(const std::string& output);
 
 // Writes every frame through the one safe replacement, a series of frame
-// files all or none; returns the failure's text, empty when all are written.
+// files all or none, frame k's PNG carrying texts[k] when there are texts;
+// returns the failure's text, empty when all are written.
 std::string WriteTurntable(const std::vector<ui::TBitmap>& frames, const std::string& output,
-                           int framesPerSecond);
+                           int framesPerSecond, const std::vector<PictureText>& texts = {});
 
 }  // namespace cli

@@ -97,8 +97,10 @@ TControl_Panel::TControl_Panel(ui::TApplication& application)
       Start_Button->Click();
     };
   for (int f = 0; f < field::kCount; ++f)
-    edits_[f]->OnChange = [f = static_cast<field::Field>(f), edit = edits_[f]](ui::TControl*) {
+    edits_[f]->OnChange = [this, f = static_cast<field::Field>(f),
+                           edit = edits_[f]](ui::TControl*) {
       MarkEdit(f, *edit);
+      ShowSceneState();
     };
   OnCreate = [this](ui::TControl* sender) { SetDraw3D(sender); };
   Control_Panel = this;

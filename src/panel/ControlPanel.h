@@ -49,6 +49,16 @@ class TControl_Panel : public ui::TForm {
   void SaveTurntable(ui::TControl* Sender);
   // Fills every edit from a gallery entry, recomputes y to and presses Start.
   void ShowPreset(const TPreset& preset);
+  // The same from the scene at `path`, a scene file or a Tessaline PNG; a
+  // scene that cannot be read changes nothing and says why in a box, the
+  // keys left out are named in one.
+  void OpenScene(const std::string& path);
+  // Open… asks for a scene file or a Tessaline PNG and opens it. Save scene
+  // writes the panel's scene to the scene file it came from or was last
+  // saved to, and asks first when there is none; Save scene as… asks.
+  void OpenSceneFile(ui::TControl* Sender);
+  void SaveScene(ui::TControl* Sender);
+  void SaveSceneAs(ui::TControl* Sender);
 
   // A Start run into a picture of its own that replaces the view window's
   // only when the run paints, with no box and no repaint before its end:
@@ -84,7 +94,23 @@ class TControl_Panel : public ui::TForm {
   // The view window's menu and the shortcuts of both windows.
   void SetCommands();
 
+  // The view window's title: the scene's name, marked while the panel's
+  // texts differ from those it was opened or saved with.
+  void ShowSceneState();
+  // Writes the scene to `path` and makes it the panel's scene file.
+  void WriteSceneFile(const std::string& path);
+
   std::array<ui::TEdit*, field::kCount> edits_{};
+  // The scene last opened or saved: where from (empty before the first),
+  // the .tess file Save scene writes (empty for a picture), and its texts.
+  std::string scenePath_, sceneFile_;
+  TPanelTexts sceneTexts_ = DefaultTexts();
+  // The texts the picture on screen was painted from: the scene a saved
+  // PNG carries, whatever was typed since.
+  TPanelTexts pictureTexts_;
+  // What each save dialog proposes: the name and folder used last.
+  std::string lastPicture_ = "surface.png", lastTurntable_ = "surface.gif",
+              lastScene_ = "surface.tess";
   TMouseSteering steering_{*this};
   TRenderer renderer_;  // the Start runs' facets and threads
   // Declared after what their runs' tasks use, so that they go first.

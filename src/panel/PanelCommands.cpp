@@ -8,6 +8,7 @@
 #include "panel/Draw3D.h"
 #include "imagefile/AnimationEncoding.h"
 #include "imagefile/PictureFile.h"
+#include "scenefile/SceneFiles.h"
 
 namespace panel {
 
@@ -17,6 +18,9 @@ namespace {
 constexpr const char* kSave = "Save picture\xE2\x80\xA6";  // an ellipsis: a dialog follows
 constexpr const char* kTurntable = "Save turntable\xE2\x80\xA6";
 constexpr const char* kCopy = "Copy picture";
+constexpr const char* kOpen = "Open\xE2\x80\xA6";
+constexpr const char* kSaveScene = "Save scene";
+constexpr const char* kSaveSceneAs = "Save scene as\xE2\x80\xA6";
 
 // The menu's turntable: one frame every 10 degrees, each as large as the
 // window's picture, at the command line's frame rate.
@@ -38,32 +42,48 @@ void TControl_Panel::SetCommands() {
     gallery.Items.push_back(
         {std::string(preset.name), "", [this, &preset](ui::TControl*) { ShowPreset(preset); }});
   const ui::TCommand showPanel{"Control panel", "", [this](ui::TControl*) { Show(); }};
-  Draw3D->SetCommands({command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
+  // The scene's commands need no picture: always offered.
+  const auto sceneCommand = [&](const char* caption, const char* shortcut, Handler run) {
+    ui::TCommand c = command(caption, shortcut, run);
+    c.Enabled = true;
+    return c;
+  };
+  const ui::TCommand open = sceneCommand(kOpen, "Ctrl+O", &TControl_Panel::OpenSceneFile);
+  const ui::TCommand saveScene =
+      sceneCommand(kSaveScene, "Ctrl+Shift+S", &TControl_Panel::SaveScene);
+  Draw3D->SetCommands({open, saveScene,
+                       sceneCommand(kSaveSceneAs, "", &TControl_Panel::SaveSceneAs),
+                       command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
                        command(kTurntable, "", &TControl_Panel::SaveTurntable),
                        command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture), gallery,
                        showPanel});
-  ui::TCommand saveKey = command(kSave, "Ctrl+S", &TControl_Panel::SavePicture);
-  saveKey.InMenu = false;
-  TForm::SetCommands({saveKey});
+  std::vector<ui::TCommand> keys = {command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
+                                    open, saveScene};
+  for (ui::TCommand& key : keys) key.InMenu = false;
+  TForm::SetCommands(keys);
 }
 
 void TControl_Panel::OfferPicture(bool painted) {
+  if (painted) pictureTexts_ = Texts();
   for (ui::TForm* form : {static_cast<ui::TForm*>(this), static_cast<ui::TForm*>(Draw3D)})
     for (const char* caption : {kSave, kTurntable, kCopy})
       form->SetCommandEnabled(caption, painted);
 }
 
 void TControl_Panel::SavePicture(ui::TControl*) {
-  const std::optional<std::string> path = Application().GetPresenter().AskSaveName("surface.png");
+  const std::optional<std::string> path = Application().GetPresenter().AskSaveName(lastPicture_);
   if (!path) return;
-  const cli::PictureWrite write = cli::WritePicture(Draw3D->Picture(), *path);
+  lastPicture_ = *path;
+  const cli::PictureWrite write =
+      cli::WritePicture(Draw3D->Picture(), *path, ScenePictureText(pictureTexts_));
   if (!write.written) Application().ShowError(write.error);
 }
 
 void TControl_Panel::SaveTurntable(ui::TControl*) {
   ui::Presenter& presenter = Application().GetPresenter();
-  const std::optional<std::string> path = presenter.AskSaveName("surface.gif");
+  const std::optional<std::string> path = presenter.AskSaveName(lastTurntable_);
   if (!path) return;
+  lastTurntable_ = *path;
   if (!cli::IsGifName(*path)) {
     Application().ShowError("cannot save the turntable as " + *path +
                             ": the name must end in .gif");

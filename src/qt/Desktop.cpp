@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "panel/ControlPanel.h"
 #include "terminal/ShownText.h"
@@ -19,10 +21,15 @@ int RunDesktop(int argc, char** argv) {
     std::fprintf(stderr, "tessaline: %s\n", cli::Shown(choice.problem).c_str());
     return 1;
   }
-  QApplication qtApplication(argc, argv);
+  // A scene to open is the one argument; Qt is given none to read.
+  const std::optional<std::string> scene = argc == 2 ? std::optional<std::string>(argv[1])
+                                                     : std::nullopt;
+  int qtArgc = 1;
+  QApplication qtApplication(qtArgc, argv);
   QtPresenter presenter;
   ui::TApplication Application(presenter);
   Application.CreateForm(panel::Control_Panel);
+  if (scene) Application.Post([&scene] { panel::Control_Panel->OpenScene(*scene); });
   return Application.Run();
 }
 

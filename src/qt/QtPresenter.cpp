@@ -232,18 +232,36 @@ void QtPresenter::Focus(ui::TControl& control, std::optional<std::size_t> caret)
 }
 
 std::optional<std::string> QtPresenter::AskSaveName(const std::string& suggested) {
-  // The suggested name's extension tells a picture from an animation.
+  // The suggested name's extension tells a picture, an animation and a scene
+  // apart.
   const QString suffix = QFileInfo(FromUtf8(suggested)).suffix();
-  const bool animation = suffix.compare(QStringLiteral("gif"), Qt::CaseInsensitive) == 0;
+  const auto is = [&](const char* extension) {
+    return suffix.compare(QLatin1String(extension), Qt::CaseInsensitive) == 0;
+  };
+  const char* title = is("gif") ? "Save turntable" : is("tess") ? "Save scene" : "Save picture";
+  const char* filter = is("gif")    ? "Animations (*.gif)"
+                       : is("tess") ? "Scenes (*.tess)"
+                                    : "Pictures (*.png *.bmp *.ppm)";
   // Qt's own dialog: the same on every desktop, and one tests can answer.
-  QFileDialog dialog(nullptr, animation ? QStringLiteral("Save turntable")
-                                        : QStringLiteral("Save picture"));
+  QFileDialog dialog(nullptr, QString::fromLatin1(title));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilter(animation ? QStringLiteral("Animations (*.gif)")
-                                 : QStringLiteral("Pictures (*.png *.bmp *.ppm)"));
+  dialog.setNameFilter(QString::fromLatin1(filter));
   dialog.setDefaultSuffix(suffix);
   dialog.selectFile(FromUtf8(suggested));
+  if (onFileDialog) onFileDialog(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+}
+
+std::optional<std::string> QtPresenter::AskOpenName(const std::string& near) {
+  QFileDialog dialog(nullptr, QStringLiteral("Open scene"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters({QStringLiteral("Scenes and Tessaline pictures (*.tess *.png)"),
+                         QStringLiteral("All files (*)")});
+  if (!near.empty()) dialog.selectFile(FromUtf8(near));
   if (onFileDialog) onFileDialog(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return QFile::encodeName(dialog.selectedFiles().first()).toStdString();

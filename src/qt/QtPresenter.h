@@ -30,6 +30,7 @@ class QtPresenter : public ui::Presenter {
   void ShowMessageBox(const ui::MessageBox& box) override;
   void Focus(ui::TControl& control, std::optional<std::size_t> caret) override;
   std::optional<std::string> AskSaveName(const std::string& suggested) override;
+  std::optional<std::string> AskOpenName(const std::string& near) override;
   std::unique_ptr<ui::ProgressView> ShowProgress(ui::TForm& owner, const std::string& title,
                                                  int total, std::function<void()> cancel) override;
   void CopyPicture(const ui::TBitmap& picture) override;

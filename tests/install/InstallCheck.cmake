@@ -9,10 +9,13 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
-foreach(file bin/tessaline lib/tessaline/tessaline-desktop.so
+foreach(file bin/tessaline libexec/tessaline/tessaline-desktop.so
              share/applications/tessaline.desktop share/man/man1/tessaline.1.gz
              share/icons/hicolor/256x256/apps/tessaline.png
-             share/icons/hicolor/48x48/apps/tessaline.png)
+             share/icons/hicolor/48x48/apps/tessaline.png
+             share/mime/packages/tessaline.xml
+             share/metainfo/org.tessaline.tessaline.metainfo.xml
+             share/doc/tessaline/copyright share/doc/tessaline/changelog.gz)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
@@ -24,8 +27,9 @@ function(expect_line line)
     message(FATAL_ERROR "the menu entry lacks ${line}")
   endif()
 endfunction()
-expect_line("Categories=Education;Science;Math;")
-expect_line("Exec=tessaline")
+expect_line("Categories=Science;Math;")
+expect_line("Exec=tessaline %f")
+expect_line("MimeType=application/x-tessaline-scene;")
 expect_line("Icon=tessaline")
 # The icon is a 256 x 256 PNG: its IHDR holds width and height at bytes 16..23.
 file(READ ${PREFIX}/share/icons/hicolor/256x256/apps/tessaline.png header LIMIT 24 HEX)

@@ -21,6 +21,7 @@
 #include "imagefile/PictureEncoding.h"
 #include "qt/Widgets.h"
 #include "qt/desktop_fixture.h"
+#include "scenefile/SceneFiles.h"
 #include "support/CommandLineTurntable.h"
 #include "support/SameTextsRun.h"
 #include "support/TempFolder.h"
@@ -76,7 +77,9 @@ class DesktopToolsTest : public DesktopTest {
 TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) {
   QStringList texts;
   for (QAction* action : MenuActions()) texts << action->text();
-  EXPECT_EQ(texts, (QStringList{QString::fromUtf8("Save picture\xE2\x80\xA6"),
+  EXPECT_EQ(texts, (QStringList{QString::fromUtf8("Open\xE2\x80\xA6"), "Save scene",
+                                QString::fromUtf8("Save scene as\xE2\x80\xA6"),
+                                QString::fromUtf8("Save picture\xE2\x80\xA6"),
                                 QString::fromUtf8("Save turntable\xE2\x80\xA6"), "Copy picture",
                                 "Gallery", "Control panel"}));
   ASSERT_TRUE(MenuAction("Gallery") && MenuAction("Gallery")->menu());
@@ -87,6 +90,10 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
   EXPECT_TRUE(MenuAction("Copy picture")->isEnabled());
   EXPECT_TRUE(MenuAction(QString::fromUtf8("Save turntable\xE2\x80\xA6"))->isEnabled());
   EXPECT_EQ(MenuAction("Copy picture")->shortcut(), QKeySequence("Ctrl+C"));
+  // The scene's commands need no picture.
+  EXPECT_TRUE(MenuAction("Save scene")->isEnabled());
+  EXPECT_EQ(MenuAction("Save scene")->shortcut(), QKeySequence("Ctrl+Shift+S"));
+  EXPECT_EQ(MenuAction(QString::fromUtf8("Open\xE2\x80\xA6"))->shortcut(), QKeySequence("Ctrl+O"));
 }
 
 // After a Start that ends with a box the view shows the cleared picture:
@@ -131,9 +138,10 @@ TEST_F(DesktopToolsTest, CtrlSInEitherWindowSavesWhatTheCommandLineWrites) {
     QWidget* window;
     const char* name;
     cli::PictureFormat format;
+    const char* offered;  // the dialog proposes the name used last
   };
-  const Case cases[] = {{&ViewWindow(), "view.png", cli::PictureFormat::Png},
-                        {&PanelWindow(), "panel.ppm", cli::PictureFormat::Ppm}};
+  const Case cases[] = {{&ViewWindow(), "view.png", cli::PictureFormat::Png, "/surface.png"},
+                        {&PanelWindow(), "panel.ppm", cli::PictureFormat::Ppm, "/view.png"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = (folder / c.name).string();
@@ -146,10 +154,12 @@ TEST_F(DesktopToolsTest, CtrlSInEitherWindowSavesWhatTheCommandLineWrites) {
       });
     };
     Press(*c.window, QKeySequence("Ctrl+S"));
-    EXPECT_TRUE(offered.endsWith("/surface.png")) << offered.toStdString();
+    EXPECT_TRUE(offered.endsWith(c.offered)) << offered.toStdString();
     std::ifstream file(path, std::ios::binary);
     const std::vector<unsigned char> saved{std::istreambuf_iterator<char>(file), {}};
-    EXPECT_EQ(saved, cli::EncodePicture(expected.picture, c.format).bytes);
+    EXPECT_EQ(saved, cli::EncodePicture(expected.picture, c.format,
+                                        panel::ScenePictureText(Panel().Texts()))
+                         .bytes);
   }
   EXPECT_TRUE(boxes.empty());
 }

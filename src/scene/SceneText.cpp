@@ -1,0 +1,203 @@
+#include "scene/SceneText.h"
+
+#include <optional>
+
+#include "terminal/ShownText.h"
+
+namespace panel {
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+
+std::string_view Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::string LineError(std::size_t line, const std::string& why) {
+  return "line " + std::to_string(line) + ": " + why;
+}
+
+// Whether the text reads back as itself unquoted.
+bool IsPlain(const std::string& text) {
+  return cli::Shown(text) == text && Trimmed(text).size() == text.size() &&
+         (text.empty() || text.front() != '"');
+}
+
+std::string Quoted(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) {
+    if (c == '\\' || c == '"') escaped += '\\';
+    escaped += c;
+  }
+  return '"' + cli::Shown(escaped) + '"';  // control and stray bytes as escapes
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The text between the quotes of `value`, which begins with one, or why
+// it cannot be read.
+std::optional<std::string> Unquoted(std::string_view value, std::string& why) {
+  std::string text;
+  for (std::size_t at = 1; at < value.size(); ++at) {
+    const char c = value[at];
+    if (c == '"') {
+      if (at + 1 == value.size()) return text;
+      why = "text after the closing quote";
+      return std::nullopt;
+    }
+    if (c != '\\') {
+      text += c;
+      continue;
+    }
+    if (++at == value.size()) break;
+    switch (value[at]) {
+      case '\\': text += '\\'; break;
+      case '"': text += '"'; break;
+      case 'n': text += '\n'; break;
+      case 'r': text += '\r'; break;
+      case 't': text += '\t'; break;
+      case 'x': {
+        const int high = at + 2 < value.size() ? HexDigit(value[at + 1]) : -1;
+        const int low = high >= 0 ? HexDigit(value[at + 2]) : -1;
+        if (low < 0) {
+          why = "\\x needs two hexadecimal digits";
+          return std::nullopt;
+        }
+        text += static_cast<char>(high * 16 + low);
+        at += 2;
+        break;
+      }
+      default:
+        why = "unknown escape \\" + cli::Shown(value.substr(at, 1)) +
+              " (\\\\ \\\" \\n \\r \\t \\xHH are known)";
+        return std::nullopt;
+    }
+  }
+  why = "the quote is not closed";
+  return std::nullopt;
+}
+
+std::optional<field::Field> FieldOfKey(std::string_view key) {
+  for (int f = 0; f < field::kCount; ++f) {
+    const auto field = static_cast<field::Field>(f);
+    if (!SceneKey(field).empty() && SceneKey(field) == key) return field;
+  }
+  return std::nullopt;
+}
+
+// The first line, or why it names no scene this program reads.
+std::string HeaderProblem(std::string_view line) {
+  const std::string_view header = Trimmed(line);
+  const std::string expected = std::string(kSceneFormat) + " " + std::to_string(kSceneVersion);
+  if (header == expected) return "";
+  if (header.starts_with(std::string(kSceneFormat) + " "))
+    return "scene format \"" + cli::Shown(header) + "\" is not one this program reads (\"" +
+           expected + "\")";
+  return "not a Tessaline scene: the first line must be \"" + expected + "\"";
+}
+
+// Reads the scene line by line into `read`; returns false at the first
+// line that cannot be read.
+bool ReadLines(std::string_view text, TSceneRead& read) {
+  std::array<std::size_t, field::kCount> givenOn{};  // line numbers, 0 if not given
+  std::size_t number = 0;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    ++number;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);  // a BOM
+    std::string blanked(line);
+    for (char& c : blanked)
+      if (c == '\t') c = ' ';
+    if (cli::Shown(blanked) != blanked) {
+      read.error = LineError(number, "a control character or bytes that are not UTF-8");
+      return false;
+    }
+    if (number == 1) {
+      read.error = HeaderProblem(line);
+      if (!read.error.empty()) return false;
+      continue;
+    }
+    const std::string_view content = Trimmed(line);
+    if (content.empty() || content.front() == '#') continue;
+    const auto equals = content.find('=');
+    if (equals == std::string_view::npos) {
+      read.error = LineError(number, "expected key = value");
+      return false;
+    }
+    const std::string_view key = Trimmed(content.substr(0, equals));
+    const std::string_view value = Trimmed(content.substr(equals + 1));
+    const auto f = FieldOfKey(key);
+    if (!f) {
+      read.warnings.push_back(
+          LineError(number, "unknown key \"" + cli::Shown(key) + "\" left out"));
+      continue;
+    }
+    if (givenOn[*f]) {
+      read.error = LineError(number, "\"" + std::string(key) + "\" is given twice (first on line " +
+                                         std::to_string(givenOn[*f]) + ")");
+      return false;
+    }
+    givenOn[*f] = number;
+    if (value.empty() || value.front() != '"') {
+      read.texts[*f] = std::string(value);
+      continue;
+    }
+    std::string why;
+    const auto unquoted = Unquoted(value, why);
+    if (!unquoted) {
+      read.error = LineError(number, why);
+      return false;
+    }
+    read.texts[*f] = *unquoted;
+  }
+  if (number == 0) read.error = "the file is empty, not a Tessaline scene";
+  return number > 0;
+}
+
+}  // namespace
+
+std::string_view SceneKey(field::Field f) {
+  std::string_view option = FieldDesign(f).option;
+  while (option.starts_with('-')) option.remove_prefix(1);
+  return option;
+}
+
+std::string WriteScene(const TPanelTexts& texts) {
+  std::string scene = std::string(kSceneFormat) + " " + std::to_string(kSceneVersion) + "\n";
+  for (int f = 0; f < field::kCount; ++f) {
+    const std::string_view key = SceneKey(static_cast<field::Field>(f));
+    if (key.empty()) continue;
+    scene += std::string(key) + " = ";
+    scene += IsPlain(texts[f]) ? texts[f] : Quoted(texts[f]);
+    scene += '\n';
+  }
+  return scene;
+}
+
+TSceneRead ReadScene(std::string_view text) {
+  TSceneRead read;
+  read.texts = DefaultTexts();
+  if (text.size() > kMaxSceneBytes) {
+    read.error = "a scene is at most " + std::to_string(kMaxSceneBytes / 1024) + " KB; this is " +
+                 std::to_string(text.size()) + " bytes";
+    return read;
+  }
+  read.read = ReadLines(text, read);
+  if (!read.read) {
+    read.texts = DefaultTexts();
+    read.warnings.clear();
+  }
+  return read;
+}
+
+}  // namespace panel

@@ -1,0 +1,53 @@
+#pragma once
+// A scene as text: the panel's edits written down one `key = value` line
+// each, so that a picture can be set up again later or elsewhere.
+//
+//   tessaline-scene 1
+//   # comments are whole lines
+//   alfa = 85
+//   x = sin(r)*(4+2*cos(s))
+//   z = "  2*sin(s)"
+//
+// The keys are the command line's option names without their dashes. A
+// value is the edit's text as typed, from the first character after the
+// "=" and its blanks to the last that is not a blank. A text that would not
+// survive that (blanks at either end, a leading quote, a control character
+// or bytes that are not UTF-8) is written in double quotes, with \" \\ \t
+// \n \r and \xHH standing for itself. y to is not kept: it follows from
+// x from, x to and y from as leaving those edits computes it.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scene/Fields.h"
+
+namespace panel {
+
+// The first line: the format's name and version.
+inline constexpr std::string_view kSceneFormat = "tessaline-scene";
+inline constexpr int kSceneVersion = 1;
+
+// A larger scene is refused unread; no panel's texts come near it.
+inline constexpr std::size_t kMaxSceneBytes = 64 * 1024;
+
+// The key of a field, its option without the dashes; empty for y to.
+std::string_view SceneKey(field::Field f);
+
+// The scene's text for the panel's texts, every keyed field in tab order.
+std::string WriteScene(const TPanelTexts& texts);
+
+struct TSceneRead {
+  bool read = false;
+  // Every edit's text: the file's, or the default for a key it leaves out.
+  TPanelTexts texts;
+  std::string error;                  // "line N: why", when not read
+  std::vector<std::string> warnings;  // "line N: unknown key \"k\" left out"
+};
+
+// Reads a whole scene strictly: any line that cannot be read makes the
+// whole read fail, so that a caller keeps its texts as they were.
+TSceneRead ReadScene(std::string_view text);
+
+}  // namespace panel

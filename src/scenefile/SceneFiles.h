@@ -1,0 +1,29 @@
+#pragma once
+// Scenes on disk: a scene file of its own (.tess), or a PNG that Tessaline
+// wrote, which carries the scene it was painted from.
+
+#include <optional>
+#include <string>
+
+#include "imagefile/PictureEncoding.h"
+#include "scene/SceneText.h"
+
+namespace panel {
+
+// The keyword of the PNG text chunk that holds the scene.
+inline constexpr const char* kScenePictureKey = "Tessaline scene";
+
+// The chunk a PNG painted from these texts carries.
+cli::PictureText ScenePictureText(const TPanelTexts& texts);
+
+// Reads the scene at `path`, a scene file or a Tessaline PNG, told apart by
+// their first bytes. On failure `error` says "cannot open scene PATH: why"
+// and the texts are the defaults; the warnings name the file too.
+TSceneRead OpenScene(const std::string& path);
+
+// Writes the scene through the safe writer (see ReplaceFile.h): the file is
+// whole or as it was. A scene larger than a scene file may be is refused.
+// Returns "cannot write PATH: why", empty on success.
+std::string SaveScene(const TPanelTexts& texts, const std::string& path);
+
+}  // namespace panel

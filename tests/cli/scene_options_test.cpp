@@ -1,0 +1,173 @@
+// render --scene starts from a scene file or a Tessaline PNG, the options
+// given override it, and --save-scene writes the scene rendered; every PNG
+// written carries its scene.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "imagefile/PictureTextRead.h"
+#include "scene/Gallery.h"
+#include "scenefile/SceneFiles.h"
+#include "support/CommandRun.h"
+#include "support/PictureReader.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace field = panel::field;
+using testing_support::FileBytes;
+using testing_support::RenderWith;
+
+const std::vector<std::string> kSmall = {"--size", "64"};
+
+std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+testing_support::RgbPicture Pixels(const std::filesystem::path& path) {
+  testing_support::RgbPicture picture;
+  EXPECT_TRUE(testing_support::ReadPng(path.string(), picture)) << path;
+  return picture;
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class SceneOptions : public testing::Test {
+ protected:
+  testing_support::TempFolder folder_;
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+
+  // Renders, expecting success, to a picture of that name.
+  void Render(const std::vector<std::string>& args, const std::string& name) {
+    const auto run = RenderWith(With(With(kSmall, args), {"-o", Path(name)}));
+    ASSERT_EQ(run.status, 0) << run.err;
+  }
+};
+
+TEST_F(SceneOptions, SaveSceneWritesTheTextsRendered) {
+  const auto run = RenderWith({"--alfa", "40 ", "--x", "r*s", "--r2", "3", "--save-scene",
+                               Path("a.tess"), "--info"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  panel::TPanelTexts texts = panel::DefaultTexts();
+  texts[field::EditAlfa] = "40 ";
+  texts[field::EditRovX] = "r*s";
+  texts[field::EditR2] = "3";
+  EXPECT_EQ(FileBytes(Path("a.tess")), panel::WriteScene(texts));
+}
+
+TEST_F(SceneOptions, APictureCarriesItsSceneAndRendersAgainFromIt) {
+  const std::vector<std::string> options = {"--alfa", "30", "--z", "sin(s)*r/2", "--x2", "9"};
+  Render(options, "first.png");
+  const panel::TSceneRead read = panel::OpenScene(Path("first.png"));
+  ASSERT_TRUE(read.read) << read.error;
+  EXPECT_EQ(read.texts[field::EditAlfa], "30");
+  EXPECT_EQ(read.texts[field::EditX2], "9");
+
+  Render({"--scene", Path("first.png")}, "again.png");
+  EXPECT_EQ(FileBytes(Path("again.png")), FileBytes(Path("first.png")));
+  ASSERT_EQ(RenderWith(With(kSmall, {"--scene", Path("first.png"), "--save-scene", Path("s.tess")}))
+                .status,
+            0);
+  Render({"--scene", Path("s.tess")}, "from-file.png");
+  EXPECT_EQ(FileBytes(Path("from-file.png")), FileBytes(Path("first.png")));
+}
+
+TEST_F(SceneOptions, GivenOptionsOverrideTheScene) {
+  WriteBytes(folder_ / "a.tess", "tessaline-scene 1\nalfa = 30\nx2 = 9\nsegm-r = 4\n");
+  Render({"--scene", Path("a.tess"), "--alfa", "50", "--segm-r", "12"}, "scene.png");
+  Render({"--alfa", "50", "--x2", "9", "--segm-r", "12"}, "options.png");
+  EXPECT_EQ(FileBytes(Path("scene.png")), FileBytes(Path("options.png")));
+}
+
+TEST_F(SceneOptions, OfPresetAndSceneTheLaterCounts) {
+  const panel::TPreset& preset = panel::Presets().front();
+  const std::string name(preset.name);
+  WriteBytes(folder_ / "a.tess", "tessaline-scene 1\nalfa = 30\n");
+  Render({"--scene", Path("a.tess")}, "scene.png");
+  Render({"--preset", name}, "preset.png");
+  const struct {
+    std::vector<std::string> args;
+    const char* same;
+    std::string note;
+  } cases[] = {
+      {{"--preset", name, "--scene", Path("a.tess")}, "scene.png", "--scene " + Path("a.tess")},
+      {{"--scene=" + Path("a.tess"), "--preset=" + name}, "preset.png", "--preset " + name},
+  };
+  for (const auto& c : cases) {
+    const auto run = RenderWith(With(With(kSmall, c.args), {"-o", Path("both.png")}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "tessaline: note: --preset and --scene both given; the later, " + c.note +
+                           ", counts\n");
+    EXPECT_EQ(Pixels(Path("both.png")).rgb, Pixels(Path(c.same)).rgb) << c.note;
+  }
+}
+
+TEST_F(SceneOptions, ASceneThatCannotBeReadWritesNothing) {
+  WriteBytes(folder_ / "bad.tess", "tessaline-scene 1\nalfa = 30\nbeta\n");
+  WriteBytes(folder_ / "unknown.tess", "tessaline-scene 1\ncolour = red\n");
+  const struct {
+    const char* scene;
+    int status;
+    std::string err;
+  } cases[] = {
+      {"bad.tess", 1, "tessaline: cannot open scene " + Path("bad.tess") +
+                          ": line 3: expected key = value\n"},
+      {"missing.tess", 1,
+       "tessaline: cannot open scene " + Path("missing.tess") + ": No such file or directory\n"},
+      {"unknown.tess", 0,
+       "tessaline: warning: " + Path("unknown.tess") + ": line 2: unknown key \"colour\" left out\n"},
+  };
+  for (const auto& c : cases) {
+    const auto run = RenderWith(With(kSmall, {"--scene", Path(c.scene), "-o", Path("out.png"),
+                                              "--save-scene", Path("out.tess")}));
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(std::filesystem::exists(folder_ / "out.png"), c.status == 0) << c.scene;
+    EXPECT_EQ(std::filesystem::exists(folder_ / "out.tess"), c.status == 0) << c.scene;
+  }
+}
+
+TEST_F(SceneOptions, UsageErrors) {
+  const struct {
+    std::vector<std::string> args;
+    const char* problem;
+  } cases[] = {
+      {{"--save-scene", "a.txt"}, "--save-scene a.txt: the name must end in .tess"},
+      {{"--save-scene", "a.tess/b"}, "--save-scene a.tess/b: the name must end in .tess"},
+      {{"--scene"}, "--scene needs a value"},
+  };
+  for (const auto& c : cases) {
+    const auto run = RenderWith(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.starts_with(std::string("tessaline render: ") + c.problem)) << run.err;
+  }
+  // --save-scene alone is something to do.
+  EXPECT_EQ(RenderWith(With(kSmall, {"--save-scene", Path("A.TESS")})).status, 0);
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "A.TESS"));
+}
+
+TEST_F(SceneOptions, StdoutAndFramesCarryTheirScenes) {
+  const auto run = RenderWith(With(kSmall, {"--alfa", "20", "-o", "-"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  WriteBytes(folder_ / "stdout.png", run.out);
+  const panel::TSceneRead fromStdout = panel::OpenScene(Path("stdout.png"));
+  ASSERT_TRUE(fromStdout.read) << fromStdout.error;
+  EXPECT_EQ(fromStdout.texts[field::EditAlfa], "20");
+
+  const auto spin = RenderWith(
+      With(kSmall, {"--alfa", "20", "--turntable", "4", "-o", Path("spin-%d.png")}));
+  ASSERT_EQ(spin.status, 0) << spin.err;
+  const char* angles[] = {"20", "110", "200", "290"};
+  for (int k = 0; k < 4; ++k) {
+    const panel::TSceneRead frame = panel::OpenScene(Path("spin-" + std::to_string(k) + ".png"));
+    ASSERT_TRUE(frame.read) << frame.error;
+    EXPECT_EQ(frame.texts[field::EditAlfa], angles[k]);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// A PNG carries a text under its keyword and gives it back; the pixels are
+// those of the same picture without it.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "imagefile/PictureEncoding.h"
+#include "imagefile/PictureFile.h"
+#include "imagefile/PictureTextRead.h"
+#include "support/PictureReader.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+ui::TBitmap Gradient(int width, int height) {
+  ui::TBitmap picture;
+  picture.SetPixelFormat(ui::PixelFormat::Bits24);
+  picture.SetWidth(width);
+  picture.SetHeight(height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < 3 * width; ++x) picture.ScanLine(y)[x] = static_cast<std::uint8_t>(x * 7 + y);
+  return picture;
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class PictureText : public testing::Test {
+ protected:
+  testing_support::TempFolder folder_;
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+};
+
+TEST_F(PictureText, ComesBackUnderItsKeyWithThePixelsUnchanged) {
+  const ui::TBitmap picture = Gradient(40, 30);
+  const std::string texts[] = {"", "one line", std::string("tessaline-scene 1\nx = \"\\x01\"\n"),
+                               "Ωμέγα", std::string(64 * 1024, 'r')};
+  for (const std::string& text : texts) {
+    ASSERT_TRUE(cli::WritePicture(picture, Path("with.png"), cli::PictureText{"Key", text}).written);
+    const cli::PngTextRead read = cli::ReadPngText(Path("with.png"), "Key", 64 * 1024);
+    EXPECT_EQ(read.error, "");
+    ASSERT_TRUE(read.text);
+    EXPECT_EQ(*read.text, text);
+    EXPECT_FALSE(cli::ReadPngText(Path("with.png"), "Other", 64 * 1024).text);
+  }
+  ASSERT_TRUE(cli::WritePicture(picture, Path("without.png")).written);
+  testing_support::RgbPicture with, without;
+  ASSERT_TRUE(testing_support::ReadPng(Path("with.png"), with));
+  ASSERT_TRUE(testing_support::ReadPng(Path("without.png"), without));
+  EXPECT_EQ(with.rgb, without.rgb);
+  EXPECT_EQ(cli::ReadPngText(Path("without.png"), "Key", 100).text, std::nullopt);
+}
+
+TEST_F(PictureText, OtherFormatsHaveNoRoomForIt) {
+  const ui::TBitmap picture = Gradient(5, 4);
+  for (const cli::PictureFormat format : {cli::PictureFormat::Bmp, cli::PictureFormat::Ppm})
+    EXPECT_EQ(cli::EncodePicture(picture, format, cli::PictureText{"Key", "text"}).bytes,
+              cli::EncodePicture(picture, format).bytes);
+}
+
+TEST_F(PictureText, ATextLongerThanAskedIsPassedOver) {
+  ASSERT_TRUE(
+      cli::WritePicture(Gradient(4, 4), Path("long.png"), cli::PictureText{"Key", std::string(5000, 'a')})
+          .written);
+  const cli::PngTextRead read = cli::ReadPngText(Path("long.png"), "Key", 4999);
+  EXPECT_EQ(read.error, "");
+  EXPECT_FALSE(read.text);
+}
+
+TEST_F(PictureText, FilesThatAreNoPngSayWhy) {
+  const cli::EncodedPicture png = cli::EncodePicture(Gradient(8, 8), cli::PictureFormat::Png);
+  const std::string whole(png.bytes.begin(), png.bytes.end());
+  WriteBytes(Path("cut.png"), whole.substr(0, 20));
+  WriteBytes(Path("text.png"), "tessaline-scene 1\n");
+  std::string flipped = whole;
+  flipped[16] ^= 0x40;  // the width, under the header's checksum
+  WriteBytes(Path("flipped.png"), flipped);
+  for (const char* name : {"cut.png", "text.png", "flipped.png"}) {
+    const cli::PngTextRead read = cli::ReadPngText(Path(name), "Key", 100);
+    EXPECT_NE(read.error, "") << name;
+    EXPECT_FALSE(read.text) << name;
+  }
+  EXPECT_EQ(cli::ReadPngText(Path("none.png"), "Key", 100).error, "No such file or directory");
+  EXPECT_TRUE(cli::HasPngSignature(whole.substr(0, 8)));
+  EXPECT_FALSE(cli::HasPngSignature(whole.substr(0, 7)));
+  EXPECT_FALSE(cli::HasPngSignature("tessaline-scene 1"));
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// A scene written down and read back gives the panel's texts as typed;
+// a file that cannot be read in full changes nothing and says which line.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scene/SceneText.h"
+
+namespace {
+
+namespace field = panel::field;
+using panel::ReadScene;
+using panel::TPanelTexts;
+using panel::WriteScene;
+
+// Every keyed field gets a text of its own, so that a key read into the
+// wrong field shows.
+TPanelTexts DistinctTexts(const std::string& stem) {
+  TPanelTexts texts = panel::DefaultTexts();
+  for (int f = 0; f < field::kCount; ++f)
+    if (!panel::SceneKey(static_cast<field::Field>(f)).empty())
+      texts[f] = stem + std::to_string(f);
+  return texts;
+}
+
+void ExpectSameKeyedTexts(const TPanelTexts& read, const TPanelTexts& written) {
+  for (int f = 0; f < field::kCount; ++f) {
+    const auto keyed = static_cast<field::Field>(f);
+    if (panel::SceneKey(keyed).empty()) continue;
+    EXPECT_EQ(read[f], written[f]) << panel::FieldDesign(keyed).name;
+  }
+}
+
+TEST(SceneText, KeysAreTheOptionsWithoutDashesAndYToHasNone) {
+  EXPECT_EQ(panel::SceneKey(field::EditAlfa), "alfa");
+  EXPECT_EQ(panel::SceneKey(field::EditRovX), "x");
+  EXPECT_EQ(panel::SceneKey(field::EditAlfaLight), "alfa-light");
+  EXPECT_EQ(panel::SceneKey(field::EditY2), "");
+}
+
+TEST(SceneText, DefaultsAreWrittenPlainOneLineAField) {
+  EXPECT_EQ(WriteScene(panel::DefaultTexts()),
+            "tessaline-scene 1\n"
+            "alfa = 85\nbeta = 25\nx1 = -7\nx2 = 7\ny1 = -7\n"
+            "r1 = 0\nr2 = 6.28\ns1 = 2.6\ns2 = 6.64\n"
+            "x = sin(r)*(4+2*cos(s))\ny = cos(r)*(4+2*cos(s))\nz = 2*sin(s)\n"
+            "dist = 15\nalfa-light = 60\nbeta-light = 30\nsegm-r = 20\nsegm-s = 10\n");
+}
+
+TEST(SceneText, EveryFieldComesBackAsTyped) {
+  const TPanelTexts texts = DistinctTexts("t");
+  const panel::TSceneRead read = ReadScene(WriteScene(texts));
+  ASSERT_TRUE(read.read) << read.error;
+  EXPECT_TRUE(read.warnings.empty());
+  ExpectSameKeyedTexts(read.texts, texts);
+}
+
+TEST(SceneText, OddTextsComeBackAsTyped) {
+  struct Case {
+    std::string text;
+    bool quoted;
+  };
+  const Case cases[] = {
+      {"", false},
+      {"6.28 ", true},  // the blank changes the number read
+      {"  r*s", true},
+      {"\t1", true},
+      {"r # s", false},  // comments are whole lines
+      {"# not a comment", false},
+      {"a = b", false},
+      {"\"", true},
+      {"\"r\"", true},
+      {"r\"s", false},
+      {"\\x41", false},
+      {"\\", false},
+      {" \\\" ", true},
+      {"line\nbreak\r", true},
+      {"\x01\x7f", true},
+      {"\xff\xc3", true},       // not UTF-8
+      {"\xc2\x85", true},       // a C1 control
+      {"Ωμέγα · √", false},     // printable UTF-8
+      {std::string(300, 'r'), false},
+      {std::string("r\0s", 3), true},
+  };
+  for (const Case& c : cases) {
+    TPanelTexts texts = panel::DefaultTexts();
+    texts[field::EditRovZ] = c.text;
+    const std::string scene = WriteScene(texts);
+    const auto at = scene.find("\nz = ") + 5;
+    EXPECT_EQ(scene[at] == '"', c.quoted) << scene;
+    const panel::TSceneRead read = ReadScene(scene);
+    ASSERT_TRUE(read.read) << read.error;
+    EXPECT_EQ(read.texts[field::EditRovZ], c.text) << scene;
+  }
+}
+
+TEST(SceneText, CommentsBlanksAndMissingKeysAreAllowed) {
+  const panel::TSceneRead read = ReadScene(
+      "\xEF\xBB\xBFtessaline-scene 1\r\n"
+      "# a torus\r\n"
+      "\r\n"
+      "   alfa=  40  \r\n"
+      "\tz\t=\t\"r \"  \r\n"
+      "segm-r =\n"
+      "  # indented comment\n");
+  ASSERT_TRUE(read.read) << read.error;
+  TPanelTexts expected = panel::DefaultTexts();
+  expected[field::EditAlfa] = "40";
+  expected[field::EditRovZ] = "r ";
+  expected[field::EditSegmR] = "";
+  EXPECT_EQ(read.texts, expected);
+  EXPECT_TRUE(read.warnings.empty());
+}
+
+TEST(SceneText, UnknownKeysAreLeftOutWithAWarning) {
+  const panel::TSceneRead read =
+      ReadScene("tessaline-scene 1\ncolour = red\nalfa = 10\ny2 = 3\n--beta = 4\n");
+  ASSERT_TRUE(read.read) << read.error;
+  EXPECT_EQ(read.texts[field::EditAlfa], "10");
+  EXPECT_EQ(read.texts[field::EditY2], panel::DefaultTexts()[field::EditY2]);
+  EXPECT_EQ(read.texts[field::EditBeta], panel::DefaultTexts()[field::EditBeta]);
+  EXPECT_EQ(read.warnings, (std::vector<std::string>{"line 2: unknown key \"colour\" left out",
+                                                     "line 4: unknown key \"y2\" left out",
+                                                     "line 5: unknown key \"--beta\" left out"}));
+}
+
+TEST(SceneText, AFileThatCannotBeReadInFullGivesNothing) {
+  struct Case {
+    std::string text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"", "the file is empty, not a Tessaline scene"},
+      {"alfa = 3\n", "not a Tessaline scene: the first line must be \"tessaline-scene 1\""},
+      {"tessaline-scene 2\nalfa = 3\n",
+       "scene format \"tessaline-scene 2\" is not one this program reads (\"tessaline-scene 1\")"},
+      // The unknown key's warning goes with the rest.
+      {"tessaline-scene 1\ncolour = 1\nalfa = 3\nbeta 4\n", "line 4: expected key = value"},
+      {"tessaline-scene 1\nalfa = 3\n\nalfa = 4\n", "line 4: \"alfa\" is given twice (first on line 2)"},
+      {"tessaline-scene 1\nx = \"r\n", "line 2: the quote is not closed"},
+      {"tessaline-scene 1\nx = \"r\\\"\n", "line 2: the quote is not closed"},
+      {"tessaline-scene 1\nx = \"r\" s\n", "line 2: text after the closing quote"},
+      {"tessaline-scene 1\nx = \"\\q\"\n",
+       "line 2: unknown escape \\q (\\\\ \\\" \\n \\r \\t \\xHH are known)"},
+      {"tessaline-scene 1\nx = \"\\x4\"\n", "line 2: \\x needs two hexadecimal digits"},
+      {"tessaline-scene 1\nx = \"\\x4g\"\n", "line 2: \\x needs two hexadecimal digits"},
+      {"tessaline-scene 1\nx = r\xff\n", "line 2: a control character or bytes that are not UTF-8"},
+      {std::string("tessaline-scene 1\nx = r\0s\n", 25),
+       "line 2: a control character or bytes that are not UTF-8"},
+      {"tessaline-scene 1\nx = r\rs\n", "line 2: a control character or bytes that are not UTF-8"},
+  };
+  for (const Case& c : cases) {
+    const std::string& text = c.text;
+    const panel::TSceneRead read = ReadScene(text);
+    EXPECT_FALSE(read.read) << text;
+    EXPECT_EQ(read.error, c.error) << text;
+    EXPECT_EQ(read.texts, panel::DefaultTexts()) << text;
+    EXPECT_TRUE(read.warnings.empty()) << text;
+  }
+}
+
+TEST(SceneText, SixtyFourKilobytesAreTheLimit) {
+  const std::string head = "tessaline-scene 1\nx = ";
+  std::string atLimit = head + std::string(panel::kMaxSceneBytes - head.size() - 1, 'r') + "\n";
+  ASSERT_EQ(atLimit.size(), panel::kMaxSceneBytes);
+  const panel::TSceneRead read = ReadScene(atLimit);
+  ASSERT_TRUE(read.read) << read.error;
+  EXPECT_EQ(read.texts[field::EditRovX].size(), panel::kMaxSceneBytes - head.size() - 1);
+
+  const panel::TSceneRead over = ReadScene(atLimit + "#");
+  EXPECT_FALSE(over.read);
+  EXPECT_EQ(over.error, "a scene is at most 64 KB; this is 65537 bytes");
+  EXPECT_EQ(over.texts, panel::DefaultTexts());
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// Scenes on disk: a scene file or a Tessaline PNG opens as the texts it was
+// written from; any other file says why it does not and gives the defaults.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "imagefile/PictureFile.h"
+#include "scenefile/SceneFiles.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace field = panel::field;
+using panel::TPanelTexts;
+
+TPanelTexts OddTexts() {
+  TPanelTexts texts = panel::DefaultTexts();
+  texts[field::EditAlfa] = "40 ";
+  texts[field::EditRovX] = "r # s";
+  texts[field::EditRovZ] = "\"s\"\n";
+  texts[field::EditSegmS] = "";
+  return texts;
+}
+
+ui::TBitmap Picture() {
+  ui::TBitmap picture;
+  picture.SetPixelFormat(ui::PixelFormat::Bits24);
+  picture.SetWidth(6);
+  picture.SetHeight(4);
+  return picture;
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class SceneFiles : public testing::Test {
+ protected:
+  testing_support::TempFolder folder_;
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  // Y to follows from the window, so the scene keeps it as the defaults have it.
+  static void ExpectOpened(const panel::TSceneRead& read, const TPanelTexts& texts) {
+    ASSERT_TRUE(read.read) << read.error;
+    EXPECT_EQ(read.texts, texts);
+  }
+};
+
+TEST_F(SceneFiles, ASavedSceneOpensAsItWasSaved) {
+  ASSERT_EQ(panel::SaveScene(OddTexts(), Path("odd.tess")), "");
+  ExpectOpened(panel::OpenScene(Path("odd.tess")), OddTexts());
+}
+
+TEST_F(SceneFiles, APictureOpensAsTheSceneItCarries) {
+  ASSERT_TRUE(
+      cli::WritePicture(Picture(), Path("odd.png"), panel::ScenePictureText(OddTexts())).written);
+  ExpectOpened(panel::OpenScene(Path("odd.png")), OddTexts());
+  // By its bytes, not its name.
+  std::filesystem::rename(Path("odd.png"), Path("odd.tess"));
+  ExpectOpened(panel::OpenScene(Path("odd.tess")), OddTexts());
+}
+
+TEST_F(SceneFiles, WarningsNameTheFile) {
+  WriteBytes(folder_ / "a.tess", "tessaline-scene 1\ncolour = red\n");
+  const panel::TSceneRead read = panel::OpenScene(Path("a.tess"));
+  ASSERT_TRUE(read.read);
+  EXPECT_EQ(read.warnings,
+            std::vector<std::string>{Path("a.tess") + ": line 2: unknown key \"colour\" left out"});
+}
+
+TEST_F(SceneFiles, WhatCannotBeOpenedSaysWhy) {
+  ASSERT_TRUE(cli::WritePicture(Picture(), Path("plain.png")).written);
+  ASSERT_TRUE(cli::WritePicture(Picture(), Path("other.png"), cli::PictureText{"Comment", "x"}).written);
+  WriteBytes(folder_ / "big.tess", "tessaline-scene 1\n" + std::string(70000, '#'));
+  WriteBytes(folder_ / "bad.tess", "tessaline-scene 1\nalfa 4\n");
+  WriteBytes(folder_ / "broken.png", "\x89PNG\r\n\x1a\n and then nothing of one");
+  std::filesystem::create_directory(folder_ / "folder.tess");
+  const struct {
+    const char* name;
+    std::string why;
+  } cases[] = {
+      {"plain.png", "the picture holds no Tessaline scene"},
+      {"other.png", "the picture holds no Tessaline scene"},
+      {"big.tess", "a scene is at most 64 KB; this is 65537 bytes"},
+      {"bad.tess", "line 2: expected key = value"},
+      {"missing.tess", "No such file or directory"},
+      {"folder.tess", "Is a directory"},
+  };
+  for (const auto& c : cases) {
+    const panel::TSceneRead read = panel::OpenScene(Path(c.name));
+    EXPECT_FALSE(read.read) << c.name;
+    EXPECT_EQ(read.error, "cannot open scene " + Path(c.name) + ": " + c.why);
+    EXPECT_EQ(read.texts, panel::DefaultTexts());
+  }
+  const panel::TSceneRead broken = panel::OpenScene(Path("broken.png"));
+  EXPECT_FALSE(broken.read);
+  EXPECT_TRUE(broken.error.starts_with("cannot open scene " + Path("broken.png") +
+                                       ": not a PNG this program reads: "))
+      << broken.error;
+}
+
+TEST_F(SceneFiles, ASaveThatCannotBeMadeSaysWhere) {
+  std::filesystem::create_directory(folder_ / "folder.tess");
+  for (const char* name : {"missing/a.tess", "folder.tess"}) {
+    const std::string failure = panel::SaveScene(OddTexts(), Path(name));
+    EXPECT_TRUE(failure.starts_with("cannot write " + Path(name) + ": ")) << failure;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
+
+  // A scene that could not be opened again is not written.
+  TPanelTexts large = OddTexts();
+  large[field::EditRovX] = std::string(panel::kMaxSceneBytes, 'r');
+  EXPECT_EQ(panel::SaveScene(large, Path("large.tess")),
+            "cannot write " + Path("large.tess") + ": the scene takes " +
+                std::to_string(panel::WriteScene(large).size()) +
+                " bytes; a scene file holds at most 64 KB");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "large.tess"));
+}
+
+}  // namespace
