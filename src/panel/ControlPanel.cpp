@@ -207,6 +207,7 @@ void TControl_Panel::Exit(ui::TControl*) {
   // still being painted writes nothing, and no temporary file stays.
   runs_.Close();
   saves_.Close();
+  if (OnLeave) OnLeave();
   Draw3D->Hide();
   Application().Halt(0);
 }

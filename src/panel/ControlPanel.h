@@ -2,6 +2,8 @@
 // The control panel: the form in which the user sets up a picture, and its
 // handlers. Creating the panel creates the view window.
 
+#include <functional>
+
 #include "scene/Gallery.h"
 #include "panel/MouseSteering.h"
 #include "panel/PanelDesign.h"
@@ -49,6 +51,14 @@ class TControl_Panel : public ui::TForm {
   void SaveTurntable(ui::TControl* Sender);
   // Fills every edit from a gallery entry, recomputes y to and presses Start.
   void ShowPreset(const TPreset& preset);
+  // Types the texts into the panel (y to follows from the window) and
+  // presses Start.
+  void StartWith(const TPanelTexts& texts);
+  // The built-in defaults, typed in and started.
+  void ResetToDefaults(ui::TControl* Sender);
+  // Called when the user ends the program, before it ends: the desktop
+  // keeps its last state there.
+  std::function<void()> OnLeave;
   // The same from the scene at `path`, a scene file or a Tessaline PNG; a
   // scene that cannot be read changes nothing and says why in a box, the
   // keys left out are named in one.
@@ -71,6 +81,8 @@ class TControl_Panel : public ui::TForm {
   const TRenderer& Renderer() const { return renderer_; }
 
  private:
+  // Types the texts into every edit but y to, which follows from the window.
+  void ShowTexts(const TPanelTexts& texts);
   struct TRunCopy;
   // Hands a Start run to the worker, on copies of the view state and the
   // picture; `painting` shows the picture as it is painted. `arrived` takes

@@ -42,6 +42,8 @@ void TControl_Panel::SetCommands() {
     gallery.Items.push_back(
         {std::string(preset.name), "", [this, &preset](ui::TControl*) { ShowPreset(preset); }});
   const ui::TCommand showPanel{"Control panel", "", [this](ui::TControl*) { Show(); }};
+  const ui::TCommand reset{"Reset to defaults", "",
+                           [this](ui::TControl* sender) { ResetToDefaults(sender); }};
   // The scene's commands need no picture: always offered.
   const auto sceneCommand = [&](const char* caption, const char* shortcut, Handler run) {
     ui::TCommand c = command(caption, shortcut, run);
@@ -55,7 +57,7 @@ void TControl_Panel::SetCommands() {
                        sceneCommand(kSaveSceneAs, "", &TControl_Panel::SaveSceneAs),
                        command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
                        command(kTurntable, "", &TControl_Panel::SaveTurntable),
-                       command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture), gallery,
+                       command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture), gallery, reset,
                        showPanel});
   std::vector<ui::TCommand> keys = {command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
                                     open, saveScene};
@@ -148,11 +150,18 @@ void TControl_Panel::CopyPicture(ui::TControl*) {
   Application().GetPresenter().CopyPicture(Draw3D->Picture());
 }
 
-void TControl_Panel::ShowPreset(const TPreset& preset) {
-  const TPanelTexts texts = PresetTexts(preset);
+void TControl_Panel::ShowPreset(const TPreset& preset) { StartWith(PresetTexts(preset)); }
+
+void TControl_Panel::ResetToDefaults(ui::TControl*) { StartWith(DefaultTexts()); }
+
+void TControl_Panel::ShowTexts(const TPanelTexts& texts) {
   for (int f = 0; f < field::kCount; ++f)
     if (f != field::EditY2) edits_[f]->SetText(texts[f]);
-  SetY2(this);
+  SetY2(this);  // y to follows from the window, as leaving its edges does
+}
+
+void TControl_Panel::StartWith(const TPanelTexts& texts) {
+  ShowTexts(texts);
   Start_Button->Click();
 }
 

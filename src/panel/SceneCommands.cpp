@@ -41,9 +41,7 @@ void TControl_Panel::OpenScene(const std::string& path) {
     Application().ShowError(read.error);
     return;
   }
-  for (int f = 0; f < field::kCount; ++f)
-    if (f != field::EditY2) edits_[f]->SetText(read.texts[f]);
-  SetY2(this);
+  ShowTexts(read.texts);
   scenePath_ = path;
   sceneFile_ = IsSceneFileName(path) ? path : "";
   lastScene_ = sceneFile_.empty() ? SceneNameFor(path) : path;

@@ -7,11 +7,42 @@
 #include <string>
 
 #include "panel/ControlPanel.h"
+#include "panel/Draw3D.h"
+#include "scenefile/LastState.h"
 #include "terminal/ShownText.h"
 #include "qt/PlatformChoice.h"
 #include "qt/QtPresenter.h"
 
 namespace qt {
+namespace {
+
+panel::TWindowPlace PlaceOf(const ui::TForm& form) {
+  return {form.Left(), form.Top(), form.Width(), form.Height()};
+}
+
+void Place(ui::TForm& form, const std::optional<panel::TWindowPlace>& place) {
+  if (place) form.SetBounds((*place)[0], (*place)[1], (*place)[2], (*place)[3]);
+}
+
+// The panel's texts and both windows' places, kept for the next start; a
+// failure is told on stderr and loses nothing else.
+void KeepState(const panel::TControl_Panel& panel, const ui::TForm& view) {
+  const std::string failure = panel::KeepLastState({panel.Texts(), PlaceOf(panel), PlaceOf(view)});
+  if (!failure.empty())
+    std::fprintf(stderr, "tessaline: the last state was not kept: %s\n",
+                 cli::Shown(failure).c_str());
+}
+
+// The last state back, painted; a start with a scene opens that instead.
+void Restore(panel::TControl_Panel& panel, ui::TForm& view) {
+  const std::optional<panel::TLastState> last = panel::ReadLastState();
+  if (!last) return;
+  Place(panel, last->panel);
+  Place(view, last->view);
+  panel.StartWith(last->texts);
+}
+
+}  // namespace
 
 int RunDesktop(int argc, char** argv) {
   // Checked first: without a platform that can start Qt aborts the program.
@@ -29,8 +60,16 @@ int RunDesktop(int argc, char** argv) {
   QtPresenter presenter;
   ui::TApplication Application(presenter);
   Application.CreateForm(panel::Control_Panel);
-  if (scene) Application.Post([&scene] { panel::Control_Panel->OpenScene(*scene); });
-  return Application.Run();
+  panel::TControl_Panel& controlPanel = *panel::Control_Panel;
+  ui::TForm& view = *graph3d::Draw3D;
+  controlPanel.OnLeave = [&] { KeepState(controlPanel, view); };
+  if (scene)
+    Application.Post([&] { controlPanel.OpenScene(*scene); });
+  else
+    Application.Post([&] { Restore(controlPanel, view); });
+  const int status = Application.Run();
+  KeepState(controlPanel, view);  // the view window was closed
+  return status;
 }
 
 }  // namespace qt

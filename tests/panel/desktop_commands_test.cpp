@@ -216,6 +216,20 @@ TEST_F(DesktopCommands, AFaultReportSaysWhereTheFormulaFaulted) {
             "Floating point overflow.\ny(r,s) at r = 1, s = 3.003999999998632");
 }
 
+// "Reset to defaults" types the built-in texts back and paints them.
+TEST_F(DesktopCommands, ResetToDefaultsTypesTheBuiltInTextsAndPaints) {
+  Panel().EditRovZ->SetText("sqrt(-r)");
+  Panel().EditAlfa->SetText("10");
+  program.Start();
+  ASSERT_EQ(program.presenter.boxes.size(), 1u);
+  Command(program.View(), "Reset to defaults").OnExecute(nullptr);
+  panel::TPanelTexts defaults = panel::DefaultTexts();
+  defaults[field::EditY2] = "7.00";  // y to, recomputed as leaving x from would
+  EXPECT_EQ(Panel().Texts(), defaults);
+  EXPECT_EQ(Panel().Run.end, TRunOutcome::End::Painted);
+  EXPECT_EQ(program.presenter.boxes.size(), 1u);
+}
+
 TEST_F(DesktopCommands, EveryGalleryEntryFillsThePanelAndPaintsWithoutAMessage) {
   ASSERT_GE(panel::Presets().size(), 16u);
   for (const panel::TPreset& preset : panel::Presets()) {

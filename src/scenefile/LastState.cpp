@@ -1,0 +1,85 @@
+#include "scenefile/LastState.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "imagefile/ReplaceFile.h"
+#include "scenefile/SceneFiles.h"
+#include "terminal/ShownText.h"
+
+namespace panel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSceneName = "last.tess";
+constexpr const char* kPlacesName = "windows";
+
+// A variable that names an absolute path.
+std::optional<fs::path> PathVariable(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value || !*value || value[0] != '/') return std::nullopt;
+  return fs::path(value);
+}
+
+std::string PlaceLine(const char* window, const std::optional<TWindowPlace>& place) {
+  if (!place) return "";
+  std::ostringstream line;
+  line << window << " = " << (*place)[0] << ' ' << (*place)[1] << ' ' << (*place)[2] << ' '
+       << (*place)[3] << '\n';
+  return line.str();
+}
+
+// "panel = 10 20 300 200" lines; a line that is not one is passed over.
+void ReadPlaces(const fs::path& file, TLastState& state) {
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string window, equals;
+    TWindowPlace place;
+    if (!(words >> window >> equals >> place[0] >> place[1] >> place[2] >> place[3]) ||
+        equals != "=" || place[2] <= 0 || place[3] <= 0)
+      continue;
+    if (window == "panel") state.panel = place;
+    if (window == "view") state.view = place;
+  }
+}
+
+}  // namespace
+
+std::optional<fs::path> ConfigFolder() {
+  if (auto own = PathVariable("TESSALINE_CONFIG_HOME")) return own;
+  if (auto xdg = PathVariable("XDG_CONFIG_HOME")) return *xdg / "tessaline";
+  if (auto home = PathVariable("HOME")) return *home / ".config" / "tessaline";
+  return std::nullopt;
+}
+
+std::optional<TLastState> ReadLastState() {
+  const std::optional<fs::path> folder = ConfigFolder();
+  std::error_code error;
+  if (!folder || !fs::is_regular_file(*folder / kSceneName, error)) return std::nullopt;
+  const TSceneRead scene = OpenScene((*folder / kSceneName).string());
+  if (!scene.read) return std::nullopt;
+  TLastState state{scene.texts, std::nullopt, std::nullopt};
+  ReadPlaces(*folder / kPlacesName, state);
+  return state;
+}
+
+std::string KeepLastState(const TLastState& state) {
+  const std::optional<fs::path> folder = ConfigFolder();
+  if (!folder) return "no configuration folder: neither HOME nor XDG_CONFIG_HOME is set";
+  std::error_code error;
+  fs::create_directories(*folder, error);
+  if (error) return "cannot make " + cli::Shown(folder->string()) + ": " + error.message();
+  if (std::string failure = SaveScene(state.texts, (*folder / kSceneName).string());
+      !failure.empty())
+    return failure;
+  const std::string places = PlaceLine("panel", state.panel) + PlaceLine("view", state.view);
+  return cli::ReplaceFile((*folder / kPlacesName).string(), [&](int fd) {
+    return cli::WriteAll(fd, places.data(), places.size());
+  });
+}
+
+}  // namespace panel

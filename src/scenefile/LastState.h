@@ -1,0 +1,37 @@
+#pragma once
+// What the desktop program keeps when it ends and brings back when it
+// starts again without a scene: the panel's texts, as a scene file, and
+// where both windows stood, in the user's configuration folder.
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "scene/Fields.h"
+
+namespace panel {
+
+// A window's place and size: left, top, width, height.
+using TWindowPlace = std::array<int, 4>;
+
+struct TLastState {
+  TPanelTexts texts;
+  std::optional<TWindowPlace> panel, view;
+};
+
+// The folder: $TESSALINE_CONFIG_HOME, else $XDG_CONFIG_HOME/tessaline, else
+// $HOME/.config/tessaline (an unset or empty variable, or one that is not
+// an absolute path, does not count, as the XDG rules say); nothing when
+// none applies.
+std::optional<std::filesystem::path> ConfigFolder();
+
+// The state kept in the folder, or nothing when there is none or it cannot
+// be read (a program that cannot read its last state starts as new).
+std::optional<TLastState> ReadLastState();
+
+// Keeps the state, each file whole or as it was (the safe writer); makes
+// the folder. Returns why it could not, empty on success.
+std::string KeepLastState(const TLastState& state);
+
+}  // namespace panel
