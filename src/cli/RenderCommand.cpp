@@ -86,7 +86,8 @@ void WarnOfZeroVariables(const GivenTexts& given, std::ostream& err) {
 
 constexpr const char* kUsage =
     "usage: tessaline render [--preset NAME] [--alfa TEXT] ... [--x FORMULA] [--size N]\n"
-    "                        [--antialias K] [--turntable N [--fps F]] [-o FILE] [--info]\n";
+    "                        [--antialias K] [--turntable N [--fps F]] [--holes]\n"
+    "                        [-o FILE] [--info]\n";
 
 int UsageError(const std::string& problem, std::ostream& err) {
   err << "tessaline render: " << Shown(problem) << "\n" << kUsage;
@@ -155,7 +156,7 @@ WordRules RenderWords() {
   for (const char* option : {"--output", "--preset", "--size", "--antialias", "--turntable",
                              "--fps", "--threads"})
     rules.valueOptions.emplace_back(option);
-  rules.flags = {"--info", "-h", "--help"};
+  rules.flags = {"--info", "--holes", "-h", "--help"};
   rules.shortOutput = "-o";
   return rules;
 }
@@ -191,7 +192,7 @@ std::string SavePicture(const ui::TBitmap& picture, const std::string& output,
 
 // One picture: the run, then the file and/or the report.
 int RenderPicture(const panel::TPreset* preset, const GivenTexts& given,
-                  panel::TPictureShape shape, int threads,
+                  panel::TPictureShape shape, int threads, const panel::TDrawOptions& options,
                   const std::optional<std::string>& output, bool info, std::ostream& out,
                   std::ostream& err) {
   graph3d::TViewState state;
@@ -199,10 +200,12 @@ int RenderPicture(const panel::TPreset* preset, const GivenTexts& given,
   ui::TBitmap picture;
   std::optional<panel::TRunOutcome> run = TypeIn(preset, given, shape.Painted(), state, texts);
   if (!run)
-    run = panel::TRenderer(threads).Run(texts, state, shape, picture);
+    run = panel::TRenderer(threads).Run(texts, state, shape, picture, options);
   if (run->end != panel::TRunOutcome::End::Painted) {
     err << "tessaline: " << panel::LocatedMessage(*run, state, texts) << "\n";
-    if (info) WriteRunReport(out, *run, panel::MessageWhere(*run, state, texts), state, shape);
+    if (info)
+      WriteRunReport(out, *run, panel::MessageWhere(*run, state, texts), state, shape,
+                     options.holes);
     return 1;
   }
   if (output) {
@@ -212,16 +215,16 @@ int RenderPicture(const panel::TPreset* preset, const GivenTexts& given,
       return 1;
     }
   }
-  if (info) WriteRunReport(out, *run, {}, state, shape);
+  if (info) WriteRunReport(out, *run, {}, state, shape, options.holes);
   return 0;
 }
 
 // Every frame, then the files: nothing is written unless all were painted.
 int RenderTurntable(const panel::TPreset* preset, const GivenTexts& given,
-                    const PictureRequest& request,
+                    const PictureRequest& request, const panel::TDrawOptions& options,
                     const std::string& output, bool showProgress, std::ostream& err) {
   graph3d::TViewState state;
-  panel::TTurntable turntable{{}, request.frames, request.shape, request.threads};
+  panel::TTurntable turntable{{}, request.frames, request.shape, request.threads, options};
   if (const auto fault = TypeIn(preset, given, request.shape.Painted(), state, turntable.texts)) {
     err << "tessaline: " << panel::LocatedMessage(*fault, state, turntable.texts) << "\n";
     return 1;
@@ -279,6 +282,10 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                  "processor); the picture is the same for any number")
       ->type_name("N");
   app.add_flag("--info", info, "print the run's figures as JSON on stdout");
+  panel::TDrawOptions options;
+  app.add_flag("--holes", options.holes,
+               "leave holes where a formula is undefined or overflows instead of stopping; "
+               "--info tells how many facets were left out and the first message");
 
   const CommandWords words = ReadCommandWords(args, RenderWords());
   if (!words.problem.empty()) return UsageError(words.problem, err);
@@ -301,8 +308,9 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   if (RefuseNonNumbers(given, err)) return 2;
   WarnOfZeroVariables(given, err);
   if (request.frames > 0)
-    return RenderTurntable(preset, given, request, *output, showProgress, err);
-  return RenderPicture(preset, given, request.shape, request.threads, output, info, out, err);
+    return RenderTurntable(preset, given, request, options, *output, showProgress, err);
+  return RenderPicture(preset, given, request.shape, request.threads, options, output, info, out,
+                       err);
 }
 
 }  // namespace cli

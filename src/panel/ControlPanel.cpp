@@ -5,6 +5,7 @@
 
 #include "scene/EditNotes.h"
 #include "render/MessageField.h"
+#include "render/MessageOrigin.h"
 #include "panel/RepaintPacer.h"
 #include "scene/UpperY.h"
 #include "panel/Draw3D.h"
@@ -129,12 +130,13 @@ void TControl_Panel::SetDraw3D(ui::TControl*) {
 void TControl_Panel::Launch(bool painting, std::function<void(TRunCopy&)> arrived) {
   // A text that is not a number leaves the picture as it was: the copy.
   auto copy = std::make_shared<TRunCopy>(TRunCopy{Texts(), *Draw3D, Draw3D->Picture(), {}});
-  runs_.Start([this, copy, painting, arrived = std::move(arrived)](const TRunContext& run) {
+  runs_.Start([this, copy, painting, options = options_,
+                arrived = std::move(arrived)](const TRunContext& run) {
     WindowPresentation shown(run, copy->picture);
     TRunPresentation quiet;
     copy->outcome = renderer_.Run(copy->texts, copy->state, copy->picture,
                                   painting ? static_cast<TRunPresentation&>(shown) : quiet,
-                                  &run.StopFlag());
+                                  &run.StopFlag(), options);
     run.ToWindow([copy, arrived] { arrived(*copy); });
   });
 }
@@ -148,6 +150,7 @@ void TControl_Panel::Plocha(ui::TControl*) {
   Launch(true, [this](TRunCopy& copy) {
     Take(copy);
     Draw3D->Picture() = std::move(copy.picture);
+    ShowHoles();
     OfferPicture(Run.end == TRunOutcome::End::Painted);
     ReportRun();
   });
@@ -160,10 +163,19 @@ void TControl_Panel::RunQuietly(std::function<void()> then) {
     if (Run.end == TRunOutcome::End::Painted) {
       Draw3D->Picture() = std::move(copy.picture);
       Draw3D->Image->Repaint();
+      ShowHoles();
       OfferPicture(true);
     }
     then();
   });
+}
+
+void TControl_Panel::ShowHoles() {
+  std::string caption = "Tessaline";
+  if (Run.holes > 0)
+    caption += " \u2014 " + std::to_string(Run.holes) + " facets left out; first " +
+               FirstHoleText(Run);
+  Draw3D->SetCaption(caption);
 }
 
 void TControl_Panel::ReportRun() {

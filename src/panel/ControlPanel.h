@@ -59,6 +59,8 @@ class TControl_Panel : public ui::TForm {
 
   // What the Start runs work in, as the last one left it.
   const TRenderer& Renderer() const { return renderer_; }
+  // How the runs draw, as the view window's menu has set it.
+  const TDrawOptions& DrawOptions() const { return options_; }
 
  private:
   struct TRunCopy;
@@ -72,7 +74,7 @@ class TControl_Panel : public ui::TForm {
   // Paints, encodes and writes a turntable on the saves' worker, telling
   // the progress each frame and the encoding.
   void SaveTurntableRun(const TRunContext& run, const TPanelTexts& texts,
-                        const std::string& path);
+                        const TDrawOptions& options, const std::string& path);
   // The turntable's progress goes, and its run with it.
   void EndSaving();
   // Save picture, Copy picture and Save turntable are offered only while
@@ -83,10 +85,15 @@ class TControl_Panel : public ui::TForm {
   void ReportRun();
   // The view window's menu and the shortcuts of both windows.
   void SetCommands();
+  // Turns leaving holes on or off, and paints again.
+  void ToggleHoles(ui::TControl* Sender);
+  // The view window's title: with holes left, how many and the first.
+  void ShowHoles();
 
   std::array<ui::TEdit*, field::kCount> edits_{};
   TMouseSteering steering_{*this};
   TRenderer renderer_;  // the Start runs' facets and threads
+  TDrawOptions options_;
   // Declared after what their runs' tasks use, so that they go first.
   std::unique_ptr<ui::ProgressView> saving_;
   TRunController runs_{Application().GetPresenter()};

@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kSave = "Save picture\xE2\x80\xA6";  // an ellipsis: a dialog follows
 constexpr const char* kTurntable = "Save turntable\xE2\x80\xA6";
 constexpr const char* kCopy = "Copy picture";
+constexpr const char* kHoles = "Leave holes where undefined";
 
 // The menu's turntable: one frame every 10 degrees, each as large as the
 // window's picture, at the command line's frame rate.
@@ -38,13 +39,21 @@ void TControl_Panel::SetCommands() {
     gallery.Items.push_back(
         {std::string(preset.name), "", [this, &preset](ui::TControl*) { ShowPreset(preset); }});
   const ui::TCommand showPanel{"Control panel", "", [this](ui::TControl*) { Show(); }};
+  ui::TCommand holes{kHoles, "", [this](ui::TControl* sender) { ToggleHoles(sender); }};
+  holes.Checked = options_.holes;
   Draw3D->SetCommands({command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
                        command(kTurntable, "", &TControl_Panel::SaveTurntable),
-                       command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture), gallery,
+                       command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture), holes, gallery,
                        showPanel});
   ui::TCommand saveKey = command(kSave, "Ctrl+S", &TControl_Panel::SavePicture);
   saveKey.InMenu = false;
   TForm::SetCommands({saveKey});
+}
+
+void TControl_Panel::ToggleHoles(ui::TControl*) {
+  options_.holes = !options_.holes;
+  Draw3D->SetCommandChecked(kHoles, options_.holes);
+  Start_Button->Click();
 }
 
 void TControl_Panel::OfferPicture(bool painted) {
@@ -73,13 +82,13 @@ void TControl_Panel::SaveTurntable(ui::TControl*) {
   EndSaving();
   saving_ = presenter.ShowProgress(*Draw3D, "Saving turntable", kTurntableSteps,
                                    [this] { EndSaving(); });
-  saves_.Start([this, texts = Texts(), path = *path](const TRunContext& run) {
-    SaveTurntableRun(run, texts, path);
+  saves_.Start([this, texts = Texts(), options = options_, path = *path](const TRunContext& run) {
+    SaveTurntableRun(run, texts, options, path);
   });
 }
 
 void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts& texts,
-                                      const std::string& path) {
+                                      const TDrawOptions& options, const std::string& path) {
   const auto advance = [this, &run](int done) {
     run.ToWindow([this, done] { saving_->Advance(done); });
   };
@@ -91,7 +100,8 @@ void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts&
   };
   TTurntableResult result;
   try {
-    result = RenderTurntable({texts, kTurntableFrames, kTurntableShape, 0}, [&](int finished, int) {
+    result = RenderTurntable({texts, kTurntableFrames, kTurntableShape, 0, options},
+                             [&](int finished, int) {
       advance(finished);
       return !run.Stopped();
     });

@@ -62,9 +62,10 @@ TFacet DrawListEntry(const TFacetGrid& facets, std::int32_t I, std::int32_t J, s
 std::vector<TDepthKey> DrawListOrder(const TFacetGrid& facets, std::int32_t I, std::int32_t J) {
   std::vector<TDepthKey> keys;
   keys.reserve(std::size_t(std::max(0, I - 2)) * std::max(0, J - 2));
+  std::int32_t entry = 0;
   for (std::int32_t i = 1; i <= I - 2; ++i)
-    for (std::int32_t j = 1; j <= J - 2; ++j)
-      keys.push_back({facets[i][j].Depth, static_cast<std::int32_t>(keys.size())});
+    for (std::int32_t j = 1; j <= J - 2; ++j, ++entry)
+      if (!facets[i][j].Missing) keys.push_back({facets[i][j].Depth, entry});
   if (!keys.empty()) SortFacets(keys.data(), 0, static_cast<std::int32_t>(keys.size()) - 1);
   return keys;
 }
@@ -200,10 +201,11 @@ void PaintBand(const TUnfilled<TDrawn>& drawn, std::int32_t hi, std::int32_t lo,
 void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& run,
                   TRunPresentation& presentation, TWorkers& workers,
                   const std::atomic<bool>* stop) {
-  run.N = std::max(0, run.I - 2) * std::max(0, run.J - 2);
-  if (run.N == 0) return;
-  AdviseHugePages(buffers.drawList, std::size_t(run.N) * sizeof(TFacet));
-  const int parts = workers.Parts(std::size_t(run.N), kEntriesPerThread);
+  const std::int32_t cells = std::max(0, run.I - 2) * std::max(0, run.J - 2);
+  run.N = 0;
+  if (cells == 0) return;
+  AdviseHugePages(buffers.drawList, std::size_t(cells) * sizeof(TFacet));
+  const int parts = workers.Parts(std::size_t(cells), kEntriesPerThread);
 
   // 1. The list's order, and every grid point projected once: one part
   // sorts while the others project; alone, it does both.
@@ -215,6 +217,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
     if (part > 0 || parts == 1)
       grid.Project(view, ShareOf(grid.Rows(), projecting, std::max(0, part - 1)));
   });
+  run.N = static_cast<std::int32_t>(order.size());
 
   // 2. The list in its sorted order, each entry with its corners' pixels and
   // colours, in contiguous shares.

@@ -75,6 +75,47 @@ TEST(RenderCommand, InfoCountsTheMissingCells) {
   }
 }
 
+// --holes paints what can be computed and reports the facets left out and
+// the first; without it the report has neither; every facet left out ends
+// the run with the first message.
+TEST(RenderCommand, HolesAreCountedAndTheFirstIsNamed) {
+  const std::vector<std::string> unitSquare = {"--x", "r", "--y", "s", "--r1", "0", "--r2",
+                                               "1", "--segm-r", "4", "--s1", "0", "--s2",
+                                               "1", "--segm-s", "4", "--info"};
+  const auto with = [&unitSquare](std::vector<std::string> more) {
+    more.insert(more.begin(), unitSquare.begin(), unitSquare.end());
+    return more;
+  };
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string figures;  // empty: no holes in the report
+    std::string err;
+  } cases[] = {
+      {with({"--z", "1/(sqr(r-0.5)+sqr(s-0.5))", "--holes"}), 0,
+       "\"N\": 21,\n  \"missing_cells\": 4,\n  \"behind_eye\": 0,\n  \"holes\": 4,\n"
+       "  \"first_hole\": \"z(r,s) at r = 0.5, s = 0.5: Dělení nulou\",\n",
+       ""},
+      {with({"--z", "r", "--holes"}), 0,
+       "\"behind_eye\": 0,\n  \"holes\": 0,\n  \"first_hole\": null,\n", ""},
+      {with({"--z", "1/(sqr(r-0.5)+sqr(s-0.5))"}), 1, "",
+       "tessaline: z(r,s) at r = 0.5, s = 0.5: Dělení nulou (division by a number below 1e-15 in size)\n"},
+      {with({"--z", "sqrt(-1-r)", "--holes"}), 1, "\"holes\": 0,\n  \"first_hole\": null,\n",
+       "tessaline: z(r,s) at r = 0, s = 0: Záporný argument odmocniny (square root of a "
+       "negative number)\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = Render(c.args);
+    EXPECT_EQ(o.status, c.status) << o.err;
+    EXPECT_EQ(o.err, c.err);
+    if (c.figures.empty()) {
+      EXPECT_EQ(o.out.find("hole"), std::string::npos) << o.out;
+    } else {
+      EXPECT_NE(o.out.find(c.figures), std::string::npos) << o.out;
+    }
+  }
+}
+
 // With the eye among the torus's corners, the entries with a corner behind
 // it are left out of the picture and counted after the missing cells; N still
 // holds every entry; an eye at the origin paints nothing. The counts follow
