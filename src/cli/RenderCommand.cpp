@@ -86,7 +86,7 @@ void WarnOfZeroVariables(const GivenTexts& given, std::ostream& err) {
 
 constexpr const char* kUsage =
     "usage: tessaline render [--preset NAME] [--alfa TEXT] ... [--x FORMULA] [--size N]\n"
-    "                        [--antialias K] [--turntable N [--fps F]] [--holes]\n"
+    "                        [--antialias K] [--turntable N [--fps F]] [--holes] [--grid]\n"
     "                        [-o FILE] [--info]\n";
 
 int UsageError(const std::string& problem, std::ostream& err) {
@@ -156,7 +156,7 @@ WordRules RenderWords() {
   for (const char* option : {"--output", "--preset", "--size", "--antialias", "--turntable",
                              "--fps", "--threads"})
     rules.valueOptions.emplace_back(option);
-  rules.flags = {"--info", "--holes", "-h", "--help"};
+  rules.flags = {"--info", "--holes", "--grid", "-h", "--help"};
   rules.shortOutput = "-o";
   return rules;
 }
@@ -286,6 +286,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   app.add_flag("--holes", options.holes,
                "leave holes where a formula is undefined or overflows instead of stopping; "
                "--info tells how many facets were left out and the first message");
+  app.add_flag("--grid", options.grid,
+               "draw the edges of every facet in a darker shade of its colour");
 
   const CommandWords words = ReadCommandWords(args, RenderWords());
   if (!words.problem.empty()) return UsageError(words.problem, err);

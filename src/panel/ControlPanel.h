@@ -85,8 +85,9 @@ class TControl_Panel : public ui::TForm {
   void ReportRun();
   // The view window's menu and the shortcuts of both windows.
   void SetCommands();
-  // Turns leaving holes on or off, and paints again.
-  void ToggleHoles(ui::TControl* Sender);
+  // Turns one of the draw options on or off, with its check item of that
+  // caption, and paints again.
+  void ToggleOption(const char* caption, bool TDrawOptions::*option);
   // The view window's title: with holes left, how many and the first.
   void ShowHoles();
 

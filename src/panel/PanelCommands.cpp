@@ -18,6 +18,7 @@ constexpr const char* kSave = "Save picture\xE2\x80\xA6";  // an ellipsis: a dia
 constexpr const char* kTurntable = "Save turntable\xE2\x80\xA6";
 constexpr const char* kCopy = "Copy picture";
 constexpr const char* kHoles = "Leave holes where undefined";
+constexpr const char* kGrid = "Grid lines";
 
 // The menu's turntable: one frame every 10 degrees, each as large as the
 // window's picture, at the command line's frame rate.
@@ -39,20 +40,26 @@ void TControl_Panel::SetCommands() {
     gallery.Items.push_back(
         {std::string(preset.name), "", [this, &preset](ui::TControl*) { ShowPreset(preset); }});
   const ui::TCommand showPanel{"Control panel", "", [this](ui::TControl*) { Show(); }};
-  ui::TCommand holes{kHoles, "", [this](ui::TControl* sender) { ToggleHoles(sender); }};
-  holes.Checked = options_.holes;
+  const auto check = [this](const char* caption, bool TDrawOptions::*option) {
+    ui::TCommand c{caption, "", [this, caption, option](ui::TControl*) {
+                     ToggleOption(caption, option);
+                   }};
+    c.Checked = options_.*option;
+    return c;
+  };
   Draw3D->SetCommands({command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
                        command(kTurntable, "", &TControl_Panel::SaveTurntable),
-                       command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture), holes, gallery,
-                       showPanel});
+                       command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture),
+                       check(kHoles, &TDrawOptions::holes), check(kGrid, &TDrawOptions::grid),
+                       gallery, showPanel});
   ui::TCommand saveKey = command(kSave, "Ctrl+S", &TControl_Panel::SavePicture);
   saveKey.InMenu = false;
   TForm::SetCommands({saveKey});
 }
 
-void TControl_Panel::ToggleHoles(ui::TControl*) {
-  options_.holes = !options_.holes;
-  Draw3D->SetCommandChecked(kHoles, options_.holes);
+void TControl_Panel::ToggleOption(const char* caption, bool TDrawOptions::*option) {
+  options_.*option = !(options_.*option);
+  Draw3D->SetCommandChecked(caption, options_.*option);
   Start_Button->Click();
 }
 

@@ -9,6 +9,9 @@ struct TDrawOptions {
   // its corners, or in its depth key or intensity) is left out instead of
   // ending the run.
   bool holes = false;
+  // The edges of every painted facet are drawn, right after its triangles,
+  // in its corners' colours halved.
+  bool grid = false;
 };
 
 }  // namespace panel

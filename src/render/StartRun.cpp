@@ -106,7 +106,7 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
 
   if (StopAsked(stop)) return false;
   run.stage = TRunStage::Painting;
-  PaintSurface(state, buffers, run, presentation, workers, stop);
+  PaintSurface(state, buffers, run, presentation, workers, stop, options.grid);
   run.stage = TRunStage::Done;
   return true;
 }

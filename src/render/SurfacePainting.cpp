@@ -180,9 +180,26 @@ constexpr std::int32_t kEntriesPerThread = 2000;
 // hundred after which the window is repainted.
 constexpr std::int32_t kChunk = 1000;
 
-// Paints entries hi down to lo in one band of rows; stops at a fault.
+TRgb Darker(TRgb c) {
+  return {static_cast<std::uint8_t>(c.red / 2), static_cast<std::uint8_t>(c.green / 2),
+          static_cast<std::uint8_t>(c.blue / 2)};
+}
+
+// The entry's four edges: of each triangle the two that are not the shared
+// diagonal, in its corners' colours halved.
+void PaintEdges(const TEntryPixels& p, ui::TBitmap& picture, graph3d::TRows rows) {
+  for (int t = 0; t < 2; ++t) {
+    const int* corner = kTriangles[t];
+    for (int e = 0; e < 2; ++e)
+      graph3d::ShadeLine(picture, p.pixel[corner[e]], p.pixel[corner[e + 1]],
+                         Darker(p.colour[t][e]), Darker(p.colour[t][e + 1]), rows);
+  }
+}
+
+// Paints entries hi down to lo in one band of rows, each with its edges
+// when `grid`; stops at a fault.
 void PaintBand(const TUnfilled<TDrawn>& drawn, std::int32_t hi, std::int32_t lo,
-               ui::TBitmap& picture, graph3d::TRows rows) {
+               ui::TBitmap& picture, graph3d::TRows rows, bool grid) {
   for (std::int32_t k = hi; k >= lo; --k) {
     if (!drawn[k]) continue;
     const TValueOr<TEntryPixels>& entry = *drawn[k];
@@ -193,6 +210,7 @@ void PaintBand(const TUnfilled<TDrawn>& drawn, std::int32_t hi, std::int32_t lo,
       graph3d::ShadeTriangle(picture, p.pixel[corner[0]], p.pixel[corner[1]], p.pixel[corner[2]],
                              p.colour[t][0], p.colour[t][1], p.colour[t][2], rows);
     }
+    if (grid) PaintEdges(p, picture, rows);
   }
 }
 
@@ -200,7 +218,7 @@ void PaintBand(const TUnfilled<TDrawn>& drawn, std::int32_t hi, std::int32_t lo,
 
 void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& run,
                   TRunPresentation& presentation, TWorkers& workers,
-                  const std::atomic<bool>* stop) {
+                  const std::atomic<bool>* stop, bool gridLines) {
   const std::int32_t cells = std::max(0, run.I - 2) * std::max(0, run.J - 2);
   run.N = 0;
   if (cells == 0) return;
@@ -248,7 +266,8 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
     const std::int32_t lo = std::max(0, hi - kChunk + 1);
     workers.Share(parts, picture.Height(), [&](int, TShare band) {
       PaintBand(drawn, hi, lo, picture,
-                {static_cast<std::int32_t>(band.begin), static_cast<std::int32_t>(band.end)});
+                {static_cast<std::int32_t>(band.begin), static_cast<std::int32_t>(band.end)},
+                gridLines);
     });
     for (std::int32_t k = hi; k >= lo; --k) {
       if (drawn[k] && drawn[k]->stop) drawn[k]->stop->RaiseFault();

@@ -11,6 +11,7 @@
 #include "cli/RenderCommand.h"
 #include "support/HeadlessProgram.h"
 #include "support/PictureReader.h"
+#include "support/SameTextsRun.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -114,6 +115,22 @@ TEST(RenderCommand, HolesAreCountedAndTheFirstIsNamed) {
       EXPECT_NE(o.out.find(c.figures), std::string::npos) << o.out;
     }
   }
+}
+
+// --grid writes the picture the engine paints with grid lines.
+TEST(RenderCommand, GridDrawsTheFacetsEdges) {
+  const testing_support::TempFolder folder;
+  const auto path = (folder / "grid.png").string();
+  const Outcome o = Render({"--grid", "-o", path});
+  ASSERT_EQ(o.status, 0) << o.err;
+  RgbPicture written;
+  ASSERT_TRUE(testing_support::ReadPng(path, written));
+  graph3d::TViewState state;
+  ui::TBitmap lined = testing_support::FreshPicture();
+  panel::TRunPresentation none;
+  panel::TRenderer().Run(panel::DefaultTexts(), state, lined, none, nullptr, {.grid = true});
+  EXPECT_EQ(written.rgb, testing_support::FromBitmap(lined).rgb);
+  EXPECT_NE(written.rgb, DefaultPicture().rgb);
 }
 
 // With the eye among the torus's corners, the entries with a corner behind

@@ -296,4 +296,25 @@ TEST_F(DesktopCommands, LeaveHolesPaintsAgainWithHolesAndTheTitleCountsThem) {
   EXPECT_EQ(view.Caption(), "Tessaline");
 }
 
+// Grid lines paints again with the edges drawn, as the engine does with
+// the option; unchecked, the plain picture comes back.
+TEST_F(DesktopCommands, GridLinesPaintsAgainWithTheEdgesDrawn) {
+  const std::string caption = "Grid lines";
+  ui::TForm& view = program.View();
+  program.Start();
+  const ui::TBitmap plain = Image().Picture;
+  view.Execute(caption);
+  EXPECT_EQ(Command(view, caption).Checked, std::optional<bool>(true));
+  ASSERT_EQ(Panel().Run.end, TRunOutcome::End::Painted);
+  graph3d::TViewState state;
+  ui::TBitmap lined = testing_support::FreshPicture();
+  panel::TRunPresentation none;
+  panel::TRenderer().Run(Panel().Texts(), state, lined, none, nullptr, {.grid = true});
+  EXPECT_TRUE(SamePixels(Image().Picture, lined));
+  EXPECT_FALSE(SamePixels(Image().Picture, plain));
+  view.Execute(caption);
+  EXPECT_EQ(Command(view, caption).Checked, std::optional<bool>(false));
+  EXPECT_TRUE(SamePixels(Image().Picture, plain));
+}
+
 }  // namespace

@@ -78,7 +78,8 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
   for (QAction* action : MenuActions()) texts << action->text();
   EXPECT_EQ(texts, (QStringList{QString::fromUtf8("Save picture\xE2\x80\xA6"),
                                 QString::fromUtf8("Save turntable\xE2\x80\xA6"), "Copy picture",
-                                "Leave holes where undefined", "Gallery", "Control panel"}));
+                                "Leave holes where undefined", "Grid lines", "Gallery",
+                                "Control panel"}));
   ASSERT_TRUE(MenuAction("Gallery") && MenuAction("Gallery")->menu());
   EXPECT_GE(MenuAction("Gallery")->menu()->actions().size(), 16);
   EXPECT_FALSE(MenuAction("Copy picture")->isEnabled());
