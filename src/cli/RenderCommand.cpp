@@ -88,8 +88,8 @@ void WarnOfZeroVariables(const GivenTexts& given, std::ostream& err) {
 
 constexpr const char* kUsage =
     "usage: tessaline render [--preset NAME] [--scene FILE] [--alfa TEXT] ... [--x FORMULA]\n"
-    "                        [--size N] [--antialias K] [--turntable N [--fps F]] [-o FILE]\n"
-    "                        [--save-scene FILE.tess] [--info]\n";
+    "                        [--size N] [--antialias K] [--turntable N [--fps F]] [--holes]\n"
+    "                        [--grid] [-o FILE] [--save-scene FILE.tess] [--info]\n";
 
 int UsageError(const std::string& problem, std::ostream& err) {
   err << "tessaline render: " << Shown(problem) << "\n" << kUsage;
@@ -158,7 +158,7 @@ WordRules RenderWords() {
   for (const char* option : {"--output", "--preset", "--scene", "--save-scene", "--size",
                              "--antialias", "--turntable", "--fps", "--threads"})
     rules.valueOptions.emplace_back(option);
-  rules.flags = {"--info", "-h", "--help"};
+  rules.flags = {"--info", "--holes", "--grid", "-h", "--help"};
   rules.shortOutput = "-o";
   return rules;
 }
@@ -248,7 +248,8 @@ struct RenderOutputs {
 
 // One picture: the run, then the files and/or the report.
 int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& given,
-                  panel::TPictureShape shape, int threads, const RenderOutputs& outputs,
+                  panel::TPictureShape shape, int threads, const panel::TDrawOptions& options,
+                  const RenderOutputs& outputs,
                   std::ostream& out, std::ostream& err) {
   const auto& [output, saveScene, info] = outputs;
   graph3d::TViewState state;
@@ -256,10 +257,12 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
   ui::TBitmap picture;
   std::optional<panel::TRunOutcome> run = TypeIn(start, given, shape.Painted(), state, texts);
   if (!run)
-    run = panel::TRenderer(threads).Run(texts, state, shape, picture);
+    run = panel::TRenderer(threads).Run(texts, state, shape, picture, options);
   if (run->end != panel::TRunOutcome::End::Painted) {
     err << "tessaline: " << panel::LocatedMessage(*run, state, texts) << "\n";
-    if (info) WriteRunReport(out, *run, panel::MessageWhere(*run, state, texts), state, shape);
+    if (info)
+      WriteRunReport(out, *run, panel::MessageWhere(*run, state, texts), state, shape,
+                     options.holes);
     return 1;
   }
   if (output) {
@@ -270,7 +273,7 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
     }
   }
   if (!SaveRenderedScene(texts, saveScene, err)) return 1;
-  if (info) WriteRunReport(out, *run, {}, state, shape);
+  if (info) WriteRunReport(out, *run, {}, state, shape, options.holes);
   return 0;
 }
 
@@ -288,10 +291,11 @@ std::vector<cli::PictureText> FrameScenes(const panel::TTurntable& turntable) {
 
 // Every frame, then the files: nothing is written unless all were painted.
 int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& given,
-                    const PictureRequest& request, const RenderOutputs& outputs,
+                    const PictureRequest& request, const panel::TDrawOptions& options,
+                    const RenderOutputs& outputs,
                     bool showProgress, std::ostream& err) {
   graph3d::TViewState state;
-  panel::TTurntable turntable{{}, request.frames, request.shape, request.threads};
+  panel::TTurntable turntable{{}, request.frames, request.shape, request.threads, options};
   if (const auto fault = TypeIn(start, given, request.shape.Painted(), state, turntable.texts)) {
     err << "tessaline: " << panel::LocatedMessage(*fault, state, turntable.texts) << "\n";
     return 1;
@@ -359,6 +363,12 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                  "processor); the picture is the same for any number")
       ->type_name("N");
   app.add_flag("--info", info, "print the run's figures as JSON on stdout");
+  panel::TDrawOptions options;
+  app.add_flag("--holes", options.holes,
+               "leave holes where a formula is undefined or overflows instead of stopping; "
+               "--info tells how many facets were left out and the first message");
+  app.add_flag("--grid", options.grid,
+               "draw the edges of every facet in a darker shade of its colour");
 
   const CommandWords words = ReadCommandWords(args, RenderWords());
   if (!words.problem.empty()) return UsageError(words.problem, err);
@@ -393,8 +403,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   if (scenePath && !(start = OpenStartScene(*scenePath, err))) return 1;
   WarnOfZeroVariables(given, err);
   if (request.frames > 0)
-    return RenderTurntable(start, given, request, outputs, showProgress, err);
-  return RenderPicture(start, given, request.shape, request.threads, outputs, out, err);
+    return RenderTurntable(start, given, request, options, outputs, showProgress, err);
+  return RenderPicture(start, given, request.shape, request.threads, options, outputs, out, err);
 }
 
 }  // namespace cli

@@ -52,7 +52,7 @@ const char* StatusName(panel::TRunOutcome::End end) {
 
 void WriteRunReport(std::ostream& out, const panel::TRunOutcome& run,
                     const panel::TMessageWhere& where, const graph3d::TViewState& v,
-                    panel::TPictureShape shape) {
+                    panel::TPictureShape shape, bool holes) {
   const auto& m = v.ProjMatrix;
   const std::string position =
       where.position ? std::to_string(*where.position + 1) : std::string("null");
@@ -65,8 +65,12 @@ void WriteRunReport(std::ostream& out, const panel::TRunOutcome& run,
       << "  \"J\": " << run.J << ",\n"
       << "  \"N\": " << run.N << ",\n"
       << "  \"missing_cells\": " << run.missingCells << ",\n"
-      << "  \"behind_eye\": " << run.behindEye << ",\n"
-      << "  \"DR\": " << Number(v.DR) << ",\n"
+      << "  \"behind_eye\": " << run.behindEye << ",\n";
+  if (holes)
+    out << "  \"holes\": " << run.holes << ",\n"
+        << "  \"first_hole\": "
+        << (run.firstHole ? Quoted(panel::FirstHoleText(run)) : std::string("null")) << ",\n";
+  out << "  \"DR\": " << Number(v.DR) << ",\n"
       << "  \"DS\": " << Number(v.DS) << ",\n"
       << "  \"R1\": " << Number(v.R1) << ",\n"
       << "  \"R2\": " << Number(v.R2) << ",\n"

@@ -15,8 +15,9 @@ namespace cli {
 // `shape` is the picture's: the pixel mapping is that of its painted size.
 // `where` says where the run's message or fault arose; its position is
 // reported counting the formula's characters from 1, as its text does.
+// With `holes` it adds the facets left out and the first of them.
 void WriteRunReport(std::ostream& out, const panel::TRunOutcome& run,
                     const panel::TMessageWhere& where, const graph3d::TViewState& view,
-                    panel::TPictureShape shape);
+                    panel::TPictureShape shape, bool holes = false);
 
 }  // namespace cli

@@ -25,16 +25,25 @@ void TForm::SetCommands(std::vector<TCommand> commands) {
 }
 
 namespace {
-void EnableCommands(std::vector<TCommand>& commands, const std::string& caption, bool enabled) {
+// Applies `change` to every command of that caption, also in submenus.
+template <class Change>
+void ChangeCommands(std::vector<TCommand>& commands, const std::string& caption, Change change) {
   for (TCommand& command : commands) {
-    if (command.Caption == caption) command.Enabled = enabled;
-    EnableCommands(command.Items, caption, enabled);
+    if (command.Caption == caption) change(command);
+    ChangeCommands(command.Items, caption, change);
   }
 }
 }  // namespace
 
 void TForm::SetCommandEnabled(const std::string& caption, bool enabled) {
-  EnableCommands(commands_, caption, enabled);
+  ChangeCommands(commands_, caption, [enabled](TCommand& c) { c.Enabled = enabled; });
+  Changed();
+}
+
+void TForm::SetCommandChecked(const std::string& caption, bool checked) {
+  ChangeCommands(commands_, caption, [checked](TCommand& c) {
+    if (c.Checked) c.Checked = checked;
+  });
   Changed();
 }
 

@@ -3,6 +3,7 @@
 // controls it owns.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct TCommand {
   std::vector<TCommand> Items = {};
   bool Enabled = true;
   bool InMenu = true;  // false: only the shortcut
+  std::optional<bool> Checked = {};  // a check item's state; none for a plain command
 };
 
 class TForm : public TControl {
@@ -56,6 +58,8 @@ class TForm : public TControl {
   void SetCommands(std::vector<TCommand> commands);
   // Enables or disables every command of that caption, also in submenus.
   void SetCommandEnabled(const std::string& caption, bool enabled);
+  // Checks or unchecks every check item of that caption.
+  void SetCommandChecked(const std::string& caption, bool checked);
   // Counts the changes of the menu's shape, so that a presentation rebuilds
   // it only then.
   int CommandsRevision() const { return commandsRevision_; }

@@ -100,7 +100,7 @@ TControl_Panel::TControl_Panel(ui::TApplication& application)
     edits_[f]->OnChange = [this, f = static_cast<field::Field>(f),
                            edit = edits_[f]](ui::TControl*) {
       MarkEdit(f, *edit);
-      ShowSceneState();
+      ShowTitle();
     };
   OnCreate = [this](ui::TControl* sender) { SetDraw3D(sender); };
   Control_Panel = this;
@@ -133,12 +133,13 @@ void TControl_Panel::SetDraw3D(ui::TControl*) {
 void TControl_Panel::Launch(bool painting, std::function<void(TRunCopy&)> arrived) {
   // A text that is not a number leaves the picture as it was: the copy.
   auto copy = std::make_shared<TRunCopy>(TRunCopy{Texts(), *Draw3D, Draw3D->Picture(), {}});
-  runs_.Start([this, copy, painting, arrived = std::move(arrived)](const TRunContext& run) {
+  runs_.Start([this, copy, painting, options = options_,
+                arrived = std::move(arrived)](const TRunContext& run) {
     WindowPresentation shown(run, copy->picture);
     TRunPresentation quiet;
     copy->outcome = renderer_.Run(copy->texts, copy->state, copy->picture,
                                   painting ? static_cast<TRunPresentation&>(shown) : quiet,
-                                  &run.StopFlag());
+                                  &run.StopFlag(), options);
     run.ToWindow([copy, arrived] { arrived(*copy); });
   });
 }
@@ -152,6 +153,7 @@ void TControl_Panel::Plocha(ui::TControl*) {
   Launch(true, [this](TRunCopy& copy) {
     Take(copy);
     Draw3D->Picture() = std::move(copy.picture);
+    ShowTitle();
     OfferPicture(Run.end == TRunOutcome::End::Painted);
     ReportRun(copy.texts);
   });
@@ -164,6 +166,7 @@ void TControl_Panel::RunQuietly(std::function<void()> then) {
     if (Run.end == TRunOutcome::End::Painted) {
       Draw3D->Picture() = std::move(copy.picture);
       Draw3D->Image->Repaint();
+      ShowTitle();
       OfferPicture(true);
     }
     then();

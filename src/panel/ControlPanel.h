@@ -79,6 +79,8 @@ class TControl_Panel : public ui::TForm {
 
   // What the Start runs work in, as the last one left it.
   const TRenderer& Renderer() const { return renderer_; }
+  // How the runs draw, as the view window's menu has set it.
+  const TDrawOptions& DrawOptions() const { return options_; }
 
  private:
   // Types the texts into every edit but y to, which follows from the window.
@@ -94,7 +96,7 @@ class TControl_Panel : public ui::TForm {
   // Paints, encodes and writes a turntable on the saves' worker, telling
   // the progress each frame and the encoding.
   void SaveTurntableRun(const TRunContext& run, const TPanelTexts& texts,
-                        const std::string& path);
+                        const TDrawOptions& options, const std::string& path);
   // The turntable's progress goes, and its run with it.
   void EndSaving();
   // Save picture, Copy picture and Save turntable are offered only while
@@ -105,10 +107,14 @@ class TControl_Panel : public ui::TForm {
   void ReportRun(const TPanelTexts& texts);
   // The view window's menu and the shortcuts of both windows.
   void SetCommands();
+  // Turns one of the draw options on or off, with its check item of that
+  // caption, and paints again.
+  void ToggleOption(const char* caption, bool TDrawOptions::*option);
 
   // The view window's title: the scene's name, marked while the panel's
-  // texts differ from those it was opened or saved with.
-  void ShowSceneState();
+  // texts differ from those it was opened or saved with, and with holes
+  // left by the last run, how many and the first.
+  void ShowTitle();
   // Writes the scene to `path` and makes it the panel's scene file.
   void WriteSceneFile(const std::string& path);
 
@@ -125,6 +131,7 @@ class TControl_Panel : public ui::TForm {
               lastScene_ = "surface.tess";
   TMouseSteering steering_{*this};
   TRenderer renderer_;  // the Start runs' facets and threads
+  TDrawOptions options_;
   // Declared after what their runs' tasks use, so that they go first.
   std::unique_ptr<ui::ProgressView> saving_;
   TRunController runs_{Application().GetPresenter()};

@@ -21,6 +21,8 @@ constexpr const char* kCopy = "Copy picture";
 constexpr const char* kOpen = "Open\xE2\x80\xA6";
 constexpr const char* kSaveScene = "Save scene";
 constexpr const char* kSaveSceneAs = "Save scene as\xE2\x80\xA6";
+constexpr const char* kHoles = "Leave holes where undefined";
+constexpr const char* kGrid = "Grid lines";
 
 // The menu's turntable: one frame every 10 degrees, each as large as the
 // window's picture, at the command line's frame rate.
@@ -53,16 +55,30 @@ void TControl_Panel::SetCommands() {
   const ui::TCommand open = sceneCommand(kOpen, "Ctrl+O", &TControl_Panel::OpenSceneFile);
   const ui::TCommand saveScene =
       sceneCommand(kSaveScene, "Ctrl+Shift+S", &TControl_Panel::SaveScene);
+  const auto check = [this](const char* caption, bool TDrawOptions::*option) {
+    ui::TCommand c{caption, "", [this, caption, option](ui::TControl*) {
+                     ToggleOption(caption, option);
+                   }};
+    c.Checked = options_.*option;
+    return c;
+  };
   Draw3D->SetCommands({open, saveScene,
                        sceneCommand(kSaveSceneAs, "", &TControl_Panel::SaveSceneAs),
                        command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
                        command(kTurntable, "", &TControl_Panel::SaveTurntable),
-                       command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture), gallery, reset,
-                       showPanel});
+                       command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture),
+                       check(kHoles, &TDrawOptions::holes), check(kGrid, &TDrawOptions::grid),
+                       gallery, reset, showPanel});
   std::vector<ui::TCommand> keys = {command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
                                     open, saveScene};
   for (ui::TCommand& key : keys) key.InMenu = false;
   TForm::SetCommands(keys);
+}
+
+void TControl_Panel::ToggleOption(const char* caption, bool TDrawOptions::*option) {
+  options_.*option = !(options_.*option);
+  Draw3D->SetCommandChecked(caption, options_.*option);
+  Start_Button->Click();
 }
 
 void TControl_Panel::OfferPicture(bool painted) {
@@ -95,13 +111,13 @@ void TControl_Panel::SaveTurntable(ui::TControl*) {
   EndSaving();
   saving_ = presenter.ShowProgress(*Draw3D, "Saving turntable", kTurntableSteps,
                                    [this] { EndSaving(); });
-  saves_.Start([this, texts = Texts(), path = *path](const TRunContext& run) {
-    SaveTurntableRun(run, texts, path);
+  saves_.Start([this, texts = Texts(), options = options_, path = *path](const TRunContext& run) {
+    SaveTurntableRun(run, texts, options, path);
   });
 }
 
 void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts& texts,
-                                      const std::string& path) {
+                                      const TDrawOptions& options, const std::string& path) {
   const auto advance = [this, &run](int done) {
     run.ToWindow([this, done] { saving_->Advance(done); });
   };
@@ -113,7 +129,8 @@ void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts&
   };
   TTurntableResult result;
   try {
-    result = RenderTurntable({texts, kTurntableFrames, kTurntableShape, 0}, [&](int finished, int) {
+    result = RenderTurntable({texts, kTurntableFrames, kTurntableShape, 0, options},
+                             [&](int finished, int) {
       advance(finished);
       return !run.Stopped();
     });

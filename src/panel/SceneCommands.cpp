@@ -7,6 +7,7 @@
 
 #include "panel/ControlPanel.h"
 #include "panel/Draw3D.h"
+#include "render/MessageOrigin.h"
 #include "scenefile/SceneFiles.h"
 
 namespace panel {
@@ -46,7 +47,7 @@ void TControl_Panel::OpenScene(const std::string& path) {
   sceneFile_ = IsSceneFileName(path) ? path : "";
   lastScene_ = sceneFile_.empty() ? SceneNameFor(path) : path;
   sceneTexts_ = Texts();
-  ShowSceneState();
+  ShowTitle();
   if (!read.warnings.empty()) {
     std::string text = "The scene was opened without what it holds beyond the panel's fields:";
     for (const std::string& warning : read.warnings) text += "\n" + warning;
@@ -81,14 +82,22 @@ void TControl_Panel::WriteSceneFile(const std::string& path) {
   scenePath_ = path;
   sceneFile_ = path;
   sceneTexts_ = Texts();
-  ShowSceneState();
+  ShowTitle();
 }
 
-void TControl_Panel::ShowSceneState() {
-  if (scenePath_.empty() || !Draw3D) return;  // the title stays the program's name
-  const bool changed = WriteScene(Texts()) != WriteScene(sceneTexts_);
-  std::string title = changed ? "*" : "";
-  title += BaseName(scenePath_) + " \xE2\x80\x94 Tessaline";
+// The view window's title: the scene's name, marked while the panel differs
+// from it, then the program's, then how many facets the last run left out.
+void TControl_Panel::ShowTitle() {
+  if (!Draw3D) return;
+  std::string title;
+  if (!scenePath_.empty()) {
+    if (WriteScene(Texts()) != WriteScene(sceneTexts_)) title = "*";
+    title += BaseName(scenePath_) + " \xE2\x80\x94 ";
+  }
+  title += "Tessaline";
+  if (Run.holes > 0)
+    title += " \xE2\x80\x94 " + std::to_string(Run.holes) + " facets left out; first " +
+             FirstHoleText(Run);
   Draw3D->SetCaption(title);
 }
 

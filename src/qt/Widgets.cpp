@@ -17,13 +17,14 @@ namespace qt {
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), text.size()); }
 
 namespace {
-// The enabled state of each command without items, depth first.
-void CollectEnabled(const std::vector<ui::TCommand>& commands, std::vector<bool>& enabled) {
+// Each command without items, depth first, as its actions were added.
+void CollectCommands(const std::vector<ui::TCommand>& commands,
+                     std::vector<const ui::TCommand*>& plain) {
   for (const ui::TCommand& command : commands) {
     if (command.Items.empty())
-      enabled.push_back(command.Enabled);
+      plain.push_back(&command);
     else
-      CollectEnabled(command.Items, enabled);
+      CollectCommands(command.Items, plain);
   }
 }
 }  // namespace
@@ -42,10 +43,12 @@ void FormWindow::ShowCommands() {
     menu_.clear();
     AddCommands(menu_, form_.Commands());
   }
-  std::vector<bool> enabled;
-  CollectEnabled(form_.Commands(), enabled);
-  for (std::size_t i = 0; i < actions_.size() && i < enabled.size(); ++i)
-    actions_[i]->setEnabled(enabled[i]);
+  std::vector<const ui::TCommand*> plain;
+  CollectCommands(form_.Commands(), plain);
+  for (std::size_t i = 0; i < actions_.size() && i < plain.size(); ++i) {
+    actions_[i]->setEnabled(plain[i]->Enabled);
+    if (plain[i]->Checked) actions_[i]->setChecked(*plain[i]->Checked);
+  }
 }
 
 void FormWindow::AddCommands(QMenu& menu, const std::vector<ui::TCommand>& commands) {
@@ -57,6 +60,7 @@ void FormWindow::AddCommands(QMenu& menu, const std::vector<ui::TCommand>& comma
     auto* action = new QAction(FromUtf8(command.Caption), this);
     action->setShortcut(QKeySequence(QString::fromStdString(command.Shortcut)));
     action->setShortcutContext(Qt::WindowShortcut);
+    action->setCheckable(command.Checked.has_value());
     connect(action, &QAction::triggered, this,
             [this, caption = command.Caption] { form_.Execute(caption); });
     addAction(action);  // its shortcut works anywhere in the window

@@ -71,6 +71,15 @@ TMessageWhere MessageWhere(const TRunOutcome& run, const graph3d::TViewState& st
   return said;
 }
 
+std::string FirstHoleText(const TRunOutcome& run) {
+  if (!run.firstHole) return "";
+  const TRunOutcome::THole& hole = *run.firstHole;
+  std::string text(hole.formula >= 0 ? FieldName(kFormulas[hole.formula]) : "facet");
+  text += " at r = " + Exact(hole.R) + ", s = " + Exact(hole.S) + ": ";
+  return text + std::string(hole.fault ? numeric::FaultText(*hole.fault)
+                                       : graph3d::MessageText(hole.message));
+}
+
 std::string CaretLines(std::string_view formula, std::size_t character, std::string_view indent) {
   std::string lines(indent);
   lines.append(formula).append("\n").append(indent);

@@ -37,6 +37,11 @@ std::size_t CharacterCount(std::string_view text, std::size_t end);
 // after `indent`.
 std::string CaretLines(std::string_view formula, std::size_t character, std::string_view indent);
 
+// The first painted cell a run with holes left out, if it left one:
+// "z(r,s) at r = 4, s = 0.2: text", or "facet at r = …, s = …: text" for
+// its depth key or intensity; R and S written exactly.
+std::string FirstHoleText(const TRunOutcome& run);
+
 // One line for a terminal: "z(r,s) at r = 4, s = 0.2: text (gloss)", or the
 // text alone when it concerns no formula or edit; after a compiling stop,
 // the formula and a caret under the place on two more lines. R and S are

@@ -23,18 +23,20 @@ TRenderer::TRenderer(int threads) : workers_(threads) {}
 
 TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,
                            ui::TBitmap& picture, TRunPresentation& presentation,
-                           const std::atomic<bool>* stop) {
-  return RunStart(texts, state, {*facets_, *drawList_, picture}, presentation, workers_, stop);
+                           const std::atomic<bool>* stop, const TDrawOptions& options) {
+  return RunStart(texts, state, {*facets_, *drawList_, picture}, presentation, workers_, stop,
+                  options);
 }
 
 TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,
-                           TPictureShape shape, ui::TBitmap& picture) {
+                           TPictureShape shape, ui::TBitmap& picture,
+                           const TDrawOptions& options) {
   if (picture.Width() != shape.size || picture.Height() != shape.size)
     picture = NewPicture(shape.size);
   Reserve(shape);
   const bool shrunk = shape.antialias > 1;
   TRunPresentation headless;
-  const TRunOutcome run = Run(texts, state, shrunk ? large_ : picture, headless);
+  const TRunOutcome run = Run(texts, state, shrunk ? large_ : picture, headless, nullptr, options);
   if (shrunk) ui::BlockMeans(large_, shape.antialias, picture);
   return run;
 }

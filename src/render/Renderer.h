@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "render/DrawOptions.h"
 #include "render/Facets.h"
 #include "render/LargeArrays.h"
 #include "render/StartRun.h"
@@ -51,16 +52,17 @@ class TRenderer {
   // window, view and light, compiles, samples and paints. A floating-point
   // fault ends the run where it arises, with `state` and the picture as far
   // as they were written. A set `stop` ends the run at its next look (see
-  // StopAsked).
+  // StopAsked). `options` say how it draws.
   TRunOutcome Run(const TPanelTexts& texts, graph3d::TViewState& state, ui::TBitmap& picture,
-                  TRunPresentation& presentation, const std::atomic<bool>* stop = nullptr);
+                  TRunPresentation& presentation, const std::atomic<bool>* stop = nullptr,
+                  const TDrawOptions& options = {});
 
   // The same, headless, for a picture of `shape`, which `picture` becomes:
   // painted at the larger size and shrunk when anti-aliased, with the pixel
   // mapping of the painted size. A message or fault leaves the picture as
   // far as it got.
   TRunOutcome Run(const TPanelTexts& texts, graph3d::TViewState& state, TPictureShape shape,
-                  ui::TBitmap& picture);
+                  ui::TBitmap& picture, const TDrawOptions& options = {});
 
   // Allocates now the large picture that runs of `shape` paint, so that a
   // lack of memory shows before any work (throws std::bad_alloc).

@@ -77,7 +77,7 @@ bool Stop(TRunOutcome& run, TMessage message) {
 // The steps in order; false when one ended the run with a message.
 bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffers,
            TRunPresentation& presentation, TWorkers& workers, const std::atomic<bool>* stop,
-           TRunOutcome& run) {
+           const TDrawOptions& options, TRunOutcome& run) {
   run.stage = TRunStage::Reading;
   // A text that is not a number is refused before anything is written.
   if (const std::optional<field::Field> f = FirstNonNumber(texts)) {
@@ -101,12 +101,12 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
   if (grid.problem != TMessage::None) return Stop(run, grid.problem);
 
   run.stage = TRunStage::Sampling;
-  if (!SampleGrid(codes, state, grid.corners, buffers.facets, run, workers, stop))
+  if (!SampleGrid(codes, state, grid.corners, buffers.facets, run, workers, stop, options.holes))
     return Stop(run, TMessage::None);
 
   if (StopAsked(stop)) return false;
   run.stage = TRunStage::Painting;
-  PaintSurface(state, buffers, run, presentation, workers, stop);
+  PaintSurface(state, buffers, run, presentation, workers, stop, options.grid);
   run.stage = TRunStage::Done;
   return true;
 }
@@ -131,10 +131,10 @@ std::string TRunOutcome::Text() const {
 
 TRunOutcome RunStart(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffers,
                      TRunPresentation& presentation, TWorkers& workers,
-                     const std::atomic<bool>* stop) {
+                     const std::atomic<bool>* stop, const TDrawOptions& options) {
   TRunOutcome run;
   try {
-    Steps(texts, state, buffers, presentation, workers, stop, run);
+    Steps(texts, state, buffers, presentation, workers, stop, options, run);
   } catch (const numeric::FloatFaultError& error) {
     run.end = TRunOutcome::End::Fault;
     run.fault = error.fault;

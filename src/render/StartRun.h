@@ -48,10 +48,20 @@ struct TRunOutcome {
   std::int32_t SegmR = 0, SegmS = 0;
   double Alfa = 0, Beta = 0;
   // Rows and columns sampled (set when the sampling ends, whole or at a
-  // message) and entries painted.
+  // message) and entries of the painting list.
   std::int32_t I = 0, J = 0, N = 0;
-  // Cells sampled that could not be computed (none of them painted).
+  // Cells sampled that could not be computed; painted ones only with holes.
   std::int32_t missingCells = 0;
+  // With holes: the painted cells left out, and the first of them in the
+  // sampling's order, with what stopped it and where.
+  struct THole {
+    graph3d::TMessage message = graph3d::TMessage::None;  // when not a fault
+    std::optional<numeric::FloatFault> fault;
+    int formula = -1;  // 0, 1, 2 for x, y, z; -1 for the depth key or intensity
+    double R = 0, S = 0;
+  };
+  std::int32_t holes = 0;
+  std::optional<THole> firstHole;
   // Entries of the painting list left unpainted for a corner behind the
   // eye; they still count in N.
   std::int32_t behindEye = 0;

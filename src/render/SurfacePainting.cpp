@@ -62,9 +62,10 @@ TFacet DrawListEntry(const TFacetGrid& facets, std::int32_t I, std::int32_t J, s
 std::vector<TDepthKey> DrawListOrder(const TFacetGrid& facets, std::int32_t I, std::int32_t J) {
   std::vector<TDepthKey> keys;
   keys.reserve(std::size_t(std::max(0, I - 2)) * std::max(0, J - 2));
+  std::int32_t entry = 0;
   for (std::int32_t i = 1; i <= I - 2; ++i)
-    for (std::int32_t j = 1; j <= J - 2; ++j)
-      keys.push_back({facets[i][j].Depth, static_cast<std::int32_t>(keys.size())});
+    for (std::int32_t j = 1; j <= J - 2; ++j, ++entry)
+      if (!facets[i][j].Missing) keys.push_back({facets[i][j].Depth, entry});
   if (!keys.empty()) SortFacets(keys.data(), 0, static_cast<std::int32_t>(keys.size()) - 1);
   return keys;
 }
@@ -179,9 +180,26 @@ constexpr std::int32_t kEntriesPerThread = 2000;
 // hundred after which the window is repainted.
 constexpr std::int32_t kChunk = 1000;
 
-// Paints entries hi down to lo in one band of rows; stops at a fault.
+TRgb Darker(TRgb c) {
+  return {static_cast<std::uint8_t>(c.red / 2), static_cast<std::uint8_t>(c.green / 2),
+          static_cast<std::uint8_t>(c.blue / 2)};
+}
+
+// The entry's four edges: of each triangle the two that are not the shared
+// diagonal, in its corners' colours halved.
+void PaintEdges(const TEntryPixels& p, ui::TBitmap& picture, graph3d::TRows rows) {
+  for (int t = 0; t < 2; ++t) {
+    const int* corner = kTriangles[t];
+    for (int e = 0; e < 2; ++e)
+      graph3d::ShadeLine(picture, p.pixel[corner[e]], p.pixel[corner[e + 1]],
+                         Darker(p.colour[t][e]), Darker(p.colour[t][e + 1]), rows);
+  }
+}
+
+// Paints entries hi down to lo in one band of rows, each with its edges
+// when `grid`; stops at a fault.
 void PaintBand(const TUnfilled<TDrawn>& drawn, std::int32_t hi, std::int32_t lo,
-               ui::TBitmap& picture, graph3d::TRows rows) {
+               ui::TBitmap& picture, graph3d::TRows rows, bool grid) {
   for (std::int32_t k = hi; k >= lo; --k) {
     if (!drawn[k]) continue;
     const TValueOr<TEntryPixels>& entry = *drawn[k];
@@ -192,6 +210,7 @@ void PaintBand(const TUnfilled<TDrawn>& drawn, std::int32_t hi, std::int32_t lo,
       graph3d::ShadeTriangle(picture, p.pixel[corner[0]], p.pixel[corner[1]], p.pixel[corner[2]],
                              p.colour[t][0], p.colour[t][1], p.colour[t][2], rows);
     }
+    if (grid) PaintEdges(p, picture, rows);
   }
 }
 
@@ -199,11 +218,12 @@ void PaintBand(const TUnfilled<TDrawn>& drawn, std::int32_t hi, std::int32_t lo,
 
 void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& run,
                   TRunPresentation& presentation, TWorkers& workers,
-                  const std::atomic<bool>* stop) {
-  run.N = std::max(0, run.I - 2) * std::max(0, run.J - 2);
-  if (run.N == 0) return;
-  AdviseHugePages(buffers.drawList, std::size_t(run.N) * sizeof(TFacet));
-  const int parts = workers.Parts(std::size_t(run.N), kEntriesPerThread);
+                  const std::atomic<bool>* stop, bool gridLines) {
+  const std::int32_t cells = std::max(0, run.I - 2) * std::max(0, run.J - 2);
+  run.N = 0;
+  if (cells == 0) return;
+  AdviseHugePages(buffers.drawList, std::size_t(cells) * sizeof(TFacet));
+  const int parts = workers.Parts(std::size_t(cells), kEntriesPerThread);
 
   // 1. The list's order, and every grid point projected once: one part
   // sorts while the others project; alone, it does both.
@@ -215,6 +235,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
     if (part > 0 || parts == 1)
       grid.Project(view, ShareOf(grid.Rows(), projecting, std::max(0, part - 1)));
   });
+  run.N = static_cast<std::int32_t>(order.size());
 
   // 2. The list in its sorted order, each entry with its corners' pixels and
   // colours, in contiguous shares.
@@ -245,7 +266,8 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
     const std::int32_t lo = std::max(0, hi - kChunk + 1);
     workers.Share(parts, picture.Height(), [&](int, TShare band) {
       PaintBand(drawn, hi, lo, picture,
-                {static_cast<std::int32_t>(band.begin), static_cast<std::int32_t>(band.end)});
+                {static_cast<std::int32_t>(band.begin), static_cast<std::int32_t>(band.end)},
+                gridLines);
     });
     for (std::int32_t k = hi; k >= lo; --k) {
       if (drawn[k] && drawn[k]->stop) drawn[k]->stop->RaiseFault();

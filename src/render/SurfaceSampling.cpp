@@ -112,17 +112,24 @@ std::optional<TStop> TakeCorner(const TViewState& state, const TValueOr<TPoint3D
   return std::nullopt;
 }
 
+// What stopped a cell: the corner and what stopped it there.
+struct TCellStop {
+  int corner;
+  TStop stop;
+};
+
 // Fills the walk's c-th cell corner by corner. A corner that stops it
-// leaves the cell as far as it got, marked missing; false then.
-bool FillCell(const TViewState& state, const TCornerValues& values, std::size_t c, TFacet& f) {
+// leaves the cell as far as it got, marked missing, and is told.
+std::optional<TCellStop> FillCell(const TViewState& state, const TCornerValues& values,
+                                  std::size_t c, TFacet& f) {
   f.Missing = false;
   for (int k = 0; k < 4; ++k) {
-    if (TakeCorner(state, values.Corner(4 * c + k), f, k)) {
+    if (const std::optional<TStop> stop = TakeCorner(state, values.Corner(4 * c + k), f, k)) {
       f.Missing = true;
-      return false;
+      return TCellStop{k, *stop};
     }
   }
-  return true;
+  return std::nullopt;
 }
 
 // The cells painted: rows 1 to I - 2 and columns 1 to J - 2. Row 0 and
@@ -157,16 +164,22 @@ struct TCellKeys {
   bool whole;
 };
 
+// The first hole met: its corner in the walk's order and what stopped it.
+struct TFirstHole {
+  std::size_t corner;
+  TStop stop;
+};
+
 // The cells before the first painted one that the sampling cannot fill
-// whole: a corner's formula stops at a message or fault there, or its
-// depth key or intensity faults. Each cell is filled on a scratch record,
-// in contiguous shares, each share ending at its own first such painted
-// cell; the keys are kept aside: nothing is written to the grid beyond the
-// cell where one by one the sampling would have stopped.
+// whole (with holes: all cells): a corner's formula stops at a message or
+// fault there, or its depth key or intensity faults. Each cell is filled on
+// a scratch record, in contiguous shares, each share ending at its own
+// first such painted cell; the keys are kept aside: nothing is written to
+// the grid beyond the cell where one by one the sampling would have stopped.
 class TSampledCells {
  public:
   TSampledCells(const TViewState& state, const TCornerValues& values,
-                const TPaintedCells& painted, TWorkers& workers, int parts)
+                const TPaintedCells& painted, TWorkers& workers, int parts, bool holes)
       : keys_(values.Corners() / 4) {
     const std::size_t cells = values.Corners() / 4;
     std::vector<std::size_t> ends(parts);  // where each share's filling ended
@@ -174,8 +187,8 @@ class TSampledCells {
       std::size_t c = share.begin;
       for (; c < share.end; ++c) {
         TFacet f;
-        const bool whole = FillCell(state, values, c, f);
-        if (!whole && painted(c)) break;
+        const bool whole = !FillCell(state, values, c, f);
+        if (!whole && painted(c) && !holes) break;
         keys_.Fill(c, whole ? TCellKeys{f.Depth, f.Shade[0], true} : TCellKeys{0, 0, false});
       }
       ends[part] = c;
@@ -186,34 +199,51 @@ class TSampledCells {
         count_ = ends[part];
         break;
       }
-    for (std::size_t c = 0; c < count_; ++c) missing_ += !keys_[c].whole;
+    for (std::size_t c = 0; c < count_; ++c) {
+      if (keys_[c].whole) continue;
+      ++missing_;
+      if (!painted(c)) continue;
+      ++holes_;
+      if (firstHole_) continue;
+      TFacet f;
+      const TCellStop stop = *FillCell(state, values, c, f);
+      firstHole_ = TFirstHole{4 * c + stop.corner, stop.stop};
+    }
   }
 
   std::size_t Count() const { return count_; }
   std::int32_t Missing() const { return missing_; }
+  std::int32_t Holes() const { return holes_; }
+  const std::optional<TFirstHole>& FirstHole() const { return firstHole_; }
   const TCellKeys& operator[](std::size_t cell) const { return keys_[cell]; }
 
  private:
   TUnfilled<TCellKeys> keys_;
   std::size_t count_;
-  std::int32_t missing_ = 0;
+  std::int32_t missing_ = 0, holes_ = 0;
+  std::optional<TFirstHole> firstHole_;
 };
 
-}  // namespace
+// The first hole as the outcome tells it, at the R and S of its corner.
+TRunOutcome::THole Located(const TViewState& state, const TFirstHole& first) {
+  TRunOutcome::THole hole{first.stop.message, first.stop.fault, first.stop.step};
+  std::size_t n = 0;
+  WalkGrid(Steps(state), hole.R, hole.S, [&](std::int32_t, std::int32_t, int) {
+    return n++ < first.corner;
+  });
+  return hole;
+}
 
-bool SampleGrid(const TRunCodes& codes, TViewState& state, std::size_t corners,
-                TFacetGrid& facets, TRunOutcome& run, TWorkers& workers,
-                const std::atomic<bool>* stopFlag) {
-  const TCornerValues values(codes, state, corners, workers, stopFlag);
-  if (StopAsked(stopFlag)) return false;  // the values are not all there
-  const std::size_t rowsUsed = corners / 4 / std::max(1, values.Columns()) + 1;
-  AdviseHugePages(facets, std::min<std::size_t>(rowsUsed, kGridRows) * sizeof facets[0]);
+// The grid filled from the formulas' values, as SampleGrid tells.
+bool FillGrid(const TCornerValues& values, TViewState& state, TFacetGrid& facets,
+              TRunOutcome& run, TWorkers& workers, bool holes) {
   const TPaintedCells painted(values);
 
-  // 1. The cells up to the first painted one that cannot be filled whole,
-  // on every core; the missing ones as far as they got.
+  // 1. The cells up to the first painted one that cannot be filled whole
+  // (with holes: all of them), on every core; the missing ones as far as
+  // they got.
   const int parts = workers.Parts(values.Corners() / 4, kCellsPerThread);
-  const TSampledCells sampled(state, values, painted, workers, parts);
+  const TSampledCells sampled(state, values, painted, workers, parts, holes);
   workers.Share(parts, sampled.Count(), [&](int, TShare share) {
     for (std::size_t c = share.begin; c < share.end; ++c) {
       TFacet& f = facets[c / values.Columns()][c % values.Columns()];
@@ -228,6 +258,8 @@ bool SampleGrid(const TRunCodes& codes, TViewState& state, std::size_t corners,
     }
   });
   run.missingCells = sampled.Missing();
+  run.holes = sampled.Holes();
+  std::optional<TFirstHole> firstHole = sampled.FirstHole();
 
   // 2. Every cell filled or missing: the walk ended where the values' own
   // walk did.
@@ -236,13 +268,14 @@ bool SampleGrid(const TRunCodes& codes, TViewState& state, std::size_t corners,
     state.S = values.End()->S;
     run.I = values.End()->I;
     run.J = values.End()->J;
+    if (firstHole) run.firstHole = Located(state, *firstHole);
     return true;
   }
 
   // 3. Else the walk again, for R and S, and the rest corner by corner: a
   // painted cell ends the run at its message or fault, at the same point as
-  // the sampling one by one; any other goes missing, the rest of its
-  // corners not taken.
+  // the sampling one by one, unless it may be a hole; any other goes
+  // missing, the rest of its corners not taken.
   const std::size_t skipped = 4 * sampled.Count();
   std::size_t corner = 0;
   const GridSize size =
@@ -257,9 +290,10 @@ bool SampleGrid(const TRunCodes& codes, TViewState& state, std::size_t corners,
         if (f.Missing) return true;
         const std::optional<TStop> stop = TakeCorner(state, point, f, k);
         if (!stop) return true;
-        if (!painted(i, j)) {
+        if (!painted(i, j) || holes) {
           f.Missing = true;
           ++run.missingCells;
+          if (painted(i, j) && run.holes++ == 0) firstHole = TFirstHole{corner - 1, *stop};
           return true;
         }
         run.formula = stop->step;
@@ -269,7 +303,27 @@ bool SampleGrid(const TRunCodes& codes, TViewState& state, std::size_t corners,
       });
   run.I = size.I;
   run.J = size.J;
+  if (firstHole) run.firstHole = Located(state, *firstHole);
   return size.complete;
+}
+
+}  // namespace
+
+bool SampleGrid(const TRunCodes& codes, TViewState& state, std::size_t corners,
+                TFacetGrid& facets, TRunOutcome& run, TWorkers& workers,
+                const std::atomic<bool>* stopFlag, bool holes) {
+  const TCornerValues values(codes, state, corners, workers, stopFlag);
+  if (StopAsked(stopFlag)) return false;  // the values are not all there
+  const std::size_t rowsUsed = corners / 4 / std::max(1, values.Columns()) + 1;
+  AdviseHugePages(facets, std::min<std::size_t>(rowsUsed, kGridRows) * sizeof facets[0]);
+  const TRunOutcome before = run;
+  const bool complete = FillGrid(values, state, facets, run, workers, holes);
+  const std::int32_t paintedCells = std::max(0, run.I - 2) * std::max(0, run.J - 2);
+  if (!holes || run.holes == 0 || run.holes < paintedCells) return complete;
+  // Nothing would be painted: the run ends at the first message or fault,
+  // as it does without holes.
+  run = before;
+  return FillGrid(values, state, facets, run, workers, false);
 }
 
 }  // namespace panel

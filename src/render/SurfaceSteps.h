@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "render/DrawOptions.h"
 #include "render/StartRun.h"
 #include "render/WorkShare.h"
 #include "formula/PostfixCode.h"
@@ -18,7 +19,8 @@ namespace panel {
 // (see TRenderer::Run); a set `stop` ends it at its next look.
 TRunOutcome RunStart(const TPanelTexts& texts, graph3d::TViewState& state,
                      const TRunBuffers& buffers, TRunPresentation& presentation,
-                     TWorkers& workers, const std::atomic<bool>* stop = nullptr);
+                     TWorkers& workers, const std::atomic<bool>* stop = nullptr,
+                     const TDrawOptions& options = {});
 
 // The three compiled formulas, x, y and z.
 using TRunCodes = std::array<graph3d::TPostfixCode, 3>;
@@ -39,13 +41,16 @@ TGridCheck CheckGrid(const graph3d::TViewState& state, std::int32_t SegmR, std::
 // when the walk ends, whole or at a message, and its count of missing
 // cells. A message or fault in a cell that is not painted (row 0, column 0,
 // the last row and the last column) leaves that cell missing and the
-// sampling goes on; in a painted cell it ends the sampling. Returns false
-// at a message (in the outcome, with the formula that met it). The work is
-// shared among `workers`, with the same result for any number. A set `stop`
-// ends the sampling early with false.
+// sampling goes on; in a painted cell it ends the sampling, unless `holes`:
+// then that cell goes missing too, counted in the outcome's holes with the
+// first of them, and only when every painted cell is missing does the
+// sampling end as it would without holes. Returns false at a message (in
+// the outcome, with the formula that met it). The work is shared among
+// `workers`, with the same result for any number. A set `stop` ends the
+// sampling early with false.
 bool SampleGrid(const TRunCodes& codes, graph3d::TViewState& state, std::size_t corners,
                 TFacetGrid& facets, TRunOutcome& outcome, TWorkers& workers,
-                const std::atomic<bool>* stop = nullptr);
+                const std::atomic<bool>* stop = nullptr, bool holes = false);
 
 // Squared distance from the eye, formed in extended precision and rounded
 // once to Single.
@@ -68,17 +73,20 @@ struct TDepthKey {
 };
 
 // The entries' keys in the order sorting the painting list from near to far
-// leaves the entries.
+// leaves the entries; the entries of missing cells are left out.
 std::vector<TDepthKey> DrawListOrder(const TFacetGrid& facets, std::int32_t I, std::int32_t J);
 
-// Builds the painting list from the sampled grid, sorted from near to far,
-// and paints it from the farthest entry to the nearest; sets the outcome's N.
+// Builds the painting list from the sampled grid's cells that are not
+// missing, sorted from near to far, and paints it from the farthest entry
+// to the nearest; sets the outcome's N.
 // An entry with a corner behind the eye keeps its place in the list but is
 // not painted, and is counted in the outcome's behindEye.
+// With `gridLines`, each entry's four edges follow its triangles, in the
+// colours of their ends halved.
 // The work is shared among `workers`, with the same picture, repaints and
 // fault for any number. A set `stop` ends the painting between two chunks.
 void PaintSurface(const graph3d::TView& view, const TRunBuffers& buffers, TRunOutcome& outcome,
                   TRunPresentation& presentation, TWorkers& workers,
-                  const std::atomic<bool>* stop = nullptr);
+                  const std::atomic<bool>* stop = nullptr, bool gridLines = false);
 
 }  // namespace panel

@@ -111,7 +111,7 @@ void PaintFrames(const TTurntable& t, TRenderer& renderer, std::vector<ui::TBitm
       TRunOutcome outcome;
       try {
         texts[field::EditAlfa] = FrameAngle(t.texts[field::EditAlfa], k, t.frames);
-        outcome = renderer.Run(texts, state, t.shape, frames[k]);
+        outcome = renderer.Run(texts, state, t.shape, frames[k], t.options);
       } catch (const numeric::FloatFaultError& error) {  // the angle itself
         outcome.end = TRunOutcome::End::Fault;
         outcome.fault = error.fault;

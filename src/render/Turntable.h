@@ -36,6 +36,7 @@ struct TTurntable {
   int frames = 36;
   TPictureShape shape;
   int threads = 0;  // 0: one a processor, as many as memory allows
+  TDrawOptions options = {};
 };
 
 // Called on the calling thread after each finished frame with the number

@@ -11,6 +11,7 @@
 #include "cli/RenderCommand.h"
 #include "support/HeadlessProgram.h"
 #include "support/PictureReader.h"
+#include "support/SameTextsRun.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -73,6 +74,63 @@ TEST(RenderCommand, InfoCountsTheMissingCells) {
     EXPECT_EQ(o.status, c.status) << o.err;
     EXPECT_NE(o.out.find(c.figures), std::string::npos) << o.out;
   }
+}
+
+// --holes paints what can be computed and reports the facets left out and
+// the first; without it the report has neither; every facet left out ends
+// the run with the first message.
+TEST(RenderCommand, HolesAreCountedAndTheFirstIsNamed) {
+  const std::vector<std::string> unitSquare = {"--x", "r", "--y", "s", "--r1", "0", "--r2",
+                                               "1", "--segm-r", "4", "--s1", "0", "--s2",
+                                               "1", "--segm-s", "4", "--info"};
+  const auto with = [&unitSquare](std::vector<std::string> more) {
+    more.insert(more.begin(), unitSquare.begin(), unitSquare.end());
+    return more;
+  };
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string figures;  // empty: no holes in the report
+    std::string err;
+  } cases[] = {
+      {with({"--z", "1/(sqr(r-0.5)+sqr(s-0.5))", "--holes"}), 0,
+       "\"N\": 21,\n  \"missing_cells\": 4,\n  \"behind_eye\": 0,\n  \"holes\": 4,\n"
+       "  \"first_hole\": \"z(r,s) at r = 0.5, s = 0.5: Dělení nulou\",\n",
+       ""},
+      {with({"--z", "r", "--holes"}), 0,
+       "\"behind_eye\": 0,\n  \"holes\": 0,\n  \"first_hole\": null,\n", ""},
+      {with({"--z", "1/(sqr(r-0.5)+sqr(s-0.5))"}), 1, "",
+       "tessaline: z(r,s) at r = 0.5, s = 0.5: Dělení nulou (division by a number below 1e-15 in size)\n"},
+      {with({"--z", "sqrt(-1-r)", "--holes"}), 1, "\"holes\": 0,\n  \"first_hole\": null,\n",
+       "tessaline: z(r,s) at r = 0, s = 0: Záporný argument odmocniny (square root of a "
+       "negative number)\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = Render(c.args);
+    EXPECT_EQ(o.status, c.status) << o.err;
+    EXPECT_EQ(o.err, c.err);
+    if (c.figures.empty()) {
+      EXPECT_EQ(o.out.find("hole"), std::string::npos) << o.out;
+    } else {
+      EXPECT_NE(o.out.find(c.figures), std::string::npos) << o.out;
+    }
+  }
+}
+
+// --grid writes the picture the engine paints with grid lines.
+TEST(RenderCommand, GridDrawsTheFacetsEdges) {
+  const testing_support::TempFolder folder;
+  const auto path = (folder / "grid.png").string();
+  const Outcome o = Render({"--grid", "-o", path});
+  ASSERT_EQ(o.status, 0) << o.err;
+  RgbPicture written;
+  ASSERT_TRUE(testing_support::ReadPng(path, written));
+  graph3d::TViewState state;
+  ui::TBitmap lined = testing_support::FreshPicture();
+  panel::TRunPresentation none;
+  panel::TRenderer().Run(panel::DefaultTexts(), state, lined, none, nullptr, {.grid = true});
+  EXPECT_EQ(written.rgb, testing_support::FromBitmap(lined).rgb);
+  EXPECT_NE(written.rgb, DefaultPicture().rgb);
 }
 
 // With the eye among the torus's corners, the entries with a corner behind

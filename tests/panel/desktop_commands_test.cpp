@@ -335,3 +335,60 @@ TEST_F(DesktopCommands, ControlPanelCommandShowsAClosedPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The menu's check item paints again with holes left, and the title tells
+// how many; unchecked, the same texts stop at their message again.
+TEST_F(DesktopCommands, LeaveHolesPaintsAgainWithHolesAndTheTitleCountsThem) {
+  const std::string caption = "Leave holes where undefined";
+  ui::TForm& view = program.View();
+  EXPECT_EQ(Command(view, caption).Checked, std::optional<bool>(false));
+  const std::pair<field::Field, const char*> typed[] = {
+      {field::EditRovX, "r"},  {field::EditRovY, "s"},  {field::EditRovZ, "sqrt(9-sqr(r)-sqr(s))"},
+      {field::EditR1, "-3"},   {field::EditR2, "3"},    {field::EditSegmR, "12"},
+      {field::EditS1, "-3"},   {field::EditS2, "3"},    {field::EditSegmS, "12"}};
+  for (const auto& [f, text] : typed) Panel().FieldEdit(f)->SetText(text);
+  program.Start();
+  EXPECT_EQ(Panel().Run.end, TRunOutcome::End::Message);
+  program.presenter.boxes.clear();
+
+  view.Execute(caption);
+  EXPECT_EQ(Command(view, caption).Checked, std::optional<bool>(true));
+  EXPECT_TRUE(Panel().DrawOptions().holes);
+  ASSERT_EQ(Panel().Run.end, TRunOutcome::End::Painted) << Panel().Run.Text();
+  EXPECT_GT(Panel().Run.holes, 0);
+  EXPECT_TRUE(program.presenter.boxes.empty());
+  EXPECT_FALSE(HeadlessProgram::AllPixels(Image().Picture, 255, 255, 230));
+  EXPECT_EQ(view.Caption(), "Tessaline \u2014 " + std::to_string(Panel().Run.holes) +
+                                " facets left out; first z(r,s) at r = -3, s = -3: "
+                                "Z\u00e1porn\u00fd argument odmocniny");
+
+  view.Execute(caption);
+  EXPECT_EQ(Command(view, caption).Checked, std::optional<bool>(false));
+  EXPECT_EQ(Panel().Run.end, TRunOutcome::End::Message);
+  EXPECT_EQ(view.Caption(), "Tessaline");
+}
+
+// Grid lines paints again with the edges drawn, as the engine does with
+// the option; unchecked, the plain picture comes back.
+TEST_F(DesktopCommands, GridLinesPaintsAgainWithTheEdgesDrawn) {
+  const std::string caption = "Grid lines";
+  ui::TForm& view = program.View();
+  program.Start();
+  const ui::TBitmap plain = Image().Picture;
+  view.Execute(caption);
+  EXPECT_EQ(Command(view, caption).Checked, std::optional<bool>(true));
+  ASSERT_EQ(Panel().Run.end, TRunOutcome::End::Painted);
+  graph3d::TViewState state;
+  ui::TBitmap lined = testing_support::FreshPicture();
+  panel::TRunPresentation none;
+  panel::TRenderer().Run(Panel().Texts(), state, lined, none, nullptr, {.grid = true});
+  EXPECT_TRUE(SamePixels(Image().Picture, lined));
+  EXPECT_FALSE(SamePixels(Image().Picture, plain));
+  view.Execute(caption);
+  EXPECT_EQ(Command(view, caption).Checked, std::optional<bool>(false));
+  EXPECT_TRUE(SamePixels(Image().Picture, plain));
+}
+
+}  // namespace

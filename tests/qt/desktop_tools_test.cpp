@@ -81,7 +81,8 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
                                 QString::fromUtf8("Save scene as\xE2\x80\xA6"),
                                 QString::fromUtf8("Save picture\xE2\x80\xA6"),
                                 QString::fromUtf8("Save turntable\xE2\x80\xA6"), "Copy picture",
-                                "Gallery", "Reset to defaults", "Control panel"}));
+                                "Leave holes where undefined", "Grid lines", "Gallery",
+                                "Reset to defaults", "Control panel"}));
   ASSERT_TRUE(MenuAction("Gallery") && MenuAction("Gallery")->menu());
   EXPECT_GE(MenuAction("Gallery")->menu()->actions().size(), 16);
   EXPECT_FALSE(MenuAction("Copy picture")->isEnabled());
@@ -94,6 +95,23 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
   EXPECT_TRUE(MenuAction("Save scene")->isEnabled());
   EXPECT_EQ(MenuAction("Save scene")->shortcut(), QKeySequence("Ctrl+Shift+S"));
   EXPECT_EQ(MenuAction(QString::fromUtf8("Open\xE2\x80\xA6"))->shortcut(), QKeySequence("Ctrl+O"));
+}
+
+// The check item shows its state and paints again when chosen.
+TEST_F(DesktopToolsTest, LeaveHolesIsACheckItemThatPaintsAgain) {
+  QAction* holes = MenuAction("Leave holes where undefined");
+  ASSERT_NE(holes, nullptr);
+  EXPECT_TRUE(holes->isCheckable());
+  EXPECT_FALSE(holes->isChecked());
+  holes->trigger();
+  WaitForRuns();
+  EXPECT_TRUE(holes->isChecked());
+  EXPECT_TRUE(Panel().DrawOptions().holes);
+  EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted);
+  holes->trigger();
+  WaitForRuns();
+  EXPECT_FALSE(holes->isChecked());
+  EXPECT_FALSE(Panel().DrawOptions().holes);
 }
 
 // After a Start that ends with a box the view shows the cleared picture:

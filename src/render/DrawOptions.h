@@ -1,0 +1,17 @@
+#pragma once
+// How a Start run draws, beyond what the panel's edits say. Off by default:
+// a run without them paints as the Start command always has.
+
+namespace panel {
+
+struct TDrawOptions {
+  // A painted cell that cannot be computed (a message or fault at one of
+  // its corners, or in its depth key or intensity) is left out instead of
+  // ending the run.
+  bool holes = false;
+  // The edges of every painted facet are drawn, right after its triangles,
+  // in its corners' colours halved.
+  bool grid = false;
+};
+
+}  // namespace panel
