@@ -37,12 +37,17 @@ struct Run {
 };
 
 // Runs one after another on the same renderer: with a fresh evaluation
-// each time (the x formula alternates a trailing blank, which changes the
-// text but not the work), or with only the view changed (the horizontal
-// angle alternates), so that the grid's values are reused.
+// each time (the x formula alternates with itself in parentheses: another
+// text, the same code), or with only the view changed (the horizontal
+// angle alternates), so that the grid's values are reused. The torus as it
+// is, or with each formula slowed by a power of 400 steps.
 void BM_StartCommand(benchmark::State& state) {
   Run run(state.range(0) != 0);
   const bool viewOnly = state.range(1) != 0;
+  if (state.range(2) != 0)
+    for (const panel::field::Field f :
+         {panel::field::EditRovX, panel::field::EditRovY, panel::field::EditRovZ})
+      run.texts[f] = "(" + run.texts[f] + ")*(1+0*1.0000001^400)";
   const std::string x = run.texts[panel::field::EditRovX];
   panel::TRunOutcome outcome = run.Start();
   bool odd = false;
@@ -51,7 +56,7 @@ void BM_StartCommand(benchmark::State& state) {
     if (viewOnly)
       run.texts[panel::field::EditAlfa] = odd ? "86" : "85";
     else
-      run.texts[panel::field::EditRovX] = odd ? x + " " : x;
+      run.texts[panel::field::EditRovX] = odd ? "(" + x + ")" : x;
     outcome = run.Start();
   }
   state.counters["cells"] = outcome.I * outcome.J;
@@ -59,8 +64,10 @@ void BM_StartCommand(benchmark::State& state) {
   if (outcome.end != panel::TRunOutcome::End::Painted) state.SkipWithError("the run stopped");
 }
 BENCHMARK(BM_StartCommand)
-    ->ArgNames({"largest", "view_only"})
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"largest", "view_only", "slow"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0}})
+    ->Args({1, 0, 1})
+    ->Args({1, 1, 1})
     ->Unit(benchmark::kMillisecond);
 
 // The twelve evaluations per cell that the run makes, alone: the same walk
