@@ -19,6 +19,7 @@
 #include "render/MessageOrigin.h"
 #include "imagefile/PictureEncoding.h"
 #include "imagefile/PictureFile.h"
+#include "cli/ProgressReport.h"
 #include "cli/RunReport.h"
 #include "terminal/ShownText.h"
 #include "imagefile/TurntableFiles.h"
@@ -219,20 +220,19 @@ int RenderPicture(const panel::TPreset* preset, const GivenTexts& given,
 // Every frame, then the files: nothing is written unless all were painted.
 int RenderTurntable(const panel::TPreset* preset, const GivenTexts& given,
                     const PictureRequest& request,
-                    const std::string& output, bool showProgress, std::ostream& err) {
+                    const std::string& output, bool terminal, std::ostream& err) {
   graph3d::TViewState state;
   panel::TTurntable turntable{{}, request.frames, request.shape, request.threads};
   if (const auto fault = TypeIn(preset, given, request.shape.Painted(), state, turntable.texts)) {
     err << "tessaline: " << panel::LocatedMessage(*fault, state, turntable.texts) << "\n";
     return 1;
   }
-  const auto progress = [&](int finished, int frames) {
-    err << "\rtessaline: " << finished << " of " << frames << " frames" << std::flush;
+  TProgressReport report(err, terminal, "frames");
+  const panel::TTurntableResult result = panel::RenderTurntable(turntable, [&](int done, int all) {
+    report(done, all);
     return true;
-  };
-  const panel::TTurntableResult result =
-      panel::RenderTurntable(turntable, showProgress ? panel::TTurntableProgress(progress) : nullptr);
-  if (showProgress) err << "\n";
+  });
+  report.End();
   if (result.end != panel::TTurntableResult::End::Painted) {
     err << "tessaline: frame " << result.failedFrame << " (--alfa " << Shown(result.failedAngle)
         << "): " << panel::LocatedMessage(result.outcome, result.state, turntable.texts) << "\n";
@@ -247,7 +247,7 @@ int RenderTurntable(const panel::TPreset* preset, const GivenTexts& given,
 }  // namespace
 
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                     bool showProgress) {
+                     bool terminal) {
   CLI::App app{"Renders a surface headless, as the Start button paints it.", "tessaline render"};
   GivenTexts given;
   for (int f = 0; f < panel::field::kCount; ++f) {
@@ -301,7 +301,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   if (RefuseNonNumbers(given, err)) return 2;
   WarnOfZeroVariables(given, err);
   if (request.frames > 0)
-    return RenderTurntable(preset, given, request, *output, showProgress, err);
+    return RenderTurntable(preset, given, request, *output, terminal, err);
   return RenderPicture(preset, given, request.shape, request.threads, output, info, out, err);
 }
 
