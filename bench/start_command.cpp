@@ -1,11 +1,12 @@
 // The whole Start command, headless, for the default grid and the largest
-// one, beside the formula evaluations it needs, the painting half and the
+// one, evaluating anew or reusing the grid's values, beside the formula evaluations it needs, the painting half and the
 // depth sort alone.
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "render/DepthSort.h"
@@ -35,15 +36,39 @@ struct Run {
   panel::TRunPresentation presentation;
 };
 
+// Runs one after another on the same renderer: with a fresh evaluation
+// each time (the x formula alternates with itself in parentheses: another
+// text, the same code), or with only the view changed (the horizontal
+// angle alternates), so that the grid's values are reused. The torus as it
+// is, or with each formula slowed by a power of 400 steps.
 void BM_StartCommand(benchmark::State& state) {
   Run run(state.range(0) != 0);
-  panel::TRunOutcome outcome;
-  for (auto _ : state) outcome = run.Start();
+  const bool viewOnly = state.range(1) != 0;
+  if (state.range(2) != 0)
+    for (const panel::field::Field f :
+         {panel::field::EditRovX, panel::field::EditRovY, panel::field::EditRovZ})
+      run.texts[f] = "(" + run.texts[f] + ")*(1+0*1.0000001^400)";
+  const std::string x = run.texts[panel::field::EditRovX];
+  panel::TRunOutcome outcome = run.Start();
+  bool odd = false;
+  for (auto _ : state) {
+    odd = !odd;
+    if (viewOnly)
+      run.texts[panel::field::EditAlfa] = odd ? "86" : "85";
+    else
+      run.texts[panel::field::EditRovX] = odd ? "(" + x + ")" : x;
+    outcome = run.Start();
+  }
   state.counters["cells"] = outcome.I * outcome.J;
   state.counters["entries"] = outcome.N;
   if (outcome.end != panel::TRunOutcome::End::Painted) state.SkipWithError("the run stopped");
 }
-BENCHMARK(BM_StartCommand)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartCommand)
+    ->ArgNames({"largest", "view_only", "slow"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0}})
+    ->Args({1, 0, 1})
+    ->Args({1, 1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // The twelve evaluations per cell that the run makes, alone: the same walk
 // over the grid, evaluating x, y and z at every corner of every cell.

@@ -1,6 +1,7 @@
 // A 36-frame turntable of the default surface at 500 x 500: the frames
 // painted on every processor, and the GIF's quantising and encoding alone,
-// so that their share of the whole shows.
+// so that their share of the whole shows; and a slow surface's turntable
+// against its single picture.
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,39 @@ void BM_TurntableGifEncoding(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_TurntableGifEncoding)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A surface whose evaluation dominates: the torus on the largest grid, each
+// formula made slow by a power of 4000 steps. Its single picture, as the
+// command line paints it on a renderer of its own, against its 72-frame
+// turntable, whose frames share one evaluation of the grid.
+panel::TPanelTexts SlowSurface() {
+  panel::TPanelTexts texts = panel::DefaultTexts();
+  texts[panel::field::EditSegmR] = "498";
+  texts[panel::field::EditSegmS] = "98";
+  for (const panel::field::Field f :
+       {panel::field::EditRovX, panel::field::EditRovY, panel::field::EditRovZ})
+    texts[f] = "(" + texts[f] + ")*(1+0*1.0000001^4000)";
+  return texts;
+}
+
+void BM_SlowSurfacePicture(benchmark::State& state) {
+  for (auto _ : state) {
+    panel::TRenderer renderer;
+    graph3d::TViewState view;
+    ui::TBitmap picture;
+    if (renderer.Run(SlowSurface(), view, {500, 1}, picture).end != panel::TRunOutcome::End::Painted)
+      state.SkipWithError("the run stopped");
+  }
+}
+BENCHMARK(BM_SlowSurfacePicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SlowSurfaceTurntable(benchmark::State& state) {
+  for (auto _ : state) {
+    const panel::TTurntableResult result = panel::RenderTurntable({SlowSurface(), 72, {500, 1}, 0});
+    if (result.end != panel::TTurntableResult::End::Painted) state.SkipWithError("a frame failed");
+  }
+}
+BENCHMARK(BM_SlowSurfaceTurntable)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -20,6 +20,7 @@
 #include "render/MessageOrigin.h"
 #include "imagefile/PictureEncoding.h"
 #include "imagefile/PictureFile.h"
+#include "cli/ProgressReport.h"
 #include "cli/RunReport.h"
 #include "terminal/ShownText.h"
 #include "imagefile/TurntableFiles.h"
@@ -292,21 +293,19 @@ std::vector<cli::PictureText> FrameScenes(const panel::TTurntable& turntable) {
 // Every frame, then the files: nothing is written unless all were painted.
 int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& given,
                     const PictureRequest& request, const panel::TDrawOptions& options,
-                    const RenderOutputs& outputs,
-                    bool showProgress, std::ostream& err) {
+                    const RenderOutputs& outputs, bool terminal, std::ostream& err) {
   graph3d::TViewState state;
   panel::TTurntable turntable{{}, request.frames, request.shape, request.threads, options};
   if (const auto fault = TypeIn(start, given, request.shape.Painted(), state, turntable.texts)) {
     err << "tessaline: " << panel::LocatedMessage(*fault, state, turntable.texts) << "\n";
     return 1;
   }
-  const auto progress = [&](int finished, int frames) {
-    err << "\rtessaline: " << finished << " of " << frames << " frames" << std::flush;
+  TProgressReport report(err, terminal, "frames");
+  const panel::TTurntableResult result = panel::RenderTurntable(turntable, [&](int done, int all) {
+    report(done, all);
     return true;
-  };
-  const panel::TTurntableResult result =
-      panel::RenderTurntable(turntable, showProgress ? panel::TTurntableProgress(progress) : nullptr);
-  if (showProgress) err << "\n";
+  });
+  report.End();
   if (result.end != panel::TTurntableResult::End::Painted) {
     err << "tessaline: frame " << result.failedFrame << " (--alfa " << Shown(result.failedAngle)
         << "): " << panel::LocatedMessage(result.outcome, result.state, turntable.texts) << "\n";
@@ -324,7 +323,7 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
 }  // namespace
 
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                     bool showProgress) {
+                     bool terminal) {
   CLI::App app{"Renders a surface headless, as the Start button paints it.", "tessaline render"};
   GivenTexts given;
   for (int f = 0; f < panel::field::kCount; ++f) {
@@ -403,7 +402,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   if (scenePath && !(start = OpenStartScene(*scenePath, err))) return 1;
   WarnOfZeroVariables(given, err);
   if (request.frames > 0)
-    return RenderTurntable(start, given, request, options, outputs, showProgress, err);
+    return RenderTurntable(start, given, request, options, outputs, terminal, err);
   return RenderPicture(start, given, request.shape, request.threads, options, outputs, out, err);
 }
 

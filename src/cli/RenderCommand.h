@@ -9,10 +9,10 @@
 namespace cli {
 
 // `args` are the words after "render". Returns the exit status: 0 when the
-// run ends normally, 1 at a message or fault, 2 for a usage error. With
-// `showProgress` (stderr is a terminal) a turntable counts its frames on
-// `err`, on one line.
+// run ends normally, 1 at a message or fault, 2 for a usage error. A
+// turntable shows its progress on `err`: a bar when `terminal` (stderr is a
+// terminal), else a percentage line at most once a second.
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                     bool showProgress = false);
+                     bool terminal = false);
 
 }  // namespace cli

@@ -19,13 +19,14 @@ ui::TBitmap NewPicture(int size) {
   return picture;
 }
 
-TRenderer::TRenderer(int threads) : workers_(threads) {}
+TRenderer::TRenderer(int threads, std::shared_ptr<TGridCache> grids)
+    : workers_(threads), grids_(grids ? std::move(grids) : std::make_shared<TGridCache>()) {}
 
 TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,
                            ui::TBitmap& picture, TRunPresentation& presentation,
                            const std::atomic<bool>* stop, const TDrawOptions& options) {
-  return RunStart(texts, state, {*facets_, *drawList_, picture}, presentation, workers_, stop,
-                  options);
+  return RunStart(texts, state, {*facets_, *drawList_, picture}, presentation, workers_, *grids_,
+                  stop, options);
 }
 
 TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,

@@ -6,9 +6,11 @@
 // thread of its own.
 
 #include <cstdint>
+#include <memory>
 
 #include "render/DrawOptions.h"
 #include "render/Facets.h"
+#include "render/GridCache.h"
 #include "render/LargeArrays.h"
 #include "render/StartRun.h"
 #include "render/WorkShare.h"
@@ -43,8 +45,10 @@ class TRenderer {
   // Reserves the facet arrays (throws std::bad_alloc); their pages are
   // touched only as runs fill them. Each run's work is shared among
   // `threads` (0: one per core); the outcome, the state and the picture are
-  // the same for any number.
-  explicit TRenderer(int threads = 0);
+  // the same for any number. The formulas' values at the grid's corners
+  // are kept in `grids` (the renderer's own when null) and taken from there
+  // by any run whose formulas, ranges and counts match.
+  explicit TRenderer(int threads = 0, std::shared_ptr<TGridCache> grids = nullptr);
 
   // The Start command: refuses a number edit that holds no number, with
   // `state` and the picture untouched; reads the texts into `state` and the
@@ -76,6 +80,7 @@ class TRenderer {
   TLargeArray<TFacetGrid> facets_;
   TLargeArray<TDrawList> drawList_;
   TWorkers workers_;
+  std::shared_ptr<TGridCache> grids_;
   ui::TBitmap large_;  // the painted picture of anti-aliased runs
 };
 

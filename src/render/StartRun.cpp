@@ -4,6 +4,7 @@
 #include "render/StartRun.h"
 
 #include "scene/NumberCheck.h"
+#include "render/GridCache.h"
 #include "render/SurfaceSteps.h"
 #include "raster/Raster.h"
 #include "numeric/Checked.h"
@@ -76,8 +77,8 @@ bool Stop(TRunOutcome& run, TMessage message) {
 
 // The steps in order; false when one ended the run with a message.
 bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffers,
-           TRunPresentation& presentation, TWorkers& workers, const std::atomic<bool>* stop,
-           const TDrawOptions& options, TRunOutcome& run) {
+           TRunPresentation& presentation, TWorkers& workers, TGridCache& grids,
+           const std::atomic<bool>* stop, const TDrawOptions& options, TRunOutcome& run) {
   run.stage = TRunStage::Reading;
   // A text that is not a number is refused before anything is written.
   if (const std::optional<field::Field> f = FirstNonNumber(texts)) {
@@ -101,7 +102,10 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
   if (grid.problem != TMessage::None) return Stop(run, grid.problem);
 
   run.stage = TRunStage::Sampling;
-  if (!SampleGrid(codes, state, grid.corners, buffers.facets, run, workers, stop, options.holes))
+  const std::shared_ptr<const TCornerValues> values = grids.Values(
+      GridKey(texts, state, run.SegmR, run.SegmS), codes, state, grid.corners, workers, stop);
+  if (!values) return false;  // stopped while evaluating
+  if (!SampleGrid(*values, state, buffers.facets, run, workers, options.holes))
     return Stop(run, TMessage::None);
 
   if (StopAsked(stop)) return false;
@@ -130,11 +134,11 @@ std::string TRunOutcome::Text() const {
 }
 
 TRunOutcome RunStart(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffers,
-                     TRunPresentation& presentation, TWorkers& workers,
+                     TRunPresentation& presentation, TWorkers& workers, TGridCache& grids,
                      const std::atomic<bool>* stop, const TDrawOptions& options) {
   TRunOutcome run;
   try {
-    Steps(texts, state, buffers, presentation, workers, stop, options, run);
+    Steps(texts, state, buffers, presentation, workers, grids, stop, options, run);
   } catch (const numeric::FloatFaultError& error) {
     run.end = TRunOutcome::End::Fault;
     run.fault = error.fault;

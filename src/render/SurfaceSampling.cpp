@@ -309,12 +309,9 @@ bool FillGrid(const TCornerValues& values, TViewState& state, TFacetGrid& facets
 
 }  // namespace
 
-bool SampleGrid(const TRunCodes& codes, TViewState& state, std::size_t corners,
-                TFacetGrid& facets, TRunOutcome& run, TWorkers& workers,
-                const std::atomic<bool>* stopFlag, bool holes) {
-  const TCornerValues values(codes, state, corners, workers, stopFlag);
-  if (StopAsked(stopFlag)) return false;  // the values are not all there
-  const std::size_t rowsUsed = corners / 4 / std::max(1, values.Columns()) + 1;
+bool SampleGrid(const TCornerValues& values, TViewState& state, TFacetGrid& facets,
+                TRunOutcome& run, TWorkers& workers, bool holes) {
+  const std::size_t rowsUsed = values.Corners() / 4 / std::max(1, values.Columns()) + 1;
   AdviseHugePages(facets, std::min<std::size_t>(rowsUsed, kGridRows) * sizeof facets[0]);
   const TRunOutcome before = run;
   const bool complete = FillGrid(values, state, facets, run, workers, holes);

@@ -15,12 +15,15 @@
 
 namespace panel {
 
+class TGridCache;
+
 // The Start command on the given buffers, its work shared among `workers`
-// (see TRenderer::Run); a set `stop` ends it at its next look.
+// (see TRenderer::Run), its corner values taken from or kept in `grids`; a
+// set `stop` ends it at its next look.
 TRunOutcome RunStart(const TPanelTexts& texts, graph3d::TViewState& state,
                      const TRunBuffers& buffers, TRunPresentation& presentation,
-                     TWorkers& workers, const std::atomic<bool>* stop = nullptr,
-                     const TDrawOptions& options = {});
+                     TWorkers& workers, TGridCache& grids,
+                     const std::atomic<bool>* stop = nullptr, const TDrawOptions& options = {});
 
 // The three compiled formulas, x, y and z.
 using TRunCodes = std::array<graph3d::TPostfixCode, 3>;
@@ -36,21 +39,21 @@ struct TGridCheck {
 };
 TGridCheck CheckGrid(const graph3d::TViewState& state, std::int32_t SegmR, std::int32_t SegmS);
 
-// Fills `facets`, moving state.R and state.S over the grid, whose walk
-// visits `corners` corners (as CheckGrid tells); sets the outcome's I and J
-// when the walk ends, whole or at a message, and its count of missing
-// cells. A message or fault in a cell that is not painted (row 0, column 0,
-// the last row and the last column) leaves that cell missing and the
-// sampling goes on; in a painted cell it ends the sampling, unless `holes`:
-// then that cell goes missing too, counted in the outcome's holes with the
-// first of them, and only when every painted cell is missing does the
-// sampling end as it would without holes. Returns false at a message (in
-// the outcome, with the formula that met it). The work is shared among
-// `workers`, with the same result for any number. A set `stop` ends the
-// sampling early with false.
-bool SampleGrid(const TRunCodes& codes, graph3d::TViewState& state, std::size_t corners,
-                TFacetGrid& facets, TRunOutcome& outcome, TWorkers& workers,
-                const std::atomic<bool>* stop = nullptr, bool holes = false);
+class TCornerValues;
+
+// Fills `facets` from the corners' `values`, moving state.R and state.S
+// over the grid; sets the outcome's I and J when the walk ends, whole or at
+// a message, and its count of missing cells. A message or fault in a cell
+// that is not painted (row 0, column 0, the last row and the last column)
+// leaves that cell missing and the sampling goes on; in a painted cell it
+// ends the sampling, unless `holes`: then that cell goes missing too,
+// counted in the outcome's holes with the first of them, and only when
+// every painted cell is missing does the sampling end as it would without
+// holes. Returns false at a message (in the outcome, with the formula that
+// met it). The work is shared among `workers`, with the same result for any
+// number.
+bool SampleGrid(const TCornerValues& values, graph3d::TViewState& state, TFacetGrid& facets,
+                TRunOutcome& outcome, TWorkers& workers, bool holes = false);
 
 // Squared distance from the eye, formed in extended precision and rounded
 // once to Single.

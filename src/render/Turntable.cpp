@@ -33,7 +33,7 @@ class FrameQueue {
   // The next frame to paint, or -1 when there is none left to take.
   int Take() {
     const std::lock_guard lock(mutex_);
-    const int end = failed_ < 0 ? t_.frames : failed_;
+    const int end = std::min(open_, failed_ < 0 ? t_.frames : failed_);
     return cancelled_ || next_ >= end ? -1 : next_++;
   }
 
@@ -63,23 +63,26 @@ class FrameQueue {
     changed_.notify_all();
   }
 
-  void Start(int threads) { working_ = threads; }
+  // Lets `threads` threads take the frames before `open`.
+  void Start(int threads, int open) {
+    working_ = threads;
+    open_ = open;
+  }
 
   // Reports progress on the calling thread until every thread has left.
   void Watch(const TTurntableProgress& progress) {
     std::unique_lock lock(mutex_);
-    int reported = 0;
     for (;;) {
-      changed_.wait(lock, [&] { return working_ == 0 || finished_ != reported; });
-      if (finished_ != reported && progress && !cancelled_) {
-        reported = finished_;
+      changed_.wait(lock, [&] { return working_ == 0 || finished_ != reported_; });
+      if (finished_ != reported_ && progress && !cancelled_) {
+        reported_ = finished_;
         lock.unlock();
-        const bool goOn = progress(reported, t_.frames);
+        const bool goOn = progress(reported_, t_.frames);
         lock.lock();
         cancelled_ |= !goOn;
         continue;
       }
-      reported = finished_;
+      reported_ = finished_;
       if (working_ == 0) break;
     }
     if (error_) std::rethrow_exception(error_);
@@ -96,7 +99,7 @@ class FrameQueue {
   TTurntableResult& result_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  int next_ = 0, finished_ = 0, failed_ = -1, working_ = 0;
+  int next_ = 0, finished_ = 0, failed_ = -1, working_ = 0, open_ = 0, reported_ = 0;
   bool cancelled_ = false;
   std::exception_ptr error_;
 };
@@ -152,20 +155,35 @@ std::string FrameAngle(const std::string& typed, int k, int n) {
 
 TTurntableResult RenderTurntable(const TTurntable& t, const TTurntableProgress& progress) {
   TTurntableResult result;
-  // Everything is allocated here, before any thread starts, so that a lack
-  // of memory ends the call before any work.
+  // The frames are allocated before any thread starts, so that a lack of
+  // memory for them ends the call before any work.
   result.frames.resize(t.frames);
   for (ui::TBitmap& frame : result.frames) frame = NewPicture(t.shape.size);
+  // The frames differ only in the view: frame 0 alone, on every thread,
+  // evaluates the grid, and the renderers of the others, made once its own
+  // is gone, take its values.
+  const auto grids = std::make_shared<TGridCache>();
+  FrameQueue queue(t, result);
+  {
+    TRenderer first(t.threads, grids);
+    first.Reserve(t.shape);
+    queue.Start(1, 1);
+    std::jthread thread([&] { PaintFrames(t, first, result.frames, queue); });
+    queue.Watch(progress);
+  }
+  if (result.end != TTurntableResult::End::Painted) {
+    result.frames.clear();
+    return result;
+  }
   std::vector<std::unique_ptr<TRenderer>> renderers(ThreadCount(t));
   // Frames side by side each run on one thread; a lone frame on all.
   const int threadsEach = renderers.size() > 1 ? 1 : t.threads;
   for (auto& renderer : renderers) {
-    renderer = std::make_unique<TRenderer>(threadsEach);
+    renderer = std::make_unique<TRenderer>(threadsEach, grids);
     renderer->Reserve(t.shape);
   }
 
-  FrameQueue queue(t, result);
-  queue.Start(static_cast<int>(renderers.size()));
+  queue.Start(static_cast<int>(renderers.size()), t.frames);
   {
     std::vector<std::jthread> threads;
     for (auto& renderer : renderers)

@@ -150,13 +150,13 @@ TEST(TurntableCommand, AFrameFileThatCannotBeWrittenLeavesTheEarlierSeriesWhole)
   }
 }
 
-TEST(TurntableCommand, ProgressCountsFramesOnOneLine) {
+TEST(TurntableCommand, ProgressOnATerminalIsABarOnOneLine) {
   const testing_support::TempFolder folder;
   const auto run = RenderWith({"--turntable", "3", "--size", "32", "-o",
                                (folder / "spin.gif").string()},
                               true);
   ASSERT_EQ(run.status, 0);
-  EXPECT_NE(run.err.find("\rtessaline: 3 of 3 frames\n"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("] 100% 3 of 3 frames\n"), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
 }
 

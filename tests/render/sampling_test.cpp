@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "render/CornerValues.h"
 #include "render/GridWalk.h"
 #include "render/SurfaceSteps.h"
 
@@ -101,7 +102,8 @@ Sampled Shared(const panel::TRunCodes& codes, TViewState state, panel::TFacetGri
     const panel::TGridCheck grid = panel::CheckGrid(state, 1, 1);
     EXPECT_EQ(grid.problem, graph3d::TMessage::None);
     panel::TWorkers workers(threads);
-    out.completed = panel::SampleGrid(codes, state, grid.corners, facets, out.run, workers);
+    const panel::TCornerValues values(codes, state, grid.corners, workers);
+    out.completed = panel::SampleGrid(values, state, facets, out.run, workers);
   } catch (const numeric::FloatFaultError& error) {
     out.fault = error.fault;
   }

@@ -1,0 +1,43 @@
+#include "cli/ProgressReport.h"
+
+#include <utility>
+
+namespace cli {
+namespace {
+
+constexpr int kBarWidth = 20;
+
+int Percent(int done, int total) {
+  return total > 0 ? static_cast<int>(static_cast<long long>(done) * 100 / total) : 100;
+}
+
+}  // namespace
+
+TProgressReport::TProgressReport(std::ostream& err, bool terminal, std::string unit,
+                                 TClock clock)
+    : err_(err), terminal_(terminal), unit_(std::move(unit)), clock_(std::move(clock)),
+      last_(clock_()) {}
+
+void TProgressReport::operator()(int done, int total) {
+  const int percent = Percent(done, total);
+  const std::string count =
+      std::to_string(done) + " of " + std::to_string(total) + " " + unit_;
+  if (terminal_) {
+    const int filled = percent * kBarWidth / 100;
+    err_ << "\rtessaline: [" << std::string(filled, '#') << std::string(kBarWidth - filled, ' ')
+         << "] " << percent << "% " << count << std::flush;
+    drawn_ = true;
+    return;
+  }
+  const auto now = clock_();
+  if (now - last_ < std::chrono::seconds(1)) return;
+  last_ = now;
+  err_ << "tessaline: " << percent << "% (" << count << ")\n" << std::flush;
+}
+
+void TProgressReport::End() {
+  if (drawn_) err_ << "\n";
+  drawn_ = false;
+}
+
+}  // namespace cli

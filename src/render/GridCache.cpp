@@ -1,0 +1,34 @@
+#include "render/GridCache.h"
+
+#include <bit>
+
+namespace panel {
+
+TGridKey GridKey(const TPanelTexts& texts, const graph3d::TViewState& state, std::int32_t SegmR,
+                 std::int32_t SegmS) {
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  return {{texts[field::EditRovX], texts[field::EditRovY], texts[field::EditRovZ]},
+          {bits(state.R1), bits(state.R2), bits(state.S1), bits(state.S2), bits(state.DR),
+           bits(state.DS)},
+          SegmR,
+          SegmS};
+}
+
+std::shared_ptr<const TCornerValues> TGridCache::Values(const TGridKey& key,
+                                                        const TRunCodes& codes,
+                                                        const graph3d::TViewState& state,
+                                                        std::size_t corners, TWorkers& workers,
+                                                        const std::atomic<bool>* stop) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (values_ && key_ == key) return values_;
+  }
+  auto values = std::make_shared<const TCornerValues>(codes, state, corners, workers, stop);
+  if (StopAsked(stop)) return nullptr;  // some points may be unevaluated
+  const std::lock_guard lock(mutex_);
+  key_ = key;
+  values_ = values;
+  return values;
+}
+
+}  // namespace panel

@@ -1,0 +1,49 @@
+#pragma once
+// The formulas' values at the grid's corners outlive the run that evaluated
+// them. They depend only on the formulas and on the walk over R and S (the
+// other formula variables are always 0), never on the view: a run whose
+// formulas, ranges and counts match the kept ones takes the values as they
+// are, each message or fault where it arose, and evaluates nothing, so its
+// outcome is the outcome of evaluating again.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "render/CornerValues.h"
+
+namespace panel {
+
+// What a grid's corner values were evaluated for.
+struct TGridKey {
+  std::array<std::string, 3> formulas;  // x, y and z as typed
+  // R1, R2, S1, S2, DR and DS bit for bit: -0 and 0 start different walks.
+  std::array<std::uint64_t, 6> bounds{};
+  std::int32_t SegmR = 0, SegmS = 0;
+  bool operator==(const TGridKey&) const = default;
+};
+
+TGridKey GridKey(const TPanelTexts& texts, const graph3d::TViewState& state, std::int32_t SegmR,
+                 std::int32_t SegmS);
+
+// The last grid evaluated, with its key. Renderers may share one (a
+// turntable's threads do): the values are only read once kept.
+class TGridCache {
+ public:
+  // The kept values when `key` matches, else the values evaluated now (see
+  // TCornerValues), then kept. Null when `stop` cut the evaluation short:
+  // nothing is kept then.
+  std::shared_ptr<const TCornerValues> Values(const TGridKey& key, const TRunCodes& codes,
+                                              const graph3d::TViewState& state,
+                                              std::size_t corners, TWorkers& workers,
+                                              const std::atomic<bool>* stop = nullptr);
+
+ private:
+  std::mutex mutex_;  // over key_ and values_, not over evaluating
+  TGridKey key_;
+  std::shared_ptr<const TCornerValues> values_;
+};
+
+}  // namespace panel
