@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QThread>
+#include <QTreeView>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +43,20 @@ QFont ScreenFont(const ui::TFont& font) {
 // directly: the dialog's own setValue would run the event loop inside the
 // call. Cancel (or closing it) calls the caller's cancel, which may destroy
 // this view from inside the dialog's signal, so the dialog goes later.
+// The progress dialog's and the file dialogs' least sizes: the title bar
+// holds a title and three buttons; the file list shows its name, size, type
+// and date columns whole.
+constexpr int kProgressWidth = 360;
+constexpr QSize kFileDialogSize{820, 520};
+
+// A file dialog at a size that shows its columns, each as wide as what it
+// holds (a date is not cut to "14 Dec…").
+void SizeFileDialog(QFileDialog& dialog) {
+  dialog.resize(kFileDialogSize);
+  for (QTreeView* view : dialog.findChildren<QTreeView*>())
+    view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
 class ProgressDialog : public ui::ProgressView {
  public:
   ProgressDialog(QWidget* window, const QString& title, int total, std::function<void()> cancel)
@@ -50,6 +66,9 @@ class ProgressDialog : public ui::ProgressView {
     bar_->setRange(0, total);
     bar_->setValue(0);
     dialog_->setWindowTitle(title);
+    // Wide enough that the window's title bar shows the title whole.
+    const int titleWidth = 2 * dialog_->fontMetrics().horizontalAdvance(title);
+    dialog_->setMinimumWidth(std::max(kProgressWidth, titleWidth));
     dialog_->setWindowModality(Qt::WindowModal);
     dialog_->setAutoClose(false);
     dialog_->setAutoReset(false);
@@ -249,6 +268,7 @@ std::optional<std::string> QtPresenter::AskSaveName(const std::string& suggested
   dialog.setNameFilter(QString::fromLatin1(filter));
   dialog.setDefaultSuffix(suffix);
   dialog.selectFile(FromUtf8(suggested));
+  SizeFileDialog(dialog);
   if (onFileDialog) onFileDialog(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
@@ -262,6 +282,7 @@ std::optional<std::string> QtPresenter::AskOpenName(const std::string& near) {
   dialog.setNameFilters({QStringLiteral("Scenes and Tessaline pictures (*.tess *.png)"),
                          QStringLiteral("All files (*)")});
   if (!near.empty()) dialog.selectFile(FromUtf8(near));
+  SizeFileDialog(dialog);
   if (onFileDialog) onFileDialog(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return QFile::encodeName(dialog.selectedFiles().first()).toStdString();

@@ -17,25 +17,18 @@
 #include "render/SurfaceSteps.h"
 #include "support/HeadlessProgram.h"
 #include "support/SameTextsRun.h"
+#include "support/TypedRun.h"
 
 namespace {
+
+using testing_support::Ran;
+using testing_support::Started;
+using testing_support::Typed;
+using testing_support::UnitSquare;
 
 using panel::TRunOutcome;
 using End = TRunOutcome::End;
 namespace field = panel::field;
-
-struct Typed {
-  field::Field field;
-  const char* text;
-};
-
-// r and s from 0 to 1 in 4 segments: the steps and every parameter sampled
-// are exact, 7 rows and 7 columns, 25 painted cells.
-std::vector<Typed> UnitSquare(const char* z) {
-  return {{field::EditRovX, "r"},  {field::EditRovY, "s"},   {field::EditRovZ, z},
-          {field::EditR1, "0"},    {field::EditR2, "1"},     {field::EditSegmR, "4"},
-          {field::EditS1, "0"},    {field::EditS2, "1"},     {field::EditSegmS, "4"}};
-}
 
 // The upper half of the sphere of radius 3 over the square -3 to 3, in
 // steps of 0.5: undefined outside the disc.
@@ -43,23 +36,6 @@ const std::vector<Typed> kHemisphere = {
     {field::EditRovX, "r"},  {field::EditRovY, "s"},  {field::EditRovZ, "sqrt(9-sqr(r)-sqr(s))"},
     {field::EditR1, "-3"},   {field::EditR2, "3"},    {field::EditSegmR, "12"},
     {field::EditS1, "-3"},   {field::EditS2, "3"},    {field::EditSegmS, "12"}};
-
-struct Ran {
-  std::unique_ptr<panel::TRenderer> renderer;
-  TRunOutcome outcome;
-  graph3d::TViewState state;
-  ui::TBitmap picture = testing_support::FreshPicture();
-};
-
-Ran Started(const std::vector<Typed>& typed, bool holes, int threads = 1) {
-  panel::TPanelTexts texts = panel::DefaultTexts();
-  for (const Typed& t : typed) texts[t.field] = t.text;
-  Ran ran;
-  panel::TRunPresentation none;
-  ran.renderer = std::make_unique<panel::TRenderer>(threads);
-  ran.outcome = ran.renderer->Run(texts, ran.state, ran.picture, none, nullptr, {.holes = holes});
-  return ran;
-}
 
 bool Cleared(const ui::TBitmap& picture) {
   return testing_support::HeadlessProgram::AllPixels(picture, 255, 255, 230);
@@ -112,12 +88,12 @@ TEST(Holes, AFailingPaintedCellIsLeftOutAndTheRunGoesOn) {
        "z(r,s) at r = -3, s = -3: Záporný argument odmocniny"},
   };
   for (const HoleCase& c : cases) {
-    const Ran stopped = Started(c.typed, false);
+    const Ran stopped = Started(c.typed, 1, {.holes = false});
     EXPECT_NE(stopped.outcome.end, End::Painted) << c.what;
     EXPECT_EQ(stopped.outcome.Text(), c.stopped) << c.what;
     EXPECT_TRUE(Cleared(stopped.picture)) << c.what;
 
-    const Ran one = Started(c.typed, true);
+    const Ran one = Started(c.typed, 1, {.holes = true});
     const TRunOutcome& run = one.outcome;
     ASSERT_EQ(run.end, End::Painted) << c.what;
     EXPECT_EQ(run.holes, c.holes) << c.what;
@@ -137,7 +113,7 @@ TEST(Holes, AFailingPaintedCellIsLeftOutAndTheRunGoesOn) {
     EXPECT_FALSE(Cleared(one.picture)) << c.what;
 
     // The same on several threads.
-    const Ran three = Started(c.typed, true, 3);
+    const Ran three = Started(c.typed, 3, {.holes = true});
     EXPECT_EQ(three.outcome.end, run.end) << c.what;
     EXPECT_EQ(three.outcome.holes, run.holes) << c.what;
     EXPECT_EQ(three.outcome.missingCells, run.missingCells) << c.what;
@@ -147,7 +123,7 @@ TEST(Holes, AFailingPaintedCellIsLeftOutAndTheRunGoesOn) {
 }
 
 TEST(Holes, TheHemisphereLeavesOutExactlyTheCellsWithACornerOutsideTheDisc) {
-  const Ran ran = Started(kHemisphere, true, 2);
+  const Ran ran = Started(kHemisphere, 2, {.holes = true});
   ASSERT_EQ(ran.outcome.end, End::Painted);
   // Cell (i, j) spans r from -3.5 + 0.5 i to -3 + 0.5 i, and s alike.
   const auto outside = [](double r, double s) { return 9 - r * r - s * s < 0; };
@@ -171,7 +147,7 @@ panel::TFacet EntryOf(const Ran& ran, int i, int j) {
 }
 
 TEST(Holes, EntriesBesideAHoleTakeTheirOwnIntensityWhereItWouldLendOne) {
-  const Ran ran = Started(UnitSquare("1/(sqr(r-0.5)+sqr(s-0.5))"), true);
+  const Ran ran = Started(UnitSquare("1/(sqr(r-0.5)+sqr(s-0.5))"), 1, {.holes = true});
   ASSERT_EQ(ran.outcome.end, End::Painted);
   const panel::TFacetGrid& facets = ran.renderer->Facets();
   const auto own = [&](int i, int j) { return facets[i][j].Shade[0]; };
@@ -195,8 +171,8 @@ TEST(Holes, EntriesBesideAHoleTakeTheirOwnIntensityWhereItWouldLendOne) {
 TEST(Holes, WithEveryPaintedCellMissingTheRunEndsAsWithoutHoles) {
   for (const std::vector<Typed>& typed : {UnitSquare("sqrt(-1-r*r)"), UnitSquare("exp(4000+r)")}) {
     for (int threads : {1, 3}) {
-      const Ran without = Started(typed, false, threads);
-      const Ran with = Started(typed, true, threads);
+      const Ran without = Started(typed, threads, {.holes = false});
+      const Ran with = Started(typed, threads, {.holes = true});
       const std::string what = typed[2].text + std::string(" on ") + std::to_string(threads);
       EXPECT_NE(with.outcome.end, End::Painted) << what;
       EXPECT_EQ(with.outcome.end, without.outcome.end) << what;
@@ -215,8 +191,8 @@ TEST(Holes, WithEveryPaintedCellMissingTheRunEndsAsWithoutHoles) {
 }
 
 TEST(Holes, ASurfaceWithoutFailuresPaintsAsWithoutHoles) {
-  const Ran without = Started({}, false, 2);
-  const Ran with = Started({}, true, 2);
+  const Ran without = Started({}, 2, {.holes = false});
+  const Ran with = Started({}, 2, {.holes = true});
   ASSERT_EQ(with.outcome.end, End::Painted);
   EXPECT_EQ(with.outcome.holes, 0);
   EXPECT_FALSE(with.outcome.firstHole);

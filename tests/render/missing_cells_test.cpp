@@ -14,42 +14,18 @@
 #include "render/SurfaceSteps.h"
 #include "support/HeadlessProgram.h"
 #include "support/SameTextsRun.h"
+#include "support/TypedRun.h"
 
 namespace {
+
+using testing_support::Ran;
+using testing_support::Started;
+using testing_support::Typed;
+using testing_support::UnitSquare;
 
 using panel::TRunOutcome;
 using End = TRunOutcome::End;
 namespace field = panel::field;
-
-struct Typed {
-  field::Field field;
-  const char* text;
-};
-
-// r and s from 0 to 1 in 4 segments: the steps and every parameter
-// sampled are exact, 7 rows and 7 columns, the painted ones from 0 to 1.25.
-std::vector<Typed> UnitSquare(const char* z) {
-  return {{field::EditRovX, "r"},  {field::EditRovY, "s"},   {field::EditRovZ, z},
-          {field::EditR1, "0"},    {field::EditR2, "1"},     {field::EditSegmR, "4"},
-          {field::EditS1, "0"},    {field::EditS2, "1"},     {field::EditSegmS, "4"}};
-}
-
-struct Ran {
-  std::unique_ptr<panel::TRenderer> renderer;
-  TRunOutcome outcome;
-  graph3d::TViewState state;
-  ui::TBitmap picture = testing_support::FreshPicture();
-};
-
-Ran Started(const std::vector<Typed>& typed, int threads) {
-  panel::TPanelTexts texts = panel::DefaultTexts();
-  for (const Typed& t : typed) texts[t.field] = t.text;
-  Ran ran;
-  panel::TRunPresentation none;
-  ran.renderer = std::make_unique<panel::TRenderer>(threads);
-  ran.outcome = ran.renderer->Run(texts, ran.state, ran.picture, none);
-  return ran;
-}
 
 struct Case {
   const char* what;
