@@ -36,13 +36,15 @@ std::string SceneNameFor(const std::string& path) {
 
 }  // namespace
 
-void TControl_Panel::OpenScene(const std::string& path) {
+bool TControl_Panel::OpenScene(const std::string& path) {
   const TSceneRead read = panel::OpenScene(path);
   if (!read.read) {
     Application().ShowError(read.error);
-    return;
+    return false;
   }
+  RecordStep();  // what was typed before is a step of its own
   ShowTexts(read.texts);
+  RememberScene(path);
   scenePath_ = path;
   sceneFile_ = IsSceneFileName(path) ? path : "";
   lastScene_ = sceneFile_.empty() ? SceneNameFor(path) : path;
@@ -54,6 +56,7 @@ void TControl_Panel::OpenScene(const std::string& path) {
     Application().GetPresenter().ShowMessageBox({ui::MessageBox::Kind::Error, "Scene", text});
   }
   Start_Button->Click();
+  return true;
 }
 
 void TControl_Panel::OpenSceneFile(ui::TControl*) {
@@ -82,6 +85,7 @@ void TControl_Panel::WriteSceneFile(const std::string& path) {
   scenePath_ = path;
   sceneFile_ = path;
   sceneTexts_ = Texts();
+  RememberScene(path);
   ShowTitle();
 }
 
