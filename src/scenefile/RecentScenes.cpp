@@ -1,6 +1,6 @@
 #include "scenefile/RecentScenes.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <system_error>
 
@@ -14,6 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kRecentName = "recent";
+// Eight paths fill a few kilobytes; a larger file is none of ours.
+constexpr std::uintmax_t kLargestFile = 64 * 1024;
 
 bool Holdable(const std::string& path) {
   return !path.empty() && path.find_first_of("\n\r") == std::string::npos;
@@ -36,7 +38,10 @@ TRecentScenes WithoutRecent(TRecentScenes list, const std::string& path) {
 
 TRecentScenes ReadRecentScenes() {
   const std::optional<fs::path> folder = ConfigFolder();
-  if (!folder) return {};
+  std::error_code error;
+  if (!folder || !fs::is_regular_file(*folder / kRecentName, error)) return {};
+  const std::uintmax_t size = fs::file_size(*folder / kRecentName, error);
+  if (error || size > kLargestFile) return {};
   std::ifstream in(*folder / kRecentName);
   TRecentScenes list;
   // Read in reverse, so that each earlier line goes first again.

@@ -22,7 +22,8 @@ TRecentScenes WithRecent(TRecentScenes list, const std::string& path);
 TRecentScenes WithoutRecent(TRecentScenes list, const std::string& path);
 
 // The list kept in the configuration folder; empty when there is none or
-// it cannot be read. Lines that no list of ours would hold are passed over.
+// it cannot be read (or is larger than a list of ours could be). Lines that
+// no list of ours would hold are passed over.
 TRecentScenes ReadRecentScenes();
 // Keeps the list, the file whole or as it was; makes the folder. Returns
 // why it could not, empty on success.

@@ -73,6 +73,13 @@ TEST_F(RecentScenesKept, AFileEditedByHandGivesAListOfOurs) {
       << "/1\n\n/2\n/1\n/3\n/4\n/5\n/6\n/7\n/8\n/9\n/10\n";
   EXPECT_EQ(panel::ReadRecentScenes(),
             (TRecentScenes{"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8"}));
+  // Far larger than a list of ours: passed over whole, not read line by line.
+  std::ofstream(folder_ / "config" / "recent") << "/1\n" << std::string(100000, 'x') << "\n";
+  EXPECT_TRUE(panel::ReadRecentScenes().empty());
+  // A folder where the file should be.
+  std::filesystem::remove(folder_ / "config" / "recent");
+  std::filesystem::create_directory(folder_ / "config" / "recent");
+  EXPECT_TRUE(panel::ReadRecentScenes().empty());
 }
 
 }  // namespace
