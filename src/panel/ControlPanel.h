@@ -64,8 +64,8 @@ class TControl_Panel : public ui::TForm {
   std::function<void()> OnLeave;
   // The same from the scene at `path`, a scene file or a Tessaline PNG; a
   // scene that cannot be read changes nothing and says why in a box, the
-  // keys left out are named in one. True when it was opened.
-  bool OpenScene(const std::string& path);
+  // keys left out are named in one.
+  void OpenScene(const std::string& path);
   // Open… asks for a scene file or a Tessaline PNG and opens it. Save scene
   // writes the panel's scene to the scene file it came from or was last
   // saved to, and asks first when there is none; Save scene as… asks.
@@ -92,14 +92,10 @@ class TControl_Panel : public ui::TForm {
   // a `run` name, one that joins the last step of that run (see
   // TUndoHistory::Record).
   void RecordStep(const std::string& run = {});
-  // The undo history starts again from the texts as they are.
-  void ForgetHistory();
   // A key of the view window: its change is written into the fields and
   // run as the mouse's changes are, one step of the history (a key held
   // down makes one).
   void ViewKey(const TViewKey& key);
-  // Where Home goes: the view of the last Start given by hand.
-  const TViewTexts& HomeView() const { return home_; }
   // The texts a view key reads and changes, as they are now.
   TViewTexts ViewTexts() const;
 
@@ -173,6 +169,7 @@ class TControl_Panel : public ui::TForm {
               lastScene_ = "surface.tess";
   TMouseSteering steering_{*this};
   TUndoHistory history_;
+  // Where Home goes: the view of the last Start given by hand.
   TViewTexts home_;
   TRecentScenes recent_;
   // Save picture, Copy picture and Save turntable are offered.

@@ -56,8 +56,6 @@ void TControl_Panel::ViewKey(const TViewKey& key) {
 
 void TControl_Panel::RecordStep(const std::string& run) { history_.Record(Texts(), run); }
 
-void TControl_Panel::ForgetHistory() { history_.Reset(Texts()); }
-
 void TControl_Panel::Undo(ui::TControl*) {
   RecordStep();
   if (const std::optional<TPanelTexts> texts = history_.Undo()) StartWithAll(*texts);

@@ -36,11 +36,11 @@ std::string SceneNameFor(const std::string& path) {
 
 }  // namespace
 
-bool TControl_Panel::OpenScene(const std::string& path) {
+void TControl_Panel::OpenScene(const std::string& path) {
   const TSceneRead read = panel::OpenScene(path);
   if (!read.read) {
     Application().ShowError(read.error);
-    return false;
+    return;
   }
   RecordStep();  // what was typed before is a step of its own
   ShowTexts(read.texts);
@@ -56,7 +56,6 @@ bool TControl_Panel::OpenScene(const std::string& path) {
     Application().GetPresenter().ShowMessageBox({ui::MessageBox::Kind::Error, "Scene", text});
   }
   Start_Button->Click();
-  return true;
 }
 
 void TControl_Panel::OpenSceneFile(ui::TControl*) {

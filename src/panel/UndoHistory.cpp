@@ -2,12 +2,6 @@
 
 namespace panel {
 
-void TUndoHistory::Reset(const TPanelTexts& texts) {
-  steps_.assign(1, texts);
-  current_ = 0;
-  run_.clear();
-}
-
 void TUndoHistory::Record(const TPanelTexts& texts, const std::string& run,
                           TClock::time_point now) {
   const bool joins = !run.empty() && run == run_ && now - changed_ < kRunGap && current_ > 0 &&

@@ -9,6 +9,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "scene/Fields.h"
 
@@ -22,8 +23,8 @@ class TUndoHistory {
   // The oldest steps go beyond this many.
   static constexpr std::size_t kLimit = 200;
 
-  // Forgets every step: `texts` are where undo stops.
-  void Reset(const TPanelTexts& texts);
+  // `start` is where undo stops: the texts a panel starts with.
+  explicit TUndoHistory(TPanelTexts start = DefaultTexts()) : steps_{std::move(start)} {}
   // The texts have become `texts`. Unless they are those of the current
   // step, that is a step of its own, or with a `run` name the same as the
   // last step's, given within kRunGap of the last change, it joins that
@@ -40,7 +41,7 @@ class TUndoHistory {
   bool CanRedo() const { return current_ + 1 < steps_.size(); }
 
  private:
-  std::deque<TPanelTexts> steps_{DefaultTexts()};
+  std::deque<TPanelTexts> steps_;
   std::size_t current_ = 0;
   // The run of the current step and when it last changed; empty for a
   // step that nothing joins.

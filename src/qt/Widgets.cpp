@@ -73,6 +73,8 @@ void FormWindow::ShowCommands() {
       action->deleteLater();
     }
     actions_.clear();
+    for (QMenu* submenu : menu_.findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+      submenu->deleteLater();
     menu_.clear();
     AddCommands(menu_, form_.Commands());
   }

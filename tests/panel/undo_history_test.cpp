@@ -32,8 +32,7 @@ struct Action {
 };
 
 void Play(const std::vector<Action>& actions) {
-  TUndoHistory history;
-  history.Reset(Alfa("85"));
+  TUndoHistory history(Alfa("85"));
   const TUndoHistory::TClock::time_point zero{};
   for (std::size_t i = 0; i < actions.size(); ++i) {
     SCOPED_TRACE("action " + std::to_string(i));
@@ -92,8 +91,7 @@ TEST(UndoHistory, StepsRunsAndRedo) {
 }
 
 TEST(UndoHistory, TheOldestStepsGoBeyondTheLimit) {
-  TUndoHistory history;
-  history.Reset(Alfa("start"));
+  TUndoHistory history(Alfa("start"));
   const int changes = static_cast<int>(TUndoHistory::kLimit) + 50;
   for (int i = 1; i <= changes; ++i) history.Record(Alfa(std::to_string(i)));
   int undone = 0;
