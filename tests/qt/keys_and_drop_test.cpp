@@ -100,6 +100,22 @@ TEST_F(KeysAndDropTest, TheViewWindowsKeysTurnAndZoom) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// From an edit of the panel to the view and back, both keys each way.
+TEST_F(KeysAndDropTest, F6AndCtrlTabMoveBetweenTheWindows) {
+  for (const auto& [key, modifiers] :
+       {std::pair<Qt::Key, Qt::KeyboardModifiers>{Qt::Key_F6, Qt::NoModifier},
+        std::pair<Qt::Key, Qt::KeyboardModifiers>{Qt::Key_Tab, Qt::ControlModifier}}) {
+    SCOPED_TRACE(key);
+    ActivatePanel();
+    QLineEdit& beta = Retype(Panel().EditBeta, "30");
+    QTest::keyClick(&beta, key, modifiers);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&ViewWindow()));
+    EXPECT_EQ(beta.text(), "30");  // the key typed nothing
+    QTest::keyClick(&ViewWindow(), key, modifiers);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&PanelWindow()));
+  }
+}
+
 TEST_F(KeysAndDropTest, AFileDroppedOnAWindowOrAnEditOpens) {
   const std::string a = Scene("a.tess", "10"), b = Scene("b.tess", "20");
   const std::unique_ptr<QMimeData> first(Files({a})), second(Files({b}));
