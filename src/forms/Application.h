@@ -55,6 +55,12 @@ class Presenter {
   // shows its text selected, or with `caret` its caret before that
   // character and nothing selected.
   virtual void Focus(TControl& control, std::optional<std::size_t> caret) = 0;
+  // Brings a form's window to the front with the keyboard focus where it
+  // was last in that window.
+  virtual void Activate(TForm& form) = 0;
+  // Opens a form's context menu as the keyboard does, in the middle of its
+  // window.
+  virtual void ShowMenu(TForm& form) = 0;
   // Asks in a modal dialog for the name of a file to save, offering
   // `suggested` (a name, or a path whose folder the dialog opens in); its
   // extension tells a picture, an animation and a scene apart. Nothing when

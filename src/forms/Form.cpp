@@ -69,6 +69,10 @@ void TForm::Execute(const std::string& caption) {
   application_.Dispatch([&] { handler(this); });
 }
 
+void TForm::DropFile(const std::string& path) {
+  if (OnDropFile) application_.Dispatch([&] { OnDropFile(this, path); });
+}
+
 TControl* TForm::FindControl(const std::string& name) const {
   for (const auto& control : controls_)
     if (control->Name() == name) return control.get();

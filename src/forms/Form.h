@@ -2,6 +2,7 @@
 // A top-level window: client area, position, caption, visibility and the
 // controls it owns.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,11 @@ class TForm : public TControl {
   void Close();
 
   TNotifyEvent OnCreate;
+
+  // A file dropped onto the window, by its path.
+  std::function<void(TForm* Sender, const std::string& Path)> OnDropFile;
+  // The user dropped the file at `path` onto the window.
+  void DropFile(const std::string& path);
 
   // The form's commands. Setting them changes the menu's shape; enabling
   // one keeps it.

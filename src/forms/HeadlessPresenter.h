@@ -44,6 +44,8 @@ class HeadlessPresenter : public Presenter {
     focused = &control;
     focusedCaret = caret;
   }
+  void Activate(TForm& form) override { activated = &form; }
+  void ShowMenu(TForm& form) override { menus.push_back(&form); }
   std::optional<std::string> AskSaveName(const std::string& suggested) override;
   std::optional<std::string> AskOpenName(const std::string& near) override;
   std::unique_ptr<ProgressView> ShowProgress(TForm& owner, const std::string& title, int total,
@@ -67,6 +69,8 @@ class HeadlessPresenter : public Presenter {
   std::function<void(TImage&)> onRepaint;  // called at each repaint, if set
   TControl* focused = nullptr;
   std::optional<std::size_t> focusedCaret;  // nothing: its text selected
+  TForm* activated = nullptr;  // the form last brought to the front
+  std::vector<TForm*> menus;   // each form whose menu the keyboard opened
   std::optional<std::string> saveAnswer;  // what the save dialog answers
   std::vector<std::string> saveSuggestions;  // every name the dialog offered
   std::optional<std::string> openAnswer;  // what the open dialog answers

@@ -86,10 +86,21 @@ TControl_Panel::TControl_Panel(ui::TApplication& application)
 #undef TESSALINE_FIELD_StaticText
 
   EditY2->SetEnabled(false);  // shows the computed value only
-  Start_Button->OnClick = [this](ui::TControl* sender) { Plocha(sender); };
+  home_ = ViewTexts();  // Home before the first Start: the design's view
+  // A Start given by hand is a step of the undo history, and its view is
+  // where Home goes back to.
+  Start_Button->OnClick = [this](ui::TControl* sender) {
+    RecordStep();
+    home_ = ViewTexts();
+    Plocha(sender);
+  };
   Exit_Button->OnClick = [this](ui::TControl* sender) { Exit(sender); };
-  for (ui::TEdit* edit : {EditX1, EditX2, EditY1})
-    edit->OnExit = [this](ui::TControl* sender) { SetY2(sender); };
+  // Leaving an edit ends a typed step.
+  for (ui::TEdit* edit : edits_)
+    edit->OnExit = [this, edit](ui::TControl* sender) {
+      if (edit == EditX1 || edit == EditX2 || edit == EditY1) SetY2(sender);
+      RecordStep();
+    };
   // Enter: leave the edit as the focus moving on would, then Start.
   for (ui::TEdit* edit : edits_)
     edit->OnEnter = [this, edit](ui::TControl*) {
@@ -122,10 +133,20 @@ void TControl_Panel::SetDraw3D(ui::TControl*) {
   Draw3D->SetTop(40);
   Draw3D->SetLeft(430);
   Draw3D->SetCaption("Tessaline");
+  // A whole drag is one step of the undo history, a run of wheel notches
+  // another; what was typed before either is one of its own.
   Draw3D->Image->OnMouse = [this](ui::TControl*, ui::TMouseAction action, int x, int y) {
+    if (action == ui::TMouseAction::Down) RecordStep();
     steering_.Mouse(action, x, y);
+    if (action == ui::TMouseAction::Up) RecordStep();
   };
-  Draw3D->Image->OnMouseWheel = [this](ui::TControl*, int notches) { steering_.Wheel(notches); };
+  Draw3D->Image->OnMouseWheel = [this](ui::TControl*, int notches) {
+    RecordStep();
+    steering_.Wheel(notches);
+    RecordStep("wheel");
+  };
+  for (ui::TForm* form : {static_cast<ui::TForm*>(this), static_cast<ui::TForm*>(Draw3D)})
+    form->OnDropFile = [this](ui::TForm*, const std::string& path) { OpenScene(path); };
   SetCommands();
   Draw3D->Show();
 }

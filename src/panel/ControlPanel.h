@@ -8,9 +8,12 @@
 #include "panel/MouseSteering.h"
 #include "panel/PanelDesign.h"
 #include "panel/RunController.h"
+#include "panel/UndoHistory.h"
+#include "panel/ViewKeys.h"
 #include "render/Renderer.h"
 #include "render/StartRun.h"
 #include "forms/Application.h"
+#include "scenefile/RecentScenes.h"
 
 namespace panel {
 
@@ -70,6 +73,32 @@ class TControl_Panel : public ui::TForm {
   void SaveScene(ui::TControl* Sender);
   void SaveSceneAs(ui::TControl* Sender);
 
+  // The scenes last opened or saved, most recent first, as the view
+  // window's menu offers them; setting them rebuilds the menu.
+  const TRecentScenes& RecentScenes() const { return recent_; }
+  void SetRecentScenes(TRecentScenes list);
+  // Called with the list each time an open or a save changed it: the
+  // desktop keeps it there.
+  std::function<void(const TRecentScenes&)> OnRecentScenes;
+  // Opens a recent scene; one that is no longer there says so and leaves
+  // the list.
+  void OpenRecent(const std::string& path);
+
+  // Undo and redo: the texts of the step before or after, typed in whole
+  // and started. A typed edit not yet left is a step of its own first.
+  void Undo(ui::TControl* Sender);
+  void Redo(ui::TControl* Sender);
+  // The panel's texts as they are now are a step of the undo history; with
+  // a `run` name, one that joins the last step of that run (see
+  // TUndoHistory::Record).
+  void RecordStep(const std::string& run = {});
+  // A key of the view window: its change is written into the fields and
+  // run as the mouse's changes are, one step of the history (a key held
+  // down makes one).
+  void ViewKey(const TViewKey& key);
+  // The texts a view key reads and changes, as they are now.
+  TViewTexts ViewTexts() const;
+
   // A Start run into a picture of its own that replaces the view window's
   // only when the run paints, with no box and no repaint before its end:
   // the mouse's runs keep the last good picture on screen. `then` follows
@@ -117,6 +146,15 @@ class TControl_Panel : public ui::TForm {
   void ShowTitle();
   // Writes the scene to `path` and makes it the panel's scene file.
   void WriteSceneFile(const std::string& path);
+  // Puts the scene at `path` first in the recent scenes.
+  void RememberScene(const std::string& path);
+  // The menu's submenu of recent scenes.
+  ui::TCommand RecentCommand();
+  // The commands of the keyboard: undo and redo, the view's keys, the
+  // other window, the view's menu. `view` picks the view window's.
+  std::vector<ui::TCommand> KeyCommands(bool view);
+  // Types every text, y to as well, and presses Start.
+  void StartWithAll(const TPanelTexts& texts);
 
   std::array<ui::TEdit*, field::kCount> edits_{};
   // The scene last opened or saved: where from (empty before the first),
@@ -130,6 +168,12 @@ class TControl_Panel : public ui::TForm {
   std::string lastPicture_ = "surface.png", lastTurntable_ = "surface.gif",
               lastScene_ = "surface.tess";
   TMouseSteering steering_{*this};
+  TUndoHistory history_;
+  // Where Home goes: the view of the last Start given by hand.
+  TViewTexts home_;
+  TRecentScenes recent_;
+  // Save picture, Copy picture and Save turntable are offered.
+  bool pictureOffered_ = false;
   TRenderer renderer_;  // the Start runs' facets and threads
   TDrawOptions options_;
   // Declared after what their runs' tasks use, so that they go first.

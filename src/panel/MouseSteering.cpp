@@ -58,6 +58,25 @@ void TMouseSteering::Wheel(int notches) {
   RequestRun();
 }
 
+void TMouseSteering::Key(const TViewKey& key, const TViewTexts& home) {
+  const TViewTexts now = panel_.ViewTexts();
+  const std::optional<TViewTexts> after = KeyedView(key, now, home);
+  if (!after) {  // Start's box names the text that is not a number
+    panel_.Plocha(nullptr);
+    return;
+  }
+  if (*after == now) return;  // at a limit, or home already
+  panel_.EditAlfa->SetText(after->alfa);
+  panel_.EditBeta->SetText(after->beta);
+  if (after->x1 != now.x1 || after->x2 != now.x2 || after->y1 != now.y1) {
+    panel_.EditX1->SetText(after->x1);
+    panel_.EditX2->SetText(after->x2);
+    panel_.EditY1->SetText(after->y1);
+    panel_.SetY2(nullptr);
+  }
+  RequestRun();
+}
+
 void TMouseSteering::RequestRun() {
   runPending_ = true;
   panel_.RunQuietly([this] { Ran(); });

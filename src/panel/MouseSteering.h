@@ -4,10 +4,12 @@
 // supersedes the run in progress: the latest position wins. The runs are
 // quiet (see TControl_Panel::RunQuietly); a drag that ends on a setting
 // that fails, or a zoom that fails, gets the ordinary Start with its box.
+// The view window's keys take the same path as a wheel notch.
 
 #include <string>
 
 #include "forms/Controls.h"
+#include "panel/ViewKeys.h"
 
 namespace panel {
 
@@ -19,6 +21,8 @@ class TMouseSteering {
 
   void Mouse(ui::TMouseAction action, int x, int y);
   void Wheel(int notches);
+  // `home` is where Home goes.
+  void Key(const TViewKey& key, const TViewTexts& home);
 
  private:
   void Drag(int x, int y);

@@ -36,7 +36,7 @@ void TControl_Panel::SetCommands() {
   using Handler = void (TControl_Panel::*)(ui::TControl*);
   const auto command = [this](const char* caption, const char* shortcut, Handler run) {
     ui::TCommand c{caption, shortcut, [this, run](ui::TControl* sender) { (this->*run)(sender); }};
-    c.Enabled = false;  // nothing to save or copy before the first Start
+    c.Enabled = pictureOffered_;  // nothing to save or copy before the first Start
     return c;
   };
   ui::TCommand gallery{"Gallery"};
@@ -62,16 +62,20 @@ void TControl_Panel::SetCommands() {
     c.Checked = options_.*option;
     return c;
   };
-  Draw3D->SetCommands({open, saveScene,
-                       sceneCommand(kSaveSceneAs, "", &TControl_Panel::SaveSceneAs),
-                       command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
-                       command(kTurntable, "", &TControl_Panel::SaveTurntable),
-                       command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture),
-                       check(kHoles, &TDrawOptions::holes), check(kGrid, &TDrawOptions::grid),
-                       gallery, reset, showPanel});
+  std::vector<ui::TCommand> viewCommands = {
+      open, RecentCommand(), saveScene,
+      sceneCommand(kSaveSceneAs, "", &TControl_Panel::SaveSceneAs),
+      command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
+      command(kTurntable, "", &TControl_Panel::SaveTurntable),
+      command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture),
+      check(kHoles, &TDrawOptions::holes), check(kGrid, &TDrawOptions::grid),
+      gallery, reset, showPanel};
+  for (ui::TCommand& key : KeyCommands(true)) viewCommands.push_back(std::move(key));
+  Draw3D->SetCommands(std::move(viewCommands));
   std::vector<ui::TCommand> keys = {command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
                                     open, saveScene};
   for (ui::TCommand& key : keys) key.InMenu = false;
+  for (ui::TCommand& key : KeyCommands(false)) keys.push_back(std::move(key));
   TForm::SetCommands(keys);
 }
 
@@ -83,6 +87,7 @@ void TControl_Panel::ToggleOption(const char* caption, bool TDrawOptions::*optio
 
 void TControl_Panel::OfferPicture(bool painted) {
   if (painted) pictureTexts_ = Texts();
+  pictureOffered_ = painted;
   for (ui::TForm* form : {static_cast<ui::TForm*>(this), static_cast<ui::TForm*>(Draw3D)})
     for (const char* caption : {kSave, kTurntable, kCopy})
       form->SetCommandEnabled(caption, painted);
@@ -178,6 +183,7 @@ void TControl_Panel::ShowTexts(const TPanelTexts& texts) {
 }
 
 void TControl_Panel::StartWith(const TPanelTexts& texts) {
+  RecordStep();  // what was typed before is a step of its own
   ShowTexts(texts);
   Start_Button->Click();
 }

@@ -42,7 +42,9 @@ void TControl_Panel::OpenScene(const std::string& path) {
     Application().ShowError(read.error);
     return;
   }
+  RecordStep();  // what was typed before is a step of its own
   ShowTexts(read.texts);
+  RememberScene(path);
   scenePath_ = path;
   sceneFile_ = IsSceneFileName(path) ? path : "";
   lastScene_ = sceneFile_.empty() ? SceneNameFor(path) : path;
@@ -82,6 +84,7 @@ void TControl_Panel::WriteSceneFile(const std::string& path) {
   scenePath_ = path;
   sceneFile_ = path;
   sceneTexts_ = Texts();
+  RememberScene(path);
   ShowTitle();
 }
 

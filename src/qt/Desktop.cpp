@@ -9,6 +9,7 @@
 #include "panel/ControlPanel.h"
 #include "panel/Draw3D.h"
 #include "scenefile/LastState.h"
+#include "scenefile/RecentScenes.h"
 #include "terminal/ShownText.h"
 #include "qt/PlatformChoice.h"
 #include "qt/QtPresenter.h"
@@ -63,6 +64,13 @@ int RunDesktop(int argc, char** argv) {
   panel::TControl_Panel& controlPanel = *panel::Control_Panel;
   ui::TForm& view = *graph3d::Draw3D;
   controlPanel.OnLeave = [&] { KeepState(controlPanel, view); };
+  controlPanel.SetRecentScenes(panel::ReadRecentScenes());
+  controlPanel.OnRecentScenes = [](const panel::TRecentScenes& list) {
+    const std::string failure = panel::KeepRecentScenes(list);
+    if (!failure.empty())
+      std::fprintf(stderr, "tessaline: the recent scenes were not kept: %s\n",
+                   cli::Shown(failure).c_str());
+  };
   if (scene)
     Application.Post([&] { controlPanel.OpenScene(*scene); });
   else

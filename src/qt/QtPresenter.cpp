@@ -250,6 +250,17 @@ void QtPresenter::Focus(ui::TControl& control, std::optional<std::size_t> caret)
   edit->setCursorPosition(unit);
 }
 
+void QtPresenter::Activate(ui::TForm& form) {
+  QWidget* window = WidgetOf(form);
+  if (!window) return;
+  window->raise();
+  window->activateWindow();
+}
+
+void QtPresenter::ShowMenu(ui::TForm& form) {
+  if (QWidget* window = WidgetOf(form)) static_cast<FormWindow*>(window)->ShowMenuHere();
+}
+
 std::optional<std::string> QtPresenter::AskSaveName(const std::string& suggested) {
   // The suggested name's extension tells a picture, an animation and a scene
   // apart.

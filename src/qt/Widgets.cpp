@@ -4,6 +4,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 #include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -16,7 +22,34 @@ namespace qt {
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), text.size()); }
 
+std::optional<std::string> DraggedFile(const QMimeData& data) {
+  if (!data.hasUrls() || data.urls().size() != 1 || !data.urls().first().isLocalFile())
+    return std::nullopt;
+  return QFile::encodeName(data.urls().first().toLocalFile()).toStdString();
+}
+
 namespace {
+
+// Accepts a drag of one local file.
+void AcceptFile(QDragEnterEvent& event) {
+  if (DraggedFile(*event.mimeData())) event.acceptProposedAction();
+}
+
+// Hands the dropped file to the form once the drop is over: the drag's
+// source is not kept waiting while a box says what became of it.
+// `window` goes with the form, and the file with it.
+void DropFile(QWidget* window, ui::TForm& form, QDropEvent& event) {
+  const std::optional<std::string> path = DraggedFile(*event.mimeData());
+  if (!path) return;
+  event.acceptProposedAction();
+  QTimer::singleShot(0, window, [&form, path = *path] { form.DropFile(path); });
+}
+
+// Captions are plain text: an ampersand in a file name is no mnemonic.
+QString PlainCaption(const std::string& caption) {
+  return FromUtf8(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 // Each command without items, depth first, as its actions were added.
 void CollectCommands(const std::vector<ui::TCommand>& commands,
                      std::vector<const ui::TCommand*>& plain) {
@@ -29,7 +62,7 @@ void CollectCommands(const std::vector<ui::TCommand>& commands,
 }
 }  // namespace
 
-FormWindow::FormWindow(ui::TForm& form) : form_(form) {}
+FormWindow::FormWindow(ui::TForm& form) : form_(form) { setAcceptDrops(true); }
 
 void FormWindow::ShowCommands() {
   if (revision_ != form_.CommandsRevision()) {
@@ -40,6 +73,8 @@ void FormWindow::ShowCommands() {
       action->deleteLater();
     }
     actions_.clear();
+    for (QMenu* submenu : menu_.findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+      submenu->deleteLater();
     menu_.clear();
     AddCommands(menu_, form_.Commands());
   }
@@ -54,10 +89,10 @@ void FormWindow::ShowCommands() {
 void FormWindow::AddCommands(QMenu& menu, const std::vector<ui::TCommand>& commands) {
   for (const ui::TCommand& command : commands) {
     if (!command.Items.empty()) {
-      AddCommands(*menu.addMenu(FromUtf8(command.Caption)), command.Items);
+      AddCommands(*menu.addMenu(PlainCaption(command.Caption)), command.Items);
       continue;
     }
-    auto* action = new QAction(FromUtf8(command.Caption), this);
+    auto* action = new QAction(PlainCaption(command.Caption), this);
     action->setShortcut(QKeySequence(QString::fromStdString(command.Shortcut)));
     action->setShortcutContext(Qt::WindowShortcut);
     action->setCheckable(command.Checked.has_value());
@@ -73,6 +108,14 @@ void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
   if (menu_.isEmpty()) return;
   menu_.exec(event->globalPos());
 }
+
+void FormWindow::ShowMenuHere() {
+  if (!menu_.isEmpty()) menu_.exec(mapToGlobal(rect().center()));
+}
+
+void FormWindow::dragEnterEvent(QDragEnterEvent* event) { AcceptFile(*event); }
+
+void FormWindow::dropEvent(QDropEvent* event) { DropFile(this, form_, *event); }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
   form_.Close();
@@ -92,6 +135,36 @@ EditBox::EditBox(ui::TEdit& edit, QWidget* parent) : QLineEdit(parent), edit_(ed
   // Only the user's typing: texts set by the program come from the control.
   connect(this, &QLineEdit::textEdited, this,
           [this](const QString& text) { edit_.SetText(text.toStdString()); });
+}
+
+bool EditBox::event(QEvent* event) {
+  // A line edit claims these keys for its own undo; the window's undo
+  // covers every field.
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+        key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+        key->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)) {
+      event->ignore();
+      return false;
+    }
+  }
+  return QLineEdit::event(event);
+}
+
+void EditBox::dragEnterEvent(QDragEnterEvent* event) {
+  if (DraggedFile(*event->mimeData())) return AcceptFile(*event);
+  QLineEdit::dragEnterEvent(event);
+}
+
+void EditBox::dragMoveEvent(QDragMoveEvent* event) {
+  if (DraggedFile(*event->mimeData())) return event->acceptProposedAction();
+  QLineEdit::dragMoveEvent(event);
+}
+
+void EditBox::dropEvent(QDropEvent* event) {
+  if (DraggedFile(*event->mimeData())) return DropFile(window(), edit_.Form(), *event);
+  QLineEdit::dropEvent(event);
 }
 
 void EditBox::focusOutEvent(QFocusEvent* event) {

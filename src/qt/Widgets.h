@@ -6,14 +6,21 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QWidget>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "forms/Form.h"
+
+class QMimeData;
 
 namespace qt {
 
 // Our texts are UTF-8.
 QString FromUtf8(const std::string& text);
+
+// The one local file that a drag carries, or nothing.
+std::optional<std::string> DraggedFile(const QMimeData& data);
 
 // A top-level window showing a form's client area, with the form's
 // commands as its context menu and its shortcuts.
@@ -25,6 +32,8 @@ class FormWindow : public QWidget {
   // only enabled or disabled.
   void ShowCommands();
   QMenu& ContextMenu() { return menu_; }
+  // Opens the context menu in the middle of the window, as its keys do.
+  void ShowMenuHere();
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -32,6 +41,9 @@ class FormWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   // The user resized the window: the form's client area follows.
   void resizeEvent(QResizeEvent* event) override;
+  // A file dragged onto the window opens as the form says.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void AddCommands(QMenu& menu, const std::vector<ui::TCommand>& commands);
@@ -44,14 +56,19 @@ class FormWindow : public QWidget {
 
 // A single-line edit: typing sets the control's text, leaving it for
 // another control of the same window raises the control's OnExit, and
-// Enter its OnEnter.
+// Enter its OnEnter. Undo and redo are the window's, not the edit's own,
+// and a file dropped on it goes to the window.
 class EditBox : public QLineEdit {
  public:
   EditBox(ui::TEdit& edit, QWidget* parent);
 
  protected:
+  bool event(QEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   ui::TEdit& edit_;

@@ -77,12 +77,13 @@ class DesktopToolsTest : public DesktopTest {
 TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) {
   QStringList texts;
   for (QAction* action : MenuActions()) texts << action->text();
-  EXPECT_EQ(texts, (QStringList{QString::fromUtf8("Open\xE2\x80\xA6"), "Save scene",
+  EXPECT_EQ(texts, (QStringList{QString::fromUtf8("Open\xE2\x80\xA6"), "Recent scenes",
+                                "Save scene",
                                 QString::fromUtf8("Save scene as\xE2\x80\xA6"),
                                 QString::fromUtf8("Save picture\xE2\x80\xA6"),
                                 QString::fromUtf8("Save turntable\xE2\x80\xA6"), "Copy picture",
                                 "Leave holes where undefined", "Grid lines", "Gallery",
-                                "Reset to defaults", "Control panel"}));
+                                "Reset to defaults", "Control panel", "Undo", "Redo"}));
   ASSERT_TRUE(MenuAction("Gallery") && MenuAction("Gallery")->menu());
   EXPECT_GE(MenuAction("Gallery")->menu()->actions().size(), 16);
   EXPECT_FALSE(MenuAction("Copy picture")->isEnabled());
@@ -95,6 +96,10 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
   EXPECT_TRUE(MenuAction("Save scene")->isEnabled());
   EXPECT_EQ(MenuAction("Save scene")->shortcut(), QKeySequence("Ctrl+Shift+S"));
   EXPECT_EQ(MenuAction(QString::fromUtf8("Open\xE2\x80\xA6"))->shortcut(), QKeySequence("Ctrl+O"));
+  EXPECT_EQ(MenuAction("Undo")->shortcut(), QKeySequence("Ctrl+Z"));
+  EXPECT_EQ(MenuAction("Redo")->shortcut(), QKeySequence("Ctrl+Shift+Z"));
+  // Nothing opened or saved yet: no recent scene to offer.
+  EXPECT_FALSE(MenuAction("Recent scenes")->isEnabled());
 }
 
 // The check item shows its state and paints again when chosen.

@@ -1,0 +1,75 @@
+// The panel's keyboard: undo and redo in both windows, the view window's
+// keys that turn and zoom the view, and the keys that move between the
+// windows and open the view's menu.
+
+#include "panel/ControlPanel.h"
+#include "panel/Draw3D.h"
+
+namespace panel {
+
+using graph3d::Draw3D;
+
+namespace {
+constexpr const char* kUndo = "Undo";
+constexpr const char* kRedo = "Redo";
+}  // namespace
+
+std::vector<ui::TCommand> TControl_Panel::KeyCommands(bool view) {
+  const auto key = [](std::string caption, const char* shortcut, ui::TNotifyEvent run) {
+    return ui::TCommand{std::move(caption), shortcut, std::move(run), {}, true, false};
+  };
+  const auto undo = [this](ui::TControl* sender) { Undo(sender); };
+  const auto redo = [this](ui::TControl* sender) { Redo(sender); };
+  ui::TForm* other = view ? static_cast<ui::TForm*>(this) : static_cast<ui::TForm*>(Draw3D);
+  const auto switchWindow = [this, other](ui::TControl*) {
+    other->Show();
+    Application().GetPresenter().Activate(*other);
+  };
+  // Undo and redo are always offered: a typed edit not yet left is undone
+  // too. Redo has a second key; the first one is the menu's.
+  std::vector<ui::TCommand> keys = {
+      {kUndo, "Ctrl+Z", undo, {}, true, view},
+      {kRedo, "Ctrl+Shift+Z", redo, {}, true, view},
+      key(kRedo, "Ctrl+Y", redo),
+      key("Other window", "F6", switchWindow),
+      key("Other window", "Ctrl+Tab", switchWindow)};
+  if (!view) return keys;
+  const auto menu = [this](ui::TControl*) { Application().GetPresenter().ShowMenu(*Draw3D); };
+  keys.push_back(key("View menu", "Shift+F10", menu));
+  keys.push_back(key("View menu", "Menu", menu));
+  for (const TViewKey& viewKey : ViewKeys())
+    keys.push_back(key(std::string("View ") + viewKey.shortcut, viewKey.shortcut,
+                       [this, &viewKey](ui::TControl*) { ViewKey(viewKey); }));
+  return keys;
+}
+
+TViewTexts TControl_Panel::ViewTexts() const {
+  return {EditAlfa->Text(), EditBeta->Text(), EditX1->Text(),
+          EditX2->Text(),   EditY1->Text(),   EditY2->Text()};
+}
+
+void TControl_Panel::ViewKey(const TViewKey& key) {
+  RecordStep();
+  steering_.Key(key, home_);
+  RecordStep(key.shortcut);
+}
+
+void TControl_Panel::RecordStep(const std::string& run) { history_.Record(Texts(), run); }
+
+void TControl_Panel::Undo(ui::TControl*) {
+  RecordStep();
+  if (const std::optional<TPanelTexts> texts = history_.Undo()) StartWithAll(*texts);
+}
+
+void TControl_Panel::Redo(ui::TControl*) {
+  RecordStep();
+  if (const std::optional<TPanelTexts> texts = history_.Redo()) StartWithAll(*texts);
+}
+
+void TControl_Panel::StartWithAll(const TPanelTexts& texts) {
+  // y to as it was as well: the step comes back whole.
+  for (int f = 0; f < field::kCount; ++f) edits_[f]->SetText(texts[f]);
+  Start_Button->Click();
+}
+
+}  // namespace panel

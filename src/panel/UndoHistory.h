@@ -1,0 +1,52 @@
+#pragma once
+// The panel's undo history: every change to its texts is one step, which
+// undo and redo walk back and forth. A step can be marked as one of a run
+// (wheel notches, a key held down): a change of the same run that follows
+// the last one soon enough joins its step instead of making a new one.
+
+#include <chrono>
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "scene/Fields.h"
+
+namespace panel {
+
+class TUndoHistory {
+ public:
+  using TClock = std::chrono::steady_clock;
+  // Changes of one run closer together than this join one step.
+  static constexpr std::chrono::milliseconds kRunGap{500};
+  // The oldest steps go beyond this many.
+  static constexpr std::size_t kLimit = 200;
+
+  // `start` is where undo stops: the texts a panel starts with.
+  explicit TUndoHistory(TPanelTexts start = DefaultTexts()) : steps_{std::move(start)} {}
+  // The texts have become `texts`. Unless they are those of the current
+  // step, that is a step of its own, or with a `run` name the same as the
+  // last step's, given within kRunGap of the last change, it joins that
+  // step. A new step drops what could have been redone.
+  void Record(const TPanelTexts& texts, const std::string& run = {},
+              TClock::time_point now = TClock::now());
+  // The texts of the step before the current one, which becomes current;
+  // nothing at the first step.
+  std::optional<TPanelTexts> Undo();
+  // The texts of the step after the current one, which becomes current;
+  // nothing when there is none.
+  std::optional<TPanelTexts> Redo();
+  bool CanUndo() const { return current_ > 0; }
+  bool CanRedo() const { return current_ + 1 < steps_.size(); }
+
+ private:
+  std::deque<TPanelTexts> steps_;
+  std::size_t current_ = 0;
+  // The run of the current step and when it last changed; empty for a
+  // step that nothing joins.
+  std::string run_;
+  TClock::time_point changed_{};
+};
+
+}  // namespace panel

@@ -1,0 +1,131 @@
+// Undo and redo in the desktop program, on the headless presentation: every
+// kind of change to the panel's texts is one step, and undo or redo types a
+// step back in and paints it.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "scene/Gallery.h"
+#include "support/HeadlessProgram.h"
+#include "support/SameTextsRun.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace field = panel::field;
+using testing_support::SamePixels;
+using testing_support::SameTextsRun;
+
+class UndoCommands : public testing::Test {
+ protected:
+  panel::TControl_Panel& Panel() { return program.Panel(); }
+  ui::TImage& Image() { return *program.View().Image; }
+  void Type(ui::TEdit* edit, const std::string& text) {
+    edit->SetText(text);
+    edit->Exit();
+  }
+  void Drag(int dx, int dy) {
+    Image().Mouse(ui::TMouseAction::Down, 100, 100);
+    Image().Mouse(ui::TMouseAction::Move, 100 + dx / 2, 100 + dy / 2);
+    Image().Mouse(ui::TMouseAction::Move, 100 + dx, 100 + dy);
+    Image().Mouse(ui::TMouseAction::Up, 100 + dx, 100 + dy);
+  }
+  // The texts on screen are `texts`, and so is the picture: Start was pressed.
+  void ExpectShown(const panel::TPanelTexts& texts) {
+    EXPECT_EQ(Panel().Texts(), texts);
+    EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted) << Panel().Run.Text();
+    EXPECT_TRUE(SamePixels(Image().Picture, SameTextsRun(texts).picture));
+  }
+
+  testing_support::HeadlessProgram program;
+  testing_support::TempFolder folder;
+};
+
+TEST_F(UndoCommands, EachChangeIsOneStepBackAndForth) {
+  const std::string scene = (folder / "a.tess").string();
+  std::ofstream(scene) << "tessaline-scene 1\nbeta = 60\nz = 3*sin(s)\n";
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } steps[] = {
+      {"a typed edit, left", [&] { Type(Panel().EditRovZ, "sin(s)*3"); }},
+      {"a typed edit and Start",
+       [&] {
+         Panel().EditAlfa->SetText("4");
+         Panel().EditAlfa->SetText("40");
+         Panel().Start_Button->Click();
+       }},
+      {"a whole drag", [&] { Drag(30, -16); }},
+      {"a run of wheel notches",
+       [&] {
+         for (int notch = 0; notch < 3; ++notch) Image().MouseWheel(1);
+       }},
+      {"a held key", [&] {
+         for (int press = 0; press < 3; ++press) program.View().Execute("View Left");
+       }},
+      {"a gallery pick", [&] { Panel().ShowPreset(panel::Presets()[2]); }},
+      {"an open", [&] { Panel().OpenScene(scene); }},
+      {"reset to defaults", [&] { program.View().Execute("Reset to defaults"); }},
+  };
+  std::vector<panel::TPanelTexts> before;
+  for (const auto& step : steps) {
+    before.push_back(Panel().Texts());
+    step.change();
+    ASSERT_NE(Panel().Texts(), before.back()) << step.name << " changed nothing";
+  }
+  const panel::TPanelTexts last = Panel().Texts();
+  for (std::size_t i = std::size(steps); i-- > 0;) {
+    SCOPED_TRACE(std::string("undo of ") + steps[i].name);
+    program.View().Execute("Undo");
+    ExpectShown(before[i]);
+  }
+  program.View().Execute("Undo");  // at the start: nothing
+  EXPECT_EQ(Panel().Texts(), before[0]);
+  for (std::size_t i = 1; i < std::size(steps); ++i) {
+    SCOPED_TRACE(std::string("redo of ") + steps[i - 1].name);
+    Panel().Execute("Redo");  // the panel's keys, as well
+    EXPECT_EQ(Panel().Texts(), before[i]);
+  }
+  Panel().Execute("Redo");
+  ExpectShown(last);
+  EXPECT_TRUE(program.presenter.boxes.empty());
+}
+
+TEST_F(UndoCommands, AnEditNotYetLeftIsUndoneWhole) {
+  Panel().EditRovX->SetText("s");
+  Panel().EditRovX->SetText("sin(s)");  // the caret still in it
+  program.View().Execute("Undo");
+  ExpectShown(panel::DefaultTexts());
+  program.View().Execute("Redo");
+  EXPECT_EQ(Panel().EditRovX->Text(), "sin(s)");
+}
+
+TEST_F(UndoCommands, ANewChangeAfterUndoClearsWhatCouldBeRedone) {
+  Type(Panel().EditBeta, "10");
+  Type(Panel().EditBeta, "20");
+  program.View().Execute("Undo");
+  EXPECT_EQ(Panel().EditBeta->Text(), "10");
+  Type(Panel().EditD, "30");
+  program.View().Execute("Redo");
+  EXPECT_EQ(Panel().EditBeta->Text(), "10");
+  EXPECT_EQ(Panel().EditD->Text(), "30");
+  program.View().Execute("Undo");
+  EXPECT_EQ(Panel().EditD->Text(), "15");
+  EXPECT_EQ(Panel().EditBeta->Text(), "10");
+}
+
+// y to comes back as it was, the design's "7" and not a recomputed
+// "7.00": the step is restored whole.
+TEST_F(UndoCommands, UndoBringsYToBackWithItsEdges) {
+  Type(Panel().EditX2, "10");
+  EXPECT_EQ(Panel().EditY2->Text(), "10.00");
+  program.View().Execute("Undo");
+  EXPECT_EQ(Panel().EditX2->Text(), "7");
+  EXPECT_EQ(Panel().EditY2->Text(), "7");
+}
+
+}  // namespace
