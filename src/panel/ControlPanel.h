@@ -57,6 +57,9 @@ class TControl_Panel : public ui::TForm {
   // Types the texts into the panel (y to follows from the window) and
   // presses Start.
   void StartWith(const TPanelTexts& texts);
+  // As StartWith, for the state the session begins from (the one kept at
+  // the last exit): undo goes back no further than these texts.
+  void BeginWith(const TPanelTexts& texts);
   // The built-in defaults, typed in and started.
   void ResetToDefaults(ui::TControl* Sender);
   // Called when the user ends the program, before it ends: the desktop

@@ -188,4 +188,10 @@ void TControl_Panel::StartWith(const TPanelTexts& texts) {
   Start_Button->Click();
 }
 
+void TControl_Panel::BeginWith(const TPanelTexts& texts) {
+  ShowTexts(texts);
+  history_ = TUndoHistory(Texts());
+  Start_Button->Click();
+}
+
 }  // namespace panel

@@ -40,7 +40,7 @@ void Restore(panel::TControl_Panel& panel, ui::TForm& view) {
   if (!last) return;
   Place(panel, last->panel);
   Place(view, last->view);
-  panel.StartWith(last->texts);
+  panel.BeginWith(last->texts);
 }
 
 }  // namespace

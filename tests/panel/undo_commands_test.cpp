@@ -128,4 +128,20 @@ TEST_F(UndoCommands, UndoBringsYToBackWithItsEdges) {
   EXPECT_EQ(Panel().EditY2->Text(), "7");
 }
 
+// The state kept at the last exit is where the session's history begins:
+// undo right after a restart leaves it on screen instead of going back to
+// the built-in defaults.
+TEST_F(UndoCommands, TheStateASessionBeginsWithIsWhereUndoStops) {
+  panel::TPanelTexts kept = panel::DefaultTexts();
+  kept[field::EditRovZ] = "3*sin(s)";
+  kept[field::EditBeta] = "60";
+  Panel().BeginWith(kept);
+  const panel::TPanelTexts begun = Panel().Texts();
+  program.View().Execute("Undo");
+  ExpectShown(begun);
+  Type(Panel().EditAlfa, "10");
+  program.View().Execute("Undo");
+  ExpectShown(begun);
+}
+
 }  // namespace
