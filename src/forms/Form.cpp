@@ -18,6 +18,27 @@ void TForm::Close() {
     Hide();
 }
 
+void TForm::Resized(int clientWidth, int clientHeight, double pixelRatio) {
+  const bool changed = clientWidth != ClientWidth() || clientHeight != ClientHeight() ||
+                       pixelRatio != pixelRatio_;
+  pixelRatio_ = pixelRatio;
+  // Both sides at once: a half-changed size shown would resize the window
+  // back in between.
+  SetBounds(Left(), Top(), clientWidth + kFrameWidth, clientHeight + kFrameHeight);
+  if (changed && OnResize) application_.Dispatch([this] { OnResize(this); });
+}
+
+void TForm::SetMinClientSize(int width, int height) {
+  minClientWidth_ = width;
+  minClientHeight_ = height;
+  Changed();
+}
+
+void TForm::SetFullScreen(bool fullScreen) {
+  fullScreen_ = fullScreen;
+  Changed();
+}
+
 void TForm::SetCommands(std::vector<TCommand> commands) {
   commands_ = std::move(commands);
   ++commandsRevision_;

@@ -27,7 +27,6 @@ constexpr const char* kGrid = "Grid lines";
 // The menu's turntable: one frame every 10 degrees, each as large as the
 // window's picture, at the command line's frame rate.
 constexpr int kTurntableFrames = 36;
-constexpr TPictureShape kTurntableShape{500, 1};
 // The progress counts the frames painted, then the animation encoded.
 constexpr int kTurntableSteps = kTurntableFrames + 1;
 }  // namespace
@@ -68,7 +67,8 @@ void TControl_Panel::SetCommands() {
                        command(kTurntable, "", &TControl_Panel::SaveTurntable),
                        command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture),
                        check(kHoles, &TDrawOptions::holes), check(kGrid, &TDrawOptions::grid),
-                       gallery, reset, showPanel});
+                       gallery, reset, FullScreenCommands()[0], FullScreenCommands()[1],
+                       showPanel});
   std::vector<ui::TCommand> keys = {command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
                                     open, saveScene};
   for (ui::TCommand& key : keys) key.InMenu = false;
@@ -107,16 +107,28 @@ void TControl_Panel::SaveTurntable(ui::TControl*) {
                             ": the name must end in .gif");
     return;
   }
+  const TPictureSize size = ViewPicture();
+  const TPictureShape shape{size.width, size.height, 1};
+  if (FrameBytes(kTurntableFrames, shape) > kMaxFrameBytes) {
+    Application().ShowError("cannot save the turntable at " + std::to_string(size.width) + " x " +
+                            std::to_string(size.height) + ": its frames need " +
+                            std::to_string(FrameBytes(kTurntableFrames, shape) >> 20) +
+                            " MiB, at most " + std::to_string(kMaxFrameBytes >> 20) +
+                            "; make the view window smaller");
+    return;
+  }
   SetY2(this);  // as leaving x from, x to or y from would before Start
   EndSaving();
   saving_ = presenter.ShowProgress(*Draw3D, "Saving turntable", kTurntableSteps,
                                    [this] { EndSaving(); });
-  saves_.Start([this, texts = Texts(), options = options_, path = *path](const TRunContext& run) {
-    SaveTurntableRun(run, texts, options, path);
+  saves_.Start([this, texts = Texts(), shape, options = options_,
+                 path = *path](const TRunContext& run) {
+    SaveTurntableRun(run, texts, shape, options, path);
   });
 }
 
 void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts& texts,
+                                      TPictureShape shape,
                                       const TDrawOptions& options, const std::string& path) {
   const auto advance = [this, &run](int done) {
     run.ToWindow([this, done] { saving_->Advance(done); });
@@ -129,7 +141,7 @@ void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts&
   };
   TTurntableResult result;
   try {
-    result = RenderTurntable({texts, kTurntableFrames, kTurntableShape, 0, options},
+    result = RenderTurntable({texts, kTurntableFrames, shape, 0, options},
                              [&](int finished, int) {
       advance(finished);
       return !run.Stopped();

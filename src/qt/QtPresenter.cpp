@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QThread>
+#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 #include <cstdio>
@@ -55,6 +56,16 @@ void SizeFileDialog(QFileDialog& dialog) {
   dialog.resize(kFileDialogSize);
   for (QTreeView* view : dialog.findChildren<QTreeView*>())
     view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
+// Enters or leaves full screen; leaving it brings back the window's state
+// from before.
+void ShowFullScreen(QWidget& window, bool fullScreen) {
+  if (fullScreen == window.isFullScreen()) return;
+  if (fullScreen)
+    window.setWindowState(window.windowState() | Qt::WindowFullScreen);
+  else
+    window.setWindowState(window.windowState() & ~Qt::WindowFullScreen);
 }
 
 class ProgressDialog : public ui::ProgressView {
@@ -186,10 +197,15 @@ void QtPresenter::Apply(const ui::TControl& control, const View& view) {
     widget.setPalette(palette);
   }
   if (control.Kind() == ui::ControlKind::Form) {
-    // Left and top place the frame; the window's own size is the client area.
     const auto& form = static_cast<const ui::TForm&>(control);
-    widget.move(form.Left(), form.Top());
-    widget.resize(form.ClientWidth(), form.ClientHeight());
+    widget.setMinimumSize(form.MinClientWidth(), form.MinClientHeight());
+    ShowFullScreen(widget, form.FullScreen());
+    // Left and top place the frame; the window's own size is the client
+    // area. A maximised or full-screen window keeps the place it was given.
+    if (!widget.isMaximized() && !widget.isFullScreen()) {
+      widget.move(form.Left(), form.Top());
+      widget.resize(form.ClientWidth(), form.ClientHeight());
+    }
     static_cast<FormWindow&>(widget).ShowCommands();
   } else {
     widget.setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
@@ -305,6 +321,10 @@ void QtPresenter::CopyPicture(const ui::TBitmap& picture) {
 
 void QtPresenter::Post(std::function<void()> task) {
   QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
+}
+
+void QtPresenter::PostLater(std::chrono::milliseconds delay, std::function<void()> task) {
+  QTimer::singleShot(delay, qApp, std::move(task));
 }
 
 std::unique_ptr<ui::Worker> QtPresenter::NewWorker() { return std::make_unique<ThreadWorker>(); }

@@ -81,7 +81,8 @@ TEST(PictureSize, SizeSetsThePictureAndItsPixelMapping) {
   const auto info = RenderWith({"--size", "250", "--antialias", "4", "--info"});
   ASSERT_EQ(info.status, 0) << info.err;
   for (const char* figure : {"\"ScaleX\": 71.42857142857143,", "\"OffsetX\": 500,",
-                             "\"OffsetY\": 500,", "\"Size\": 250,", "\"Antialias\": 4\n"})
+                             "\"OffsetY\": 500,", "\"Width\": 250,", "\"Height\": 250,",
+                             "\"Antialias\": 4\n"})
     EXPECT_NE(info.out.find(figure), std::string::npos) << figure << "\n" << info.out;
   // y to follows the square picture at any size.
   const auto window = RenderWith({"--x1=-5", "--size", "1234", "--info"});
@@ -93,7 +94,14 @@ TEST(PictureSize, OutOfRangeValuesAreUsageErrors) {
     std::vector<std::string> args;
     std::string problem;
   } cases[] = {
-      {{"--size", "15"}, "--size must be a whole number from 16 to 8192, not \"15\""},
+      {{"--size", "15"}, "--size must be WxH or N, each a whole number from 16 to 8192, not \"15\""},
+      {{"--size", "300x15"}, "not \"300x15\""},
+      {{"--size", "8193x300"}, "not \"8193x300\""},
+      {{"--size", "300x"}, "not \"300x\""},
+      {{"--size", "x300"}, "not \"x300\""},
+      {{"--size", "300X200"}, "not \"300X200\""},
+      {{"--size", "300x200x100"}, "not \"300x200x100\""},
+      {{"--size", "300 x 200"}, "not \"300 x 200\""},
       {{"--size", "8193"}, "from 16 to 8192, not \"8193\""},
       {{"--size", "0x10"}, "not \"0x10\""},
       {{"--size", "+500"}, "not \"+500\""},
@@ -104,6 +112,8 @@ TEST(PictureSize, OutOfRangeValuesAreUsageErrors) {
       {{"--antialias", "5"}, "from 1 to 4"},
       {{"--size", "4096", "--antialias", "3"},
        "--size 4096 with --antialias 3 paints 12288 pixels a side; at most 8192"},
+      {{"--size", "3000x1000", "--antialias", "3"},
+       "--size 3000x1000 with --antialias 3 paints 9000x3000 pixels a side; at most 8192"},
       {{"--size", "-5"}, "not \"-5\""},
   };
   for (const auto& c : cases) {
