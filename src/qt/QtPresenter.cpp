@@ -21,6 +21,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QTreeView>
+#include <QVariant>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +58,9 @@ void SizeFileDialog(QFileDialog& dialog) {
   for (QTreeView* view : dialog.findChildren<QTreeView*>())
     view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
+
+// Where the form last placed its window.
+constexpr const char* kPlacedAt = "tessalinePlacedAt";
 
 // Enters or leaves full screen; leaving it brings back the window's state
 // from before.
@@ -200,10 +204,16 @@ void QtPresenter::Apply(const ui::TControl& control, const View& view) {
     const auto& form = static_cast<const ui::TForm&>(control);
     widget.setMinimumSize(form.MinClientWidth(), form.MinClientHeight());
     ShowFullScreen(widget, form.FullScreen());
-    // Left and top place the frame; the window's own size is the client
+    // Left and top place the frame, when the form changes them: the user
+    // may have moved the window since. The window's own size is the client
     // area. A maximised or full-screen window keeps the place it was given.
     if (!widget.isMaximized() && !widget.isFullScreen()) {
-      widget.move(form.Left(), form.Top());
+      const QPoint place(form.Left(), form.Top());
+      const QVariant placed = widget.property(kPlacedAt);
+      if (!placed.isValid() || placed.toPoint() != place) {
+        widget.move(place);
+        widget.setProperty(kPlacedAt, place);
+      }
       widget.resize(form.ClientWidth(), form.ClientHeight());
     }
     static_cast<FormWindow&>(widget).ShowCommands();

@@ -79,3 +79,20 @@ TEST_F(DesktopTest, ThePanelKeepsEveryControlInSightAndWidensItsFormulas) {
 
 }  // namespace
 }  // namespace qt_test
+
+namespace qt_test {
+namespace {
+
+// A change of the form that does not place the window, such as its title
+// after a run, leaves the window where the user moved it.
+TEST_F(DesktopTest, AViewMovedByTheUserStaysThereWhenItsTitleChanges) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ViewWindow()));
+  ViewWindow().move(600, 300);
+  graph3d::Draw3D->SetCaption("elsewhere");
+  EXPECT_EQ(ViewWindow().pos(), QPoint(600, 300));
+  graph3d::Draw3D->SetLeft(200);  // the form placing it still does
+  EXPECT_EQ(ViewWindow().pos(), QPoint(200, 40));
+}
+
+}  // namespace
+}  // namespace qt_test
