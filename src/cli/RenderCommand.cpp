@@ -38,8 +38,10 @@ using GivenTexts = std::array<std::optional<std::string>, panel::field::kCount>;
 
 // The panel's texts, or those a run starts from (a gallery entry's or a
 // scene's), with the given ones typed in. Leaving x from, x to or y from
-// recomputes y to for the picture painted, as the panel does for the user;
-// a fault there ends the run before Start, as its box would.
+// recomputes y to for the picture painted, as the panel does for the user,
+// and so does a picture that is not square, as the view window does when
+// it takes that shape; a fault there ends the run before Start, as its box
+// would.
 std::optional<panel::TRunOutcome> TypeIn(const std::optional<TPanelTexts>& start,
                                          const GivenTexts& given, panel::TPictureShape shape,
                                          graph3d::TViewState& state, TPanelTexts& texts) {
@@ -50,7 +52,7 @@ std::optional<panel::TRunOutcome> TypeIn(const std::optional<TPanelTexts>& start
     texts[f] = *given[f];
     windowChanged |= f == Field::EditX1 || f == Field::EditX2 || f == Field::EditY1;
   }
-  if (!windowChanged) return std::nullopt;
+  if (!windowChanged && shape.width == shape.height) return std::nullopt;
   try {  // the given edges were checked to be numbers
     panel::ComputeY2(state, texts[Field::EditX1], texts[Field::EditX2], texts[Field::EditY1],
                      shape.PaintedWidth(), shape.PaintedHeight());

@@ -89,6 +89,43 @@ TEST(PictureSize, SizeSetsThePictureAndItsPixelMapping) {
   EXPECT_NE(window.out.find("\"Y2\": 5,"), std::string::npos) << window.out;
 }
 
+// A W x H picture: y to = y from + H * (x to - x from) / W, with or without
+// the window's edges given, and the picture's mapping keeps the aspect.
+TEST(PictureSize, WidthAndHeightSetThePictureAndYTo) {
+  const testing_support::TempFolder folder;
+  const struct {
+    std::vector<std::string> args;
+    int width, height;
+    const char* y2;
+  } cases[] = {
+      {{"--size", "800x600"}, 800, 600, "\"Y2\": 3.5,"},
+      {{"--size", "400x1000"}, 400, 1000, "\"Y2\": 28,"},
+      {{"--size", "800x600", "--x1=-5"}, 800, 600, "\"Y2\": 2,"},
+      {{"--size", "300x300"}, 300, 300, "\"Y2\": 7,"},
+      {{"--size", "200x100", "--antialias", "2"}, 200, 100, "\"Y2\": 0,"},
+  };
+  for (const auto& c : cases) {
+    const RgbPicture picture = Rendered(folder, c.args);
+    EXPECT_EQ(picture.width, c.width) << c.args[1];
+    EXPECT_EQ(picture.height, c.height) << c.args[1];
+    std::vector<std::string> args = c.args;
+    args.push_back("--info");
+    const auto info = RenderWith(args);
+    ASSERT_EQ(info.status, 0) << info.err;
+    const std::string size = "\"Width\": " + std::to_string(c.width) + ",\n  \"Height\": " +
+                             std::to_string(c.height) + ",";
+    for (const std::string& figure : {std::string(c.y2), size})
+      EXPECT_NE(info.out.find(figure), std::string::npos) << figure << "\n" << info.out;
+    // As many pixels a unit across as up.
+    const auto scale = [&](const char* key) {
+      const std::size_t at = info.out.find(key);
+      return at == std::string::npos ? 0.0 : std::stod(info.out.substr(at + std::string(key).size()));
+    };
+    EXPECT_NEAR(scale("\"ScaleX\": "), scale("\"ScaleY\": "), 1e-9 * scale("\"ScaleX\": "))
+        << c.args[1];
+  }
+}
+
 TEST(PictureSize, OutOfRangeValuesAreUsageErrors) {
   const struct {
     std::vector<std::string> args;
