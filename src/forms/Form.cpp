@@ -19,8 +19,12 @@ void TForm::Close() {
 }
 
 void TForm::Resized(int clientWidth, int clientHeight, double pixelRatio) {
-  const bool changed = clientWidth != ClientWidth() || clientHeight != ClientHeight() ||
+  // Against the last report, not the form's size: the program may have
+  // sized the form itself before its window followed.
+  const TRect reported{0, 0, clientWidth, clientHeight};
+  const bool changed = reported.Width != reported_.Width || reported.Height != reported_.Height ||
                        pixelRatio != pixelRatio_;
+  reported_ = reported;
   pixelRatio_ = pixelRatio;
   // Both sides at once: a half-changed size shown would resize the window
   // back in between.

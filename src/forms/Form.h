@@ -100,6 +100,7 @@ class TForm : public TControl {
   std::vector<TCommand> commands_;
   int commandsRevision_ = 0;
   double pixelRatio_ = 1;
+  TRect reported_{0, 0, -1, -1};  // the client area the presentation last reported
   int minClientWidth_ = 0, minClientHeight_ = 0;
   bool fullScreen_ = false;
 };

@@ -83,6 +83,18 @@ TEST_F(DesktopTest, ThePanelKeepsEveryControlInSightAndWidensItsFormulas) {
 namespace qt_test {
 namespace {
 
+// The program sizing the view itself, side by side as the last state
+// brought back does: the picture follows as after a resize by the user.
+TEST_F(DesktopTest, AViewSizedByTheProgramPaintsAtThatSize) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ViewWindow()));
+  ClickStart();
+  graph3d::Draw3D->SetClientWidth(640);
+  graph3d::Draw3D->SetClientHeight(360);
+  ASSERT_TRUE(PictureArrives(Panel(), 640, 360));
+  EXPECT_EQ(Widget(*graph3d::Draw3D->Image).geometry(), QRect(1, 1, 640, 360));
+  EXPECT_EQ(Panel().EditY2->Text(), "0.88");  // -7 + 360 * 14 / 640
+}
+
 // A change of the form that does not place the window, such as its title
 // after a run, leaves the window where the user moved it.
 TEST_F(DesktopTest, AViewMovedByTheUserStaysThereWhenItsTitleChanges) {
