@@ -1,8 +1,9 @@
 #pragma once
 // The view window: the form whose client area is a 24-bit picture, 500 x
-// 500 at first and then as large as the window. It holds the view state of the desktop's runs and the two
-// pictures they draw on; the engine's operations are free functions of
-// values in formula/, geometry/ and raster/.
+// 500 at first and then as large as the window. It holds the view state of
+// the desktop's runs and the two pictures they draw on; the engine's
+// operations are free functions of values in formula/, geometry/ and
+// raster/.
 
 #include <cstdint>
 

@@ -61,14 +61,14 @@ void TControl_Panel::SetCommands() {
     c.Checked = options_.*option;
     return c;
   };
+  const std::vector<ui::TCommand> fullScreen = FullScreenCommands();
   Draw3D->SetCommands({open, saveScene,
                        sceneCommand(kSaveSceneAs, "", &TControl_Panel::SaveSceneAs),
                        command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
                        command(kTurntable, "", &TControl_Panel::SaveTurntable),
                        command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture),
                        check(kHoles, &TDrawOptions::holes), check(kGrid, &TDrawOptions::grid),
-                       gallery, reset, FullScreenCommands()[0], FullScreenCommands()[1],
-                       showPanel});
+                       gallery, reset, fullScreen[0], fullScreen[1], showPanel});
   std::vector<ui::TCommand> keys = {command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
                                     open, saveScene};
   for (ui::TCommand& key : keys) key.InMenu = false;

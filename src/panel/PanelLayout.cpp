@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "panel/ControlPanel.h"
+
 namespace panel {
 
 namespace {
@@ -21,12 +23,6 @@ ui::TRect PanelPlace(const ControlDesign& design, int extraWidth) {
   if (design.left >= kFormulaRight) place.Left += extra;
   return place;
 }
-
-}  // namespace panel
-
-#include "panel/ControlPanel.h"
-
-namespace panel {
 
 void TControl_Panel::PlaceControls() {
   const int extra = ClientWidth() - kPanelClientWidth;

@@ -60,10 +60,6 @@ void TDraw3D::PrepareMemoryImage(std::int32_t width, std::int32_t height) {
   MemoryImage->SetVisible(false);
 }
 
-}  // namespace graph3d
-
-namespace graph3d {
-
 void TDraw3D::FitClientArea() {
   // As the pictures are prepared: the image one pixel in from the panel's
   // corner, its last row and column beyond the panel's border.

@@ -128,7 +128,8 @@ void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (rows.size() == (QSizeF(size()) * ratio).toSize()) {
     const QRect area = event->rect() & rect();
-    painter.drawImage(area, rows, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    const QRectF source(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
+    painter.drawImage(area, rows, source);
     return;
   }
   // A picture of another size, until the one for this size arrives: scaled.

@@ -119,7 +119,8 @@ TEST(PictureSize, WidthAndHeightSetThePictureAndYTo) {
     // As many pixels a unit across as up.
     const auto scale = [&](const char* key) {
       const std::size_t at = info.out.find(key);
-      return at == std::string::npos ? 0.0 : std::stod(info.out.substr(at + std::string(key).size()));
+      const std::size_t value = at + std::string(key).size();
+      return at == std::string::npos ? 0.0 : std::stod(info.out.substr(value));
     };
     EXPECT_NEAR(scale("\"ScaleX\": "), scale("\"ScaleY\": "), 1e-9 * scale("\"ScaleX\": "))
         << c.args[1];
@@ -131,7 +132,8 @@ TEST(PictureSize, OutOfRangeValuesAreUsageErrors) {
     std::vector<std::string> args;
     std::string problem;
   } cases[] = {
-      {{"--size", "15"}, "--size must be WxH or N, each a whole number from 16 to 8192, not \"15\""},
+      {{"--size", "15"},
+       "--size must be WxH or N, each a whole number from 16 to 8192, not \"15\""},
       {{"--size", "300x15"}, "not \"300x15\""},
       {{"--size", "8193x300"}, "not \"8193x300\""},
       {{"--size", "300x"}, "not \"300x\""},

@@ -45,7 +45,8 @@ TEST_F(DesktopTest, AResizedViewShowsTheOldPictureScaledThenItsOwnPixelForPixel)
   const QImage shown = ViewWindow().grab().toImage();
   int wrong = 0;
   for (int y = 0; y < 599; ++y)
-    for (int x = 0; x < 799; ++x) wrong += shown.pixelColor(x + 1, y + 1) != BitmapColor(bitmap, x, y);
+    for (int x = 0; x < 799; ++x)
+      wrong += shown.pixelColor(x + 1, y + 1) != BitmapColor(bitmap, x, y);
   EXPECT_EQ(wrong, 0);
   // The mouse reaches the whole picture: the image covers the window.
   EXPECT_EQ(Widget(*graph3d::Draw3D->Image).geometry(), QRect(1, 1, 800, 600));
@@ -56,7 +57,8 @@ TEST_F(DesktopTest, F11PutsTheViewInFullScreenAndEscapeTakesItOut) {
   graph3d::Draw3D->Execute("Full screen");
   EXPECT_TRUE(ViewWindow().isFullScreen());
   EXPECT_TRUE(graph3d::Draw3D->FullScreen());
-  ASSERT_TRUE(QTest::qWaitFor([] { return graph3d::Draw3D->FindCommand("Full screen")->Checked == true; }));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [] { return graph3d::Draw3D->FindCommand("Full screen")->Checked == true; }));
   graph3d::Draw3D->Execute("Leave full screen");
   EXPECT_FALSE(ViewWindow().isFullScreen());
   EXPECT_FALSE(graph3d::Draw3D->FullScreen());
