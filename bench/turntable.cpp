@@ -10,7 +10,7 @@
 
 namespace {
 
-panel::TTurntable ThirtySixFrames() { return {panel::DefaultTexts(), 36, {500, 1}, 0}; }
+panel::TTurntable ThirtySixFrames() { return {panel::DefaultTexts(), 36, {500, 500, 1}, 0}; }
 
 void BM_TurntableFrames(benchmark::State& state) {
   for (auto _ : state) {
@@ -48,7 +48,8 @@ void BM_SlowSurfacePicture(benchmark::State& state) {
     panel::TRenderer renderer;
     graph3d::TViewState view;
     ui::TBitmap picture;
-    if (renderer.Run(SlowSurface(), view, {500, 1}, picture).end != panel::TRunOutcome::End::Painted)
+    if (renderer.Run(SlowSurface(), view, {500, 500, 1}, picture).end !=
+        panel::TRunOutcome::End::Painted)
       state.SkipWithError("the run stopped");
   }
 }
@@ -56,7 +57,8 @@ BENCHMARK(BM_SlowSurfacePicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SlowSurfaceTurntable(benchmark::State& state) {
   for (auto _ : state) {
-    const panel::TTurntableResult result = panel::RenderTurntable({SlowSurface(), 72, {500, 1}, 0});
+    const panel::TTurntableResult result =
+        panel::RenderTurntable({SlowSurface(), 72, {500, 500, 1}, 0});
     if (result.end != panel::TTurntableResult::End::Painted) state.SkipWithError("a frame failed");
   }
 }

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -37,10 +38,12 @@ using GivenTexts = std::array<std::optional<std::string>, panel::field::kCount>;
 
 // The panel's texts, or those a run starts from (a gallery entry's or a
 // scene's), with the given ones typed in. Leaving x from, x to or y from
-// recomputes y to for the square picture painted, as the panel does for the
-// user; a fault there ends the run before Start, as its box would.
+// recomputes y to for the picture painted, as the panel does for the user,
+// and so does a picture that is not square, as the view window does when
+// it takes that shape; a fault there ends the run before Start, as its box
+// would.
 std::optional<panel::TRunOutcome> TypeIn(const std::optional<TPanelTexts>& start,
-                                         const GivenTexts& given, int painted,
+                                         const GivenTexts& given, panel::TPictureShape shape,
                                          graph3d::TViewState& state, TPanelTexts& texts) {
   texts = start ? *start : panel::DefaultTexts();
   bool windowChanged = start.has_value();
@@ -49,10 +52,10 @@ std::optional<panel::TRunOutcome> TypeIn(const std::optional<TPanelTexts>& start
     texts[f] = *given[f];
     windowChanged |= f == Field::EditX1 || f == Field::EditX2 || f == Field::EditY1;
   }
-  if (!windowChanged) return std::nullopt;
+  if (!windowChanged && shape.width == shape.height) return std::nullopt;
   try {  // the given edges were checked to be numbers
     panel::ComputeY2(state, texts[Field::EditX1], texts[Field::EditX2], texts[Field::EditY1],
-                     painted, painted);
+                     shape.PaintedWidth(), shape.PaintedHeight());
   } catch (const numeric::FloatFaultError& error) {
     panel::TRunOutcome outcome;
     outcome.end = panel::TRunOutcome::End::Fault;
@@ -89,7 +92,7 @@ void WarnOfZeroVariables(const GivenTexts& given, std::ostream& err) {
 
 constexpr const char* kUsage =
     "usage: tessaline render [--preset NAME] [--scene FILE] [--alfa TEXT] ... [--x FORMULA]\n"
-    "                        [--size N] [--antialias K] [--turntable N [--fps F]] [--holes]\n"
+    "                        [--size WxH] [--antialias K] [--turntable N [--fps F]] [--holes]\n"
     "                        [--grid] [-o FILE] [--save-scene FILE.tess] [--info]\n";
 
 int UsageError(const std::string& problem, std::ostream& err) {
@@ -117,6 +120,31 @@ std::string ReadCount(const std::string& option, const std::optional<std::string
   return "";
 }
 
+// The picture's size: "WxH", or "N" for N x N, each side from the least to
+// the largest picture.
+std::string ReadSize(const std::optional<std::string>& text, panel::TPictureShape& shape) {
+  if (!text) return "";
+  const std::size_t x = text->find('x');
+  const std::string width = text->substr(0, x);
+  const std::string height = x == std::string::npos ? width : text->substr(x + 1);
+  int w = 0, h = 0;
+  if (ReadCount("", width, panel::kMinPictureSize, panel::kMaxPictureSize, w).empty() &&
+      ReadCount("", height, panel::kMinPictureSize, panel::kMaxPictureSize, h).empty()) {
+    shape.width = w;
+    shape.height = h;
+    return "";
+  }
+  return "--size must be WxH or N, each a whole number from " +
+         std::to_string(panel::kMinPictureSize) + " to " + std::to_string(panel::kMaxPictureSize) +
+         ", not \"" + *text + "\"";
+}
+
+// "WxH", or "N" when the picture is square.
+std::string SizeText(int width, int height) {
+  return width == height ? std::to_string(width)
+                         : std::to_string(width) + "x" + std::to_string(height);
+}
+
 struct PictureRequest {
   panel::TPictureShape shape;
   int frames = 0;  // 0: one picture, no turntable
@@ -127,8 +155,7 @@ struct PictureRequest {
 // The request, or the first problem with it.
 std::string ReadPictureRequest(const PictureOptions& o, PictureRequest& request) {
   for (const std::string& problem :
-       {ReadCount("--size", o.size, panel::kMinPictureSize, panel::kMaxPictureSize,
-                  request.shape.size),
+       {ReadSize(o.size, request.shape),
         ReadCount("--antialias", o.antialias, 1, panel::kMaxAntialias, request.shape.antialias),
         ReadCount("--turntable", o.turntable, panel::kMinTurntableFrames,
                   panel::kMaxTurntableFrames, request.frames),
@@ -136,14 +163,15 @@ std::string ReadPictureRequest(const PictureOptions& o, PictureRequest& request)
         ReadCount("--threads", o.threads, 1, kMaxThreads, request.threads)})
     if (!problem.empty()) return problem;
   const panel::TPictureShape shape = request.shape;
-  if (shape.Painted() > panel::kMaxPaintedSize)
-    return "--size " + std::to_string(shape.size) + " with --antialias " +
-           std::to_string(shape.antialias) + " paints " + std::to_string(shape.Painted()) +
-           " pixels a side; at most " + std::to_string(panel::kMaxPaintedSize);
+  if (std::max(shape.PaintedWidth(), shape.PaintedHeight()) > panel::kMaxPaintedSize)
+    return "--size " + SizeText(shape.width, shape.height) + " with --antialias " +
+           std::to_string(shape.antialias) + " paints " +
+           SizeText(shape.PaintedWidth(), shape.PaintedHeight()) + " pixels a side; at most " +
+           std::to_string(panel::kMaxPaintedSize);
   if (o.fps && !o.turntable) return "--fps needs --turntable";
   if (request.frames && panel::FrameBytes(request.frames, shape) > panel::kMaxFrameBytes)
     return "--turntable " + std::to_string(request.frames) + " at --size " +
-           std::to_string(shape.size) + " needs " +
+           SizeText(shape.width, shape.height) + " needs " +
            std::to_string(panel::FrameBytes(request.frames, shape) >> 20) +
            " MiB for its frames; at most " + std::to_string(panel::kMaxFrameBytes >> 20) +
            " MiB: give fewer frames or a smaller size";
@@ -256,7 +284,7 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
   graph3d::TViewState state;
   TPanelTexts texts;
   ui::TBitmap picture;
-  std::optional<panel::TRunOutcome> run = TypeIn(start, given, shape.Painted(), state, texts);
+  std::optional<panel::TRunOutcome> run = TypeIn(start, given, shape, state, texts);
   if (!run)
     run = panel::TRenderer(threads).Run(texts, state, shape, picture, options);
   if (run->end != panel::TRunOutcome::End::Painted) {
@@ -296,7 +324,7 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
                     const RenderOutputs& outputs, bool terminal, std::ostream& err) {
   graph3d::TViewState state;
   panel::TTurntable turntable{{}, request.frames, request.shape, request.threads, options};
-  if (const auto fault = TypeIn(start, given, request.shape.Painted(), state, turntable.texts)) {
+  if (const auto fault = TypeIn(start, given, request.shape, state, turntable.texts)) {
     err << "tessaline: " << panel::LocatedMessage(*fault, state, turntable.texts) << "\n";
     return 1;
   }
@@ -347,8 +375,9 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   app.add_option("-o,--output", output,
                  "picture file ending in .png, .bmp or .ppm (any case); - for PNG on stdout; "
                  "with --turntable a .gif file or a frame pattern such as spin-%03d.png");
-  app.add_option("--size", picture.size, "the picture is N x N pixels, 16 to 8192 (500)")
-      ->type_name("N");
+  app.add_option("--size", picture.size,
+                 "the picture is W x H pixels, or N x N for N; each side 16 to 8192 (500)")
+      ->type_name("WxH");
   app.add_option("--antialias", picture.antialias,
                  "paint K times larger and average K x K blocks, 1 to 4 (1)")
       ->type_name("K");

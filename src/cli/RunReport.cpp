@@ -86,7 +86,8 @@ void WriteRunReport(std::ostream& out, const panel::TRunOutcome& run,
       << "  \"ScaleY\": " << Number(v.ScaleY) << ",\n"
       << "  \"OffsetX\": " << Number(v.OffsetX) << ",\n"
       << "  \"OffsetY\": " << Number(v.OffsetY) << ",\n"
-      << "  \"Size\": " << shape.size << ",\n"
+      << "  \"Width\": " << shape.width << ",\n"
+      << "  \"Height\": " << shape.height << ",\n"
       << "  \"Antialias\": " << shape.antialias << "\n"
       << "}\n";
 }

@@ -3,6 +3,7 @@
 // floating-point faults that end a handler, and shows the modal error box.
 // What the user sees is left to a Presenter.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -79,6 +80,11 @@ class Presenter {
   virtual void CopyPicture(const TBitmap& picture) = 0;
   // Runs `task` from the message loop, after the events waiting now.
   virtual void Post(std::function<void()> task) = 0;
+  // The same once `delay` has passed; a presentation without a clock posts
+  // it at once.
+  virtual void PostLater(std::chrono::milliseconds /*delay*/, std::function<void()> task) {
+    Post(std::move(task));
+  }
   // A worker of its own for the caller's long work.
   virtual std::unique_ptr<Worker> NewWorker() = 0;
   // Runs the message loop until Quit; returns the exit code.

@@ -18,6 +18,31 @@ void TForm::Close() {
     Hide();
 }
 
+void TForm::Resized(int clientWidth, int clientHeight, double pixelRatio) {
+  // Against the last report, not the form's size: the program may have
+  // sized the form itself before its window followed.
+  const TRect reported{0, 0, clientWidth, clientHeight};
+  const bool changed = reported.Width != reported_.Width || reported.Height != reported_.Height ||
+                       pixelRatio != pixelRatio_;
+  reported_ = reported;
+  pixelRatio_ = pixelRatio;
+  // Both sides at once: a half-changed size shown would resize the window
+  // back in between.
+  SetBounds(Left(), Top(), clientWidth + kFrameWidth, clientHeight + kFrameHeight);
+  if (changed && OnResize) application_.Dispatch([this] { OnResize(this); });
+}
+
+void TForm::SetMinClientSize(int width, int height) {
+  minClientWidth_ = width;
+  minClientHeight_ = height;
+  Changed();
+}
+
+void TForm::SetFullScreen(bool fullScreen) {
+  fullScreen_ = fullScreen;
+  Changed();
+}
+
 void TForm::SetCommands(std::vector<TCommand> commands) {
   commands_ = std::move(commands);
   ++commandsRevision_;

@@ -41,6 +41,20 @@ class TForm : public TControl {
   void SetClientWidth(int width) { SetWidth(width + kFrameWidth); }
   void SetClientHeight(int height) { SetHeight(height + kFrameHeight); }
   TRect ClientRect() const override { return {0, 0, ClientWidth(), ClientHeight()}; }
+  // Device pixels a pixel of the client area: 2 on a screen scaled by 2.
+  double PixelRatio() const { return pixelRatio_; }
+  // The presentation gave the window a new client area, say after the user
+  // resized or maximised it or moved it to another screen; OnResize follows
+  // when its size or pixel ratio changed.
+  void Resized(int clientWidth, int clientHeight, double pixelRatio);
+  TNotifyEvent OnResize;
+  // The least client area the user can shrink the window to.
+  int MinClientWidth() const { return minClientWidth_; }
+  int MinClientHeight() const { return minClientHeight_; }
+  void SetMinClientSize(int width, int height);
+  // The window covers the whole screen, without a frame.
+  bool FullScreen() const { return fullScreen_; }
+  void SetFullScreen(bool fullScreen);
 
   const std::string& Caption() const { return Text(); }
   void SetCaption(std::string caption) { SetText(std::move(caption)); }
@@ -91,6 +105,10 @@ class TForm : public TControl {
   std::vector<std::unique_ptr<TControl>> controls_;
   std::vector<TCommand> commands_;
   int commandsRevision_ = 0;
+  double pixelRatio_ = 1;
+  TRect reported_{0, 0, -1, -1};  // the client area the presentation last reported
+  int minClientWidth_ = 0, minClientHeight_ = 0;
+  bool fullScreen_ = false;
 };
 
 }  // namespace ui

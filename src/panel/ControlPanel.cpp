@@ -10,6 +10,7 @@
 #include "panel/RepaintPacer.h"
 #include "scene/UpperY.h"
 #include "panel/Draw3D.h"
+#include "panel/PanelLayout.h"
 
 namespace panel {
 
@@ -40,7 +41,7 @@ class WindowPresentation : public TRunPresentation {
   void Repaint(bool last) override {
     if (!pacer_.Due(last)) return;
     run_.ToWindow([shown = std::make_shared<const ui::TBitmap>(picture_)] {
-      Draw3D->Picture() = *shown;
+      Draw3D->ShowPicture(*shown);
       Draw3D->Image->Repaint();
     });
   }
@@ -113,6 +114,8 @@ TControl_Panel::TControl_Panel(ui::TApplication& application)
       MarkEdit(f, *edit);
       ShowTitle();
     };
+  SetMinClientSize(kPanelClientWidth, kPanelClientHeight);
+  OnResize = [this](ui::TControl*) { PlaceControls(); };
   OnCreate = [this](ui::TControl* sender) { SetDraw3D(sender); };
   Control_Panel = this;
 }
@@ -147,13 +150,23 @@ void TControl_Panel::SetDraw3D(ui::TControl*) {
   };
   for (ui::TForm* form : {static_cast<ui::TForm*>(this), static_cast<ui::TForm*>(Draw3D)})
     form->OnDropFile = [this](ui::TForm*, const std::string& path) { OpenScene(path); };
+  Draw3D->SetMinClientSize(kMinPictureSize, kMinPictureSize);
+  Draw3D->OnResize = [this](ui::TControl*) { ViewResized(); };
   SetCommands();
   Draw3D->Show();
 }
 
 void TControl_Panel::Launch(bool painting, std::function<void(TRunCopy&)> arrived) {
-  // A text that is not a number leaves the picture as it was: the copy.
-  auto copy = std::make_shared<TRunCopy>(TRunCopy{Texts(), *Draw3D, Draw3D->Picture(), {}});
+  // A text that is not a number leaves the picture as it was: the copy; or
+  // a white one when the window has changed size since.
+  launched_ = ViewPicture();
+  const ui::TBitmap& current = Draw3D->Picture();
+  auto copy = std::make_shared<TRunCopy>(
+      TRunCopy{Texts(), *Draw3D,
+               launched_ == TPictureSize{current.Width(), current.Height()}
+                   ? current
+                   : NewPicture(launched_.width, launched_.height),
+               {}});
   runs_.Start([this, copy, painting, options = options_,
                 arrived = std::move(arrived)](const TRunContext& run) {
     WindowPresentation shown(run, copy->picture);
@@ -173,7 +186,7 @@ void TControl_Panel::Take(const TRunCopy& copy) {
 void TControl_Panel::Plocha(ui::TControl*) {
   Launch(true, [this](TRunCopy& copy) {
     Take(copy);
-    Draw3D->Picture() = std::move(copy.picture);
+    Draw3D->ShowPicture(std::move(copy.picture));
     ShowTitle();
     OfferPicture(Run.end == TRunOutcome::End::Painted);
     ReportRun(copy.texts);
@@ -185,7 +198,7 @@ void TControl_Panel::RunQuietly(std::function<void()> then) {
     Take(copy);
     // A run that fails keeps the last picture, and with it what is offered.
     if (Run.end == TRunOutcome::End::Painted) {
-      Draw3D->Picture() = std::move(copy.picture);
+      Draw3D->ShowPicture(std::move(copy.picture));
       Draw3D->Image->Repaint();
       ShowTitle();
       OfferPicture(true);
@@ -238,8 +251,9 @@ void TControl_Panel::Exit(ui::TControl*) {
 
 void TControl_Panel::SetY2(ui::TControl*) {
   // An edge that is not a number leaves y to as it was; Start names the edge.
-  if (!ComputeY2(*Draw3D, EditX1->Text(), EditX2->Text(), EditY1->Text(), Draw3D->ClientWidth(),
-                 Draw3D->ClientHeight()))
+  const TPictureSize picture = ViewPicture();
+  if (!ComputeY2(*Draw3D, EditX1->Text(), EditX2->Text(), EditY1->Text(), picture.width,
+                 picture.height))
     return;
   // Shown with two decimals; the next Start reads it back from there.
   EditY2->SetText(FormatY2(Draw3D->Y2));

@@ -10,6 +10,7 @@
 #include "panel/RunController.h"
 #include "panel/UndoHistory.h"
 #include "panel/ViewKeys.h"
+#include "panel/ViewSize.h"
 #include "render/Renderer.h"
 #include "render/StartRun.h"
 #include "forms/Application.h"
@@ -109,12 +110,24 @@ class TControl_Panel : public ui::TForm {
   // run superseded before its end.
   void RunQuietly(std::function<void()> then);
 
+  // The picture that fills the view window's client area now.
+  TPictureSize ViewPicture() const;
+
   // What the Start runs work in, as the last one left it.
   const TRenderer& Renderer() const { return renderer_; }
   // How the runs draw, as the view window's menu has set it.
   const TDrawOptions& DrawOptions() const { return options_; }
 
  private:
+  // The controls follow the panel's width: the formula edits widen.
+  void PlaceControls();
+  // The view window's size changed: its last picture shows scaled at once,
+  // and once the size has settled y to follows it and the picture is
+  // painted again at it.
+  void ViewResized();
+  void ViewSettled();
+  // F11 puts the view window in full screen and out; Escape leaves it.
+  static std::vector<ui::TCommand> FullScreenCommands();
   // Types the texts into every edit but y to, which follows from the window.
   void ShowTexts(const TPanelTexts& texts);
   struct TRunCopy;
@@ -127,7 +140,7 @@ class TControl_Panel : public ui::TForm {
   void Take(const TRunCopy& copy);
   // Paints, encodes and writes a turntable on the saves' worker, telling
   // the progress each frame and the encoding.
-  void SaveTurntableRun(const TRunContext& run, const TPanelTexts& texts,
+  void SaveTurntableRun(const TRunContext& run, const TPanelTexts& texts, TPictureShape shape,
                         const TDrawOptions& options, const std::string& path);
   // The turntable's progress goes, and its run with it.
   void EndSaving();
@@ -179,6 +192,11 @@ class TControl_Panel : public ui::TForm {
   bool pictureOffered_ = false;
   TRenderer renderer_;  // the Start runs' facets and threads
   TDrawOptions options_;
+  // Counts the view window's changes of size, so that only the last one's
+  // settling paints.
+  std::shared_ptr<unsigned> resizes_ = std::make_shared<unsigned>(0);
+  // The picture size of the last run handed to the worker; none before.
+  TPictureSize launched_;
   // Declared after what their runs' tasks use, so that they go first.
   std::unique_ptr<ui::ProgressView> saving_;
   TRunController runs_{Application().GetPresenter()};

@@ -1,8 +1,9 @@
 #pragma once
-// The view window: the form whose client area is a 500 x 500, 24-bit
-// picture. It holds the view state of the desktop's runs and the two
-// pictures they draw on; the engine's operations are free functions of
-// values in formula/, geometry/ and raster/.
+// The view window: the form whose client area is a 24-bit picture, 500 x
+// 500 at first and then as large as the window. It holds the view state of
+// the desktop's runs and the two pictures they draw on; the engine's
+// operations are free functions of values in formula/, geometry/ and
+// raster/.
 
 #include <cstdint>
 
@@ -28,6 +29,12 @@ class TDraw3D : public ui::TForm, public TViewState {
   // Gives each picture a new size, 24 bits a pixel.
   void PrepareImage(std::int32_t width, std::int32_t height);
   void PrepareMemoryImage(std::int32_t width, std::int32_t height);
+  // The panel and both image controls fill the client area, so that a
+  // picture of another size shows scaled over all of it.
+  void FitClientArea();
+  // Shows `picture`; both pictures are prepared at its size first when that
+  // changed.
+  void ShowPicture(ui::TBitmap picture);
 };
 
 // The one view window of the program, set while it exists.

@@ -27,7 +27,6 @@ constexpr const char* kGrid = "Grid lines";
 // The menu's turntable: one frame every 10 degrees, each as large as the
 // window's picture, at the command line's frame rate.
 constexpr int kTurntableFrames = 36;
-constexpr TPictureShape kTurntableShape{500, 1};
 // The progress counts the frames painted, then the animation encoded.
 constexpr int kTurntableSteps = kTurntableFrames + 1;
 }  // namespace
@@ -62,6 +61,7 @@ void TControl_Panel::SetCommands() {
     c.Checked = options_.*option;
     return c;
   };
+  const std::vector<ui::TCommand> fullScreen = FullScreenCommands();
   std::vector<ui::TCommand> viewCommands = {
       open, RecentCommand(), saveScene,
       sceneCommand(kSaveSceneAs, "", &TControl_Panel::SaveSceneAs),
@@ -69,7 +69,7 @@ void TControl_Panel::SetCommands() {
       command(kTurntable, "", &TControl_Panel::SaveTurntable),
       command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture),
       check(kHoles, &TDrawOptions::holes), check(kGrid, &TDrawOptions::grid),
-      gallery, reset, showPanel};
+      gallery, reset, fullScreen[0], fullScreen[1], showPanel};
   for (ui::TCommand& key : KeyCommands(true)) viewCommands.push_back(std::move(key));
   Draw3D->SetCommands(std::move(viewCommands));
   std::vector<ui::TCommand> keys = {command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
@@ -112,16 +112,28 @@ void TControl_Panel::SaveTurntable(ui::TControl*) {
                             ": the name must end in .gif");
     return;
   }
+  const TPictureSize size = ViewPicture();
+  const TPictureShape shape{size.width, size.height, 1};
+  if (FrameBytes(kTurntableFrames, shape) > kMaxFrameBytes) {
+    Application().ShowError("cannot save the turntable at " + std::to_string(size.width) + " x " +
+                            std::to_string(size.height) + ": its frames need " +
+                            std::to_string(FrameBytes(kTurntableFrames, shape) >> 20) +
+                            " MiB, at most " + std::to_string(kMaxFrameBytes >> 20) +
+                            "; make the view window smaller");
+    return;
+  }
   SetY2(this);  // as leaving x from, x to or y from would before Start
   EndSaving();
   saving_ = presenter.ShowProgress(*Draw3D, "Saving turntable", kTurntableSteps,
                                    [this] { EndSaving(); });
-  saves_.Start([this, texts = Texts(), options = options_, path = *path](const TRunContext& run) {
-    SaveTurntableRun(run, texts, options, path);
+  saves_.Start([this, texts = Texts(), shape, options = options_,
+                 path = *path](const TRunContext& run) {
+    SaveTurntableRun(run, texts, shape, options, path);
   });
 }
 
 void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts& texts,
+                                      TPictureShape shape,
                                       const TDrawOptions& options, const std::string& path) {
   const auto advance = [this, &run](int done) {
     run.ToWindow([this, done] { saving_->Advance(done); });
@@ -134,7 +146,7 @@ void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts&
   };
   TTurntableResult result;
   try {
-    result = RenderTurntable({texts, kTurntableFrames, kTurntableShape, 0, options},
+    result = RenderTurntable({texts, kTurntableFrames, shape, 0, options},
                              [&](int finished, int) {
       advance(finished);
       return !run.Stopped();

@@ -60,4 +60,22 @@ void TDraw3D::PrepareMemoryImage(std::int32_t width, std::int32_t height) {
   MemoryImage->SetVisible(false);
 }
 
+void TDraw3D::FitClientArea() {
+  // As the pictures are prepared: the image one pixel in from the panel's
+  // corner, its last row and column beyond the panel's border.
+  Panel->SetBounds(0, 0, ClientWidth(), ClientHeight());
+  for (ui::TImage* image : {Image, MemoryImage})
+    image->SetBounds(1, 1, ClientWidth(), ClientHeight());
+}
+
+void TDraw3D::ShowPicture(ui::TBitmap picture) {
+  const ui::TBitmap& hidden = MemoryImage->Picture;
+  if (hidden.Width() != picture.Width() || hidden.Height() != picture.Height()) {
+    PrepareImage(picture.Width(), picture.Height());
+    PrepareMemoryImage(picture.Width(), picture.Height());
+    FitClientArea();
+  }
+  Image->Picture = std::move(picture);
+}
+
 }  // namespace graph3d

@@ -19,7 +19,9 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QThread>
+#include <QTimer>
 #include <QTreeView>
+#include <QVariant>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +57,19 @@ void SizeFileDialog(QFileDialog& dialog) {
   dialog.resize(kFileDialogSize);
   for (QTreeView* view : dialog.findChildren<QTreeView*>())
     view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
+// Where the form last placed its window.
+constexpr const char* kPlacedAt = "tessalinePlacedAt";
+
+// Enters or leaves full screen; leaving it brings back the window's state
+// from before.
+void ShowFullScreen(QWidget& window, bool fullScreen) {
+  if (fullScreen == window.isFullScreen()) return;
+  if (fullScreen)
+    window.setWindowState(window.windowState() | Qt::WindowFullScreen);
+  else
+    window.setWindowState(window.windowState() & ~Qt::WindowFullScreen);
 }
 
 class ProgressDialog : public ui::ProgressView {
@@ -186,10 +201,21 @@ void QtPresenter::Apply(const ui::TControl& control, const View& view) {
     widget.setPalette(palette);
   }
   if (control.Kind() == ui::ControlKind::Form) {
-    // Left and top place the frame; the window's own size is the client area.
     const auto& form = static_cast<const ui::TForm&>(control);
-    widget.move(form.Left(), form.Top());
-    widget.resize(form.ClientWidth(), form.ClientHeight());
+    widget.setMinimumSize(form.MinClientWidth(), form.MinClientHeight());
+    ShowFullScreen(widget, form.FullScreen());
+    // Left and top place the frame, when the form changes them: the user
+    // may have moved the window since. The window's own size is the client
+    // area. A maximised or full-screen window keeps the place it was given.
+    if (!widget.isMaximized() && !widget.isFullScreen()) {
+      const QPoint place(form.Left(), form.Top());
+      const QVariant placed = widget.property(kPlacedAt);
+      if (!placed.isValid() || placed.toPoint() != place) {
+        widget.move(place);
+        widget.setProperty(kPlacedAt, place);
+      }
+      widget.resize(form.ClientWidth(), form.ClientHeight());
+    }
     static_cast<FormWindow&>(widget).ShowCommands();
   } else {
     widget.setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
@@ -316,6 +342,10 @@ void QtPresenter::CopyPicture(const ui::TBitmap& picture) {
 
 void QtPresenter::Post(std::function<void()> task) {
   QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
+}
+
+void QtPresenter::PostLater(std::chrono::milliseconds delay, std::function<void()> task) {
+  QTimer::singleShot(delay, qApp, std::move(task));
 }
 
 std::unique_ptr<ui::Worker> QtPresenter::NewWorker() { return std::make_unique<ThreadWorker>(); }

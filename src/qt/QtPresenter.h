@@ -38,6 +38,7 @@ class QtPresenter : public ui::Presenter {
   void CopyPicture(const ui::TBitmap& picture) override;
   // From any thread.
   void Post(std::function<void()> task) override;
+  void PostLater(std::chrono::milliseconds delay, std::function<void()> task) override;
   std::unique_ptr<ui::Worker> NewWorker() override;
   int Run() override;
   void Quit() override;

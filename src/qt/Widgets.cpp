@@ -125,10 +125,13 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  // Both sides at once: the form showing a half-changed size would resize
-  // this window back in between.
-  form_.SetBounds(form_.Left(), form_.Top(), width() + ui::TForm::kFrameWidth,
-                  height() + ui::TForm::kFrameHeight);
+  form_.Resized(width(), height(), devicePixelRatioF());
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && isFullScreen() != form_.FullScreen())
+    form_.SetFullScreen(isFullScreen());
 }
 
 EditBox::EditBox(ui::TEdit& edit, QWidget* parent) : QLineEdit(parent), edit_(edit) {
@@ -189,12 +192,22 @@ PictureBox::PictureBox(ui::TImage& image, QWidget* parent) : QWidget(parent), im
 void PictureBox::paintEvent(QPaintEvent* event) {
   const ui::TBitmap& bitmap = image_.Picture;
   if (bitmap.Width() == 0 || bitmap.Height() == 0) return;
-  // The bitmap's own rows, blue-green-red, seen by Qt without a copy.
-  const QImage rows(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(), bitmap.Stride(),
-                    QImage::Format_BGR888);
-  const QRect area = event->rect() & rows.rect();
+  // The bitmap's own rows, blue-green-red, seen by Qt without a copy; a
+  // pixel of the bitmap is a device pixel of the screen.
+  QImage rows(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(), bitmap.Stride(),
+              QImage::Format_BGR888);
+  const qreal ratio = devicePixelRatioF();
+  rows.setDevicePixelRatio(ratio);
   QPainter painter(this);
-  painter.drawImage(area.topLeft(), rows, area);
+  if (rows.size() == (QSizeF(size()) * ratio).toSize()) {
+    const QRect area = event->rect() & rect();
+    const QRectF source(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
+    painter.drawImage(area, rows, source);
+    return;
+  }
+  // A picture of another size, until the one for this size arrives: scaled.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(rect(), rows);
 }
 
 }  // namespace qt

@@ -39,11 +39,13 @@ class FormWindow : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
   // The form decides: the main form ends the loop, any other one hides.
   void closeEvent(QCloseEvent* event) override;
-  // The user resized the window: the form's client area follows.
+  // The user resized the window or put it in or out of full screen: the
+  // form follows.
   void resizeEvent(QResizeEvent* event) override;
   // A file dragged onto the window opens as the form says.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void AddCommands(QMenu& menu, const std::vector<ui::TCommand>& commands);

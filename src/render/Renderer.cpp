@@ -6,16 +6,17 @@
 namespace panel {
 
 std::uint64_t RunBytes(TPictureShape shape) {
-  const std::uint64_t side = shape.Painted();
+  const std::uint64_t pixels =
+      static_cast<std::uint64_t>(shape.PaintedWidth()) * shape.PaintedHeight();
   const std::uint64_t bitmaps = shape.antialias > 1 ? 1 : 0;
-  return sizeof(TFacetGrid) + sizeof(TDrawList) + bitmaps * side * side * 3;
+  return sizeof(TFacetGrid) + sizeof(TDrawList) + bitmaps * pixels * 3;
 }
 
-ui::TBitmap NewPicture(int size) {
+ui::TBitmap NewPicture(int width, int height) {
   ui::TBitmap picture;
   picture.SetPixelFormat(ui::PixelFormat::Bits24);
-  picture.SetWidth(size);
-  picture.SetHeight(size);
+  picture.SetWidth(width);
+  picture.SetHeight(height);
   return picture;
 }
 
@@ -32,8 +33,8 @@ TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,
 TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,
                            TPictureShape shape, ui::TBitmap& picture,
                            const TDrawOptions& options) {
-  if (picture.Width() != shape.size || picture.Height() != shape.size)
-    picture = NewPicture(shape.size);
+  if (picture.Width() != shape.width || picture.Height() != shape.height)
+    picture = NewPicture(shape.width, shape.height);
   Reserve(shape);
   const bool shrunk = shape.antialias > 1;
   TRunPresentation headless;
@@ -43,7 +44,9 @@ TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,
 }
 
 void TRenderer::Reserve(TPictureShape shape) {
-  if (shape.antialias > 1 && large_.Width() != shape.Painted()) large_ = NewPicture(shape.Painted());
+  if (shape.antialias > 1 &&
+      (large_.Width() != shape.PaintedWidth() || large_.Height() != shape.PaintedHeight()))
+    large_ = NewPicture(shape.PaintedWidth(), shape.PaintedHeight());
 }
 
 }  // namespace panel

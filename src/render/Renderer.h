@@ -20,25 +20,31 @@ namespace panel {
 inline constexpr int kMinPictureSize = 16;
 inline constexpr int kMaxPictureSize = 8192;
 inline constexpr int kMaxAntialias = 4;
-// The largest side painted (size times antialias): its picture and the
-// picture it is shrunk into take 250 MB, which leaves room on a machine
-// with 2 GB.
+// The largest side painted (a side times antialias): a square picture of
+// that side and the picture it is shrunk into take 250 MB, which leaves
+// room on a machine with 2 GB.
 inline constexpr int kMaxPaintedSize = 8192;
 
-// The picture is size x size pixels; the run paints it at antialias times
-// that and each pixel is the mean of its antialias x antialias block.
+// The picture is width x height pixels; the run paints it at antialias
+// times that and each pixel is the mean of its antialias x antialias block.
+// Both sides are always given: a shape of one number does not compile.
 struct TPictureShape {
-  int size = 500;
+  constexpr TPictureShape() = default;
+  constexpr TPictureShape(int w, int h, int k) : width(w), height(h), antialias(k) {}
+  int width = 500;
+  int height = 500;
   int antialias = 1;
-  int Painted() const { return size * antialias; }
+  int PaintedWidth() const { return width * antialias; }
+  int PaintedHeight() const { return height * antialias; }
 };
 
 // The bytes a renderer's runs of this shape hold besides their picture:
 // facets, draw list and, when anti-aliased, the large picture.
 std::uint64_t RunBytes(TPictureShape shape);
 
-// A white 24-bit picture of size x size, as the view window prepares its own.
-ui::TBitmap NewPicture(int size);
+// A white 24-bit picture of width x height, as the view window prepares its
+// own.
+ui::TBitmap NewPicture(int width, int height);
 
 class TRenderer {
  public:

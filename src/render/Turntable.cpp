@@ -130,8 +130,8 @@ void PaintFrames(const TTurntable& t, TRenderer& renderer, std::vector<ui::TBitm
 }  // namespace
 
 std::uint64_t FrameBytes(int frames, TPictureShape shape) {
-  const std::uint64_t stride = (static_cast<std::uint64_t>(shape.size) * 3 + 3) / 4 * 4;
-  return static_cast<std::uint64_t>(frames) * stride * shape.size;
+  const std::uint64_t stride = (static_cast<std::uint64_t>(shape.width) * 3 + 3) / 4 * 4;
+  return static_cast<std::uint64_t>(frames) * stride * shape.height;
 }
 
 std::string FrameAngle(const std::string& typed, int k, int n) {
@@ -158,7 +158,7 @@ TTurntableResult RenderTurntable(const TTurntable& t, const TTurntableProgress& 
   // The frames are allocated before any thread starts, so that a lack of
   // memory for them ends the call before any work.
   result.frames.resize(t.frames);
-  for (ui::TBitmap& frame : result.frames) frame = NewPicture(t.shape.size);
+  for (ui::TBitmap& frame : result.frames) frame = NewPicture(t.shape.width, t.shape.height);
   // The frames differ only in the view: frame 0 alone, on every thread,
   // evaluates the grid, and the renderers of the others, made once its own
   // is gone, take its values.

@@ -81,11 +81,50 @@ TEST(PictureSize, SizeSetsThePictureAndItsPixelMapping) {
   const auto info = RenderWith({"--size", "250", "--antialias", "4", "--info"});
   ASSERT_EQ(info.status, 0) << info.err;
   for (const char* figure : {"\"ScaleX\": 71.42857142857143,", "\"OffsetX\": 500,",
-                             "\"OffsetY\": 500,", "\"Size\": 250,", "\"Antialias\": 4\n"})
+                             "\"OffsetY\": 500,", "\"Width\": 250,", "\"Height\": 250,",
+                             "\"Antialias\": 4\n"})
     EXPECT_NE(info.out.find(figure), std::string::npos) << figure << "\n" << info.out;
   // y to follows the square picture at any size.
   const auto window = RenderWith({"--x1=-5", "--size", "1234", "--info"});
   EXPECT_NE(window.out.find("\"Y2\": 5,"), std::string::npos) << window.out;
+}
+
+// A W x H picture: y to = y from + H * (x to - x from) / W, with or without
+// the window's edges given, and the picture's mapping keeps the aspect.
+TEST(PictureSize, WidthAndHeightSetThePictureAndYTo) {
+  const testing_support::TempFolder folder;
+  const struct {
+    std::vector<std::string> args;
+    int width, height;
+    const char* y2;
+  } cases[] = {
+      {{"--size", "800x600"}, 800, 600, "\"Y2\": 3.5,"},
+      {{"--size", "400x1000"}, 400, 1000, "\"Y2\": 28,"},
+      {{"--size", "800x600", "--x1=-5"}, 800, 600, "\"Y2\": 2,"},
+      {{"--size", "300x300"}, 300, 300, "\"Y2\": 7,"},
+      {{"--size", "200x100", "--antialias", "2"}, 200, 100, "\"Y2\": 0,"},
+  };
+  for (const auto& c : cases) {
+    const RgbPicture picture = Rendered(folder, c.args);
+    EXPECT_EQ(picture.width, c.width) << c.args[1];
+    EXPECT_EQ(picture.height, c.height) << c.args[1];
+    std::vector<std::string> args = c.args;
+    args.push_back("--info");
+    const auto info = RenderWith(args);
+    ASSERT_EQ(info.status, 0) << info.err;
+    const std::string size = "\"Width\": " + std::to_string(c.width) + ",\n  \"Height\": " +
+                             std::to_string(c.height) + ",";
+    for (const std::string& figure : {std::string(c.y2), size})
+      EXPECT_NE(info.out.find(figure), std::string::npos) << figure << "\n" << info.out;
+    // As many pixels a unit across as up.
+    const auto scale = [&](const char* key) {
+      const std::size_t at = info.out.find(key);
+      const std::size_t value = at + std::string(key).size();
+      return at == std::string::npos ? 0.0 : std::stod(info.out.substr(value));
+    };
+    EXPECT_NEAR(scale("\"ScaleX\": "), scale("\"ScaleY\": "), 1e-9 * scale("\"ScaleX\": "))
+        << c.args[1];
+  }
 }
 
 TEST(PictureSize, OutOfRangeValuesAreUsageErrors) {
@@ -93,7 +132,15 @@ TEST(PictureSize, OutOfRangeValuesAreUsageErrors) {
     std::vector<std::string> args;
     std::string problem;
   } cases[] = {
-      {{"--size", "15"}, "--size must be a whole number from 16 to 8192, not \"15\""},
+      {{"--size", "15"},
+       "--size must be WxH or N, each a whole number from 16 to 8192, not \"15\""},
+      {{"--size", "300x15"}, "not \"300x15\""},
+      {{"--size", "8193x300"}, "not \"8193x300\""},
+      {{"--size", "300x"}, "not \"300x\""},
+      {{"--size", "x300"}, "not \"x300\""},
+      {{"--size", "300X200"}, "not \"300X200\""},
+      {{"--size", "300x200x100"}, "not \"300x200x100\""},
+      {{"--size", "300 x 200"}, "not \"300 x 200\""},
       {{"--size", "8193"}, "from 16 to 8192, not \"8193\""},
       {{"--size", "0x10"}, "not \"0x10\""},
       {{"--size", "+500"}, "not \"+500\""},
@@ -104,6 +151,8 @@ TEST(PictureSize, OutOfRangeValuesAreUsageErrors) {
       {{"--antialias", "5"}, "from 1 to 4"},
       {{"--size", "4096", "--antialias", "3"},
        "--size 4096 with --antialias 3 paints 12288 pixels a side; at most 8192"},
+      {{"--size", "3000x1000", "--antialias", "3"},
+       "--size 3000x1000 with --antialias 3 paints 9000x3000 pixels a side; at most 8192"},
       {{"--size", "-5"}, "not \"-5\""},
   };
   for (const auto& c : cases) {

@@ -123,28 +123,25 @@ TEST(SetY2, NextStartReadsTheShownValueNarrowed) {
   EXPECT_NE(program.View().Y2, 1.23);
 }
 
-struct ZeroClientArea {
+struct SmallClientArea {
   int width, height;
-  const char* report;
+  const char* y2;
 };
 
-TEST(SetY2, ZeroClientAreaFaultsAndKeepsY2) {
-  const ZeroClientArea cases[] = {{0, 0, "Invalid floating point operation."},
-                                  {0, 500, "Floating point division by zero."}};
+// A client area smaller than the least picture, say of a window with no
+// client area at all, is taken at the least picture's side: y to never
+// divides by zero.
+TEST(SetY2, ClientAreaBelowTheLeastPictureIsTakenAtItsSide) {
+  const SmallClientArea cases[] = {{0, 0, "10.00"}, {0, 500, "524.25"}, {500, 0, "-6.46"}};
   for (const auto& c : cases) {
     HeadlessProgram program;
     auto& p = program.Panel();
-    p.EditX2->SetText("9");
-    p.EditX2->Exit();
     program.View().SetClientWidth(c.width);
     program.View().SetClientHeight(c.height);
     p.EditX2->SetText("10");
     p.EditX2->Exit();
-    ASSERT_EQ(program.presenter.boxes.size(), 1u);
-    EXPECT_EQ(program.presenter.boxes[0].kind, ui::MessageBox::Kind::FaultReport);
-    EXPECT_EQ(program.presenter.boxes[0].text, c.report);
-    EXPECT_EQ(p.EditY2->Text(), "9.00");
-    EXPECT_EQ(program.View().Y2, 9);
+    EXPECT_TRUE(program.presenter.boxes.empty());
+    EXPECT_EQ(p.EditY2->Text(), c.y2) << c.width << " x " << c.height;
   }
 }
 

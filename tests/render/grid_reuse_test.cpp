@@ -36,7 +36,7 @@ struct Ran {
 
 Ran RunOn(panel::TRenderer& renderer, const panel::TPanelTexts& texts, int size = 200) {
   Ran ran;
-  ran.outcome = renderer.Run(texts, ran.state, {size, 1}, ran.picture);
+  ran.outcome = renderer.Run(texts, ran.state, {size, size, 1}, ran.picture);
   return ran;
 }
 

@@ -21,7 +21,7 @@ std::vector<std::uint8_t> Bytes(const ui::TBitmap& picture) {
 }
 
 panel::TTurntable Small(int frames, int threads, const std::string& alfa = "85") {
-  panel::TTurntable t{panel::DefaultTexts(), frames, {64, 2}, threads};
+  panel::TTurntable t{panel::DefaultTexts(), frames, {64, 64, 2}, threads};
   t.texts[panel::field::EditAlfa] = alfa;
   return t;
 }
@@ -68,7 +68,7 @@ TEST(Turntable, FramesAreTheRunsAtTheirAnglesForAnyNumberOfThreads) {
     texts[panel::field::EditAlfa] = panel::FrameAngle("85", k, 5);
     graph3d::TViewState state;
     ui::TBitmap alone;
-    ASSERT_EQ(renderer.Run(texts, state, {64, 2}, alone).end, panel::TRunOutcome::End::Painted);
+    ASSERT_EQ(renderer.Run(texts, state, {64, 64, 2}, alone).end, panel::TRunOutcome::End::Painted);
     EXPECT_EQ(Bytes(one.frames[k]), Bytes(alone)) << k;
     EXPECT_EQ(Bytes(two.frames[k]), Bytes(alone)) << k;
     EXPECT_EQ(Bytes(three.frames[k]), Bytes(alone)) << k;

@@ -1,0 +1,36 @@
+#include "panel/PanelLayout.h"
+
+#include <algorithm>
+
+#include "panel/ControlPanel.h"
+
+namespace panel {
+
+namespace {
+// The formula edits' right edge in the design; what stands right of it is
+// the column of Start, Exit, the window, the ranges and the segments.
+constexpr int kFormulaRight = 217;
+
+bool IsFormula(const ControlDesign& design) {
+  return design.name == "EditRovX" || design.name == "EditRovY" || design.name == "EditRovZ";
+}
+}  // namespace
+
+ui::TRect PanelPlace(const ControlDesign& design, int extraWidth) {
+  const int extra = std::max(extraWidth, 0);
+  ui::TRect place{design.left, design.top, design.width, design.height};
+  if (IsFormula(design)) place.Width += extra;
+  if (design.left >= kFormulaRight) place.Left += extra;
+  return place;
+}
+
+void TControl_Panel::PlaceControls() {
+  const int extra = ClientWidth() - kPanelClientWidth;
+  const ControlDesign* design = kPanelDesign;
+  for (const auto& control : Controls()) {
+    const ui::TRect place = PanelPlace(*design++, extra);
+    control->SetBounds(place.Left, place.Top, place.Width, place.Height);
+  }
+}
+
+}  // namespace panel

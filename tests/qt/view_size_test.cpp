@@ -1,0 +1,112 @@
+// Both windows following their size on screen: the view's picture at the
+// window's size shown pixel for pixel, the last one scaled until it arrives,
+// full screen, and the panel's least size and widening edits.
+
+#include <QImage>
+#include <QTest>
+#include <cstdint>
+
+#include "panel/PanelLayout.h"
+#include "qt/desktop_fixture.h"
+
+namespace qt_test {
+namespace {
+
+QColor BitmapColor(const ui::TBitmap& bitmap, int x, int y) {
+  const std::uint8_t* pixel = bitmap.ScanLine(y) + 3 * x;
+  return QColor(pixel[2], pixel[1], pixel[0]);
+}
+
+// Waits until the view's picture has the size and no run is in progress.
+bool PictureArrives(panel::TControl_Panel& panel, int width, int height) {
+  return QTest::qWaitFor(
+      [&] {
+        const ui::TBitmap& picture = graph3d::Draw3D->Picture();
+        return picture.Width() == width && picture.Height() == height && !panel.Running();
+      },
+      60000);
+}
+
+TEST_F(DesktopTest, AResizedViewShowsTheOldPictureScaledThenItsOwnPixelForPixel) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ViewWindow()));
+  ClickStart();
+  ViewWindow().resize(800, 600);
+  // At once: the 500 x 500 picture stretched over the whole window, its
+  // cleared corner colour reaching the far corner, not the window's grey.
+  const QImage stretched = ViewWindow().grab().toImage();
+  ASSERT_EQ(stretched.size(), QSize(800, 600));
+  EXPECT_EQ(stretched.pixelColor(795, 595), QColor(255, 255, 230));
+  EXPECT_EQ(graph3d::Draw3D->Picture().Width(), 500);
+
+  ASSERT_TRUE(PictureArrives(Panel(), 800, 600));
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(Panel().EditY2->Text().find("3.50"), 0u);  // -7 + 600 * 14 / 800
+  const ui::TBitmap& bitmap = graph3d::Draw3D->Picture();
+  const QImage shown = ViewWindow().grab().toImage();
+  int wrong = 0;
+  for (int y = 0; y < 599; ++y)
+    for (int x = 0; x < 799; ++x)
+      wrong += shown.pixelColor(x + 1, y + 1) != BitmapColor(bitmap, x, y);
+  EXPECT_EQ(wrong, 0);
+  // The mouse reaches the whole picture: the image covers the window.
+  EXPECT_EQ(Widget(*graph3d::Draw3D->Image).geometry(), QRect(1, 1, 800, 600));
+}
+
+TEST_F(DesktopTest, F11PutsTheViewInFullScreenAndEscapeTakesItOut) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ViewWindow()));
+  graph3d::Draw3D->Execute("Full screen");
+  EXPECT_TRUE(ViewWindow().isFullScreen());
+  EXPECT_TRUE(graph3d::Draw3D->FullScreen());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [] { return graph3d::Draw3D->FindCommand("Full screen")->Checked == true; }));
+  graph3d::Draw3D->Execute("Leave full screen");
+  EXPECT_FALSE(ViewWindow().isFullScreen());
+  EXPECT_FALSE(graph3d::Draw3D->FullScreen());
+}
+
+TEST_F(DesktopTest, ThePanelKeepsEveryControlInSightAndWidensItsFormulas) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&PanelWindow()));
+  PanelWindow().resize(120, 80);  // smaller than allowed
+  EXPECT_EQ(PanelWindow().size(), QSize(panel::kPanelClientWidth, panel::kPanelClientHeight));
+  for (const ui::TControl* control : {static_cast<ui::TControl*>(Panel().Start_Button),
+                                      static_cast<ui::TControl*>(Panel().Exit_Button)}) {
+    const QWidget& button = Widget(*control);
+    EXPECT_TRUE(button.isVisible()) << control->Name();
+    EXPECT_TRUE(PanelWindow().rect().contains(button.geometry())) << control->Name();
+  }
+  PanelWindow().resize(700, 222);
+  EXPECT_EQ(Widget(*Panel().EditRovZ).width(), 158 + 302);
+  EXPECT_EQ(Widget(*Panel().Exit_Button).geometry().right(), 305 + 302 + 39);
+}
+
+}  // namespace
+}  // namespace qt_test
+
+namespace qt_test {
+namespace {
+
+// The program sizing the view itself, side by side as the last state
+// brought back does: the picture follows as after a resize by the user.
+TEST_F(DesktopTest, AViewSizedByTheProgramPaintsAtThatSize) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ViewWindow()));
+  ClickStart();
+  graph3d::Draw3D->SetClientWidth(640);
+  graph3d::Draw3D->SetClientHeight(360);
+  ASSERT_TRUE(PictureArrives(Panel(), 640, 360));
+  EXPECT_EQ(Widget(*graph3d::Draw3D->Image).geometry(), QRect(1, 1, 640, 360));
+  EXPECT_EQ(Panel().EditY2->Text(), "0.88");  // -7 + 360 * 14 / 640
+}
+
+// A change of the form that does not place the window, such as its title
+// after a run, leaves the window where the user moved it.
+TEST_F(DesktopTest, AViewMovedByTheUserStaysThereWhenItsTitleChanges) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ViewWindow()));
+  ViewWindow().move(600, 300);
+  graph3d::Draw3D->SetCaption("elsewhere");
+  EXPECT_EQ(ViewWindow().pos(), QPoint(600, 300));
+  graph3d::Draw3D->SetLeft(200);  // the form placing it still does
+  EXPECT_EQ(ViewWindow().pos(), QPoint(200, 40));
+}
+
+}  // namespace
+}  // namespace qt_test
