@@ -5,6 +5,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <memory>
 #include <optional>
 
 #include "scene/EditNotes.h"
@@ -22,6 +23,7 @@
 #include "imagefile/PictureFile.h"
 #include "cli/ProgressReport.h"
 #include "cli/RunReport.h"
+#include "cli/TurntableMemory.h"
 #include "terminal/ShownText.h"
 #include "imagefile/TurntableFiles.h"
 #include "scenefile/SceneFiles.h"
@@ -141,12 +143,10 @@ std::string ReadPictureRequest(const PictureOptions& o, PictureRequest& request)
            std::to_string(shape.antialias) + " paints " + std::to_string(shape.Painted()) +
            " pixels a side; at most " + std::to_string(panel::kMaxPaintedSize);
   if (o.fps && !o.turntable) return "--fps needs --turntable";
-  if (request.frames && panel::FrameBytes(request.frames, shape) > panel::kMaxFrameBytes)
-    return "--turntable " + std::to_string(request.frames) + " at --size " +
-           std::to_string(shape.size) + " needs " +
-           std::to_string(panel::FrameBytes(request.frames, shape) >> 20) +
-           " MiB for its frames; at most " + std::to_string(panel::kMaxFrameBytes >> 20) +
-           " MiB: give fewer frames or a smaller size";
+  if (request.frames)
+    if (std::string problem = TurntableMemoryProblem(shape, panel::MachineMemory());
+        !problem.empty())
+      return problem;
   return "";
 }
 
@@ -278,41 +278,53 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
   return 0;
 }
 
-// Each frame's scene, its own horizontal angle in it, for its PNG to carry.
-// The frames were painted, so every angle fits.
+// Each frame's scene, its own horizontal angle in it, for its PNG to carry;
+// they end before the first angle that does not fit, where the painting
+// will stop too.
 std::vector<cli::PictureText> FrameScenes(const panel::TTurntable& turntable) {
   std::vector<cli::PictureText> scenes;
   TPanelTexts texts = turntable.texts;
-  for (int k = 0; k < turntable.frames; ++k) {
-    texts[Field::EditAlfa] = panel::FrameAngle(turntable.texts[Field::EditAlfa], k, turntable.frames);
-    scenes.push_back(panel::ScenePictureText(texts));
+  try {
+    for (int k = 0; k < turntable.frames; ++k) {
+      texts[Field::EditAlfa] =
+          panel::FrameAngle(turntable.texts[Field::EditAlfa], k, turntable.frames);
+      scenes.push_back(panel::ScenePictureText(texts));
+    }
+  } catch (const numeric::FloatFaultError&) {
   }
   return scenes;
 }
 
-// Every frame, then the files: nothing is written unless all were painted.
+// The frames, each written as it is painted: nothing is put in place
+// unless all were painted and written.
 int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& given,
                     const PictureRequest& request, const panel::TDrawOptions& options,
                     const RenderOutputs& outputs, bool terminal, std::ostream& err) {
   graph3d::TViewState state;
-  panel::TTurntable turntable{{}, request.frames, request.shape, request.threads, options};
+  panel::TTurntable turntable{{}, request.frames, request.shape, request.threads, options,
+                              std::make_shared<panel::TGridCache>()};
   if (const auto fault = TypeIn(start, given, request.shape.Painted(), state, turntable.texts)) {
     err << "tessaline: " << panel::LocatedMessage(*fault, state, turntable.texts) << "\n";
     return 1;
   }
   TProgressReport report(err, terminal, "frames");
-  const panel::TTurntableResult result = panel::RenderTurntable(turntable, [&](int done, int all) {
-    report(done, all);
-    return true;
-  });
+  panel::TTurntableResult result;
+  const PaintFrames paint = [&](TurntablePass pass, const std::vector<int>& which,
+                                const FrameSink& sink) {
+    result = panel::RenderTurntable(turntable, sink, [&](int done, int all) {
+      if (pass == TurntablePass::Frames) report(done, all);
+      return true;
+    }, which);
+    return result.end == panel::TTurntableResult::End::Painted;
+  };
+  const std::string failure =
+      WriteTurntable(*outputs.output, request.frames, request.fps, paint, FrameScenes(turntable));
   report.End();
-  if (result.end != panel::TTurntableResult::End::Painted) {
+  if (result.end == panel::TTurntableResult::End::Failed) {
     err << "tessaline: frame " << result.failedFrame << " (--alfa " << Shown(result.failedAngle)
         << "): " << panel::LocatedMessage(result.outcome, result.state, turntable.texts) << "\n";
     return 1;
   }
-  const std::string failure =
-      WriteTurntable(result.frames, *outputs.output, request.fps, FrameScenes(turntable));
   if (!failure.empty()) {
     err << "tessaline: " << Shown(failure) << "\n";
     return 1;

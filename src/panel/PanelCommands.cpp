@@ -8,6 +8,7 @@
 #include "panel/Draw3D.h"
 #include "imagefile/AnimationEncoding.h"
 #include "imagefile/PictureFile.h"
+#include "imagefile/TurntableFiles.h"
 #include "scenefile/SceneFiles.h"
 
 namespace panel {
@@ -28,7 +29,7 @@ constexpr const char* kGrid = "Grid lines";
 // window's picture, at the command line's frame rate.
 constexpr int kTurntableFrames = 36;
 constexpr TPictureShape kTurntableShape{500, 1};
-// The progress counts the frames painted, then the animation encoded.
+// The progress counts the palette made, then the frames written.
 constexpr int kTurntableSteps = kTurntableFrames + 1;
 }  // namespace
 
@@ -127,18 +128,27 @@ void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts&
       if (!error.empty()) Application().ShowError(error);
     });
   };
+  const auto grids = std::make_shared<TGridCache>();
   TTurntableResult result;
-  try {
-    result = RenderTurntable({texts, kTurntableFrames, kTurntableShape, 0, options},
-                             [&](int finished, int) {
-      advance(finished);
+  const cli::PaintFrames paint = [&](cli::TurntablePass pass, const std::vector<int>& which,
+                                     const cli::FrameSink& sink) {
+    const bool counted = pass == cli::TurntablePass::Frames;
+    result = RenderTurntable({texts, kTurntableFrames, kTurntableShape, 0, options, grids}, sink,
+                             [&](int done, int) {
+      if (counted) advance(1 + done);
       return !run.Stopped();
-    });
+    }, which);
+    if (!counted && result.end == TTurntableResult::End::Painted) advance(1);
+    // A cancel stops here, also when the last frame was already written.
+    return result.end == TTurntableResult::End::Painted && !run.Stopped();
+  };
+  std::string failure;
+  try {
+    failure = cli::WriteTurntable(path, kTurntableFrames, cli::kDefaultFramesPerSecond, paint);
   } catch (const std::bad_alloc&) {
     return end("cannot save the turntable: out of memory");
   }
-  // A cancel stops here, also when the last frame was already painted.
-  if (run.Stopped() || result.end == TTurntableResult::End::Cancelled) return;
+  if (run.Stopped()) return;
   if (result.end == TTurntableResult::End::Failed) {
     run.ToWindow([this, result = std::move(result)] {
       EndSaving();
@@ -150,12 +160,7 @@ void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts&
     });
     return;
   }
-  const cli::EncodedPicture encoded =
-      cli::EncodeAnimation(result.frames, cli::kDefaultFramesPerSecond);
-  advance(kTurntableSteps);
-  if (run.Stopped()) return;  // cancelled while encoding: nothing is written
-  const cli::PictureWrite write = cli::WriteEncoded(encoded, path);
-  end(write.written ? std::string() : write.error);
+  end(failure == cli::kNotPainted ? std::string() : failure);
 }
 
 void TControl_Panel::EndSaving() {

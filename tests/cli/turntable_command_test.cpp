@@ -177,8 +177,6 @@ TEST(TurntableCommand, UsageErrors) {
       {{"--turntable", "12", "-o", "-"}, "--turntable cannot write to stdout"},
       {{"--turntable", "12", "-o", "a.gif", "--info"}, "--info reports one run"},
       {{"-o", "a.gif"}, "(.gif with --turntable)"},
-      {{"--turntable", "720", "--size", "1000", "-o", "a.gif"},
-       "--turntable 720 at --size 1000 needs 2059 MiB for its frames; at most 768 MiB"},
   };
   for (const auto& c : cases) {
     const auto run = RenderWith(c.args);

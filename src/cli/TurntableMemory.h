@@ -1,0 +1,16 @@
+#pragma once
+// Whether a turntable's bounded memory fits the machine: checked before
+// anything is painted.
+
+#include <cstdint>
+#include <string>
+
+#include "render/Turntable.h"
+
+namespace cli {
+
+// What is wrong with a turntable of `shape` on a machine of `memory` bytes:
+// the bound for one frame painted at a time does not fit; empty when it does.
+std::string TurntableMemoryProblem(panel::TPictureShape shape, std::uint64_t memory);
+
+}  // namespace cli
