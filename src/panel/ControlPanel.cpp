@@ -10,6 +10,7 @@
 #include "panel/RepaintPacer.h"
 #include "scene/UpperY.h"
 #include "panel/Draw3D.h"
+#include "panel/FrameTrace.h"
 
 namespace panel {
 
@@ -166,6 +167,7 @@ void TControl_Panel::RunQuietly(std::function<void()> then) {
     if (Run.end == TRunOutcome::End::Painted) {
       Draw3D->Picture() = std::move(copy.picture);
       Draw3D->Image->Repaint();
+      TraceShownPicture();
       ShowTitle();
       OfferPicture(true);
     }
