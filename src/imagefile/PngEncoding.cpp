@@ -9,10 +9,10 @@ namespace cli {
 namespace {
 
 // Chosen by measurement on the default and the largest surface, which are
-// mostly runs of flat or slowly changing colour: the Sub filter, one pass
-// of libdeflate's level 1 over the whole picture (bench_png): 0.9 and
-// 1.6 ms for the default and the largest, in files of 43 and 83 KB, against
-// 3.4 and 5.0 ms for zlib's level 1 by row (53 and 97 KB).
+// mostly runs of flat or slowly changing colour: the Sub filter and one
+// pass of libdeflate's level 1 over the whole picture (bench_png) make
+// files a fifth smaller than zlib's level 1 row by row did (43 against
+// 53 KB, 83 against 97 KB), in less time.
 constexpr int kLevel = 1;
 constexpr std::uint8_t kSubFilter = 1;
 constexpr std::uint32_t kMaxChunk = 0x7FFFFFFF;  // the longest chunk PNG allows
