@@ -311,8 +311,9 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
   panel::TTurntableResult result;
   const PaintFrames paint = [&](TurntablePass pass, const std::vector<int>& which,
                                 const FrameSink& sink) {
+    report.SetUnit(pass == TurntablePass::Palette ? "frames for the palette" : "frames");
     result = panel::RenderTurntable(turntable, sink, [&](int done, int all) {
-      if (pass == TurntablePass::Frames) report(done, all);
+      report(done, all);
       return true;
     }, which);
     return result.end == panel::TTurntableResult::End::Painted;
