@@ -77,8 +77,8 @@ struct TTurntableResult {
 
 // Paints the frames `which` (in rising order; every frame when empty) and
 // hands each to `sink` as soon as it and all before it are painted. A frame
-// that ends in a message or fault ends the turntable, and the frames after
-// the lowest such frame are neither painted nor handed on. Throws
+// that ends in a message or fault ends the turntable: from then on no frame
+// is handed on, and none after the lowest such frame is painted. Throws
 // std::bad_alloc when the frames or the threads' buffers do not fit.
 TTurntableResult RenderTurntable(const TTurntable& turntable, const TFrameSink& sink,
                                  const TTurntableProgress& progress = {},
