@@ -7,6 +7,7 @@
 
 #include "render/Turntable.h"
 #include "imagefile/AnimationEncoding.h"
+#include "imagefile/TurntableFiles.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ void BM_TurntableGifEncoding(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     cli::AnimationPalette counter;
-    for (int k = 0; k < 36; k += 3) counter.Add(frames[k]);  // a sample, as the writer takes
+    for (int i = 0; i < cli::kPaletteFrames; ++i)  // the sample the writer takes
+      counter.Add(frames[i * 36 / cli::kPaletteFrames]);
     std::string error;
     const std::vector<std::uint8_t> palette = counter.Make(error);
     bytes = 0;
