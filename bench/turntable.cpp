@@ -1,20 +1,23 @@
 // A 36-frame turntable of the default surface at 500 x 500: the frames
-// painted on every processor, and the GIF's quantising and encoding alone,
-// so that their share of the whole shows; and a slow surface's turntable
+// painted on every processor, and the GIF's palette and encoding alone, so
+// that their share of the whole shows; and a slow surface's turntable
 // against its single picture.
 
 #include <benchmark/benchmark.h>
 
 #include "render/Turntable.h"
 #include "imagefile/AnimationEncoding.h"
+#include "imagefile/TurntableFiles.h"
 
 namespace {
 
 panel::TTurntable ThirtySixFrames() { return {panel::DefaultTexts(), 36, {500, 500, 1}, 0}; }
 
+bool Drop(int, const ui::TBitmap&) { return true; }
+
 void BM_TurntableFrames(benchmark::State& state) {
   for (auto _ : state) {
-    const panel::TTurntableResult result = panel::RenderTurntable(ThirtySixFrames());
+    const panel::TTurntableResult result = panel::RenderTurntable(ThirtySixFrames(), Drop);
     if (result.end != panel::TTurntableResult::End::Painted) state.SkipWithError("a frame failed");
   }
   state.counters["frames/s"] = benchmark::Counter(36.0 * state.iterations(), benchmark::Counter::kIsRate);
@@ -22,9 +25,26 @@ void BM_TurntableFrames(benchmark::State& state) {
 BENCHMARK(BM_TurntableFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TurntableGifEncoding(benchmark::State& state) {
-  const panel::TTurntableResult result = panel::RenderTurntable(ThirtySixFrames());
+  std::vector<ui::TBitmap> frames;
+  panel::RenderTurntable(ThirtySixFrames(), [&](int, const ui::TBitmap& frame) {
+    frames.push_back(frame);
+    return true;
+  });
   std::size_t bytes = 0;
-  for (auto _ : state) bytes = cli::EncodeAnimation(result.frames, 20).bytes.size();
+  for (auto _ : state) {
+    cli::AnimationPalette counter;
+    for (int i = 0; i < cli::kPaletteFrames; ++i)  // the sample the writer takes
+      counter.Add(frames[i * 36 / cli::kPaletteFrames]);
+    std::string error;
+    const std::vector<std::uint8_t> palette = counter.Make(error);
+    bytes = 0;
+    cli::GifStream gif([&](const std::uint8_t*, std::size_t size) {
+      bytes += size;
+      return std::string();
+    }, 500, 500, 20, palette);
+    for (const ui::TBitmap& frame : frames) gif.Put(frame);
+    if (!gif.Close().empty() || !error.empty()) state.SkipWithError("not encoded");
+  }
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_TurntableGifEncoding)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -57,8 +77,7 @@ BENCHMARK(BM_SlowSurfacePicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SlowSurfaceTurntable(benchmark::State& state) {
   for (auto _ : state) {
-    const panel::TTurntableResult result =
-        panel::RenderTurntable({SlowSurface(), 72, {500, 500, 1}, 0});
+    const panel::TTurntableResult result = panel::RenderTurntable({SlowSurface(), 72, {500, 500, 1}, 0}, Drop);
     if (result.end != panel::TTurntableResult::End::Painted) state.SkipWithError("a frame failed");
   }
 }

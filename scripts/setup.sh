@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core libpng-dev
-          libgif-dev libimagequant-dev imagemagick
+          libgif-dev libimagequant-dev libdeflate-dev imagemagick
           libgtest-dev libbenchmark-dev libcli11-dev xvfb xauth clang-14 libclang-rt-14-dev
           lintian desktop-file-utils appstream mandoc)
 missing=()

@@ -24,15 +24,21 @@ void TProgressReport::operator()(int done, int total) {
       std::to_string(done) + " of " + std::to_string(total) + " " + unit_;
   if (terminal_) {
     const int filled = percent * kBarWidth / 100;
-    err_ << "\rtessaline: [" << std::string(filled, '#') << std::string(kBarWidth - filled, ' ')
-         << "] " << percent << "% " << count << std::flush;
+    err_ << (clearLine_ ? "\r\x1b[K" : "\r") << "tessaline: [" << std::string(filled, '#')
+         << std::string(kBarWidth - filled, ' ') << "] " << percent << "% " << count << std::flush;
     drawn_ = true;
+    clearLine_ = false;
     return;
   }
   const auto now = clock_();
   if (now - last_ < std::chrono::seconds(1)) return;
   last_ = now;
   err_ << "tessaline: " << percent << "% (" << count << ")\n" << std::flush;
+}
+
+void TProgressReport::SetUnit(std::string unit) {
+  unit_ = std::move(unit);
+  clearLine_ = drawn_;
 }
 
 void TProgressReport::End() {

@@ -21,6 +21,9 @@ class TProgressReport {
 
   // `done` of `total` finished.
   void operator()(int done, int total);
+  // Counts something else from now on, on the same line or in the same
+  // rhythm of lines.
+  void SetUnit(std::string unit);
   // Ends the bar's line, if one was drawn.
   void End();
 
@@ -31,6 +34,7 @@ class TProgressReport {
   TClock clock_;
   std::chrono::steady_clock::time_point last_;  // of the last line, or the start
   bool drawn_ = false;
+  bool clearLine_ = false;  // the bar drawn was of another, perhaps longer, unit
 };
 
 }  // namespace cli

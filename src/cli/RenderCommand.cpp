@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <memory>
 #include <optional>
 
 #include "scene/EditNotes.h"
@@ -23,6 +24,7 @@
 #include "imagefile/PictureFile.h"
 #include "cli/ProgressReport.h"
 #include "cli/RunReport.h"
+#include "cli/TurntableMemory.h"
 #include "terminal/ShownText.h"
 #include "imagefile/TurntableFiles.h"
 #include "scenefile/SceneFiles.h"
@@ -139,12 +141,6 @@ std::string ReadSize(const std::optional<std::string>& text, panel::TPictureShap
          ", not \"" + *text + "\"";
 }
 
-// "WxH", or "N" when the picture is square.
-std::string SizeText(int width, int height) {
-  return width == height ? std::to_string(width)
-                         : std::to_string(width) + "x" + std::to_string(height);
-}
-
 struct PictureRequest {
   panel::TPictureShape shape;
   int frames = 0;  // 0: one picture, no turntable
@@ -169,12 +165,10 @@ std::string ReadPictureRequest(const PictureOptions& o, PictureRequest& request)
            SizeText(shape.PaintedWidth(), shape.PaintedHeight()) + " pixels a side; at most " +
            std::to_string(panel::kMaxPaintedSize);
   if (o.fps && !o.turntable) return "--fps needs --turntable";
-  if (request.frames && panel::FrameBytes(request.frames, shape) > panel::kMaxFrameBytes)
-    return "--turntable " + std::to_string(request.frames) + " at --size " +
-           SizeText(shape.width, shape.height) + " needs " +
-           std::to_string(panel::FrameBytes(request.frames, shape) >> 20) +
-           " MiB for its frames; at most " + std::to_string(panel::kMaxFrameBytes >> 20) +
-           " MiB: give fewer frames or a smaller size";
+  if (request.frames)
+    if (std::string problem = TurntableMemoryProblem(shape, panel::MachineMemory());
+        !problem.empty())
+      return problem;
   return "";
 }
 
@@ -306,41 +300,54 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
   return 0;
 }
 
-// Each frame's scene, its own horizontal angle in it, for its PNG to carry.
-// The frames were painted, so every angle fits.
+// Each frame's scene, its own horizontal angle in it, for its PNG to carry;
+// they end before the first angle that does not fit, where the painting
+// will stop too.
 std::vector<cli::PictureText> FrameScenes(const panel::TTurntable& turntable) {
   std::vector<cli::PictureText> scenes;
   TPanelTexts texts = turntable.texts;
-  for (int k = 0; k < turntable.frames; ++k) {
-    texts[Field::EditAlfa] = panel::FrameAngle(turntable.texts[Field::EditAlfa], k, turntable.frames);
-    scenes.push_back(panel::ScenePictureText(texts));
+  try {
+    for (int k = 0; k < turntable.frames; ++k) {
+      texts[Field::EditAlfa] =
+          panel::FrameAngle(turntable.texts[Field::EditAlfa], k, turntable.frames);
+      scenes.push_back(panel::ScenePictureText(texts));
+    }
+  } catch (const numeric::FloatFaultError&) {
   }
   return scenes;
 }
 
-// Every frame, then the files: nothing is written unless all were painted.
+// The frames, each written as it is painted: nothing is put in place
+// unless all were painted and written.
 int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& given,
                     const PictureRequest& request, const panel::TDrawOptions& options,
                     const RenderOutputs& outputs, bool terminal, std::ostream& err) {
   graph3d::TViewState state;
-  panel::TTurntable turntable{{}, request.frames, request.shape, request.threads, options};
+  panel::TTurntable turntable{{}, request.frames, request.shape, request.threads, options,
+                              std::make_shared<panel::TGridCache>()};
   if (const auto fault = TypeIn(start, given, request.shape, state, turntable.texts)) {
     err << "tessaline: " << panel::LocatedMessage(*fault, state, turntable.texts) << "\n";
     return 1;
   }
   TProgressReport report(err, terminal, "frames");
-  const panel::TTurntableResult result = panel::RenderTurntable(turntable, [&](int done, int all) {
-    report(done, all);
-    return true;
-  });
+  panel::TTurntableResult result;
+  const PaintFrames paint = [&](TurntablePass pass, const std::vector<int>& which,
+                                const FrameSink& sink) {
+    report.SetUnit(pass == TurntablePass::Palette ? "frames for the palette" : "frames");
+    result = panel::RenderTurntable(turntable, sink, [&](int done, int all) {
+      report(done, all);
+      return true;
+    }, which);
+    return result.end == panel::TTurntableResult::End::Painted;
+  };
+  const std::string failure =
+      WriteTurntable(*outputs.output, request.frames, request.fps, paint, FrameScenes(turntable));
   report.End();
-  if (result.end != panel::TTurntableResult::End::Painted) {
+  if (result.end == panel::TTurntableResult::End::Failed) {
     err << "tessaline: frame " << result.failedFrame << " (--alfa " << Shown(result.failedAngle)
         << "): " << panel::LocatedMessage(result.outcome, result.state, turntable.texts) << "\n";
     return 1;
   }
-  const std::string failure =
-      WriteTurntable(result.frames, *outputs.output, request.fps, FrameScenes(turntable));
   if (!failure.empty()) {
     err << "tessaline: " << Shown(failure) << "\n";
     return 1;

@@ -3,9 +3,8 @@
 #include <gif_lib.h>
 #include <libimagequant.h>
 
+#include <array>
 #include <cctype>
-#include <cstring>
-#include <memory>
 #include <new>
 #include <string>
 
@@ -28,64 +27,60 @@ void FrameRow(liq_color out[], int row, int width, void* frame) {
     out[x] = {bgr[3 * x + 2], bgr[3 * x + 1], bgr[3 * x], 255};
 }
 
-Liq<liq_image> FrameImage(liq_attr* attr, const ui::TBitmap& frame) {
-  return Liq<liq_image>(liq_image_create_custom(attr, FrameRow, const_cast<ui::TBitmap*>(&frame),
-                                                frame.Width(), frame.Height(), 0));
-}
-
-// Palette and indices: what the GIF holds.
-struct Indexed {
-  liq_palette palette{};
-  std::vector<std::vector<GifByteType>> frames;
-  std::string error;
-};
-
-// One palette from the colours of every frame, then each frame in its
-// indices, without dithering: the surfaces' shading ramps change slowly, and
-// the nearest entries keep each frame closest to its own colours.
-Indexed Quantise(const std::vector<ui::TBitmap>& frames) {
-  Indexed indexed;
-  const Liq<liq_attr> attr(liq_attr_create());
-  if (!attr) return {{}, {}, "out of memory"};
-  const Liq<liq_histogram> histogram(liq_histogram_create(attr.get()));
-  for (const ui::TBitmap& frame : frames) {
-    const Liq<liq_image> image = FrameImage(attr.get(), frame);
-    if (!histogram || !image || liq_histogram_add_image(histogram.get(), attr.get(), image.get()))
-      return {{}, {}, "the colours cannot be counted"};
-  }
-  liq_result* found = nullptr;
-  if (liq_histogram_quantize(histogram.get(), attr.get(), &found) != LIQ_OK)
-    return {{}, {}, "no palette can be made"};
-  const Liq<liq_result> result(found);
-  liq_set_dithering_level(found, 0);
-  for (const ui::TBitmap& frame : frames) {
-    const Liq<liq_image> image = FrameImage(attr.get(), frame);
-    std::vector<GifByteType>& pixels = indexed.frames.emplace_back(
-        static_cast<std::size_t>(frame.Width()) * frame.Height());
-    if (!image || liq_write_remapped_image(found, image.get(), pixels.data(), pixels.size()))
-      return {{}, {}, "a frame cannot be mapped to the palette"};
-  }
-  indexed.palette = *liq_get_palette(found);
-  return indexed;
-}
-
 std::string GifProblem(int error) {
   const char* text = GifErrorString(error);
   return text ? text : "GIF error " + std::to_string(error);
 }
 
-int AppendBytes(GifFileType* gif, const GifByteType* data, int size) {
-  auto* bytes = static_cast<std::vector<unsigned char>*>(gif->UserData);
-  bytes->insert(bytes->end(), data, data + size);
-  return size;
-}
+// The palette entry nearest to each colour, without dithering: the
+// surfaces' shading ramps change slowly, and the nearest entries keep each
+// frame closest to its own colours. A frame holds few distinct colours, so
+// the answers are kept in a small table by the colour's hash.
+class NearestEntry {
+ public:
+  explicit NearestEntry(const std::vector<std::uint8_t>& palette) : palette_(palette) {
+    keys_.fill(kEmpty);
+  }
+
+  GifByteType operator()(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    const std::uint32_t colour = std::uint32_t{r} << 16 | std::uint32_t{g} << 8 | b;
+    const std::size_t slot = (colour * 2654435761u) >> (32 - kSlotBits);
+    if (keys_[slot] != colour) {
+      keys_[slot] = colour;
+      entries_[slot] = Search(r, g, b);
+    }
+    return entries_[slot];
+  }
+
+ private:
+  static constexpr int kSlotBits = 16;
+  static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;  // no colour has it
+
+  GifByteType Search(int r, int g, int b) const {
+    int best = 0, bestDistance = 1 << 30;
+    for (std::size_t i = 0; i < palette_.size(); i += 3) {
+      const int dr = palette_[i] - r, dg = palette_[i + 1] - g, db = palette_[i + 2] - b;
+      const int distance = dr * dr + dg * dg + db * db;
+      if (distance < bestDistance) {
+        bestDistance = distance;
+        best = static_cast<int>(i / 3);
+      }
+    }
+    return static_cast<GifByteType>(best);
+  }
+
+  const std::vector<std::uint8_t>& palette_;
+  std::array<std::uint32_t, std::size_t{1} << kSlotBits> keys_;
+  std::array<GifByteType, std::size_t{1} << kSlotBits> entries_{};
+};
 
 // The palette padded with black to the power of two GIF asks for.
-ColorMapObject* ColourMap(const liq_palette& palette) {
+ColorMapObject* ColourMap(const std::vector<std::uint8_t>& palette) {
   GifColorType colours[256] = {};
-  for (unsigned i = 0; i < palette.count; ++i)
-    colours[i] = {palette.entries[i].r, palette.entries[i].g, palette.entries[i].b};
-  return GifMakeMapObject(1 << GifBitSize(static_cast<int>(palette.count)), colours);
+  const int count = static_cast<int>(palette.size() / 3);
+  for (int i = 0; i < count; ++i)
+    colours[i] = {palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]};
+  return GifMakeMapObject(1 << GifBitSize(count), colours);
 }
 
 bool PutLoop(GifFileType* gif) {
@@ -94,40 +89,6 @@ bool PutLoop(GifFileType* gif) {
          EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") == GIF_OK &&
          EGifPutExtensionBlock(gif, 3, loopForever) == GIF_OK &&
          EGifPutExtensionTrailer(gif) == GIF_OK;
-}
-
-bool PutFrame(GifFileType* gif, std::vector<GifByteType>& pixels, int width, int height,
-              int delay) {
-  GraphicsControlBlock control{DISPOSE_DO_NOT, false, delay, NO_TRANSPARENT_COLOR};
-  GifByteType extension[4];
-  EGifGCBToExtension(&control, extension);
-  if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) != GIF_OK ||
-      EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) != GIF_OK)
-    return false;
-  for (int y = 0; y < height; ++y)
-    if (EGifPutLine(gif, pixels.data() + static_cast<std::size_t>(y) * width, width) != GIF_OK)
-      return false;
-  return true;
-}
-
-std::string Write(Indexed& indexed, int width, int height, int fps,
-                  std::vector<unsigned char>& bytes) {
-  int error = 0;
-  GifFileType* gif = EGifOpen(&bytes, AppendBytes, &error);
-  if (!gif) return GifProblem(error);
-  EGifSetGifVersion(gif, true);
-  ColorMapObject* map = ColourMap(indexed.palette);
-  bool written = map && EGifPutScreenDesc(gif, width, height, map->BitsPerPixel, 0, map) == GIF_OK &&
-                 PutLoop(gif);
-  GifFreeMapObject(map);
-  const int frames = static_cast<int>(indexed.frames.size());
-  for (int k = 0; written && k < frames; ++k) {
-    const int delay = (100 * (k + 1) + fps / 2) / fps - (100 * k + fps / 2) / fps;
-    written = PutFrame(gif, indexed.frames[k], width, height, delay);
-  }
-  const int failure = gif->Error;
-  if (EGifCloseFile(gif, &error) != GIF_OK && written) return GifProblem(error);
-  return written ? "" : GifProblem(failure);
 }
 
 }  // namespace
@@ -139,18 +100,134 @@ bool IsGifName(const std::string& name) {
   return ending == ".gif";
 }
 
-EncodedPicture EncodeAnimation(const std::vector<ui::TBitmap>& frames, int framesPerSecond) {
-  EncodedPicture encoded;
-  try {
-    Indexed indexed = Quantise(frames);
-    if (!indexed.error.empty()) return {{}, indexed.error};
-    encoded.error = Write(indexed, frames.front().Width(), frames.front().Height(),
-                          framesPerSecond, encoded.bytes);
-  } catch (const std::bad_alloc&) {
-    return {{}, "out of memory"};
+struct AnimationPalette::Quantiser {
+  Liq<liq_attr> attr{liq_attr_create()};
+  Liq<liq_histogram> histogram{attr ? liq_histogram_create(attr.get()) : nullptr};
+};
+
+AnimationPalette::AnimationPalette() : quantiser_(std::make_unique<Quantiser>()) {}
+AnimationPalette::~AnimationPalette() = default;
+
+std::string AnimationPalette::Add(const ui::TBitmap& frame) {
+  liq_attr* attr = quantiser_->attr.get();
+  if (!quantiser_->histogram) return "out of memory";
+  const Liq<liq_image> image(liq_image_create_custom(
+      attr, FrameRow, const_cast<ui::TBitmap*>(&frame), frame.Width(), frame.Height(), 0));
+  if (!image || liq_histogram_add_image(quantiser_->histogram.get(), attr, image.get()) != LIQ_OK)
+    return "the colours cannot be counted";
+  return "";
+}
+
+std::vector<std::uint8_t> AnimationPalette::Make(std::string& error) {
+  liq_result* found = nullptr;
+  if (!quantiser_->histogram ||
+      liq_histogram_quantize(quantiser_->histogram.get(), quantiser_->attr.get(), &found) != LIQ_OK) {
+    error = "no palette can be made";
+    return {};
   }
-  if (!encoded.error.empty()) encoded.bytes.clear();
-  return encoded;
+  const Liq<liq_result> result(found);
+  const liq_palette* palette = liq_get_palette(found);
+  std::vector<std::uint8_t> rgb;
+  for (unsigned i = 0; i < palette->count; ++i)
+    rgb.insert(rgb.end(), {palette->entries[i].r, palette->entries[i].g, palette->entries[i].b});
+  return rgb;
+}
+
+// The GIF's bytes gather in a buffer that goes to the output a megabyte at
+// a time.
+struct GifStream::Writer {
+  static constexpr std::size_t kFlushBytes = std::size_t{1} << 20;
+
+  Writer(GifOutput out, int w, int h, int framesPerSecond, const std::vector<std::uint8_t>& colours)
+      : output(std::move(out)), palette(colours), width(w), height(h), fps(framesPerSecond),
+        row(w) {}
+
+  GifOutput output;
+  std::vector<std::uint8_t> palette;
+  NearestEntry nearest{palette};
+  int width, height, fps;
+  GifFileType* gif = nullptr;
+  int frames = 0;
+  std::vector<std::uint8_t> pending;
+  std::vector<GifByteType> row;
+  std::string failure;
+
+  static int Append(GifFileType* gif, const GifByteType* data, int size) {
+    auto* writer = static_cast<Writer*>(gif->UserData);
+    writer->pending.insert(writer->pending.end(), data, data + size);
+    if (writer->pending.size() >= kFlushBytes && !writer->Flush()) return 0;
+    return size;
+  }
+
+  bool Flush() {
+    if (failure.empty()) failure = output(pending.data(), pending.size());
+    pending.clear();
+    return failure.empty();
+  }
+
+  // The failure's text: the output's own when it refused the bytes.
+  std::string Failed(int error) {
+    if (failure.empty()) failure = GifProblem(error);
+    return failure;
+  }
+
+  std::string Open() {
+    int error = 0;
+    gif = EGifOpen(this, Append, &error);
+    if (!gif) return Failed(error);
+    EGifSetGifVersion(gif, true);
+    ColorMapObject* map = ColourMap(palette);
+    const bool written =
+        map && EGifPutScreenDesc(gif, width, height, map->BitsPerPixel, 0, map) == GIF_OK &&
+        PutLoop(gif);
+    GifFreeMapObject(map);
+    return written ? "" : Failed(map ? gif->Error : E_GIF_ERR_NOT_ENOUGH_MEM);
+  }
+
+  bool PutHead(int delay) {
+    GraphicsControlBlock control{DISPOSE_DO_NOT, false, delay, NO_TRANSPARENT_COLOR};
+    GifByteType extension[4];
+    EGifGCBToExtension(&control, extension);
+    return EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK &&
+           EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
+  }
+
+  bool PutRow(const std::uint8_t* bgr) {
+    for (int x = 0; x < width; ++x) row[x] = nearest(bgr[3 * x + 2], bgr[3 * x + 1], bgr[3 * x]);
+    return EGifPutLine(gif, row.data(), width) == GIF_OK;
+  }
+};
+
+GifStream::GifStream(GifOutput output, int width, int height, int framesPerSecond,
+                     const std::vector<std::uint8_t>& palette)
+    : writer_(std::make_unique<Writer>(std::move(output), width, height, framesPerSecond,
+                                       palette)) {
+  writer_->failure = writer_->Open();
+}
+
+GifStream::~GifStream() {
+  if (writer_->gif) EGifCloseFile(writer_->gif, nullptr);
+}
+
+std::string GifStream::Put(const ui::TBitmap& frame) {
+  Writer& w = *writer_;
+  if (!w.failure.empty()) return w.failure;
+  const int k = w.frames++;
+  const int delay = (100 * (k + 1) + w.fps / 2) / w.fps - (100 * k + w.fps / 2) / w.fps;
+  bool written = w.PutHead(delay);
+  for (int y = 0; written && y < w.height; ++y) written = w.PutRow(frame.ScanLine(y));
+  return written ? "" : w.Failed(w.gif->Error);
+}
+
+std::string GifStream::Close() {
+  Writer& w = *writer_;
+  int error = 0;
+  const int closed = w.gif ? EGifCloseFile(w.gif, &error) : GIF_OK;
+  w.gif = nullptr;
+  if (!w.failure.empty()) return w.failure;
+  if (closed != GIF_OK) return w.Failed(error);
+  w.Flush();
+  return w.failure;
 }
 
 }  // namespace cli

@@ -33,8 +33,8 @@ struct EncodedPicture {
   std::string error;  // empty when `bytes` hold the whole file
 };
 
-// Never throws and never prints: the PNG library's errors and warnings are
-// kept, an exhausted memory is reported as "out of memory".
+// Never throws and never prints: a failure is kept as the error, an
+// exhausted memory as "out of memory".
 EncodedPicture EncodePicture(const ui::TBitmap& picture, PictureFormat format,
                              const std::optional<PictureText>& text = std::nullopt);
 

@@ -6,9 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <mutex>
-
-#include "imagefile/FileTarget.h"
 
 namespace cli {
 namespace {
@@ -53,32 +50,44 @@ std::string WriteAll(int fd, const void* data, std::size_t size) {
   return "";
 }
 
+FileSeries::FileSeries(const std::vector<std::string>& paths, TempFiles temps)
+    : lock_(replacing), paths_(paths), pending_(paths.size(), temps) {
+  for (const std::string& path : paths) {
+    targets_.push_back(FindTarget(path));
+    if (targets_.back().kind == FileTarget::Kind::Refused) {
+      refused_ = Failure(path, targets_.back().problem);
+      return;
+    }
+  }
+}
+
+std::string FileSeries::Write(std::size_t k, const std::function<std::string(int fd)>& fill) {
+  const FileTarget& target = targets_[k];
+  std::string cause;
+  if (target.kind == FileTarget::Kind::Stream) {
+    cause = WriteInto(target.path, fill);
+  } else {
+    pendingPaths_.push_back(k);
+    cause = pending_.Add(target.path, target.mode, fill);
+  }
+  return cause.empty() ? "" : Failure(paths_[k], cause);
+}
+
+std::string FileSeries::PutInPlace() {
+  std::size_t failed = 0;
+  const std::string cause = pending_.PutInPlace(failed);
+  return cause.empty() ? "" : Failure(paths_[pendingPaths_[failed]], cause);
+}
+
 std::string ReplaceFiles(const std::vector<std::string>& paths, const FillFile& fill,
                          TempFiles temps) {
-  const std::lock_guard<std::mutex> lock(replacing);
-  std::vector<FileTarget> targets;
-  for (const std::string& path : paths) {
-    targets.push_back(FindTarget(path));
-    if (targets.back().kind == FileTarget::Kind::Refused)
-      return Failure(path, targets.back().problem);
-  }
-  PendingFiles pending(paths.size(), temps);
-  std::vector<std::size_t> pendingPaths;  // the path of each pending file
-  for (std::size_t k = 0; k < paths.size(); ++k) {
-    const auto fillThis = [&](int fd) { return fill(k, fd); };
-    const FileTarget& target = targets[k];
-    std::string cause;
-    if (target.kind == FileTarget::Kind::Stream) {
-      cause = WriteInto(target.path, fillThis);
-    } else {
-      pendingPaths.push_back(k);
-      cause = pending.Add(target.path, target.mode, fillThis);
-    }
-    if (!cause.empty()) return Failure(paths[k], cause);
-  }
-  std::size_t failed = 0;
-  const std::string cause = pending.PutInPlace(failed);
-  return cause.empty() ? "" : Failure(paths[pendingPaths[failed]], cause);
+  FileSeries series(paths, temps);
+  if (!series.Refused().empty()) return series.Refused();
+  for (std::size_t k = 0; k < paths.size(); ++k)
+    if (std::string failure = series.Write(k, [&](int fd) { return fill(k, fd); });
+        !failure.empty())
+      return failure;
+  return series.PutInPlace();
 }
 
 std::string ReplaceFile(const std::string& path, const std::function<std::string(int fd)>& fill,

@@ -14,8 +14,11 @@
 // path leave one writer's whole file.
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
+
+#include "imagefile/FileTarget.h"
 
 #include "imagefile/PendingFiles.h"
 
@@ -24,6 +27,36 @@ namespace cli {
 // Writes the contents of file `file` to the open descriptor; returns why
 // that failed, empty on success.
 using FillFile = std::function<std::string(std::size_t file, int fd)>;
+
+// A series of files written one after another, as their contents become
+// ready, and put in place together: all of them or, on any failure, none
+// (but for FIFOs and devices already written into). Every target is
+// checked when the series is made. One series is written at a time.
+class FileSeries {
+ public:
+  FileSeries(const std::vector<std::string>& paths, TempFiles temps);
+  FileSeries(const FileSeries&) = delete;
+  FileSeries& operator=(const FileSeries&) = delete;
+
+  // "cannot write PATH: cause" for the first target refused, else empty.
+  const std::string& Refused() const { return refused_; }
+
+  // Writes file k's contents through `fill`; returns "cannot write PATH:
+  // cause" on failure, after which the series must be dropped.
+  std::string Write(std::size_t k, const std::function<std::string(int fd)>& fill);
+
+  // Puts every file written in place; the same failure text, empty when all
+  // are in place.
+  std::string PutInPlace();
+
+ private:
+  std::unique_lock<std::mutex> lock_;
+  const std::vector<std::string>& paths_;
+  std::vector<FileTarget> targets_;
+  std::string refused_;
+  PendingFiles pending_;
+  std::vector<std::size_t> pendingPaths_;  // the path of each pending file
+};
 
 // Writes the files at `paths` as one series: all of them or, on any
 // failure, none (but for FIFOs and devices already written into). Every

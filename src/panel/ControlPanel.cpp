@@ -11,6 +11,7 @@
 #include "scene/UpperY.h"
 #include "panel/Draw3D.h"
 #include "panel/PanelLayout.h"
+#include "panel/FrameTrace.h"
 
 namespace panel {
 
@@ -200,6 +201,7 @@ void TControl_Panel::RunQuietly(std::function<void()> then) {
     if (Run.end == TRunOutcome::End::Painted) {
       Draw3D->ShowPicture(std::move(copy.picture));
       Draw3D->Image->Repaint();
+      TraceShownPicture();
       ShowTitle();
       OfferPicture(true);
     }

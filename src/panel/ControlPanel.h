@@ -138,8 +138,8 @@ class TControl_Panel : public ui::TForm {
   // The view state and the outcome of a run that has ended are the
   // window's.
   void Take(const TRunCopy& copy);
-  // Paints, encodes and writes a turntable on the saves' worker, telling
-  // the progress each frame and the encoding.
+  // Paints, encodes and writes a turntable on the saves' worker, each frame
+  // as it is painted, telling the progress the palette and each frame.
   void SaveTurntableRun(const TRunContext& run, const TPanelTexts& texts, TPictureShape shape,
                         const TDrawOptions& options, const std::string& path);
   // The turntable's progress goes, and its run with it.

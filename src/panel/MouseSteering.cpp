@@ -10,6 +10,7 @@ void TMouseSteering::Mouse(ui::TMouseAction action, int x, int y) {
     case ui::TMouseAction::Down:
       dragging_ = true;
       runPending_ = false;
+      behind_ = false;
       lastFailed_ = false;
       startX_ = x;
       startY_ = y;
@@ -21,8 +22,9 @@ void TMouseSteering::Mouse(ui::TMouseAction action, int x, int y) {
       break;
     case ui::TMouseAction::Up:
       if (!dragging_) break;
-      Drag(x, y);
       dragging_ = false;
+      Drag(x, y);  // the last position supersedes a run in progress
+      if (behind_) StartRun();
       // The drag ended on a setting whose run already failed quietly.
       if (!runPending_ && lastFailed_) panel_.Plocha(nullptr);
       break;
@@ -78,12 +80,28 @@ void TMouseSteering::Key(const TViewKey& key, const TViewTexts& home) {
 }
 
 void TMouseSteering::RequestRun() {
+  // During a drag the run in progress is let finish, so that pictures keep
+  // coming however fast the mouse moves: were each move to supersede it,
+  // none would finish until the mouse rests. The latest position follows.
+  if (dragging_ && runPending_) {
+    behind_ = true;
+    return;
+  }
+  StartRun();
+}
+
+void TMouseSteering::StartRun() {
   runPending_ = true;
+  behind_ = false;
   panel_.RunQuietly([this] { Ran(); });
 }
 
 void TMouseSteering::Ran() {
   runPending_ = false;
+  if (behind_) {  // an old position: its picture or failure is passed by
+    StartRun();
+    return;
+  }
   lastFailed_ = panel_.Run.end != TRunOutcome::End::Painted;
   // Outside a drag the failing setting is the one the user stays on.
   if (lastFailed_ && !dragging_) panel_.Plocha(nullptr);

@@ -1,7 +1,9 @@
 #pragma once
 // Turning and zooming the view with the mouse. Each drag step or wheel
-// notch writes the panel's texts at once and starts a run of them, which
-// supersedes the run in progress: the latest position wins. The runs are
+// notch writes the panel's texts at once and runs them: a wheel notch and
+// the drag's last position supersede the run in progress, a drag step
+// waits for it to finish and then runs the latest position. The latest
+// position wins. The runs are
 // quiet (see TControl_Panel::RunQuietly); a drag that ends on a setting
 // that fails, or a zoom that fails, gets the ordinary Start with its box.
 // The view window's keys take the same path as a wheel notch.
@@ -26,8 +28,10 @@ class TMouseSteering {
 
  private:
   void Drag(int x, int y);
-  // Starts a quiet run of the texts as they are now.
+  // Starts a quiet run of the texts as they are now, or during a drag
+  // once the run in progress ends.
   void RequestRun();
+  void StartRun();
   // The latest run's end has reached the panel.
   void Ran();
 
@@ -36,6 +40,7 @@ class TMouseSteering {
   int startX_ = 0, startY_ = 0;
   std::string startAlfa_, startBeta_;
   bool runPending_ = false;
+  bool behind_ = false;  // the texts moved on after the run in progress started
   bool lastFailed_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "panel/Draw3D.h"
 #include "imagefile/AnimationEncoding.h"
 #include "imagefile/PictureFile.h"
+#include "imagefile/TurntableFiles.h"
 #include "scenefile/SceneFiles.h"
 
 namespace panel {
@@ -27,7 +28,7 @@ constexpr const char* kGrid = "Grid lines";
 // The menu's turntable: one frame every 10 degrees, each as large as the
 // window's picture, at the command line's frame rate.
 constexpr int kTurntableFrames = 36;
-// The progress counts the frames painted, then the animation encoded.
+// The progress counts the palette made, then the frames written.
 constexpr int kTurntableSteps = kTurntableFrames + 1;
 }  // namespace
 
@@ -114,11 +115,12 @@ void TControl_Panel::SaveTurntable(ui::TControl*) {
   }
   const TPictureSize size = ViewPicture();
   const TPictureShape shape{size.width, size.height, 1};
-  if (FrameBytes(kTurntableFrames, shape) > kMaxFrameBytes) {
+  // Frames stream to the file, so only a few are held at once; even one at
+  // a time must fit the machine.
+  if (const std::uint64_t needed = TurntableBytes(shape, 1); needed > MachineMemory()) {
     Application().ShowError("cannot save the turntable at " + std::to_string(size.width) + " x " +
-                            std::to_string(size.height) + ": its frames need " +
-                            std::to_string(FrameBytes(kTurntableFrames, shape) >> 20) +
-                            " MiB, at most " + std::to_string(kMaxFrameBytes >> 20) +
+                            std::to_string(size.height) + ": it needs " +
+                            std::to_string(needed >> 20) + " MiB, more than this machine has" +
                             "; make the view window smaller");
     return;
   }
@@ -144,18 +146,27 @@ void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts&
       if (!error.empty()) Application().ShowError(error);
     });
   };
+  const auto grids = std::make_shared<TGridCache>();
   TTurntableResult result;
-  try {
-    result = RenderTurntable({texts, kTurntableFrames, shape, 0, options},
-                             [&](int finished, int) {
-      advance(finished);
+  const cli::PaintFrames paint = [&](cli::TurntablePass pass, const std::vector<int>& which,
+                                     const cli::FrameSink& sink) {
+    const bool counted = pass == cli::TurntablePass::Frames;
+    result = RenderTurntable({texts, kTurntableFrames, shape, 0, options, grids}, sink,
+                             [&](int done, int) {
+      if (counted) advance(1 + done);
       return !run.Stopped();
-    });
+    }, which);
+    if (!counted && result.end == TTurntableResult::End::Painted) advance(1);
+    // A cancel stops here, also when the last frame was already written.
+    return result.end == TTurntableResult::End::Painted && !run.Stopped();
+  };
+  std::string failure;
+  try {
+    failure = cli::WriteTurntable(path, kTurntableFrames, cli::kDefaultFramesPerSecond, paint);
   } catch (const std::bad_alloc&) {
     return end("cannot save the turntable: out of memory");
   }
-  // A cancel stops here, also when the last frame was already painted.
-  if (run.Stopped() || result.end == TTurntableResult::End::Cancelled) return;
+  if (run.Stopped()) return;
   if (result.end == TTurntableResult::End::Failed) {
     run.ToWindow([this, result = std::move(result)] {
       EndSaving();
@@ -167,12 +178,7 @@ void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts&
     });
     return;
   }
-  const cli::EncodedPicture encoded =
-      cli::EncodeAnimation(result.frames, cli::kDefaultFramesPerSecond);
-  advance(kTurntableSteps);
-  if (run.Stopped()) return;  // cancelled while encoding: nothing is written
-  const cli::PictureWrite write = cli::WriteEncoded(encoded, path);
-  end(write.written ? std::string() : write.error);
+  end(failure == cli::kNotPainted ? std::string() : failure);
 }
 
 void TControl_Panel::EndSaving() {

@@ -4,9 +4,13 @@
 #include <charconv>
 #include <condition_variable>
 #include <exception>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <tuple>
+
+#include <unistd.h>
 
 #include "numeric/Checked.h"
 #include "numeric/NumberRule.h"
@@ -16,37 +20,42 @@ namespace {
 
 using numeric::Extended;
 
-int ThreadCount(const TTurntable& t) {
-  const int wanted = t.threads > 0 ? t.threads
-                                   : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  const auto fit = static_cast<int>(std::max<std::uint64_t>(1, kMaxThreadBytes / RunBytes(t.shape)));
-  return std::min({wanted, t.frames, fit});
-}
-
-// What the threads share: the next frame to take, the frames finished, the
+// What the threads share: the frames to take, the buffers to paint them
+// into, the painted frames waiting for their turn to be handed on, and the
 // lowest failure. Frames are taken in order, so when frame f fails every
-// lower frame has been taken already and no higher one need be run.
+// lower frame has been taken already and no higher one need be run. A
+// thread takes a free buffer before a frame: the lowest frame not yet
+// handed on is then always painted or being painted, and so the buffers
+// never all wait for it.
 class FrameQueue {
  public:
-  FrameQueue(const TTurntable& t, TTurntableResult& result) : t_(t), result_(result) {}
-
-  // The next frame to paint, or -1 when there is none left to take.
-  int Take() {
-    const std::lock_guard lock(mutex_);
-    const int end = std::min(open_, failed_ < 0 ? t_.frames : failed_);
-    return cancelled_ || next_ >= end ? -1 : next_++;
+  FrameQueue(const std::vector<int>& which, std::vector<ui::TBitmap>& buffers,
+             TTurntableResult& result)
+      : which_(which), result_(result) {
+    for (ui::TBitmap& buffer : buffers) free_.push_back(&buffer);
   }
 
-  void Finish(int k, const std::string& angle, const TRunOutcome& run,
+  // The next frame's place in `which` and a buffer for it, or -1 when there
+  // is none left to take.
+  std::pair<int, ui::TBitmap*> Take() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return !free_.empty() || Ended(); });
+    if (Ended()) return {-1, nullptr};
+    ui::TBitmap* buffer = free_.back();
+    free_.pop_back();
+    return {next_++, buffer};
+  }
+
+  void Finish(int i, ui::TBitmap* frame, const std::string& angle, const TRunOutcome& run,
               const graph3d::TViewState& state) {
     const std::lock_guard lock(mutex_);
-    ++finished_;
-    if (run.end != TRunOutcome::End::Painted && (failed_ < 0 || k < failed_)) {
-      failed_ = k;
+    if (run.end != TRunOutcome::End::Painted && (failed_ < 0 || i < failed_)) {
+      failed_ = i;
       result_.failedAngle = angle;
       result_.outcome = run;
       result_.state = state;
     }
+    painted_.emplace(i, frame);
     changed_.notify_all();
   }
 
@@ -69,57 +78,77 @@ class FrameQueue {
     open_ = open;
   }
 
-  // Reports progress on the calling thread until every thread has left.
-  void Watch(const TTurntableProgress& progress) {
+  // Hands the painted frames on in order, and reports progress, on the
+  // calling thread until every thread has left.
+  void Watch(const TFrameSink& sink, const TTurntableProgress& progress) {
     std::unique_lock lock(mutex_);
     for (;;) {
-      changed_.wait(lock, [&] { return working_ == 0 || finished_ != reported_; });
-      if (finished_ != reported_ && progress && !cancelled_) {
-        reported_ = finished_;
+      changed_.wait(lock, [&] { return working_ == 0 || painted_.contains(handed_); });
+      const auto next = painted_.find(handed_);
+      if (next == painted_.end()) break;  // every thread has left
+      ui::TBitmap* frame = next->second;
+      painted_.erase(next);
+      if (!cancelled_ && failed_ < 0) {
         lock.unlock();
-        const bool goOn = progress(reported_, t_.frames);
+        bool taken = false, goOn = false;
+        std::exception_ptr error;
+        try {  // the threads must be let go whatever happens here
+          taken = sink(which_[handed_], *frame);
+          goOn = !progress || progress(handed_ + 1, static_cast<int>(which_.size()));
+        } catch (...) {
+          error = std::current_exception();
+        }
         lock.lock();
-        cancelled_ |= !goOn;
-        continue;
+        if (error && !error_) error_ = error;
+        refused_ |= !taken;
+        cancelled_ |= !taken || !goOn;
       }
-      reported_ = finished_;
-      if (working_ == 0) break;
+      ++handed_;
+      free_.push_back(frame);
+      changed_.notify_all();
     }
     if (error_) std::rethrow_exception(error_);
-    result_.failedFrame = failed_;
     if (failed_ >= 0) {
       result_.end = TTurntableResult::End::Failed;
-    } else if (cancelled_ && finished_ < t_.frames) {
+      result_.failedFrame = which_[failed_];
+    } else if (refused_ || (cancelled_ && handed_ < static_cast<int>(which_.size()))) {
       result_.end = TTurntableResult::End::Cancelled;
     }
   }
 
  private:
-  const TTurntable& t_;
+  // No frame is left to take.
+  bool Ended() const {
+    return cancelled_ || next_ >= std::min(open_, failed_ < 0 ? open_ : failed_);
+  }
+
+  const std::vector<int>& which_;
   TTurntableResult& result_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  int next_ = 0, finished_ = 0, failed_ = -1, working_ = 0, open_ = 0, reported_ = 0;
-  bool cancelled_ = false;
+  std::vector<ui::TBitmap*> free_;
+  std::map<int, ui::TBitmap*> painted_;  // by place in which_, until handed on
+  int next_ = 0, handed_ = 0, failed_ = -1, working_ = 0, open_ = 0;
+  bool cancelled_ = false, refused_ = false;
   std::exception_ptr error_;
 };
 
-// One thread's frames, each painted straight into its place in `frames`.
-void PaintFrames(const TTurntable& t, TRenderer& renderer, std::vector<ui::TBitmap>& frames,
+// One thread's frames, each painted into a buffer of the queue's.
+void PaintFrames(const TTurntable& t, const std::vector<int>& which, TRenderer& renderer,
                  FrameQueue& queue) {
   try {
-    for (int k = queue.Take(); k >= 0; k = queue.Take()) {
+    for (auto [i, frame] = queue.Take(); i >= 0; std::tie(i, frame) = queue.Take()) {
       TPanelTexts texts = t.texts;
       graph3d::TViewState state;
       TRunOutcome outcome;
       try {
-        texts[field::EditAlfa] = FrameAngle(t.texts[field::EditAlfa], k, t.frames);
-        outcome = renderer.Run(texts, state, t.shape, frames[k], t.options);
+        texts[field::EditAlfa] = FrameAngle(t.texts[field::EditAlfa], which[i], t.frames);
+        outcome = renderer.Run(texts, state, t.shape, *frame, t.options);
       } catch (const numeric::FloatFaultError& error) {  // the angle itself
         outcome.end = TRunOutcome::End::Fault;
         outcome.fault = error.fault;
       }
-      queue.Finish(k, texts[field::EditAlfa], outcome, state);
+      queue.Finish(i, frame, texts[field::EditAlfa], outcome, state);
     }
   } catch (...) {
     queue.Stop(std::current_exception());
@@ -129,9 +158,31 @@ void PaintFrames(const TTurntable& t, TRenderer& renderer, std::vector<ui::TBitm
 
 }  // namespace
 
-std::uint64_t FrameBytes(int frames, TPictureShape shape) {
-  const std::uint64_t stride = (static_cast<std::uint64_t>(shape.width) * 3 + 3) / 4 * 4;
-  return static_cast<std::uint64_t>(frames) * stride * shape.height;
+std::uint64_t PaintedFrameBytes(TPictureShape shape) {
+  const std::uint64_t width = shape.PaintedWidth(), height = shape.PaintedHeight();
+  return (width * 3 + 3) / 4 * 4 * height;
+}
+
+std::uint64_t TurntableBytes(TPictureShape shape, int sideBySide) {
+  return PaintedFrameBytes(shape) * (static_cast<std::uint64_t>(sideBySide) + 4) +
+         kTurntableSpareBytes;
+}
+
+std::uint64_t MachineMemory() {
+  const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || pageSize <= 0) return UINT64_MAX;  // unknown: not a limit
+  return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
+}
+
+int SideBySide(const TTurntable& t, int frames, std::uint64_t memory) {
+  constexpr std::uint64_t kListBytes = std::uint64_t{48} << 20;
+  const int wanted = t.threads > 0 ? t.threads
+                                   : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const auto lists = static_cast<int>(
+      std::max<std::uint64_t>(1, kListBytes / (sizeof(TFacetGrid) + sizeof(TDrawList))));
+  int sideBySide = std::min({wanted, frames, lists});
+  while (sideBySide > 0 && TurntableBytes(t.shape, sideBySide) > memory) --sideBySide;
+  return sideBySide;
 }
 
 std::string FrameAngle(const std::string& typed, int k, int n) {
@@ -153,44 +204,45 @@ std::string FrameAngle(const std::string& typed, int k, int n) {
   return decimal;
 }
 
-TTurntableResult RenderTurntable(const TTurntable& t, const TTurntableProgress& progress) {
+TTurntableResult RenderTurntable(const TTurntable& t, const TFrameSink& sink,
+                                 const TTurntableProgress& progress, std::vector<int> which) {
+  if (which.empty())
+    for (int k = 0; k < t.frames; ++k) which.push_back(k);
+  const int sideBySide = SideBySide(t, static_cast<int>(which.size()), MachineMemory());
+  if (sideBySide == 0) throw std::bad_alloc();
+  // The buffers are allocated before any thread starts, so that a lack of
+  // memory for them ends the call before any work; two more than the
+  // threads paint at once let the painting go on while a frame is handed on.
+  std::vector<ui::TBitmap> buffers(sideBySide + 2);
+  for (ui::TBitmap& buffer : buffers) buffer = NewPicture(t.shape.width, t.shape.height);
+  // The frames differ only in the view: the first alone, on every thread,
+  // evaluates the grid (unless an earlier call did), and the renderers of
+  // the others, made once its own is gone, take its values.
+  const auto grids = t.grids ? t.grids : std::make_shared<TGridCache>();
   TTurntableResult result;
-  // The frames are allocated before any thread starts, so that a lack of
-  // memory for them ends the call before any work.
-  result.frames.resize(t.frames);
-  for (ui::TBitmap& frame : result.frames) frame = NewPicture(t.shape.width, t.shape.height);
-  // The frames differ only in the view: frame 0 alone, on every thread,
-  // evaluates the grid, and the renderers of the others, made once its own
-  // is gone, take its values.
-  const auto grids = std::make_shared<TGridCache>();
-  FrameQueue queue(t, result);
+  FrameQueue queue(which, buffers, result);
   {
     TRenderer first(t.threads, grids);
     first.Reserve(t.shape);
     queue.Start(1, 1);
-    std::jthread thread([&] { PaintFrames(t, first, result.frames, queue); });
-    queue.Watch(progress);
+    std::jthread thread([&] { PaintFrames(t, which, first, queue); });
+    queue.Watch(sink, progress);
   }
-  if (result.end != TTurntableResult::End::Painted) {
-    result.frames.clear();
-    return result;
-  }
-  std::vector<std::unique_ptr<TRenderer>> renderers(ThreadCount(t));
+  if (result.end != TTurntableResult::End::Painted || which.size() == 1) return result;
+  std::vector<std::unique_ptr<TRenderer>> renderers(sideBySide);
   // Frames side by side each run on one thread; a lone frame on all.
   const int threadsEach = renderers.size() > 1 ? 1 : t.threads;
   for (auto& renderer : renderers) {
     renderer = std::make_unique<TRenderer>(threadsEach, grids);
     renderer->Reserve(t.shape);
   }
-
-  queue.Start(static_cast<int>(renderers.size()), t.frames);
+  queue.Start(static_cast<int>(renderers.size()), static_cast<int>(which.size()));
   {
     std::vector<std::jthread> threads;
     for (auto& renderer : renderers)
-      threads.emplace_back([&, r = renderer.get()] { PaintFrames(t, *r, result.frames, queue); });
-    queue.Watch(progress);
+      threads.emplace_back([&, r = renderer.get()] { PaintFrames(t, which, *r, queue); });
+    queue.Watch(sink, progress);
   }
-  if (result.end != TTurntableResult::End::Painted) result.frames.clear();
   return result;
 }
 

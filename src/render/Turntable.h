@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,14 +15,21 @@ namespace panel {
 
 inline constexpr int kMinTurntableFrames = 2;
 inline constexpr int kMaxTurntableFrames = 720;
-// The finished frames are all kept until the last one is painted (the
-// animation's palette needs every one); with the threads' own buffers this
-// stays within a machine with 2 GB.
-inline constexpr std::uint64_t kMaxFrameBytes = std::uint64_t{768} << 20;
-inline constexpr std::uint64_t kMaxThreadBytes = std::uint64_t{512} << 20;
 
-// The bytes the finished frames of a turntable take.
-std::uint64_t FrameBytes(int frames, TPictureShape shape);
+// A turntable keeps no frame once it is handed on: its memory is bounded
+// by the painted frame's bytes times (frames painted side by side + 4),
+// plus 64 MiB for the renderers' lists, the encoders' tables and the rest,
+// whatever the number of frames.
+inline constexpr std::uint64_t kTurntableSpareBytes = std::uint64_t{64} << 20;
+
+// The bytes of one painted frame (size times antialias a side).
+std::uint64_t PaintedFrameBytes(TPictureShape shape);
+
+// The bound above for `sideBySide` frames painted at once.
+std::uint64_t TurntableBytes(TPictureShape shape, int sideBySide);
+
+// The machine's memory, which a turntable's bound must fit.
+std::uint64_t MachineMemory();
 
 // The Horizont. angle text of frame k of n: the typed angle as the number
 // rule reads it plus k * 360 / n, formed in extended precision, stored as a
@@ -37,16 +45,28 @@ struct TTurntable {
   TPictureShape shape;
   int threads = 0;  // 0: one a processor, as many as memory allows
   TDrawOptions options = {};
+  // The evaluated grid, shared by the calls that paint this turntable, so
+  // that only the first evaluates; null: the call's own.
+  std::shared_ptr<TGridCache> grids = nullptr;
 };
 
-// Called on the calling thread after each finished frame with the number
-// finished so far; returning false cancels the frames not yet finished.
+// The frames painted side by side: one a thread asked for, at most one a
+// frame, and no more than `memory` and 48 MiB of renderers' lists allow;
+// 0 when not even one fits in `memory`.
+int SideBySide(const TTurntable& turntable, int frames, std::uint64_t memory);
+
+// Called on the calling thread with each painted frame, in the order asked
+// for, which is its only use of the frame; returning false stops the
+// turntable (its result is then Cancelled).
+using TFrameSink = std::function<bool(int k, const ui::TBitmap& frame)>;
+
+// Called on the calling thread after each frame handed on with the number
+// handed on so far; returning false cancels the frames not yet handed on.
 using TTurntableProgress = std::function<bool(int finished, int frames)>;
 
 struct TTurntableResult {
   enum class End { Painted, Failed, Cancelled };
   End end = End::Painted;
-  std::vector<ui::TBitmap> frames;  // every frame in order when painted
   // When failed: the lowest frame that ended in a message or fault, its
   // angle text, its outcome and its view state at the end.
   int failedFrame = -1;
@@ -55,8 +75,13 @@ struct TTurntableResult {
   graph3d::TViewState state;
 };
 
-// Throws std::bad_alloc when the frames or the threads' buffers do not fit.
-TTurntableResult RenderTurntable(const TTurntable& turntable,
-                                 const TTurntableProgress& progress = {});
+// Paints the frames `which` (in rising order; every frame when empty) and
+// hands each to `sink` as soon as it and all before it are painted. A frame
+// that ends in a message or fault ends the turntable: from then on no frame
+// is handed on, and none after the lowest such frame is painted. Throws
+// std::bad_alloc when the frames or the threads' buffers do not fit.
+TTurntableResult RenderTurntable(const TTurntable& turntable, const TFrameSink& sink,
+                                 const TTurntableProgress& progress = {},
+                                 std::vector<int> which = {});
 
 }  // namespace panel

@@ -59,4 +59,34 @@ TEST(ProgressReport, ATerminalGetsABarRedrawnOnOneLine) {
   EXPECT_EQ(Reported(true, {}, 4), "");  // nothing drawn, no line ended
 }
 
+// Another count on the same report: a terminal's line is cleared of the
+// longer text before, a log keeps its rhythm of one line a second.
+TEST(ProgressReport, AnotherUnitTakesTheSameLineOrRhythm) {
+  const struct {
+    bool terminal;
+    std::string expected;
+  } cases[] = {
+      {true,
+       "\rtessaline: [##########          ] 50% 1 of 2 frames for the palette"
+       "\r\x1b[Ktessaline: [#####               ] 25% 1 of 4 frames"
+       "\rtessaline: [####################] 100% 4 of 4 frames\n"},
+      {false,
+       "tessaline: 50% (1 of 2 frames for the palette)\ntessaline: 100% (4 of 4 frames)\n"},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream err;
+    auto now = std::chrono::steady_clock::time_point{};
+    cli::TProgressReport report(err, c.terminal, "frames for the palette", [&] { return now; });
+    now += milliseconds(1200);
+    report(1, 2);
+    report.SetUnit("frames");
+    now += milliseconds(500);
+    report(1, 4);
+    now += milliseconds(700);
+    report(4, 4);
+    report.End();
+    EXPECT_EQ(err.str(), c.expected) << c.terminal;
+  }
+}
+
 }  // namespace

@@ -62,8 +62,10 @@ double MeanDifference(const RgbPicture& a, const RgbPicture& b, int channel) {
   return sum / (a.rgb.size() / 3);
 }
 
-// A 12-frame GIF against the 12 full-colour pictures: one palette, a loop
-// that never ends, delays that add up to the frame rate.
+// A GIF against its full-colour pictures: one palette, a loop that never
+// ends, delays that add up to the frame rate. The palette is made from a
+// sample of the frames when there are many; the frames left out of it stay
+// as close.
 TEST(TurntableCommand, GifHoldsEveryFrameCloseToItsFullColourPicture) {
   const testing_support::TempFolder folder;
   const struct {
@@ -74,16 +76,19 @@ TEST(TurntableCommand, GifHoldsEveryFrameCloseToItsFullColourPicture) {
       {{"--size", "150", "--antialias", "3", "--fps", "30"}, {3, 4, 3, 3, 4, 3, 3, 4, 3, 3, 4, 3}},
       {{"--size", "100", "--antialias", "4", "--fps", "7", "--beta", "-30"},
        {14, 15, 14, 14, 14, 15, 14, 14, 15, 14, 14, 14}},
+      {{"--size", "80", "--antialias", "2", "--segm-r", "60", "--segm-s", "30"},
+       std::vector<int>(60, 5)},
   };
   for (const auto& c : cases) {
+    const int frames = static_cast<int>(c.delays.size());
     std::vector<std::string> args = c.options;
     const auto gif = folder / "spin.gif";
-    args.insert(args.end(), {"--turntable", "12", "-o", gif.string()});
+    args.insert(args.end(), {"--turntable", std::to_string(frames), "-o", gif.string()});
     const auto run = RenderWith(args);
     ASSERT_EQ(run.status, 0) << run.err;
     const DecodedGif decoded = DecodeGif(gif.string());
     const int size = std::atoi(c.options[1].c_str());
-    ASSERT_EQ(decoded.frames, 12);
+    ASSERT_EQ(decoded.frames, frames);
     EXPECT_EQ(decoded.width, size);
     EXPECT_EQ(decoded.height, size);
     EXPECT_TRUE(decoded.loopsForever);
@@ -91,8 +96,9 @@ TEST(TurntableCommand, GifHoldsEveryFrameCloseToItsFullColourPicture) {
     EXPECT_EQ(decoded.delays, c.delays) << c.options[1];
     std::vector<std::string> single = c.options;
     if (single.size() > 4 && single[4] == "--fps") single.erase(single.begin() + 4, single.begin() + 6);
-    for (int k = 0; k < 12; ++k) {
-      const RgbPicture full = ReadPicture(Single(folder, single, std::to_string(85 + 30 * k)));
+    for (int k = 0; k < frames; ++k) {
+      const std::string angle = std::to_string(85 + 360 / frames * k);
+      const RgbPicture full = ReadPicture(Single(folder, single, angle));
       ASSERT_EQ(decoded.pictures[k].rgb.size(), full.rgb.size());
       for (int channel = 0; channel < 3; ++channel)
         EXPECT_LE(MeanDifference(decoded.pictures[k], full, channel), 2.0)
@@ -177,8 +183,6 @@ TEST(TurntableCommand, UsageErrors) {
       {{"--turntable", "12", "-o", "-"}, "--turntable cannot write to stdout"},
       {{"--turntable", "12", "-o", "a.gif", "--info"}, "--info reports one run"},
       {{"-o", "a.gif"}, "(.gif with --turntable)"},
-      {{"--turntable", "720", "--size", "1000", "-o", "a.gif"},
-       "--turntable 720 at --size 1000 needs 2059 MiB for its frames; at most 768 MiB"},
   };
   for (const auto& c : cases) {
     const auto run = RenderWith(c.args);

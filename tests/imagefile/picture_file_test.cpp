@@ -446,13 +446,14 @@ TEST_F(PictureFolder, ParallelWritersLeaveOneWholePicture) {
   ExpectOldFileAlone();
 }
 
-// The PNG library's complaints become the error text; nothing is printed.
+// A picture the PNG encoder refuses gives the error text and no bytes;
+// nothing is printed.
 TEST(PictureEncoding, APngErrorIsKeptNotPrinted) {
   ::testing::internal::CaptureStderr();
   const cli::EncodedPicture encoded = cli::EncodePicture(ui::TBitmap{}, cli::PictureFormat::Png);
   const std::string printed = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(printed, "");
-  EXPECT_EQ(encoded.error, "Invalid IHDR data");  // after a warning about the width
+  EXPECT_EQ(encoded.error, "a PNG needs at least one pixel");
   EXPECT_TRUE(encoded.bytes.empty());
 }
 

@@ -1,8 +1,9 @@
 // The run controller and the panel's runs on real threads: a newer run
 // supersedes the one in progress, what a superseded or stopped run sends
-// never reaches the window, the latest drag position wins, a turntable's
-// Cancel works while painting and while encoding, and closing the program
-// during a run ends it at once. Time limits here only catch a hang.
+// never reaches the window, the latest drag position wins and a drag's
+// runs are let finish, a turntable's Cancel works while painting and while
+// encoding, and closing the program during a run ends it at once. Time
+// limits here only catch a hang.
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,25 @@ TEST_F(ThreadedPanel, TheLatestDragPositionWins) {
     EXPECT_TRUE(SamePixels(Image().Picture, SameTextsRun(Panel().Texts()).picture));
     EXPECT_TRUE(program.presenter.boxes.empty());
   }
+}
+
+// Moves faster than the runs do not starve the window: the run of the
+// first move is let finish and shown, and the latest position follows it;
+// the mouse let go where it rests runs nothing more.
+TEST_F(ThreadedPanel, ADragShowsTheRunInProgressThenTheLatestPosition) {
+  Panel().EditAlfa->SetText("85");
+  Panel().EditBeta->SetText("25");
+  program.presenter.repaints = 0;
+  Image().Mouse(ui::TMouseAction::Down, 100, 100);
+  for (int step = 1; step <= 4; ++step) Image().Mouse(ui::TMouseAction::Move, 100 + 10 * step, 100);
+  ASSERT_TRUE(program.WaitForRuns());
+  EXPECT_EQ(Panel().EditAlfa->Text(), "65");
+  EXPECT_EQ(program.presenter.repaints, 2);
+  EXPECT_TRUE(SamePixels(Image().Picture, SameTextsRun(Panel().Texts()).picture));
+  Image().Mouse(ui::TMouseAction::Up, 140, 100);
+  ASSERT_TRUE(program.WaitForRuns());
+  EXPECT_EQ(program.presenter.repaints, 2);
+  EXPECT_TRUE(program.presenter.boxes.empty());
 }
 
 // Cancel as the fifth frame is counted, while the others are painted, or

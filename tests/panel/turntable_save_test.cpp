@@ -86,8 +86,7 @@ TEST_F(TurntableSave, WaitsForTheFirstStartThenWritesTheCommandLinesBytes) {
   EXPECT_TRUE(bytes == testing_support::FileBytes(expected)) << "not the command line's GIF";
 }
 
-// The frames take the view's size; a view whose frames would not fit in
-// memory is told so, and nothing is painted or written.
+// The frames take the view's size, as the command line's do with --size.
 TEST_F(TurntableSave, FramesAreAsLargeAsTheViewsPicture) {
   program.View().Resized(240, 160, 1);
   program.presenter.RunPosted();
@@ -104,16 +103,6 @@ TEST_F(TurntableSave, FramesAreAsLargeAsTheViewsPicture) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(testing_support::FileBytes(saved) == testing_support::FileBytes(expected))
       << "not the command line's GIF";
-
-  program.View().Resized(4000, 2000, 1);
-  program.presenter.RunPosted();
-  SaveAs("huge.gif");
-  ASSERT_EQ(program.presenter.boxes.size(), 1u);
-  EXPECT_EQ(program.presenter.boxes[0].text,
-            "cannot save the turntable at 4000 x 2000: its frames need 823 MiB, at most 768; "
-            "make the view window smaller");
-  EXPECT_EQ(program.presenter.progress.size(), 1u);  // only the first save's
-  EXPECT_FALSE(std::filesystem::exists(folder / "huge.gif"));
 }
 
 // Also a cancel as the last frame finishes, or once the animation is

@@ -127,22 +127,33 @@ TEST(Program, StdoutThatCannotBeWrittenIsAFailure) {
   }
 }
 
+// A picture, and a turntable's GIF that passes the limit while its frames
+// are still being painted and written.
 TEST(Program, AFileSizeLimitLeavesTheOldPictureAndNoTemporaryFile) {
-  char name[] = "/tmp/tessaline_limit_XXXXXX";
-  ASSERT_NE(mkdtemp(name), nullptr);
-  const std::filesystem::path folder = name, old = folder / "pic.bmp";
-  std::ofstream(old) << "old picture";
-  const int null = open("/dev/null", O_WRONLY);
-  const Ran run = Program({"render", "-o", old.string()}, null, {}, 100000);
-  close(null);
-  std::ifstream file(old);
-  const std::string kept((std::istreambuf_iterator<char>(file)), {});
-  const auto entries = std::distance(std::filesystem::directory_iterator(folder), {});
-  std::filesystem::remove_all(folder);
-  EXPECT_EQ(Exit(run), 1);
-  EXPECT_EQ(run.err, "tessaline: cannot write " + old.string() + ": File too large\n");
-  EXPECT_EQ(kept, "old picture");
-  EXPECT_EQ(entries, 1);
+  const struct {
+    const char* file;
+    std::vector<std::string> options;
+  } cases[] = {{"pic.bmp", {}}, {"spin.gif", {"--turntable", "60", "--size", "400"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    char name[] = "/tmp/tessaline_limit_XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    const std::filesystem::path folder = name, old = folder / c.file;
+    std::ofstream(old) << "old picture";
+    std::vector<std::string> args = {"render", "-o", old.string()};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const int null = open("/dev/null", O_WRONLY);
+    const Ran run = Program(args, null, {}, 100000);
+    close(null);
+    std::ifstream file(old);
+    const std::string kept((std::istreambuf_iterator<char>(file)), {});
+    const auto entries = std::distance(std::filesystem::directory_iterator(folder), {});
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(Exit(run), 1);
+    EXPECT_EQ(run.err, "tessaline: cannot write " + old.string() + ": File too large\n");
+    EXPECT_EQ(kept, "old picture");
+    EXPECT_EQ(entries, 1);
+  }
 }
 
 // Whether the process has a file open in `folder`, as /proc shows it.
@@ -156,45 +167,52 @@ bool HasFileOpenIn(pid_t pid, const std::string& folder) {
   return false;
 }
 
-// A signal that ends the program while it writes a large picture leaves the
-// old picture and nothing beside it: even SIGKILL, since the new file has
-// no name until it is complete.
+// A signal that ends the program while it writes a large picture, or a
+// turntable's GIF whose frames are written as they are painted, leaves the
+// old file and nothing beside it: even SIGKILL, since the new file has no
+// name until it is complete.
 TEST(Program, ASignalDuringTheWriteLeavesTheOldPictureAndNoTemporaryFile) {
-  for (const int signal : {SIGUSR1, SIGALRM, SIGKILL}) {
-    SCOPED_TRACE(strsignal(signal));
-    char name[] = "/tmp/tessaline_signal_XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    const std::filesystem::path folder = name, old = folder / "pic.bmp";
-    std::ofstream(old) << "old picture";
-    const pid_t child = fork();
-    if (child == 0) {
-      const int null = open("/dev/null", O_WRONLY);
-      dup2(null, 1);
-      dup2(null, 2);
-      execl(TESSALINE_PROGRAM, TESSALINE_PROGRAM, "render", "--size", "4096", "-o", old.c_str(),
-            nullptr);
-      _exit(127);
+  const struct {
+    const char* file;
+    const char *option, *value;
+  } cases[] = {{"pic.bmp", "--size", "4096"}, {"spin.gif", "--turntable", "300"}};
+  for (const auto& c : cases) {
+    for (const int signal : {SIGUSR1, SIGALRM, SIGKILL}) {
+      SCOPED_TRACE(std::string(c.file) + " " + strsignal(signal));
+      char name[] = "/tmp/tessaline_signal_XXXXXX";
+      ASSERT_NE(mkdtemp(name), nullptr);
+      const std::filesystem::path folder = name, old = folder / c.file;
+      std::ofstream(old) << "old picture";
+      const pid_t child = fork();
+      if (child == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execl(TESSALINE_PROGRAM, TESSALINE_PROGRAM, "render", c.option, c.value, "-o", old.c_str(),
+              nullptr);
+        _exit(127);
+      }
+      // Sent once the picture is being written, or after 60 s at the latest.
+      int status = 0;
+      bool sent = false, ended = false;
+      for (int wait = 0; wait < 300000 && !sent && !ended; ++wait) {
+        ended = waitpid(child, &status, WNOHANG) == child;
+        if (!ended && HasFileOpenIn(child, folder.string())) sent = kill(child, signal) == 0;
+        usleep(200);
+      }
+      if (!ended) {
+        if (!sent) kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+      }
+      std::ifstream file(old);
+      const std::string kept((std::istreambuf_iterator<char>(file)), {});
+      const auto entries = std::distance(std::filesystem::directory_iterator(folder), {});
+      std::filesystem::remove_all(folder);
+      EXPECT_TRUE(sent) << "the program was never seen writing";
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
+      EXPECT_EQ(kept, "old picture");
+      EXPECT_EQ(entries, 1);
     }
-    // Sent once the picture is being written, or after 60 s at the latest.
-    int status = 0;
-    bool sent = false, ended = false;
-    for (int wait = 0; wait < 300000 && !sent && !ended; ++wait) {
-      ended = waitpid(child, &status, WNOHANG) == child;
-      if (!ended && HasFileOpenIn(child, folder.string())) sent = kill(child, signal) == 0;
-      usleep(200);
-    }
-    if (!ended) {
-      if (!sent) kill(child, SIGKILL);
-      waitpid(child, &status, 0);
-    }
-    std::ifstream file(old);
-    const std::string kept((std::istreambuf_iterator<char>(file)), {});
-    const auto entries = std::distance(std::filesystem::directory_iterator(folder), {});
-    std::filesystem::remove_all(folder);
-    EXPECT_TRUE(sent) << "the program was never seen writing";
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
-    EXPECT_EQ(kept, "old picture");
-    EXPECT_EQ(entries, 1);
   }
 }
 

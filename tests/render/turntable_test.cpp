@@ -20,6 +20,24 @@ std::vector<std::uint8_t> Bytes(const ui::TBitmap& picture) {
   return bytes;
 }
 
+// The frames handed on, in the order they came.
+struct Collected {
+  TTurntableResult result;
+  std::vector<int> order;
+  std::vector<std::vector<std::uint8_t>> frames;
+};
+
+Collected Collect(const panel::TTurntable& t, std::vector<int> which = {},
+                  const panel::TTurntableProgress& progress = {}) {
+  Collected c;
+  c.result = panel::RenderTurntable(t, [&](int k, const ui::TBitmap& frame) {
+    c.order.push_back(k);
+    c.frames.push_back(Bytes(frame));
+    return true;
+  }, progress, std::move(which));
+  return c;
+}
+
 panel::TTurntable Small(int frames, int threads, const std::string& alfa = "85") {
   panel::TTurntable t{panel::DefaultTexts(), frames, {64, 64, 2}, threads};
   t.texts[panel::field::EditAlfa] = alfa;
@@ -52,16 +70,25 @@ TEST(Turntable, FrameAnglesReadBackToTheirDoubles) {
   EXPECT_THROW(panel::FrameAngle("1e400", 0, 2), numeric::FloatFaultError);
 }
 
-// Each frame is the Start run at its angle, and any number of threads gives
-// the same frames byte for byte.
+// Each frame is the Start run at its angle, handed on in order, and any
+// number of threads gives the same frames byte for byte; so does a call
+// for some of the frames that takes the grid a first call evaluated.
 TEST(Turntable, FramesAreTheRunsAtTheirAnglesForAnyNumberOfThreads) {
-  const TTurntableResult one = panel::RenderTurntable(Small(5, 1));
-  const TTurntableResult two = panel::RenderTurntable(Small(5, 2));
-  const TTurntableResult three = panel::RenderTurntable(Small(5, 3));
-  ASSERT_EQ(one.end, TTurntableResult::End::Painted);
-  ASSERT_EQ(one.frames.size(), 5u);
-  ASSERT_EQ(two.frames.size(), 5u);
-  ASSERT_EQ(three.frames.size(), 5u);
+  const Collected one = Collect(Small(5, 1));
+  const Collected two = Collect(Small(5, 2));
+  const Collected three = Collect(Small(5, 3));
+  panel::TTurntable shared = Small(5, 2);
+  shared.grids = std::make_shared<panel::TGridCache>();
+  const Collected first = Collect(shared, {1});
+  const Collected later = Collect(shared, {0, 2, 4});
+  ASSERT_EQ(one.result.end, TTurntableResult::End::Painted);
+  for (const Collected* c : {&one, &two, &three}) {
+    EXPECT_EQ(c->order, (std::vector<int>{0, 1, 2, 3, 4}));
+    ASSERT_EQ(c->frames.size(), 5u);
+  }
+  EXPECT_EQ(first.order, std::vector<int>{1});
+  EXPECT_EQ(later.order, (std::vector<int>{0, 2, 4}));
+  ASSERT_EQ(later.frames.size(), 3u);
   panel::TRenderer renderer;
   for (int k = 0; k < 5; ++k) {
     panel::TPanelTexts texts = panel::DefaultTexts();
@@ -69,16 +96,38 @@ TEST(Turntable, FramesAreTheRunsAtTheirAnglesForAnyNumberOfThreads) {
     graph3d::TViewState state;
     ui::TBitmap alone;
     ASSERT_EQ(renderer.Run(texts, state, {64, 64, 2}, alone).end, panel::TRunOutcome::End::Painted);
-    EXPECT_EQ(Bytes(one.frames[k]), Bytes(alone)) << k;
-    EXPECT_EQ(Bytes(two.frames[k]), Bytes(alone)) << k;
-    EXPECT_EQ(Bytes(three.frames[k]), Bytes(alone)) << k;
+    EXPECT_EQ(one.frames[k], Bytes(alone)) << k;
+    EXPECT_EQ(two.frames[k], Bytes(alone)) << k;
+    EXPECT_EQ(three.frames[k], Bytes(alone)) << k;
+    if (k % 2 == 0) {
+      EXPECT_EQ(later.frames[k / 2], Bytes(alone)) << k;
+    }
   }
-  EXPECT_NE(Bytes(one.frames[0]), Bytes(one.frames[1]));
+  EXPECT_EQ(first.frames[0], one.frames[1]);
+  EXPECT_NE(one.frames[0], one.frames[1]);
+}
+
+// Many frames on more threads than buffers can wait: each is handed on in
+// order, and a sink that refuses a frame stops the rest.
+TEST(Turntable, ManyFramesComeInOrderAndARefusingSinkStopsThem) {
+  const Collected many = Collect(Small(30, 4));
+  EXPECT_EQ(many.result.end, TTurntableResult::End::Painted);
+  ASSERT_EQ(many.order.size(), 30u);
+  for (int k = 0; k < 30; ++k) EXPECT_EQ(many.order[k], k);
+
+  std::vector<int> taken;
+  const TTurntableResult refused =
+      panel::RenderTurntable(Small(30, 3), [&](int k, const ui::TBitmap&) {
+        taken.push_back(k);
+        return k < 7;
+      });
+  EXPECT_EQ(refused.end, TTurntableResult::End::Cancelled);
+  EXPECT_EQ(taken, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
 // A surface far out along y faults at exactly 0 and 180 degrees only. The
 // lowest failing frame is reported whatever the threads finish first, with
-// its angle and outcome, and no frame is kept.
+// its angle and outcome, and no frame after it is handed on.
 TEST(Turntable, TheLowestFailingFrameEndsTheTurntable) {
   const struct {
     std::string alfa;
@@ -89,39 +138,41 @@ TEST(Turntable, TheLowestFailingFrameEndsTheTurntable) {
     for (const int threads : {1, 2, 4}) {
       panel::TTurntable t = Small(c.frames, threads, c.alfa);
       t.texts[panel::field::EditRovY] = testing_support::kFarSidewaysY;
-      const TTurntableResult result = panel::RenderTurntable(t);
+      const Collected collected = Collect(t);
+      const TTurntableResult& result = collected.result;
       EXPECT_EQ(result.end, TTurntableResult::End::Failed) << c.alfa;
       EXPECT_EQ(result.failedFrame, c.failed) << c.alfa << " on " << threads;
       EXPECT_EQ(result.failedAngle, c.angle) << c.alfa;
       EXPECT_EQ(result.outcome.end, panel::TRunOutcome::End::Fault) << c.alfa;
       EXPECT_EQ(result.outcome.fault, numeric::FloatFault::InvalidOperation) << c.alfa;
-      EXPECT_TRUE(result.frames.empty());
+      // Only the frames before the failing one may have been handed on.
+      EXPECT_LE(collected.order.size(), static_cast<std::size_t>(c.failed)) << c.alfa;
     }
-  const TTurntableResult unreadable = panel::RenderTurntable(Small(3, 2, "1e400"));
+  const TTurntableResult unreadable = Collect(Small(3, 2, "1e400")).result;
   EXPECT_EQ(unreadable.failedFrame, 0);
   EXPECT_EQ(unreadable.outcome.fault, numeric::FloatFault::Overflow);
 }
 
 TEST(Turntable, ProgressCountsFinishedFramesAndCanCancel) {
   std::vector<int> counts;
-  const TTurntableResult whole = panel::RenderTurntable(Small(6, 2), [&](int finished, int frames) {
+  const TTurntableResult whole = Collect(Small(6, 2), {}, [&](int finished, int frames) {
     EXPECT_EQ(frames, 6);
     counts.push_back(finished);
     return true;
-  });
+  }).result;
   EXPECT_EQ(whole.end, TTurntableResult::End::Painted);
   ASSERT_FALSE(counts.empty());
   EXPECT_EQ(counts.back(), 6);
   for (std::size_t i = 1; i < counts.size(); ++i) EXPECT_GT(counts[i], counts[i - 1]);
 
   int calls = 0;
-  const TTurntableResult cancelled = panel::RenderTurntable(Small(40, 1), [&](int, int) {
+  const Collected cancelled = Collect(Small(40, 1), {}, [&](int, int) {
     ++calls;
     return false;
   });
-  EXPECT_EQ(cancelled.end, TTurntableResult::End::Cancelled);
+  EXPECT_EQ(cancelled.result.end, TTurntableResult::End::Cancelled);
   EXPECT_EQ(calls, 1);
-  EXPECT_TRUE(cancelled.frames.empty());
+  EXPECT_EQ(cancelled.order, std::vector<int>{0});
 }
 
 }  // namespace

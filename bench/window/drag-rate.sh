@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Pictures shown a second during a steady 2-second drag in the view window
+# on the largest grid (498 x 98), and how long after the mouse stops the
+# last picture comes: the program on its own X display (Xvfb and openbox),
+# the mouse moved by xdotool every 10 ms, the pictures timed by the
+# program's TESSALINE_TRACE_FRAMES lines.
+#
+# usage: bench/window/drag-rate.sh [DISPLAY_NUMBER] [DRAGS]
+#   needs Debian's xvfb, openbox and xdotool.
+set -euo pipefail
+display=:${1:-24}
+drags=${2:-3}
+root=$(cd "$(dirname "$0")/../.." && pwd)
+program=${TESSALINE:-$root/build/release/src/app/tessaline}
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
+sleep 1
+DISPLAY=$display openbox >/dev/null 2>&1 & pids+=($!)
+"$program" render --segm-r 498 --segm-s 98 --save-scene "$scratch/largest.tess"
+DISPLAY=$display TESSALINE_CONFIG_HOME=$scratch/config TESSALINE_TRACE_FRAMES=1 \
+  "$program" "$scratch/largest.tess" 2>"$scratch/trace" & pids+=($!)
+window=""
+for _ in $(seq 100); do
+  window=$(DISPLAY=$display xdotool search --onlyvisible --name 'Tessaline$' 2>/dev/null | head -1) || true
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no view window" >&2; exit 1; }
+sleep 2  # the first picture
+
+DISPLAY=$display python3 - "$window" "$scratch/trace" "$drags" <<'PY'
+import subprocess, sys, time
+
+window, trace, drags = sys.argv[1], sys.argv[2], int(sys.argv[3])
+
+def xdo(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+def shown():
+    times = []
+    for line in open(trace):
+        if line.startswith("tessaline: picture shown at "):
+            times.append(float(line.split()[-1]) / 1000)
+    return times
+
+xdo("mousemove", "--window", window, "150", "250")
+for drag in range(drags):
+    time.sleep(1.0)
+    before = len(shown())
+    xdo("mousedown", "1")
+    start = time.monotonic()
+    x = 150
+    while time.monotonic() - start < 2.0:
+        x += 1 if drag % 2 == 0 else -1
+        xdo("mousemove", "--window", window, str(x), "250")
+        time.sleep(0.01)
+    stopped = time.monotonic()
+    xdo("mouseup", "1")
+    time.sleep(1.0)
+    times = shown()[before:]
+    during = [t for t in times if start <= t <= stopped]
+    gaps = [b - a for a, b in zip(during, during[1:])]
+    last = max(times) if times else float("nan")
+    print(f"drag {drag + 1}: {len(during) / (stopped - start):5.1f} pictures/s, "
+          f"longest gap {max(gaps, default=float('nan')) * 1000:5.0f} ms, "
+          f"last picture {(last - stopped) * 1000:5.0f} ms after the mouse stopped")
+PY

@@ -1,0 +1,20 @@
+#include "cli/TurntableMemory.h"
+
+namespace cli {
+
+std::string SizeText(int width, int height) {
+  return width == height ? std::to_string(width)
+                         : std::to_string(width) + "x" + std::to_string(height);
+}
+
+std::string TurntableMemoryProblem(panel::TPictureShape shape, std::uint64_t memory) {
+  const std::uint64_t needed = panel::TurntableBytes(shape, 1);
+  if (needed <= memory) return "";
+  std::string painted = "--size " + SizeText(shape.width, shape.height);
+  if (shape.antialias > 1) painted += " with --antialias " + std::to_string(shape.antialias);
+  return "--turntable at " + painted + " needs " + std::to_string(needed >> 20) +
+         " MiB; this machine has " + std::to_string(memory >> 20) +
+         " MiB: give a smaller size";
+}
+
+}  // namespace cli

@@ -1,0 +1,20 @@
+#pragma once
+// Whether a turntable's bounded memory fits the machine: checked before
+// anything is painted.
+
+#include <cstdint>
+#include <string>
+
+#include "render/Turntable.h"
+
+namespace cli {
+
+// The --size value that asks for a picture of width x height: "500" for a
+// square, "800x600" otherwise.
+std::string SizeText(int width, int height);
+
+// What is wrong with a turntable of `shape` on a machine of `memory` bytes:
+// the bound for one frame painted at a time does not fit; empty when it does.
+std::string TurntableMemoryProblem(panel::TPictureShape shape, std::uint64_t memory);
+
+}  // namespace cli

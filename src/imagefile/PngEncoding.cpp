@@ -1,0 +1,103 @@
+#include "imagefile/PngEncoding.h"
+
+#include <libdeflate.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace cli {
+namespace {
+
+// Chosen by measurement on the default and the largest surface, which are
+// mostly runs of flat or slowly changing colour: the Sub filter and one
+// pass of libdeflate's level 1 over the whole picture (bench_png) make
+// files a fifth smaller than zlib's level 1 row by row did (43 against
+// 53 KB, 83 against 97 KB), in less time.
+constexpr int kLevel = 1;
+constexpr std::uint8_t kSubFilter = 1;
+constexpr std::uint32_t kMaxChunk = 0x7FFFFFFF;  // the longest chunk PNG allows
+
+struct CompressorFree {
+  void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+
+void PutBigEndian(std::vector<unsigned char>& out, std::uint32_t value) {
+  out.insert(out.end(), {static_cast<unsigned char>(value >> 24),
+                         static_cast<unsigned char>(value >> 16),
+                         static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value)});
+}
+
+// A chunk whose data were appended after `start` (kept free for the
+// length and type): its length in front, its checksum after.
+void CloseChunk(std::vector<unsigned char>& out, std::size_t start) {
+  const auto length = static_cast<std::uint32_t>(out.size() - start - 8);
+  for (int i = 0; i < 4; ++i) out[start + i] = static_cast<unsigned char>(length >> (24 - 8 * i));
+  PutBigEndian(out, libdeflate_crc32(0, out.data() + start + 4, length + 4));
+}
+
+std::size_t OpenChunk(std::vector<unsigned char>& out, const char type[5]) {
+  const std::size_t start = out.size();
+  out.insert(out.end(), {0, 0, 0, 0});
+  out.insert(out.end(), type, type + 4);
+  return start;
+}
+
+// Each row as the Sub filter gives it, red, green, blue: a byte less the
+// byte of the same colour one pixel to the left.
+std::vector<std::uint8_t> FilteredRows(const ui::TBitmap& picture) {
+  const std::size_t width = picture.Width(), rowBytes = 1 + 3 * width;
+  std::vector<std::uint8_t> rows(rowBytes * picture.Height());
+  for (int y = 0; y < picture.Height(); ++y) {
+    const std::uint8_t* bgr = picture.ScanLine(y);
+    std::uint8_t* row = rows.data() + rowBytes * y;
+    row[0] = kSubFilter;
+    std::uint8_t left[3] = {0, 0, 0};
+    for (std::size_t x = 0; x < width; ++x) {
+      const std::uint8_t rgb[3] = {bgr[3 * x + 2], bgr[3 * x + 1], bgr[3 * x]};
+      for (int c = 0; c < 3; ++c) {
+        row[1 + 3 * x + c] = static_cast<std::uint8_t>(rgb[c] - left[c]);
+        left[c] = rgb[c];
+      }
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
+std::string EncodePng(const ui::TBitmap& picture, const PictureText* text,
+                      std::vector<unsigned char>& out) {
+  if (picture.Width() <= 0 || picture.Height() <= 0) return "a PNG needs at least one pixel";
+  const std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(
+      libdeflate_alloc_compressor(kLevel));
+  if (!compressor) return "out of memory";
+  const std::vector<std::uint8_t> rows = FilteredRows(picture);
+  const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rows.size());
+  if (bound > kMaxChunk) return "the picture is too large for one PNG";
+  out.reserve(bound + (text ? text->key.size() + text->text.size() : 0) + 128);
+  out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::size_t chunk = OpenChunk(out, "IHDR");
+  PutBigEndian(out, picture.Width());
+  PutBigEndian(out, picture.Height());
+  out.insert(out.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, filters by row, no interlace
+  CloseChunk(out, chunk);
+  if (text) {  // before the pixels, where a reader finds it without them
+    chunk = OpenChunk(out, "iTXt");
+    out.insert(out.end(), text->key.begin(), text->key.end());
+    out.insert(out.end(), {0, 0, 0, 0, 0});  // uncompressed, no language, no translated key
+    out.insert(out.end(), text->text.begin(), text->text.end());
+    CloseChunk(out, chunk);
+  }
+  chunk = OpenChunk(out, "IDAT");
+  const std::size_t at = out.size();
+  out.resize(at + bound);
+  const std::size_t packed =
+      libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), out.data() + at, bound);
+  if (packed == 0) return "the pixels cannot be compressed";
+  out.resize(at + packed);
+  CloseChunk(out, chunk);
+  CloseChunk(out, OpenChunk(out, "IEND"));
+  return "";
+}
+
+}  // namespace cli

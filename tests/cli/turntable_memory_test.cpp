@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "cli/TurntableMemory.h"
+
+namespace {
+
+constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
+
+// The bound of one frame painted at a time (five painted frames and 64 MiB)
+// against the machine's memory: fits up to the last byte, refused beyond
+// with the size, the antialiasing and both figures.
+TEST(TurntableMemory, TheBoundForOneFrameAtATimeMustFitTheMachine) {
+  const struct {
+    panel::TPictureShape shape;
+    std::uint64_t memory;
+    std::string problem;
+  } cases[] = {
+      {{500, 500, 1}, 2048 * kMiB, ""},
+      {{500, 500, 1}, 5 * 750000 + 64 * kMiB, ""},
+      {{500, 500, 1}, 5 * 750000 + 64 * kMiB - 1,
+       "--turntable at --size 500 needs 67 MiB; this machine has 67 MiB: give a smaller size"},
+      {{8192, 8192, 1}, 1024 * kMiB, ""},
+      {{8192, 8192, 1}, 1000 * kMiB,
+       "--turntable at --size 8192 needs 1024 MiB; this machine has 1000 MiB: give a smaller "
+       "size"},
+      {{2048, 2048, 4}, 512 * kMiB,
+       "--turntable at --size 2048 with --antialias 4 needs 1024 MiB; this machine has 512 MiB: "
+       "give a smaller size"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(cli::TurntableMemoryProblem(c.shape, c.memory), c.problem)
+        << c.shape.width << " " << c.memory;
+}
+
+// The frames painted side by side shrink to what the memory holds, never
+// past one a frame or one a thread asked for.
+TEST(TurntableMemory, FramesSideBySideShrinkToTheMemory) {
+  const std::uint64_t frame = panel::PaintedFrameBytes({1000, 1000, 1});
+  const struct {
+    int threads, frames;
+    std::uint64_t memory;
+    int sideBySide;
+  } cases[] = {
+      {2, 36, UINT64_MAX, 2}, {3, 2, UINT64_MAX, 2},         {1, 36, UINT64_MAX, 1},
+      {4, 36, 7 * frame + 64 * kMiB, 3}, {4, 36, 5 * frame + 64 * kMiB, 1},
+      {4, 36, 5 * frame + 64 * kMiB - 1, 0},
+  };
+  for (const auto& c : cases) {
+    const panel::TTurntable t{panel::DefaultTexts(), c.frames, {1000, 1000, 1}, c.threads};
+    EXPECT_EQ(panel::SideBySide(t, c.frames, c.memory), c.sideBySide)
+        << c.threads << " " << c.frames << " " << c.memory;
+  }
+}
+
+}  // namespace

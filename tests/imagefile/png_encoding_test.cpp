@@ -1,0 +1,50 @@
+// The PNG writer's files decode, by the PNG library, to exactly the
+// picture's pixels, whatever the size and whether a text rides along.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "imagefile/PictureFile.h"
+#include "support/PictureReader.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// Random bytes, then runs of one colour: what the Sub filter meets on a
+// surface's picture, its noise and its flat background.
+ui::TBitmap Picture(int width, int height, unsigned seed) {
+  ui::TBitmap picture;
+  picture.SetPixelFormat(ui::PixelFormat::Bits24);
+  picture.SetWidth(width);
+  picture.SetHeight(height);
+  std::mt19937 random(seed);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < 3 * width; ++x)
+      picture.ScanLine(y)[x] = x < 3 * width / 2 ? static_cast<std::uint8_t>(random())
+                                                 : static_cast<std::uint8_t>(x % 3 * 100 + y);
+  return picture;
+}
+
+TEST(PngEncoding, DecodesToThePicturesPixels) {
+  const testing_support::TempFolder folder;
+  const struct {
+    int width, height;
+    bool text;
+  } cases[] = {{1, 1, false}, {3, 2, true}, {300, 7, false}, {17, 400, true}, {1000, 60, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    const ui::TBitmap picture = Picture(c.width, c.height, c.width * 31 + c.height);
+    const std::string path = (folder / "p.png").string();
+    const auto text = c.text ? std::optional(cli::PictureText{"Key", "a text"}) : std::nullopt;
+    ASSERT_TRUE(cli::WritePicture(picture, path, text).written);
+    testing_support::RgbPicture read;
+    ASSERT_TRUE(testing_support::ReadPng(path, read));
+    const testing_support::RgbPicture expected = testing_support::FromBitmap(picture);
+    EXPECT_EQ(read.width, c.width);
+    EXPECT_EQ(read.height, c.height);
+    EXPECT_TRUE(read.rgb == expected.rgb);
+  }
+}
+
+}  // namespace
