@@ -23,6 +23,7 @@ constexpr const char* kSaveScene = "Save scene";
 constexpr const char* kSaveSceneAs = "Save scene as\xE2\x80\xA6";
 constexpr const char* kHoles = "Leave holes where undefined";
 constexpr const char* kGrid = "Grid lines";
+constexpr const char* kExactHiding = "Exact hiding";
 
 // The menu's turntable: one frame every 10 degrees, each as large as the
 // window's picture, at the command line's frame rate.
@@ -68,6 +69,7 @@ void TControl_Panel::SetCommands() {
                        command(kTurntable, "", &TControl_Panel::SaveTurntable),
                        command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture),
                        check(kHoles, &TDrawOptions::holes), check(kGrid, &TDrawOptions::grid),
+                       check(kExactHiding, &TDrawOptions::exactHiding),
                        gallery, reset, showPanel});
   std::vector<ui::TCommand> keys = {command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
                                     open, saveScene};

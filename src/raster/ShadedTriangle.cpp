@@ -1,54 +1,13 @@
 // The shaded triangle: the outline is drawn in colour, and each row is
-// filled between the outline's outermost pixels with a colour run between
-// the colours found there. The outermost pixels of each row are noted while
-// the outline is walked; this is what marking the outline on a white
-// stencil and scanning each row from both sides for the marks would find,
-// without writing or erasing a stencil.
+// filled between the outline's outermost pixels (RowExtents.h) with a
+// colour run between the colours found there.
 
 #include <algorithm>
-#include <cstddef>
-#include <utility>
-#include <vector>
 
-#include "raster/LineWalk.h"
 #include "raster/Raster.h"
+#include "raster/RowExtents.h"
 
 namespace graph3d {
-
-namespace {
-
-// The least and greatest column of the outline on one row; left > right
-// while the row holds none of it.
-struct RowExtent {
-  int left, right;
-};
-
-// One extent per row of the picture, kept from call to call so that a
-// triangle allocates nothing; it grows only when the picture does. Each
-// thread has its own, so that pictures can be painted side by side.
-std::vector<RowExtent>& RowExtents(int height) {
-  thread_local std::vector<RowExtent> extents;
-  if (extents.size() < static_cast<std::size_t>(height)) extents.resize(height);
-  return extents;
-}
-
-// Widens each row's extent to the pixels of the walk.
-class OutlineMarker {
- public:
-  explicit OutlineMarker(RowExtent* extents) : extents_(extents) {}
-  void Exchange() {}
-  void First(int x, int y, int) { Next(x, y); }
-  void Next(int x, int y) {
-    RowExtent& extent = extents_[y];
-    extent.left = std::min(extent.left, x);
-    extent.right = std::max(extent.right, x);
-  }
-
- private:
-  RowExtent* extents_;
-};
-
-}  // namespace
 
 void ShadeTriangle(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TPixelPoint P3,
                    TRgb c1, TRgb c2, TRgb c3, TRows rows) {
@@ -63,11 +22,8 @@ void ShadeTriangle(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TPixelP
   if (maxY < rows.from || minY >= rows.to) return;  // nothing of it in these rows
 
   // 3. The outline's outermost pixels on each row.
-  const std::pair<TPixelPoint, TPixelPoint> edges[] = {{P1, P2}, {P2, P3}, {P1, P3}};
-  RowExtent* extents = RowExtents(picture.Height()).data();
-  std::fill(extents + minY, extents + maxY + 1, RowExtent{maxX + 1, minX - 1});
-  OutlineMarker marker(extents);
-  for (const auto& [from, to] : edges) raster::WalkLine(picture, from, to, marker);
+  const raster::RowExtent* extents =
+      raster::MarkOutline(picture.Width(), picture.Height(), P1, P2, P3, minX, maxX, minY, maxY);
 
   // 4. The same outline in colour; a later edge decides a shared pixel.
   ShadeLine(picture, P1, P2, c1, c2, rows);

@@ -9,7 +9,9 @@
 // then filled and coloured, entries split among the threads. Last the
 // picture is painted in horizontal bands, one a thread, each band taking
 // every triangle in the list's order: a triangle's pixels depend only on
-// the triangle itself.
+// the triangle itself. With exact hiding a pixel also depends on the depths
+// the band's own rows hold, which only earlier triangles in that order
+// wrote.
 
 #include <algorithm>
 #include <atomic>
@@ -24,11 +26,14 @@
 #include "render/SurfaceSteps.h"
 #include "render/ValueOrStop.h"
 #include "render/WorkShare.h"
+#include "raster/DepthTest.h"
 #include "raster/Raster.h"
 #include "numeric/Checked.h"
 
 namespace panel {
 
+using graph3d::TDepthBuffer;
+using graph3d::TDepthPlane;
 using graph3d::TPixelPoint;
 using graph3d::TPoint3D;
 using graph3d::TRgb;
@@ -136,10 +141,12 @@ class TGridPixels {
   TUnfilled<TPlace> pixels_;
 };
 
-// An entry's corners as pixels and its triangles' corner colours.
+// An entry's corners as pixels, its triangles' corner colours and, with
+// exact hiding, their planes' depths.
 struct TEntryPixels {
   TPixelPoint pixel[4];
   TRgb colour[2][3];
+  TDepthPlane plane[2];
 };
 
 // An entry ready to paint, or the fault that projecting a triangle's
@@ -152,7 +159,7 @@ using TDrawn = std::optional<TValueOr<TEntryPixels>>;
 // triangle projects corners 0, 1 and 2 onto the plane, then maps each to a
 // pixel; the second does the same for 0, 3 and 2, of which only corner 3 is
 // new (0 and 2 gave the same results a moment before).
-TDrawn Project(const TFacet& e, const TPlace (&corner)[4]) {
+TDrawn Project(const TFacet& e, const TPlace (&corner)[4], const TView& view, bool depths) {
   if (std::any_of(std::begin(corner), std::end(corner), [](const TPlace& c) { return !c; }))
     return std::nullopt;
   // The fault of corner c, as the stop of triangle t.
@@ -170,6 +177,9 @@ TDrawn Project(const TFacet& e, const TPlace (&corner)[4]) {
     const Palette& palette = e.Shade[kChooser[t]] > 0 ? kFrontPalette : kBackPalette;
     for (int c = 0; c < 3; ++c)
       out.value.colour[t][c] = CornerColour(e.Shade[kTriangles[t][c]], palette);
+    const int* c = kTriangles[t];
+    if (depths)
+      out.value.plane[t] = graph3d::DepthPlane(view, e.Corner[c[0]], e.Corner[c[1]], e.Corner[c[2]]);
   }
   return out;
 }
@@ -186,20 +196,27 @@ TRgb Darker(TRgb c) {
 }
 
 // The entry's four edges: of each triangle the two that are not the shared
-// diagonal, in its corners' colours halved.
-void PaintEdges(const TEntryPixels& p, ui::TBitmap& picture, graph3d::TRows rows) {
+// diagonal, in its corners' colours halved; with `depth`, at the depths of
+// the triangle they bound.
+void PaintEdges(const TEntryPixels& p, ui::TBitmap& picture, TDepthBuffer* depth,
+                graph3d::TRows rows) {
   for (int t = 0; t < 2; ++t) {
     const int* corner = kTriangles[t];
-    for (int e = 0; e < 2; ++e)
-      graph3d::ShadeLine(picture, p.pixel[corner[e]], p.pixel[corner[e + 1]],
-                         Darker(p.colour[t][e]), Darker(p.colour[t][e + 1]), rows);
+    for (int e = 0; e < 2; ++e) {
+      const TPixelPoint from = p.pixel[corner[e]], to = p.pixel[corner[e + 1]];
+      const TRgb c1 = Darker(p.colour[t][e]), c2 = Darker(p.colour[t][e + 1]);
+      if (depth)
+        graph3d::ShadeLine(picture, *depth, p.plane[t], from, to, c1, c2, rows);
+      else
+        graph3d::ShadeLine(picture, from, to, c1, c2, rows);
+    }
   }
 }
 
 // Paints entries hi down to lo in one band of rows, each with its edges
-// when `grid`; stops at a fault.
+// when `grid`, hiding by `depth` when given; stops at a fault.
 void PaintBand(const TUnfilled<TDrawn>& drawn, std::int32_t hi, std::int32_t lo,
-               ui::TBitmap& picture, graph3d::TRows rows, bool grid) {
+               ui::TBitmap& picture, TDepthBuffer* depth, graph3d::TRows rows, bool grid) {
   for (std::int32_t k = hi; k >= lo; --k) {
     if (!drawn[k]) continue;
     const TValueOr<TEntryPixels>& entry = *drawn[k];
@@ -207,10 +224,14 @@ void PaintBand(const TUnfilled<TDrawn>& drawn, std::int32_t hi, std::int32_t lo,
     for (int t = 0; t < 2; ++t) {
       if (entry.stop && entry.stop->step == t) return;
       const int* corner = kTriangles[t];
-      graph3d::ShadeTriangle(picture, p.pixel[corner[0]], p.pixel[corner[1]], p.pixel[corner[2]],
-                             p.colour[t][0], p.colour[t][1], p.colour[t][2], rows);
+      const TPixelPoint P1 = p.pixel[corner[0]], P2 = p.pixel[corner[1]], P3 = p.pixel[corner[2]];
+      const TRgb(&c)[3] = p.colour[t];
+      if (depth)
+        graph3d::ShadeTriangle(picture, *depth, p.plane[t], P1, P2, P3, c[0], c[1], c[2], rows);
+      else
+        graph3d::ShadeTriangle(picture, P1, P2, P3, c[0], c[1], c[2], rows);
     }
-    if (grid) PaintEdges(p, picture, rows);
+    if (grid) PaintEdges(p, picture, depth, rows);
   }
 }
 
@@ -218,7 +239,7 @@ void PaintBand(const TUnfilled<TDrawn>& drawn, std::int32_t hi, std::int32_t lo,
 
 void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& run,
                   TRunPresentation& presentation, TWorkers& workers,
-                  const std::atomic<bool>* stop, bool gridLines) {
+                  const std::atomic<bool>* stop, const TDrawOptions& options) {
   const std::int32_t cells = std::max(0, run.I - 2) * std::max(0, run.J - 2);
   run.N = 0;
   if (cells == 0) return;
@@ -250,7 +271,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
       const TPlace corners[4] = {
           grid.Of(view, e.Corner[0], i, j), grid.Of(view, e.Corner[1], i, j + 1),
           grid.Of(view, e.Corner[2], i + 1, j + 1), grid.Of(view, e.Corner[3], i + 1, j)};
-      drawn.Fill(k, Project(e, corners));
+      drawn.Fill(k, Project(e, corners, view, options.exactHiding));
       behind += !drawn[k];
     }
     behindEye += behind;
@@ -259,15 +280,24 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
 
   // 3. From the farthest entry to the nearest, in bands, a chunk at a time;
   // the repaints due after an entry follow its chunk, and a fault ends the
-  // painting where drawing one triangle after the other would meet it.
+  // painting where drawing one triangle after the other would meet it. The
+  // depths are kept only while exact hiding needs them.
   ui::TBitmap& picture = buffers.picture;
+  TDepthBuffer ownDepth;  // when the caller keeps none
+  TDepthBuffer* depth = nullptr;
+  if (options.exactHiding) {
+    depth = buffers.depth ? buffers.depth : &ownDepth;
+    depth->Reset(picture.Width(), picture.Height());
+  } else if (buffers.depth) {
+    buffers.depth->Release();
+  }
   for (std::int32_t hi = run.N - 1; hi >= 0; hi -= kChunk) {
     if (StopAsked(stop)) return;
     const std::int32_t lo = std::max(0, hi - kChunk + 1);
     workers.Share(parts, picture.Height(), [&](int, TShare band) {
-      PaintBand(drawn, hi, lo, picture,
+      PaintBand(drawn, hi, lo, picture, depth,
                 {static_cast<std::int32_t>(band.begin), static_cast<std::int32_t>(band.end)},
-                gridLines);
+                options.grid);
     });
     for (std::int32_t k = hi; k >= lo; --k) {
       if (drawn[k] && drawn[k]->stop) drawn[k]->stop->RaiseFault();

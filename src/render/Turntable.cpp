@@ -19,7 +19,7 @@ using numeric::Extended;
 int ThreadCount(const TTurntable& t) {
   const int wanted = t.threads > 0 ? t.threads
                                    : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  const auto fit = static_cast<int>(std::max<std::uint64_t>(1, kMaxThreadBytes / RunBytes(t.shape)));
+  const auto fit = static_cast<int>(std::max<std::uint64_t>(1, kMaxThreadBytes / RunBytes(t.shape, t.options)));
   return std::min({wanted, t.frames, fit});
 }
 
