@@ -81,7 +81,8 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
                                 QString::fromUtf8("Save scene as\xE2\x80\xA6"),
                                 QString::fromUtf8("Save picture\xE2\x80\xA6"),
                                 QString::fromUtf8("Save turntable\xE2\x80\xA6"), "Copy picture",
-                                "Leave holes where undefined", "Grid lines", "Gallery",
+                                "Leave holes where undefined", "Grid lines", "Exact hiding",
+                                "Gallery",
                                 "Reset to defaults", "Control panel"}));
   ASSERT_TRUE(MenuAction("Gallery") && MenuAction("Gallery")->menu());
   EXPECT_GE(MenuAction("Gallery")->menu()->actions().size(), 16);
