@@ -8,7 +8,9 @@
 
 #include "geometry/DepthPlane.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "numeric/Checked.h"
 
@@ -38,11 +40,18 @@ bool Finite(const TDepthPlane& p) {
   return std::isfinite(p.a) && std::isfinite(p.b) && std::isfinite(p.c);
 }
 
+// The reciprocal of a point's depth: its distance from the eye along the
+// line of sight; 0 for a point on the plane of the eye.
+double ReciprocalDepth(const TView& view, TPoint3D p) {
+  const Extended depth = std::fabs(Dot(Minus(p, view.Eye), view.Normal));
+  return depth > 0 ? static_cast<double>(1 / depth) : 0.0;
+}
+
 // One depth for the whole triangle: that of its centroid.
 TDepthPlane Flat(const TView& view, TPoint3D A, TPoint3D B, TPoint3D C) {
   const TPoint3D centroid{(A.x + B.x + C.x) / 3, (A.y + B.y + C.y) / 3, (A.z + B.z + C.z) / 3};
-  const Extended depth = std::fabs(Dot(Minus(centroid, view.Eye), view.Normal));
-  return {0, 0, depth > 0 ? static_cast<double>(1 / depth) : 0.0};
+  const double r = ReciprocalDepth(view, centroid);
+  return {0, 0, r, r, r};
 }
 
 }  // namespace
@@ -58,8 +67,12 @@ TDepthPlane DepthPlane(const TView& view, TPoint3D A, TPoint3D B, TPoint3D C) {
   const Extended nE = Dot(n, view.Eye);
   const Extended k = 1 / denominator;
   const Extended perX = nU / view.ScaleX, perY = nV / view.ScaleY;
+  const double corners[] = {ReciprocalDepth(view, A), ReciprocalDepth(view, B),
+                            ReciprocalDepth(view, C)};
   const TDepthPlane plane{static_cast<double>(k * perX), static_cast<double>(-k * perY),
-                          static_cast<double>(k * (perY * view.OffsetY - perX * view.OffsetX - nE))};
+                          static_cast<double>(k * (perY * view.OffsetY - perX * view.OffsetX - nE)),
+                          *std::min_element(std::begin(corners), std::end(corners)),
+                          *std::max_element(std::begin(corners), std::end(corners))};
   return Finite(plane) ? plane : Flat(view, A, B, C);
 }
 

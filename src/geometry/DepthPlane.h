@@ -5,16 +5,23 @@
 // projection, so three numbers per triangle give the exact depth anywhere
 // on the picture, without projecting a single point.
 
+#include <algorithm>
+
 #include "geometry/Point3D.h"
 #include "geometry/View.h"
 
 namespace graph3d {
 
 // 1 / depth at pixel (x, y) is a * x + b * y + c, the depth being the
-// distance from the eye along its line of sight; larger is nearer.
+// distance from the eye along its line of sight; larger is nearer. It is
+// kept between the reciprocal depths of the triangle's farthest and nearest
+// corners (`lo` and `hi`), which bound every point of the triangle: a pixel
+// the fill reaches just outside the triangle, its corners being rounded to
+// pixels, must not take the depth of a plane seen almost edge-on far from
+// the triangle itself.
 struct TDepthPlane {
-  double a = 0, b = 0, c = 0;
-  double At(int x, int y) const { return a * x + b * y + c; }
+  double a = 0, b = 0, c = 0, lo = 0, hi = 0;
+  double At(int x, int y) const { return std::clamp(a * x + b * y + c, lo, hi); }
 };
 
 // The plane through the three corners, all before the eye. When they lie

@@ -71,7 +71,7 @@ std::vector<Shape> Shapes() {
 }
 
 TEST(DepthTested, AloneTheTriangleAndTheLinePaintWhatThePlainOnesPaint) {
-  const TDepthPlane tilted{0.001, -0.002, 0.5};
+  const TDepthPlane tilted{0.001, -0.002, 0.5, 0.45, 0.55};
   for (const Shape& s : Shapes()) {
     SCOPED_TRACE(::testing::Message() << "(" << s.p[0].x << "," << s.p[0].y << ") (" << s.p[1].x
                                       << "," << s.p[1].y << ") (" << s.p[2].x << "," << s.p[2].y
@@ -105,7 +105,7 @@ TEST(DepthTested, EachPixelShowsTheNearestCoveringTriangleAndTiesGoToTheLater) {
   ui::TBitmap expected = Patterned(32, 32);
   for (const Shape& s : shapes) {
     const int d = depthOf(random);
-    graph3d::ShadeTriangle(picture, depth, {0, 0, 1.0 / d}, s.p[0], s.p[1], s.p[2], s.c[0],
+    graph3d::ShadeTriangle(picture, depth, {0, 0, 1.0 / d, 1.0 / d, 1.0 / d}, s.p[0], s.p[1], s.p[2], s.c[0],
                            s.c[1], s.c[2], s.rows);
     // Alone, on two backgrounds: the pixels it covers come out the same.
     ui::TBitmap alone[2] = {Patterned(32, 32), Patterned(32, 32)};

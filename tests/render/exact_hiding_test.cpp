@@ -98,9 +98,11 @@ std::vector<Triangle> PaintedTriangles(const panel::TRenderer& renderer, int N,
 }
 
 // How far along the line of sight the ray through pixel (x, y) meets the
-// triangle's plane; a triangle with no plane, or one the ray runs along,
-// lies at the depth of its centroid. A plane the ray meets only behind the
-// eye is not seen there: infinitely far.
+// triangle's plane, but no nearer than its nearest corner and no farther
+// than its farthest (a pixel the fill covers may lie just outside the
+// triangle); a triangle with no plane, or one the ray runs along, lies at
+// the depth of its centroid. A plane the ray meets only behind the eye is
+// not seen there: infinitely far.
 Extended RayDepth(const graph3d::TView& view, const Triangle& t, int x, int y) {
   const auto& m = view.ProjMatrix;
   const Extended u = (x - Extended(view.OffsetX)) / view.ScaleX;
@@ -118,7 +120,12 @@ Extended RayDepth(const graph3d::TView& view, const Triangle& t, int x, int y) {
     return std::fabs(Dot(Minus(c, view.Eye), normal));
   }
   const Extended along = Dot(Minus(t.corner[0], view.Eye), n) / across;
-  return along > 0 ? along * std::fabs(Dot(ray, normal)) : INFINITY;
+  if (along <= 0) return INFINITY;
+  std::array<Extended, 3> corners;
+  for (int c = 0; c < 3; ++c) corners[c] = std::fabs(Dot(Minus(t.corner[c], view.Eye), normal));
+  return std::clamp(along * std::fabs(Dot(ray, normal)),
+                    *std::min_element(corners.begin(), corners.end()),
+                    *std::max_element(corners.begin(), corners.end()));
 }
 
 struct Comparison {
