@@ -5,34 +5,26 @@
 // on the view plane its depth is t |Dist|. So
 //   1 / depth = n . (Q - E) / (|Dist| (d - n . E)),
 // which is affine in u and v, and so in x and y.
+//
+// Depths decide only which triangle shows at a pixel, never a colour or a
+// figure the run reports, and ties are a part in a million wide: Doubles
+// are ample, and much faster here than extended precision, for one plane
+// per triangle.
 
 #include "geometry/DepthPlane.h"
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
-
-#include "numeric/Checked.h"
 
 namespace graph3d {
 
 namespace {
 
-using numeric::Extended;
+TPoint3D Minus(TPoint3D p, TPoint3D q) { return {p.x - q.x, p.y - q.y, p.z - q.z}; }
 
-struct TVec {
-  Extended x, y, z;
-};
+double Dot(TPoint3D p, TPoint3D q) { return p.x * q.x + p.y * q.y + p.z * q.z; }
 
-TVec Minus(TPoint3D p, TPoint3D q) {
-  return {static_cast<Extended>(p.x) - q.x, static_cast<Extended>(p.y) - q.y,
-          static_cast<Extended>(p.z) - q.z};
-}
-
-Extended Dot(TVec p, TVec q) { return p.x * q.x + p.y * q.y + p.z * q.z; }
-Extended Dot(TVec p, TPoint3D q) { return p.x * q.x + p.y * q.y + p.z * q.z; }
-
-TVec Cross(TVec p, TVec q) {
+TPoint3D Cross(TPoint3D p, TPoint3D q) {
   return {p.y * q.z - p.z * q.y, p.z * q.x - p.x * q.z, p.x * q.y - p.y * q.x};
 }
 
@@ -40,11 +32,11 @@ bool Finite(const TDepthPlane& p) {
   return std::isfinite(p.a) && std::isfinite(p.b) && std::isfinite(p.c);
 }
 
-// The reciprocal of a point's depth: its distance from the eye along the
+// The reciprocal of a point's depth, its distance from the eye along the
 // line of sight; 0 for a point on the plane of the eye.
 double ReciprocalDepth(const TView& view, TPoint3D p) {
-  const Extended depth = std::fabs(Dot(Minus(p, view.Eye), view.Normal));
-  return depth > 0 ? static_cast<double>(1 / depth) : 0.0;
+  const double depth = std::fabs(Dot(Minus(p, view.Eye), view.Normal));
+  return depth > 0 ? 1 / depth : 0.0;
 }
 
 // One depth for the whole triangle: that of its centroid.
@@ -57,22 +49,20 @@ TDepthPlane Flat(const TView& view, TPoint3D A, TPoint3D B, TPoint3D C) {
 }  // namespace
 
 TDepthPlane DepthPlane(const TView& view, TPoint3D A, TPoint3D B, TPoint3D C) {
-  const TVec n = Cross(Minus(B, A), Minus(C, A));
-  const TVec toEye = Minus(view.Eye, A);  // d - n . E = -n . (E - A)
-  const Extended denominator = -Dot(n, toEye) * std::fabs(static_cast<Extended>(view.Dist));
+  const TPoint3D n = Cross(Minus(B, A), Minus(C, A));
+  // d - n . E = -n . (E - A)
+  const double denominator = -Dot(n, Minus(view.Eye, A)) * std::fabs(view.Dist);
   if (denominator == 0 || view.ScaleX == 0 || view.ScaleY == 0) return Flat(view, A, B, C);
   const auto& m = view.ProjMatrix;
-  const Extended nU = n.x * m[0][0] + n.y * m[1][0] + n.z * m[2][0];
-  const Extended nV = n.x * m[0][1] + n.y * m[1][1] + n.z * m[2][1];
-  const Extended nE = Dot(n, view.Eye);
-  const Extended k = 1 / denominator;
-  const Extended perX = nU / view.ScaleX, perY = nV / view.ScaleY;
+  const double nU = n.x * m[0][0] + n.y * m[1][0] + n.z * m[2][0];
+  const double nV = n.x * m[0][1] + n.y * m[1][1] + n.z * m[2][1];
+  const double k = 1 / denominator;
+  const double perX = k * nU / view.ScaleX, perY = k * nV / view.ScaleY;
   const double corners[] = {ReciprocalDepth(view, A), ReciprocalDepth(view, B),
                             ReciprocalDepth(view, C)};
-  const TDepthPlane plane{static_cast<double>(k * perX), static_cast<double>(-k * perY),
-                          static_cast<double>(k * (perY * view.OffsetY - perX * view.OffsetX - nE)),
-                          *std::min_element(std::begin(corners), std::end(corners)),
-                          *std::max_element(std::begin(corners), std::end(corners))};
+  const auto [lo, hi] = std::minmax({corners[0], corners[1], corners[2]});
+  const double c = perY * view.OffsetY - perX * view.OffsetX - k * Dot(n, view.Eye);
+  const TDepthPlane plane{perX, -perY, c, lo, hi};
   return Finite(plane) ? plane : Flat(view, A, B, C);
 }
 

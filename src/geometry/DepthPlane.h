@@ -21,7 +21,10 @@ namespace graph3d {
 // the triangle itself.
 struct TDepthPlane {
   double a = 0, b = 0, c = 0, lo = 0, hi = 0;
-  double At(int x, int y) const { return std::clamp(a * x + b * y + c, lo, hi); }
+  // The row's part, b * y + c, once for a row; then At(x, row).
+  double Row(int y) const { return b * y + c; }
+  double At(int x, double row) const { return std::clamp(a * x + row, lo, hi); }
+  double At(int x, int y) const { return At(x, Row(y)); }
 };
 
 // The plane through the three corners, all before the eye. When they lie

@@ -116,10 +116,11 @@ void ShadeTriangle(ui::TBitmap& picture, TDepthBuffer& depth, const TDepthPlane&
     const int left = extents[y].left, right = extents[y].right;
     std::uint8_t* row = picture.ScanLine(y);
     float* shown = depth.Row(y);
-    if (NearerOrTied(shown[left], plane.At(left, y)))
+    const double rowDepth = plane.Row(y);
+    if (NearerOrTied(shown[left], plane.At(left, rowDepth)))
       std::copy(ends[y].left.begin(), ends[y].left.end(), row + kBytesPerPixel * left);
     if (right - left < 2) {
-      if (right > left && NearerOrTied(shown[right], plane.At(right, y)))
+      if (right > left && NearerOrTied(shown[right], plane.At(right, rowDepth)))
         std::copy(ends[y].right.begin(), ends[y].right.end(), row + kBytesPerPixel * right);
       continue;
     }
@@ -127,7 +128,7 @@ void ShadeTriangle(ui::TBitmap& picture, TDepthBuffer& depth, const TDepthPlane&
     run.Start(ends[y].left, ends[y].right, right - left);
     for (int x = left + 1; x <= right; ++x) {
       run.Step();
-      if (NearerOrTied(shown[x], plane.At(x, y))) run.Write(row + kBytesPerPixel * x);
+      if (NearerOrTied(shown[x], plane.At(x, rowDepth))) run.Write(row + kBytesPerPixel * x);
     }
   }
 }
