@@ -3,6 +3,7 @@
 // ColourRun.h, RowExtents.h) and test each pixel's depth before writing it.
 
 #include <algorithm>
+#include <optional>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -23,9 +24,9 @@ using raster::TPixelColour;
 
 TPixelColour InPixelOrder(TRgb c) { return {c.blue, c.green, c.red}; }
 
-// Walks a line's colour run, handing each pixel with its colour's run to
-// Put(x, y, run, first): `first` for the start pixel, which takes the start
-// colour exactly.
+// Walks a line's colour run, handing each pixel to put(x, y, start, run):
+// the start pixel with no run, as it takes the start colour exactly, every
+// other with the run at its step.
 template <class Put>
 class RunWalker {
  public:
@@ -82,19 +83,14 @@ void ShadeLine(ui::TBitmap& picture, TDepthBuffer& depth, const TDepthPlane& pla
 void ShadeTriangle(ui::TBitmap& picture, TDepthBuffer& depth, const TDepthPlane& plane,
                    TPixelPoint P1, TPixelPoint P2, TPixelPoint P3, TRgb c1, TRgb c2, TRgb c3,
                    TRows rows) {
-  // 1. Box.
-  const int minX = std::min({P1.x, P2.x, P3.x});
-  const int maxX = std::max({P1.x, P2.x, P3.x});
-  const int minY = std::min({P1.y, P2.y, P3.y});
-  const int maxY = std::max({P1.y, P2.y, P3.y});
-
-  // 2. A triangle is painted whole or not at all.
-  if (minX < 0 || maxX >= picture.Width() || minY < 0 || maxY >= picture.Height()) return;
-  if (maxY < rows.from || minY >= rows.to) return;  // nothing of it in these rows
+  // 1. Box, 2. painted whole or not at all.
+  const std::optional<raster::TriangleBox> box =
+      raster::PaintedBox(picture.Width(), picture.Height(), P1, P2, P3, rows);
+  if (!box) return;
 
   // 3. The outline's outermost pixels on each row.
   const raster::RowExtent* extents =
-      raster::MarkOutline(picture.Width(), picture.Height(), P1, P2, P3, minX, maxX, minY, maxY);
+      raster::MarkOutline(picture.Width(), picture.Height(), P1, P2, P3, *box);
 
   // 4. The colours the outline, drawn edge after edge, leaves at each row's
   // ends; a later edge decides a shared pixel.
@@ -112,7 +108,7 @@ void ShadeTriangle(ui::TBitmap& picture, TDepthBuffer& depth, const TDepthPlane&
 
   // 5. Each row from its left end's colour to its right end's; a row of one
   // or two pixels keeps the outline's colours.
-  for (int y = std::max(minY, rows.from); y <= std::min(maxY, rows.to - 1); ++y) {
+  for (int y = std::max(box->minY, rows.from); y <= std::min(box->maxY, rows.to - 1); ++y) {
     const int left = extents[y].left, right = extents[y].right;
     std::uint8_t* row = picture.ScanLine(y);
     float* shown = depth.Row(y);

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "raster/LineWalk.h"
 #include "raster/PixelPoint.h"
+#include "raster/Raster.h"
 
 namespace graph3d::raster {
 
@@ -44,12 +46,28 @@ class OutlineMarker {
   RowExtent* extents_;
 };
 
-// The extents of rows minY to maxY for the triangle's three edges, the
-// corners lying inside a width x height picture.
+// The box around a triangle's corners.
+struct TriangleBox {
+  int minX, maxX, minY, maxY;
+};
+
+// The triangle's box when it is painted: a triangle is painted whole or not
+// at all, so none when a corner lies outside the width x height picture,
+// and none when no row of it is among `rows`.
+inline std::optional<TriangleBox> PaintedBox(int width, int height, TPixelPoint P1,
+                                             TPixelPoint P2, TPixelPoint P3, TRows rows) {
+  const TriangleBox box{std::min({P1.x, P2.x, P3.x}), std::max({P1.x, P2.x, P3.x}),
+                        std::min({P1.y, P2.y, P3.y}), std::max({P1.y, P2.y, P3.y})};
+  if (box.minX < 0 || box.maxX >= width || box.minY < 0 || box.maxY >= height) return {};
+  if (box.maxY < rows.from || box.minY >= rows.to) return {};
+  return box;
+}
+
+// The extents of the box's rows for the triangle's three edges.
 inline RowExtent* MarkOutline(int width, int height, TPixelPoint P1, TPixelPoint P2,
-                              TPixelPoint P3, int minX, int maxX, int minY, int maxY) {
+                              TPixelPoint P3, const TriangleBox& box) {
   RowExtent* extents = RowExtents(height).data();
-  std::fill(extents + minY, extents + maxY + 1, RowExtent{maxX + 1, minX - 1});
+  std::fill(extents + box.minY, extents + box.maxY + 1, RowExtent{box.maxX + 1, box.minX - 1});
   OutlineMarker marker(extents);
   WalkLine(width, height, P1, P2, marker);
   WalkLine(width, height, P2, P3, marker);

@@ -3,6 +3,7 @@
 // colour run between the colours found there.
 
 #include <algorithm>
+#include <optional>
 
 #include "raster/Raster.h"
 #include "raster/RowExtents.h"
@@ -11,19 +12,14 @@ namespace graph3d {
 
 void ShadeTriangle(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TPixelPoint P3,
                    TRgb c1, TRgb c2, TRgb c3, TRows rows) {
-  // 1. Box.
-  const int minX = std::min({P1.x, P2.x, P3.x});
-  const int maxX = std::max({P1.x, P2.x, P3.x});
-  const int minY = std::min({P1.y, P2.y, P3.y});
-  const int maxY = std::max({P1.y, P2.y, P3.y});
-
-  // 2. A triangle is painted whole or not at all.
-  if (minX < 0 || maxX >= picture.Width() || minY < 0 || maxY >= picture.Height()) return;
-  if (maxY < rows.from || minY >= rows.to) return;  // nothing of it in these rows
+  // 1. Box, 2. painted whole or not at all.
+  const std::optional<raster::TriangleBox> box =
+      raster::PaintedBox(picture.Width(), picture.Height(), P1, P2, P3, rows);
+  if (!box) return;
 
   // 3. The outline's outermost pixels on each row.
   const raster::RowExtent* extents =
-      raster::MarkOutline(picture.Width(), picture.Height(), P1, P2, P3, minX, maxX, minY, maxY);
+      raster::MarkOutline(picture.Width(), picture.Height(), P1, P2, P3, *box);
 
   // 4. The same outline in colour; a later edge decides a shared pixel.
   ShadeLine(picture, P1, P2, c1, c2, rows);
@@ -32,7 +28,7 @@ void ShadeTriangle(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TPixelP
 
   // 5. Each row between its outermost pixels; a row reads back only the
   // outline this triangle has just drawn on it.
-  for (int y = std::max(minY, rows.from); y <= std::min(maxY, rows.to - 1); ++y) {
+  for (int y = std::max(box->minY, rows.from); y <= std::min(box->maxY, rows.to - 1); ++y) {
     const int left = extents[y].left, right = extents[y].right;
     // A row without outline is left alone; a span of one or two pixels would
     // only write back the colours just read from its ends.
