@@ -14,6 +14,7 @@
 // wrote.
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -141,12 +142,10 @@ class TGridPixels {
   TUnfilled<TPlace> pixels_;
 };
 
-// An entry's corners as pixels, its triangles' corner colours and, with
-// exact hiding, their planes' depths.
+// An entry's corners as pixels and its triangles' corner colours.
 struct TEntryPixels {
   TPixelPoint pixel[4];
   TRgb colour[2][3];
-  TDepthPlane plane[2];
 };
 
 // An entry ready to paint, or the fault that projecting a triangle's
@@ -159,7 +158,7 @@ using TDrawn = std::optional<TValueOr<TEntryPixels>>;
 // triangle projects corners 0, 1 and 2 onto the plane, then maps each to a
 // pixel; the second does the same for 0, 3 and 2, of which only corner 3 is
 // new (0 and 2 gave the same results a moment before).
-TDrawn Project(const TFacet& e, const TPlace (&corner)[4], const TView& view, bool depths) {
+TDrawn Project(const TFacet& e, const TPlace (&corner)[4]) {
   if (std::any_of(std::begin(corner), std::end(corner), [](const TPlace& c) { return !c; }))
     return std::nullopt;
   // The fault of corner c, as the stop of triangle t.
@@ -177,11 +176,24 @@ TDrawn Project(const TFacet& e, const TPlace (&corner)[4], const TView& view, bo
     const Palette& palette = e.Shade[kChooser[t]] > 0 ? kFrontPalette : kBackPalette;
     for (int c = 0; c < 3; ++c)
       out.value.colour[t][c] = CornerColour(e.Shade[kTriangles[t][c]], palette);
-    const int* c = kTriangles[t];
-    if (depths)
-      out.value.plane[t] = graph3d::DepthPlane(view, e.Corner[c[0]], e.Corner[c[1]], e.Corner[c[2]]);
   }
   return out;
+}
+
+// What exact hiding paints with: the picture's depths, and the planes of
+// each entry's two triangles, in the list's order.
+struct THiding {
+  TDepthBuffer& depth;
+  std::vector<std::array<TDepthPlane, 2>> planes;
+};
+
+std::array<TDepthPlane, 2> Planes(const TView& view, const TFacet& e) {
+  std::array<TDepthPlane, 2> planes;
+  for (int t = 0; t < 2; ++t) {
+    const int* c = kTriangles[t];
+    planes[t] = graph3d::DepthPlane(view, e.Corner[c[0]], e.Corner[c[1]], e.Corner[c[2]]);
+  }
+  return planes;
 }
 
 // Below this many entries one thread does it all.
@@ -196,17 +208,17 @@ TRgb Darker(TRgb c) {
 }
 
 // The entry's four edges: of each triangle the two that are not the shared
-// diagonal, in its corners' colours halved; with `depth`, at the depths of
-// the triangle they bound.
-void PaintEdges(const TEntryPixels& p, ui::TBitmap& picture, TDepthBuffer* depth,
-                graph3d::TRows rows) {
+// diagonal, in its corners' colours halved; with exact hiding, at the
+// depths of the triangle they bound (`planes`).
+void PaintEdges(const TEntryPixels& p, ui::TBitmap& picture, THiding* hiding,
+                const TDepthPlane* planes, graph3d::TRows rows) {
   for (int t = 0; t < 2; ++t) {
     const int* corner = kTriangles[t];
     for (int e = 0; e < 2; ++e) {
       const TPixelPoint from = p.pixel[corner[e]], to = p.pixel[corner[e + 1]];
       const TRgb c1 = Darker(p.colour[t][e]), c2 = Darker(p.colour[t][e + 1]);
-      if (depth)
-        graph3d::ShadeLine(picture, *depth, p.plane[t], from, to, c1, c2, rows);
+      if (hiding)
+        graph3d::ShadeLine(picture, hiding->depth, planes[t], from, to, c1, c2, rows);
       else
         graph3d::ShadeLine(picture, from, to, c1, c2, rows);
     }
@@ -214,24 +226,26 @@ void PaintEdges(const TEntryPixels& p, ui::TBitmap& picture, TDepthBuffer* depth
 }
 
 // Paints entries hi down to lo in one band of rows, each with its edges
-// when `grid`, hiding by `depth` when given; stops at a fault.
+// when `grid`, with exact hiding when given; stops at a fault.
 void PaintBand(const TUnfilled<TDrawn>& drawn, std::int32_t hi, std::int32_t lo,
-               ui::TBitmap& picture, TDepthBuffer* depth, graph3d::TRows rows, bool grid) {
+               ui::TBitmap& picture, THiding* hiding, graph3d::TRows rows, bool grid) {
   for (std::int32_t k = hi; k >= lo; --k) {
     if (!drawn[k]) continue;
     const TValueOr<TEntryPixels>& entry = *drawn[k];
     const TEntryPixels& p = entry.value;
+    const TDepthPlane* planes = hiding ? hiding->planes[k].data() : nullptr;
     for (int t = 0; t < 2; ++t) {
       if (entry.stop && entry.stop->step == t) return;
       const int* corner = kTriangles[t];
       const TPixelPoint P1 = p.pixel[corner[0]], P2 = p.pixel[corner[1]], P3 = p.pixel[corner[2]];
       const TRgb(&c)[3] = p.colour[t];
-      if (depth)
-        graph3d::ShadeTriangle(picture, *depth, p.plane[t], P1, P2, P3, c[0], c[1], c[2], rows);
+      if (hiding)
+        graph3d::ShadeTriangle(picture, hiding->depth, planes[t], P1, P2, P3, c[0], c[1], c[2],
+                               rows);
       else
         graph3d::ShadeTriangle(picture, P1, P2, P3, c[0], c[1], c[2], rows);
     }
-    if (grid) PaintEdges(p, picture, depth, rows);
+    if (grid) PaintEdges(p, picture, hiding, planes, rows);
   }
 }
 
@@ -259,8 +273,16 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   run.N = static_cast<std::int32_t>(order.size());
 
   // 2. The list in its sorted order, each entry with its corners' pixels and
-  // colours, in contiguous shares.
+  // colours (and with exact hiding its triangles' planes), in contiguous
+  // shares. The depths are kept only while exact hiding needs them.
   TUnfilled<TDrawn> drawn(order.size());
+  TDepthBuffer ownDepth;  // when the caller keeps none
+  std::optional<THiding> hiding;
+  if (options.exactHiding)
+    hiding.emplace(THiding{buffers.depth ? *buffers.depth : ownDepth,
+                           std::vector<std::array<TDepthPlane, 2>>(order.size())});
+  else if (buffers.depth)
+    buffers.depth->Release();
   std::atomic<std::int32_t> behindEye{0};
   workers.Share(parts, std::size_t(run.N), [&](int, TShare share) {
     std::int32_t behind = 0;
@@ -271,7 +293,8 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
       const TPlace corners[4] = {
           grid.Of(view, e.Corner[0], i, j), grid.Of(view, e.Corner[1], i, j + 1),
           grid.Of(view, e.Corner[2], i + 1, j + 1), grid.Of(view, e.Corner[3], i + 1, j)};
-      drawn.Fill(k, Project(e, corners, view, options.exactHiding));
+      drawn.Fill(k, Project(e, corners));
+      if (hiding && drawn[k]) hiding->planes[k] = Planes(view, e);
       behind += !drawn[k];
     }
     behindEye += behind;
@@ -280,22 +303,14 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
 
   // 3. From the farthest entry to the nearest, in bands, a chunk at a time;
   // the repaints due after an entry follow its chunk, and a fault ends the
-  // painting where drawing one triangle after the other would meet it. The
-  // depths are kept only while exact hiding needs them.
+  // painting where drawing one triangle after the other would meet it.
   ui::TBitmap& picture = buffers.picture;
-  TDepthBuffer ownDepth;  // when the caller keeps none
-  TDepthBuffer* depth = nullptr;
-  if (options.exactHiding) {
-    depth = buffers.depth ? buffers.depth : &ownDepth;
-    depth->Reset(picture.Width(), picture.Height());
-  } else if (buffers.depth) {
-    buffers.depth->Release();
-  }
+  if (hiding) hiding->depth.Reset(picture.Width(), picture.Height());
   for (std::int32_t hi = run.N - 1; hi >= 0; hi -= kChunk) {
     if (StopAsked(stop)) return;
     const std::int32_t lo = std::max(0, hi - kChunk + 1);
     workers.Share(parts, picture.Height(), [&](int, TShare band) {
-      PaintBand(drawn, hi, lo, picture, depth,
+      PaintBand(drawn, hi, lo, picture, hiding ? &*hiding : nullptr,
                 {static_cast<std::int32_t>(band.begin), static_cast<std::int32_t>(band.end)},
                 options.grid);
     });
