@@ -209,15 +209,14 @@ panel::TPanelTexts Coarser(panel::TPanelTexts texts, const char* segmR, const ch
 struct Case {
   const char* name;
   panel::TPanelTexts texts;
-  bool painterGoesWrong;  // painting far to near shows a farther triangle somewhere
 };
 
 TEST(ExactHiding, EveryPixelShowsTheNearestTriangleWherePaintingFarToNearDoesNot) {
   const Case cases[] = {
-      {"cross-cap", Coarser(Preset("cross-cap"), "24", "24"), true},
-      {"kuen", Coarser(Preset("kuen"), "30", "30"), true},
-      {"klein-bottle", Coarser(Preset("klein-bottle"), "30", "20"), true},
-      {"crossing planes", CrossingPlanes(), true},
+      {"cross-cap", Coarser(Preset("cross-cap"), "24", "24")},
+      {"kuen", Coarser(Preset("kuen"), "30", "30")},
+      {"klein-bottle", Coarser(Preset("klein-bottle"), "30", "20")},
+      {"crossing planes", CrossingPlanes()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -235,7 +234,7 @@ TEST(ExactHiding, EveryPixelShowsTheNearestTriangleWherePaintingFarToNearDoesNot
       if (exact) {
         EXPECT_EQ(seen.wrong, 0);
         EXPECT_LT(seen.ties, seen.covered / 50) << seen.covered << " pixels covered";
-      } else if (c.painterGoesWrong) {
+      } else {  // painting far to near shows a farther triangle somewhere
         EXPECT_GT(seen.wrong, 0);
       }
     }
