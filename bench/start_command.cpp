@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "raster/DepthTest.h"
 #include "render/DepthSort.h"
 #include "render/GridWalk.h"
 #include "render/Renderer.h"
@@ -95,7 +96,8 @@ void BM_EvaluationsOfRun(benchmark::State& state) {
 BENCHMARK(BM_EvaluationsOfRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The second half: painting list, sort and painting, on a copy of the
-// sampled grid.
+// sampled grid; painting far to near, or with exact hiding (goal: at most
+// 1.5 times the time far to near on the largest grid).
 void BM_PaintingHalf(benchmark::State& state) {
   Run run(state.range(0) != 0);
   panel::TRunOutcome outcome = run.Start();
@@ -103,10 +105,16 @@ void BM_PaintingHalf(benchmark::State& state) {
   std::memcpy(grid.get(), &run.renderer.Facets(), sizeof(panel::TFacetGrid));
   std::vector<panel::TFacet> list(panel::kDrawListSize);
   panel::TWorkers workers;
-  const panel::TRunBuffers buffers{grid[0], list.data(), run.picture};
-  for (auto _ : state) panel::PaintSurface(run.state, buffers, outcome, run.presentation, workers);
+  graph3d::TDepthBuffer depth;
+  const panel::TRunBuffers buffers{grid[0], list.data(), run.picture, &depth};
+  const panel::TDrawOptions options{.exactHiding = state.range(1) != 0};
+  for (auto _ : state)
+    panel::PaintSurface(run.state, buffers, outcome, run.presentation, workers, nullptr, options);
 }
-BENCHMARK(BM_PaintingHalf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintingHalf)
+    ->ArgNames({"largest", "exact"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // The painting list's order: its keys gathered and sorted.
 void BM_SortFacets(benchmark::State& state) {

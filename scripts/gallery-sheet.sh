@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Renders every gallery entry with the built program and tiles them, each
-# with its name, into one contact sheet: docs/gallery.png by default.
+# with its name, into one contact sheet: docs/gallery.png by default. A last
+# row shows the three drawing options: holes on the upper hemisphere over a
+# square, grid lines, and Kuen's surface painted far to near and with exact
+# hiding.
 #   bash scripts/gallery-sheet.sh [PROGRAM] [OUTPUT]
 # Needs ImageMagick's montage (Debian package imagemagick).
 set -euo pipefail
@@ -11,13 +14,33 @@ output=${2:-$root/docs/gallery.png}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+columns=6
 tiles=()
+surfaces=0
 while read -r name _; do
   "$program" render --preset "$name" -o "$work/$name.png"
   tiles+=(-label "$name" "$work/$name.png")
+  surfaces=$((surfaces + 1))
 done < <("$program" presets)
 
-montage "${tiles[@]}" -tile 6x -geometry 200x200+4+4 -pointsize 16 -font DejaVu-Sans \
+# The options' row starts a row of its own.
+for (( slot = surfaces; slot % columns != 0; slot++ )); do
+  tiles+=(-label "" null:)
+done
+options=(
+  "holes|--x s --y r --z sqrt(9-sqr(r)-sqr(s)) --r1=-3 --r2 3 --s1=-3 --s2 3 --segm-r 24 --segm-s 24 --x1=-4 --x2 4 --y1=-4 --holes"
+  "grid lines|--preset saddle --grid"
+  "kuen, painter's order|--preset kuen --x1=-2.2 --x2 1.3 --y1=-1.6"
+  "kuen, exact hiding|--preset kuen --x1=-2.2 --x2 1.3 --y1=-1.6 --hiding exact"
+)
+for k in "${!options[@]}"; do
+  label=${options[k]%%|*}
+  read -ra args <<< "${options[k]#*|}"
+  "$program" render "${args[@]}" -o "$work/option$k.png"
+  tiles+=(-label "$label" "$work/option$k.png")
+done
+
+montage "${tiles[@]}" -tile "${columns}x" -geometry 200x200+4+4 -pointsize 16 -font DejaVu-Sans \
   -background white "$work/sheet.png"
 mv "$work/sheet.png" "$output"
-echo "$output: $(( ${#tiles[@]} / 3 )) surfaces"
+echo "$output: $surfaces surfaces, ${#options[@]} pictures of the options"

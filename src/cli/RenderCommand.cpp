@@ -95,7 +95,8 @@ void WarnOfZeroVariables(const GivenTexts& given, std::ostream& err) {
 constexpr const char* kUsage =
     "usage: tessaline render [--preset NAME] [--scene FILE] [--alfa TEXT] ... [--x FORMULA]\n"
     "                        [--size WxH] [--antialias K] [--turntable N [--fps F]] [--holes]\n"
-    "                        [--grid] [-o FILE] [--save-scene FILE.tess] [--info]\n";
+    "                        [--grid] [--hiding painter|exact] [-o FILE]\n"
+    "                        [--save-scene FILE.tess] [--info]\n";
 
 int UsageError(const std::string& problem, std::ostream& err) {
   err << "tessaline render: " << Shown(problem) << "\n" << kUsage;
@@ -149,7 +150,8 @@ struct PictureRequest {
 };
 
 // The request, or the first problem with it.
-std::string ReadPictureRequest(const PictureOptions& o, PictureRequest& request) {
+std::string ReadPictureRequest(const PictureOptions& o, const panel::TDrawOptions& options,
+                               PictureRequest& request) {
   for (const std::string& problem :
        {ReadSize(o.size, request.shape),
         ReadCount("--antialias", o.antialias, 1, panel::kMaxAntialias, request.shape.antialias),
@@ -166,7 +168,7 @@ std::string ReadPictureRequest(const PictureOptions& o, PictureRequest& request)
            std::to_string(panel::kMaxPaintedSize);
   if (o.fps && !o.turntable) return "--fps needs --turntable";
   if (request.frames)
-    if (std::string problem = TurntableMemoryProblem(shape, panel::MachineMemory());
+    if (std::string problem = TurntableMemoryProblem(shape, options, panel::MachineMemory());
         !problem.empty())
       return problem;
   return "";
@@ -179,7 +181,7 @@ WordRules RenderWords() {
     if (!option.empty()) rules.valueOptions.emplace_back(option);
   }
   for (const char* option : {"--output", "--preset", "--scene", "--save-scene", "--size",
-                             "--antialias", "--turntable", "--fps", "--threads"})
+                             "--antialias", "--turntable", "--fps", "--threads", "--hiding"})
     rules.valueOptions.emplace_back(option);
   rules.flags = {"--info", "--holes", "--grid", "-h", "--help"};
   rules.shortOutput = "-o";
@@ -404,6 +406,12 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                "--info tells how many facets were left out and the first message");
   app.add_flag("--grid", options.grid,
                "draw the edges of every facet in a darker shade of its colour");
+  std::string hiding = "painter";
+  app.add_option("--hiding", hiding,
+                 "painter: paint the facets from far to near (the default); exact: show at "
+                 "each pixel the surface nearest the eye, also where it passes through itself")
+      ->check(CLI::IsMember({"painter", "exact"}))
+      ->type_name("painter|exact");
 
   const CommandWords words = ReadCommandWords(args, RenderWords());
   if (!words.problem.empty()) return UsageError(words.problem, err);
@@ -415,8 +423,10 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   } catch (const CLI::ParseError& e) {
     return UsageError(e.what(), err);
   }
+  options.exactHiding = hiding == "exact";
   PictureRequest request;
-  if (const std::string problem = ReadPictureRequest(picture, request); !problem.empty())
+  if (const std::string problem = ReadPictureRequest(picture, options, request);
+      !problem.empty())
     return UsageError(problem, err);
   const std::string outputProblem =
       OutputProblem(output, info, request.frames > 0, saveScene.has_value());

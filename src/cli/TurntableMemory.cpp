@@ -7,11 +7,13 @@ std::string SizeText(int width, int height) {
                          : std::to_string(width) + "x" + std::to_string(height);
 }
 
-std::string TurntableMemoryProblem(panel::TPictureShape shape, std::uint64_t memory) {
-  const std::uint64_t needed = panel::TurntableBytes(shape, 1);
+std::string TurntableMemoryProblem(panel::TPictureShape shape, const panel::TDrawOptions& options,
+                                   std::uint64_t memory) {
+  const std::uint64_t needed = panel::TurntableBytes(shape, options, 1);
   if (needed <= memory) return "";
   std::string painted = "--size " + SizeText(shape.width, shape.height);
   if (shape.antialias > 1) painted += " with --antialias " + std::to_string(shape.antialias);
+  if (options.exactHiding) painted += " and --hiding exact";
   return "--turntable at " + painted + " needs " + std::to_string(needed >> 20) +
          " MiB; this machine has " + std::to_string(memory >> 20) +
          " MiB: give a smaller size";

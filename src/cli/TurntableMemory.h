@@ -13,8 +13,10 @@ namespace cli {
 // square, "800x600" otherwise.
 std::string SizeText(int width, int height);
 
-// What is wrong with a turntable of `shape` on a machine of `memory` bytes:
+// What is wrong with a turntable of `shape`, drawn with `options`, on a
+// machine of `memory` bytes:
 // the bound for one frame painted at a time does not fit; empty when it does.
-std::string TurntableMemoryProblem(panel::TPictureShape shape, std::uint64_t memory);
+std::string TurntableMemoryProblem(panel::TPictureShape shape, const panel::TDrawOptions& options,
+                                   std::uint64_t memory);
 
 }  // namespace cli

@@ -24,6 +24,7 @@ constexpr const char* kSaveScene = "Save scene";
 constexpr const char* kSaveSceneAs = "Save scene as\xE2\x80\xA6";
 constexpr const char* kHoles = "Leave holes where undefined";
 constexpr const char* kGrid = "Grid lines";
+constexpr const char* kExactHiding = "Exact hiding";
 
 // The menu's turntable: one frame every 10 degrees, each as large as the
 // window's picture, at the command line's frame rate.
@@ -70,6 +71,7 @@ void TControl_Panel::SetCommands() {
       command(kTurntable, "", &TControl_Panel::SaveTurntable),
       command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture),
       check(kHoles, &TDrawOptions::holes), check(kGrid, &TDrawOptions::grid),
+      check(kExactHiding, &TDrawOptions::exactHiding),
       gallery, reset, fullScreen[0], fullScreen[1], showPanel};
   for (ui::TCommand& key : KeyCommands(true)) viewCommands.push_back(std::move(key));
   Draw3D->SetCommands(std::move(viewCommands));
@@ -117,7 +119,8 @@ void TControl_Panel::SaveTurntable(ui::TControl*) {
   const TPictureShape shape{size.width, size.height, 1};
   // Frames stream to the file, so only a few are held at once; even one at
   // a time must fit the machine.
-  if (const std::uint64_t needed = TurntableBytes(shape, 1); needed > MachineMemory()) {
+  if (const std::uint64_t needed = TurntableBytes(shape, options_, 1);
+      needed > MachineMemory()) {
     Application().ShowError("cannot save the turntable at " + std::to_string(size.width) + " x " +
                             std::to_string(size.height) + ": it needs " +
                             std::to_string(needed >> 20) + " MiB, more than this machine has" +

@@ -1,73 +1,25 @@
 // The shaded triangle: the outline is drawn in colour, and each row is
-// filled between the outline's outermost pixels with a colour run between
-// the colours found there. The outermost pixels of each row are noted while
-// the outline is walked; this is what marking the outline on a white
-// stencil and scanning each row from both sides for the marks would find,
-// without writing or erasing a stencil.
+// filled between the outline's outermost pixels (RowExtents.h) with a
+// colour run between the colours found there.
 
 #include <algorithm>
-#include <cstddef>
-#include <utility>
-#include <vector>
+#include <optional>
 
-#include "raster/LineWalk.h"
 #include "raster/Raster.h"
+#include "raster/RowExtents.h"
 
 namespace graph3d {
 
-namespace {
-
-// The least and greatest column of the outline on one row; left > right
-// while the row holds none of it.
-struct RowExtent {
-  int left, right;
-};
-
-// One extent per row of the picture, kept from call to call so that a
-// triangle allocates nothing; it grows only when the picture does. Each
-// thread has its own, so that pictures can be painted side by side.
-std::vector<RowExtent>& RowExtents(int height) {
-  thread_local std::vector<RowExtent> extents;
-  if (extents.size() < static_cast<std::size_t>(height)) extents.resize(height);
-  return extents;
-}
-
-// Widens each row's extent to the pixels of the walk.
-class OutlineMarker {
- public:
-  explicit OutlineMarker(RowExtent* extents) : extents_(extents) {}
-  void Exchange() {}
-  void First(int x, int y, int) { Next(x, y); }
-  void Next(int x, int y) {
-    RowExtent& extent = extents_[y];
-    extent.left = std::min(extent.left, x);
-    extent.right = std::max(extent.right, x);
-  }
-
- private:
-  RowExtent* extents_;
-};
-
-}  // namespace
-
 void ShadeTriangle(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TPixelPoint P3,
                    TRgb c1, TRgb c2, TRgb c3, TRows rows) {
-  // 1. Box.
-  const int minX = std::min({P1.x, P2.x, P3.x});
-  const int maxX = std::max({P1.x, P2.x, P3.x});
-  const int minY = std::min({P1.y, P2.y, P3.y});
-  const int maxY = std::max({P1.y, P2.y, P3.y});
-
-  // 2. A triangle is painted whole or not at all.
-  if (minX < 0 || maxX >= picture.Width() || minY < 0 || maxY >= picture.Height()) return;
-  if (maxY < rows.from || minY >= rows.to) return;  // nothing of it in these rows
+  // 1. Box, 2. painted whole or not at all.
+  const std::optional<raster::TriangleBox> box =
+      raster::PaintedBox(picture.Width(), picture.Height(), P1, P2, P3, rows);
+  if (!box) return;
 
   // 3. The outline's outermost pixels on each row.
-  const std::pair<TPixelPoint, TPixelPoint> edges[] = {{P1, P2}, {P2, P3}, {P1, P3}};
-  RowExtent* extents = RowExtents(picture.Height()).data();
-  std::fill(extents + minY, extents + maxY + 1, RowExtent{maxX + 1, minX - 1});
-  OutlineMarker marker(extents);
-  for (const auto& [from, to] : edges) raster::WalkLine(picture, from, to, marker);
+  const raster::RowExtent* extents =
+      raster::MarkOutline(picture.Width(), picture.Height(), P1, P2, P3, *box);
 
   // 4. The same outline in colour; a later edge decides a shared pixel.
   ShadeLine(picture, P1, P2, c1, c2, rows);
@@ -76,7 +28,7 @@ void ShadeTriangle(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TPixelP
 
   // 5. Each row between its outermost pixels; a row reads back only the
   // outline this triangle has just drawn on it.
-  for (int y = std::max(minY, rows.from); y <= std::min(maxY, rows.to - 1); ++y) {
+  for (int y = std::max(box->minY, rows.from); y <= std::min(box->maxY, rows.to - 1); ++y) {
     const int left = extents[y].left, right = extents[y].right;
     // A row without outline is left alone; a span of one or two pixels would
     // only write back the colours just read from its ends.

@@ -12,6 +12,10 @@ struct TDrawOptions {
   // The edges of every painted facet are drawn, right after its triangles,
   // in its corners' colours halved.
   bool grid = false;
+  // Each pixel shows the surface nearest the eye there, instead of the
+  // facet painted last: right where the surface passes through itself or a
+  // long facet lies partly behind another.
+  bool exactHiding = false;
 };
 
 }  // namespace panel

@@ -1,16 +1,10 @@
 #include "render/Renderer.h"
 
 #include "image/BlockMeans.h"
+#include "raster/DepthTest.h"
 #include "render/SurfaceSteps.h"
 
 namespace panel {
-
-std::uint64_t RunBytes(TPictureShape shape) {
-  const std::uint64_t pixels =
-      static_cast<std::uint64_t>(shape.PaintedWidth()) * shape.PaintedHeight();
-  const std::uint64_t bitmaps = shape.antialias > 1 ? 1 : 0;
-  return sizeof(TFacetGrid) + sizeof(TDrawList) + bitmaps * pixels * 3;
-}
 
 ui::TBitmap NewPicture(int width, int height) {
   ui::TBitmap picture;
@@ -21,13 +15,17 @@ ui::TBitmap NewPicture(int width, int height) {
 }
 
 TRenderer::TRenderer(int threads, std::shared_ptr<TGridCache> grids)
-    : workers_(threads), grids_(grids ? std::move(grids) : std::make_shared<TGridCache>()) {}
+    : workers_(threads),
+      grids_(grids ? std::move(grids) : std::make_shared<TGridCache>()),
+      depth_(std::make_unique<graph3d::TDepthBuffer>()) {}
+
+TRenderer::~TRenderer() = default;
 
 TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,
                            ui::TBitmap& picture, TRunPresentation& presentation,
                            const std::atomic<bool>* stop, const TDrawOptions& options) {
-  return RunStart(texts, state, {*facets_, *drawList_, picture}, presentation, workers_, *grids_,
-                  stop, options);
+  return RunStart(texts, state, {*facets_, *drawList_, picture, depth_.get()}, presentation,
+                  workers_, *grids_, stop, options);
 }
 
 TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,

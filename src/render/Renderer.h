@@ -38,10 +38,6 @@ struct TPictureShape {
   int PaintedHeight() const { return height * antialias; }
 };
 
-// The bytes a renderer's runs of this shape hold besides their picture:
-// facets, draw list and, when anti-aliased, the large picture.
-std::uint64_t RunBytes(TPictureShape shape);
-
 // A white 24-bit picture of width x height, as the view window prepares its
 // own.
 ui::TBitmap NewPicture(int width, int height);
@@ -55,6 +51,7 @@ class TRenderer {
   // are kept in `grids` (the renderer's own when null) and taken from there
   // by any run whose formulas, ranges and counts match.
   explicit TRenderer(int threads = 0, std::shared_ptr<TGridCache> grids = nullptr);
+  ~TRenderer();
 
   // The Start command: refuses a number edit that holds no number, with
   // `state` and the picture untouched; reads the texts into `state` and the
@@ -88,6 +85,7 @@ class TRenderer {
   TWorkers workers_;
   std::shared_ptr<TGridCache> grids_;
   ui::TBitmap large_;  // the painted picture of anti-aliased runs
+  std::unique_ptr<graph3d::TDepthBuffer> depth_;  // of runs with exact hiding
 };
 
 }  // namespace panel

@@ -110,7 +110,7 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
 
   if (StopAsked(stop)) return false;
   run.stage = TRunStage::Painting;
-  PaintSurface(state, buffers, run, presentation, workers, stop, options.grid);
+  PaintSurface(state, buffers, run, presentation, workers, stop, options);
   run.stage = TRunStage::Done;
   return true;
 }

@@ -14,6 +14,10 @@
 #include "numeric/FloatFault.h"
 #include "image/Bitmap.h"
 
+namespace graph3d {
+class TDepthBuffer;
+}  // namespace graph3d
+
 namespace panel {
 
 // What a presentation does at the run's fixed moments: show the view window
@@ -84,6 +88,9 @@ struct TRunBuffers {
   TFacetGrid& facets;
   TFacet* drawList;  // kDrawListSize entries
   ui::TBitmap& picture;
+  // The picture's depths, for runs with exact hiding: sized by such a run,
+  // released by any other.
+  graph3d::TDepthBuffer* depth = nullptr;
 };
 
 }  // namespace panel

@@ -9,9 +9,12 @@
 // then filled and coloured, entries split among the threads. Last the
 // picture is painted in horizontal bands, one a thread, each band taking
 // every triangle in the list's order: a triangle's pixels depend only on
-// the triangle itself.
+// the triangle itself. With exact hiding a pixel also depends on the depths
+// the band's own rows hold, which only earlier triangles in that order
+// wrote.
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -24,11 +27,14 @@
 #include "render/SurfaceSteps.h"
 #include "render/ValueOrStop.h"
 #include "render/WorkShare.h"
+#include "raster/DepthTest.h"
 #include "raster/Raster.h"
 #include "numeric/Checked.h"
 
 namespace panel {
 
+using graph3d::TDepthBuffer;
+using graph3d::TDepthPlane;
 using graph3d::TPixelPoint;
 using graph3d::TPoint3D;
 using graph3d::TRgb;
@@ -174,6 +180,22 @@ TDrawn Project(const TFacet& e, const TPlace (&corner)[4]) {
   return out;
 }
 
+// What exact hiding paints with: the picture's depths, and the planes of
+// each entry's two triangles, in the list's order.
+struct THiding {
+  TDepthBuffer& depth;
+  std::vector<std::array<TDepthPlane, 2>> planes;
+};
+
+std::array<TDepthPlane, 2> Planes(const TView& view, const TFacet& e) {
+  std::array<TDepthPlane, 2> planes;
+  for (int t = 0; t < 2; ++t) {
+    const int* c = kTriangles[t];
+    planes[t] = graph3d::DepthPlane(view, e.Corner[c[0]], e.Corner[c[1]], e.Corner[c[2]]);
+  }
+  return planes;
+}
+
 // Below this many entries one thread does it all.
 constexpr std::int32_t kEntriesPerThread = 2000;
 // Entries painted between two looks at the repaints due: a multiple of the
@@ -186,31 +208,44 @@ TRgb Darker(TRgb c) {
 }
 
 // The entry's four edges: of each triangle the two that are not the shared
-// diagonal, in its corners' colours halved.
-void PaintEdges(const TEntryPixels& p, ui::TBitmap& picture, graph3d::TRows rows) {
+// diagonal, in its corners' colours halved; with exact hiding, at the
+// depths of the triangle they bound (`planes`).
+void PaintEdges(const TEntryPixels& p, ui::TBitmap& picture, THiding* hiding,
+                const TDepthPlane* planes, graph3d::TRows rows) {
   for (int t = 0; t < 2; ++t) {
     const int* corner = kTriangles[t];
-    for (int e = 0; e < 2; ++e)
-      graph3d::ShadeLine(picture, p.pixel[corner[e]], p.pixel[corner[e + 1]],
-                         Darker(p.colour[t][e]), Darker(p.colour[t][e + 1]), rows);
+    for (int e = 0; e < 2; ++e) {
+      const TPixelPoint from = p.pixel[corner[e]], to = p.pixel[corner[e + 1]];
+      const TRgb c1 = Darker(p.colour[t][e]), c2 = Darker(p.colour[t][e + 1]);
+      if (hiding)
+        graph3d::ShadeLine(picture, hiding->depth, planes[t], from, to, c1, c2, rows);
+      else
+        graph3d::ShadeLine(picture, from, to, c1, c2, rows);
+    }
   }
 }
 
 // Paints entries hi down to lo in one band of rows, each with its edges
-// when `grid`; stops at a fault.
+// when `grid`, with exact hiding when given; stops at a fault.
 void PaintBand(const TUnfilled<TDrawn>& drawn, std::int32_t hi, std::int32_t lo,
-               ui::TBitmap& picture, graph3d::TRows rows, bool grid) {
+               ui::TBitmap& picture, THiding* hiding, graph3d::TRows rows, bool grid) {
   for (std::int32_t k = hi; k >= lo; --k) {
     if (!drawn[k]) continue;
     const TValueOr<TEntryPixels>& entry = *drawn[k];
     const TEntryPixels& p = entry.value;
+    const TDepthPlane* planes = hiding ? hiding->planes[k].data() : nullptr;
     for (int t = 0; t < 2; ++t) {
       if (entry.stop && entry.stop->step == t) return;
       const int* corner = kTriangles[t];
-      graph3d::ShadeTriangle(picture, p.pixel[corner[0]], p.pixel[corner[1]], p.pixel[corner[2]],
-                             p.colour[t][0], p.colour[t][1], p.colour[t][2], rows);
+      const TPixelPoint P1 = p.pixel[corner[0]], P2 = p.pixel[corner[1]], P3 = p.pixel[corner[2]];
+      const TRgb(&c)[3] = p.colour[t];
+      if (hiding)
+        graph3d::ShadeTriangle(picture, hiding->depth, planes[t], P1, P2, P3, c[0], c[1], c[2],
+                               rows);
+      else
+        graph3d::ShadeTriangle(picture, P1, P2, P3, c[0], c[1], c[2], rows);
     }
-    if (grid) PaintEdges(p, picture, rows);
+    if (grid) PaintEdges(p, picture, hiding, planes, rows);
   }
 }
 
@@ -218,7 +253,7 @@ void PaintBand(const TUnfilled<TDrawn>& drawn, std::int32_t hi, std::int32_t lo,
 
 void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& run,
                   TRunPresentation& presentation, TWorkers& workers,
-                  const std::atomic<bool>* stop, bool gridLines) {
+                  const std::atomic<bool>* stop, const TDrawOptions& options) {
   const std::int32_t cells = std::max(0, run.I - 2) * std::max(0, run.J - 2);
   run.N = 0;
   if (cells == 0) return;
@@ -238,8 +273,16 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   run.N = static_cast<std::int32_t>(order.size());
 
   // 2. The list in its sorted order, each entry with its corners' pixels and
-  // colours, in contiguous shares.
+  // colours (and with exact hiding its triangles' planes), in contiguous
+  // shares. The depths are kept only while exact hiding needs them.
   TUnfilled<TDrawn> drawn(order.size());
+  TDepthBuffer ownDepth;  // when the caller keeps none
+  std::optional<THiding> hiding;
+  if (options.exactHiding)
+    hiding.emplace(THiding{buffers.depth ? *buffers.depth : ownDepth,
+                           std::vector<std::array<TDepthPlane, 2>>(order.size())});
+  else if (buffers.depth)
+    buffers.depth->Release();
   std::atomic<std::int32_t> behindEye{0};
   workers.Share(parts, std::size_t(run.N), [&](int, TShare share) {
     std::int32_t behind = 0;
@@ -251,6 +294,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
           grid.Of(view, e.Corner[0], i, j), grid.Of(view, e.Corner[1], i, j + 1),
           grid.Of(view, e.Corner[2], i + 1, j + 1), grid.Of(view, e.Corner[3], i + 1, j)};
       drawn.Fill(k, Project(e, corners));
+      if (hiding && drawn[k]) hiding->planes[k] = Planes(view, e);
       behind += !drawn[k];
     }
     behindEye += behind;
@@ -261,13 +305,14 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   // the repaints due after an entry follow its chunk, and a fault ends the
   // painting where drawing one triangle after the other would meet it.
   ui::TBitmap& picture = buffers.picture;
+  if (hiding) hiding->depth.Reset(picture.Width(), picture.Height());
   for (std::int32_t hi = run.N - 1; hi >= 0; hi -= kChunk) {
     if (StopAsked(stop)) return;
     const std::int32_t lo = std::max(0, hi - kChunk + 1);
     workers.Share(parts, picture.Height(), [&](int, TShare band) {
-      PaintBand(drawn, hi, lo, picture,
+      PaintBand(drawn, hi, lo, picture, hiding ? &*hiding : nullptr,
                 {static_cast<std::int32_t>(band.begin), static_cast<std::int32_t>(band.end)},
-                gridLines);
+                options.grid);
     });
     for (std::int32_t k = hi; k >= lo; --k) {
       if (drawn[k] && drawn[k]->stop) drawn[k]->stop->RaiseFault();

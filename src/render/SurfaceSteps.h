@@ -84,12 +84,15 @@ std::vector<TDepthKey> DrawListOrder(const TFacetGrid& facets, std::int32_t I, s
 // to the nearest; sets the outcome's N.
 // An entry with a corner behind the eye keeps its place in the list but is
 // not painted, and is counted in the outcome's behindEye.
-// With `gridLines`, each entry's four edges follow its triangles, in the
-// colours of their ends halved.
+// With grid lines, each entry's four edges follow its triangles, in the
+// colours of their ends halved. With exact hiding, triangles and edges
+// write a pixel only where they lie nearer the eye than what it shows (or
+// as near, within rounding), in the buffers' depth buffer or, without one,
+// a buffer of the call's own.
 // The work is shared among `workers`, with the same picture, repaints and
 // fault for any number. A set `stop` ends the painting between two chunks.
 void PaintSurface(const graph3d::TView& view, const TRunBuffers& buffers, TRunOutcome& outcome,
                   TRunPresentation& presentation, TWorkers& workers,
-                  const std::atomic<bool>* stop = nullptr, bool gridLines = false);
+                  const std::atomic<bool>* stop = nullptr, const TDrawOptions& options = {});
 
 }  // namespace panel

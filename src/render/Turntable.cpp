@@ -163,9 +163,14 @@ std::uint64_t PaintedFrameBytes(TPictureShape shape) {
   return (width * 3 + 3) / 4 * 4 * height;
 }
 
-std::uint64_t TurntableBytes(TPictureShape shape, int sideBySide) {
-  return PaintedFrameBytes(shape) * (static_cast<std::uint64_t>(sideBySide) + 4) +
-         kTurntableSpareBytes;
+std::uint64_t TurntableBytes(TPictureShape shape, const TDrawOptions& options, int sideBySide) {
+  // With exact hiding each renderer also keeps a depth for every pixel.
+  const std::uint64_t depths =
+      options.exactHiding
+          ? std::uint64_t(shape.PaintedWidth()) * shape.PaintedHeight() * sizeof(float)
+          : 0;
+  return (PaintedFrameBytes(shape) + depths) * sideBySide +
+         PaintedFrameBytes(shape) * 4 + kTurntableSpareBytes;
 }
 
 std::uint64_t MachineMemory() {
@@ -181,7 +186,7 @@ int SideBySide(const TTurntable& t, int frames, std::uint64_t memory) {
   const auto lists = static_cast<int>(
       std::max<std::uint64_t>(1, kListBytes / (sizeof(TFacetGrid) + sizeof(TDrawList))));
   int sideBySide = std::min({wanted, frames, lists});
-  while (sideBySide > 0 && TurntableBytes(t.shape, sideBySide) > memory) --sideBySide;
+  while (sideBySide > 0 && TurntableBytes(t.shape, t.options, sideBySide) > memory) --sideBySide;
   return sideBySide;
 }
 

@@ -18,15 +18,16 @@ inline constexpr int kMaxTurntableFrames = 720;
 
 // A turntable keeps no frame once it is handed on: its memory is bounded
 // by the painted frame's bytes times (frames painted side by side + 4),
-// plus 64 MiB for the renderers' lists, the encoders' tables and the rest,
-// whatever the number of frames.
+// with exact hiding a depth buffer (4 bytes a painted pixel) for each frame
+// painted side by side, plus 64 MiB for the renderers' lists, the encoders'
+// tables and the rest, whatever the number of frames.
 inline constexpr std::uint64_t kTurntableSpareBytes = std::uint64_t{64} << 20;
 
 // The bytes of one painted frame (size times antialias a side).
 std::uint64_t PaintedFrameBytes(TPictureShape shape);
 
 // The bound above for `sideBySide` frames painted at once.
-std::uint64_t TurntableBytes(TPictureShape shape, int sideBySide);
+std::uint64_t TurntableBytes(TPictureShape shape, const TDrawOptions& options, int sideBySide);
 
 // The machine's memory, which a turntable's bound must fit.
 std::uint64_t MachineMemory();

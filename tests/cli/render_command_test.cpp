@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "cli/RenderCommand.h"
+#include "scene/Gallery.h"
 #include "support/HeadlessProgram.h"
 #include "support/PictureReader.h"
 #include "support/SameTextsRun.h"
@@ -131,6 +132,31 @@ TEST(RenderCommand, GridDrawsTheFacetsEdges) {
   panel::TRenderer().Run(panel::DefaultTexts(), state, lined, none, nullptr, {.grid = true});
   EXPECT_EQ(written.rgb, testing_support::FromBitmap(lined).rgb);
   EXPECT_NE(written.rgb, DefaultPicture().rgb);
+}
+
+// --hiding writes the picture the engine paints with that hiding: painter's
+// order as without the option, exact hiding a picture of its own.
+TEST(RenderCommand, HidingChoosesPaintersOrderOrExactHiding) {
+  const testing_support::TempFolder folder;
+  panel::TPanelTexts kuen = panel::PresetTexts(*panel::FindPreset("kuen"));
+  kuen[panel::field::EditY2] = "3";
+  std::vector<RgbPicture> pictures;
+  for (const char* hiding : {"painter", "exact"}) {
+    SCOPED_TRACE(hiding);
+    const auto path = (folder / (std::string(hiding) + ".png")).string();
+    const Outcome o = Render({"--preset", "kuen", "--hiding", hiding, "-o", path});
+    ASSERT_EQ(o.status, 0) << o.err;
+    RgbPicture written;
+    ASSERT_TRUE(testing_support::ReadPng(path, written));
+    graph3d::TViewState state;
+    ui::TBitmap engine = testing_support::FreshPicture();
+    panel::TRunPresentation none;
+    panel::TRenderer().Run(kuen, state, engine, none, nullptr,
+                           {.exactHiding = std::string(hiding) == "exact"});
+    EXPECT_EQ(written.rgb, testing_support::FromBitmap(engine).rgb);
+    pictures.push_back(written);
+  }
+  EXPECT_NE(pictures[0].rgb, pictures[1].rgb);
 }
 
 // With the eye among the torus's corners, the entries with a corner behind
@@ -266,6 +292,8 @@ TEST(RenderCommand, UsageErrorsNameTheFirstOffendingWord) {
       {{"-o", "pic"}, "must end in one of .png, .bmp, .ppm"},
       {{"-o", "dir.png/pic"}, "must end in one of"},
       {{"-o", "-", "--info"}, "both write to stdout"},
+      {{"--hiding", "sideways", "--info"}, "--hiding"},
+      {{"--hiding"}, "--hiding needs a value"},
   };
   for (const auto& c : cases) {
     const Outcome o = Render(c.args);

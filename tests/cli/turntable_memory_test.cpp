@@ -8,28 +8,40 @@ constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
 
 // The bound of one frame painted at a time (five painted frames and 64 MiB)
 // against the machine's memory: fits up to the last byte, refused beyond
-// with the size, the antialiasing and both figures.
+// with the size, the antialiasing, exact hiding and both figures.
 TEST(TurntableMemory, TheBoundForOneFrameAtATimeMustFitTheMachine) {
   const struct {
     panel::TPictureShape shape;
+    bool exactHiding;
     std::uint64_t memory;
     std::string problem;
   } cases[] = {
-      {{500, 500, 1}, 2048 * kMiB, ""},
-      {{500, 500, 1}, 5 * 750000 + 64 * kMiB, ""},
-      {{500, 500, 1}, 5 * 750000 + 64 * kMiB - 1,
+      {{500, 500, 1}, false, 2048 * kMiB, ""},
+      {{500, 500, 1}, false, 5 * 750000 + 64 * kMiB, ""},
+      {{500, 500, 1}, false, 5 * 750000 + 64 * kMiB - 1,
        "--turntable at --size 500 needs 67 MiB; this machine has 67 MiB: give a smaller size"},
-      {{8192, 8192, 1}, 1024 * kMiB, ""},
-      {{8192, 8192, 1}, 1000 * kMiB,
+      {{300, 200, 1}, false, 5 * 180000 + 64 * kMiB - 1,
+       "--turntable at --size 300x200 needs 64 MiB; this machine has 64 MiB: give a smaller "
+       "size"},
+      // Exact hiding adds a depth, 4 bytes a pixel, for the frame painted.
+      {{500, 500, 1}, true, 5 * 750000 + 1000000 + 64 * kMiB, ""},
+      {{500, 500, 1}, true, 5 * 750000 + 1000000 + 64 * kMiB - 1,
+       "--turntable at --size 500 and --hiding exact needs 68 MiB; this machine has 68 MiB: "
+       "give a smaller size"},
+      {{8192, 8192, 1}, false, 1024 * kMiB, ""},
+      {{8192, 8192, 1}, false, 1000 * kMiB,
        "--turntable at --size 8192 needs 1024 MiB; this machine has 1000 MiB: give a smaller "
        "size"},
-      {{2048, 2048, 4}, 512 * kMiB,
+      {{2048, 2048, 4}, false, 512 * kMiB,
        "--turntable at --size 2048 with --antialias 4 needs 1024 MiB; this machine has 512 MiB: "
        "give a smaller size"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(cli::TurntableMemoryProblem(c.shape, c.memory), c.problem)
-        << c.shape.width << " " << c.memory;
+  for (const auto& c : cases) {
+    panel::TDrawOptions options;
+    options.exactHiding = c.exactHiding;
+    EXPECT_EQ(cli::TurntableMemoryProblem(c.shape, options, c.memory), c.problem)
+        << c.shape.width << "x" << c.shape.height << " " << c.exactHiding << " " << c.memory;
+  }
 }
 
 // The frames painted side by side shrink to what the memory holds, never

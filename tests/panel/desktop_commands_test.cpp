@@ -370,25 +370,33 @@ TEST_F(DesktopCommands, LeaveHolesPaintsAgainWithHolesAndTheTitleCountsThem) {
   EXPECT_EQ(view.Caption(), "Tessaline");
 }
 
-// Grid lines paints again with the edges drawn, as the engine does with
-// the option; unchecked, the plain picture comes back.
-TEST_F(DesktopCommands, GridLinesPaintsAgainWithTheEdgesDrawn) {
-  const std::string caption = "Grid lines";
+// Grid lines and Exact hiding paint again as the engine does with the
+// option; unchecked, the plain picture comes back. Kuen's surface passes
+// through itself, where exact hiding shows.
+TEST_F(DesktopCommands, DrawingOptionsPaintAgainAsTheEngineDoes) {
+  const struct {
+    std::string caption;
+    panel::TDrawOptions options;
+  } cases[] = {{"Grid lines", {.grid = true}}, {"Exact hiding", {.exactHiding = true}}};
   ui::TForm& view = program.View();
-  program.Start();
+  Panel().ShowPreset(*panel::FindPreset("kuen"));
   const ui::TBitmap plain = Image().Picture;
-  view.Execute(caption);
-  EXPECT_EQ(Command(view, caption).Checked, std::optional<bool>(true));
-  ASSERT_EQ(Panel().Run.end, TRunOutcome::End::Painted);
-  graph3d::TViewState state;
-  ui::TBitmap lined = testing_support::FreshPicture();
-  panel::TRunPresentation none;
-  panel::TRenderer().Run(Panel().Texts(), state, lined, none, nullptr, {.grid = true});
-  EXPECT_TRUE(SamePixels(Image().Picture, lined));
-  EXPECT_FALSE(SamePixels(Image().Picture, plain));
-  view.Execute(caption);
-  EXPECT_EQ(Command(view, caption).Checked, std::optional<bool>(false));
-  EXPECT_TRUE(SamePixels(Image().Picture, plain));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    EXPECT_EQ(Command(view, c.caption).Checked, std::optional<bool>(false));
+    view.Execute(c.caption);
+    EXPECT_EQ(Command(view, c.caption).Checked, std::optional<bool>(true));
+    ASSERT_EQ(Panel().Run.end, TRunOutcome::End::Painted);
+    graph3d::TViewState state;
+    ui::TBitmap drawn = testing_support::FreshPicture();
+    panel::TRunPresentation none;
+    panel::TRenderer().Run(Panel().Texts(), state, drawn, none, nullptr, c.options);
+    EXPECT_TRUE(SamePixels(Image().Picture, drawn));
+    EXPECT_FALSE(SamePixels(Image().Picture, plain));
+    view.Execute(c.caption);
+    EXPECT_EQ(Command(view, c.caption).Checked, std::optional<bool>(false));
+    EXPECT_TRUE(SamePixels(Image().Picture, plain));
+  }
 }
 
 }  // namespace

@@ -82,8 +82,9 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
                                 QString::fromUtf8("Save scene as\xE2\x80\xA6"),
                                 QString::fromUtf8("Save picture\xE2\x80\xA6"),
                                 QString::fromUtf8("Save turntable\xE2\x80\xA6"), "Copy picture",
-                                "Leave holes where undefined", "Grid lines", "Gallery",
-                                 "Reset to defaults", "Full screen", "Control panel", "Undo", "Redo"}));
+                                "Leave holes where undefined", "Grid lines", "Exact hiding",
+                                "Gallery", "Reset to defaults", "Full screen", "Control panel",
+                                "Undo", "Redo"}));
   ASSERT_TRUE(MenuAction("Gallery") && MenuAction("Gallery")->menu());
   EXPECT_GE(MenuAction("Gallery")->menu()->actions().size(), 16);
   EXPECT_FALSE(MenuAction("Copy picture")->isEnabled());
