@@ -58,7 +58,7 @@ struct Triangle {
 // pictures of different backgrounds.
 std::vector<std::pair<TPixelPoint, TRgb>> Fill(const std::array<TPixelPoint, 3>& p,
                                                const std::array<TRgb, 3>& c) {
-  ui::TBitmap on[2] = {panel::NewPicture(kSize), panel::NewPicture(kSize)};
+  ui::TBitmap on[2] = {panel::NewPicture(kSize, kSize), panel::NewPicture(kSize, kSize)};
   graph3d::ClearPicture(on[0], {0, 0, 0});
   graph3d::ClearPicture(on[1], {255, 255, 255});
   for (ui::TBitmap& picture : on) graph3d::ShadeTriangle(picture, p[0], p[1], p[2], c[0], c[1], c[2]);
@@ -225,7 +225,7 @@ TEST(ExactHiding, EveryPixelShowsTheNearestTriangleWherePaintingFarToNearDoesNot
       panel::TRenderer renderer(2);
       graph3d::TViewState state;
       ui::TBitmap picture;
-      const panel::TRunOutcome run = renderer.Run(c.texts, state, {kSize, 1}, picture,
+      const panel::TRunOutcome run = renderer.Run(c.texts, state, {kSize, kSize, 1}, picture,
                                                   {.exactHiding = exact});
       ASSERT_EQ(run.end, panel::TRunOutcome::End::Painted);
       ASSERT_EQ(run.behindEye, 0);
