@@ -2,7 +2,7 @@
 # Pictures shown a second during a steady 2-second drag in the view window
 # on the largest grid (498 x 98), and how long after the mouse stops the
 # last picture comes: the program on its own X display (Xvfb and openbox),
-# the mouse moved by xdotool every 10 ms, the pictures timed by the
+# the mouse moved through XTEST every 10 ms, the pictures timed by the
 # program's TESSALINE_TRACE_FRAMES lines.
 #
 # usage: bench/window/drag-rate.sh [DISPLAY_NUMBER] [DRAGS]
@@ -36,12 +36,31 @@ done
 sleep 2  # the first picture
 
 DISPLAY=$display python3 - "$window" "$scratch/trace" "$drags" <<'PY'
-import subprocess, sys, time
+import ctypes, subprocess, sys, time
 
 window, trace, drags = sys.argv[1], sys.argv[2], int(sys.argv[3])
 
-def xdo(*args):
-    subprocess.run(["xdotool", *args], check=True)
+# The mouse is moved through the XTEST extension from this one process: a
+# new xdotool process for every move would take a good share of the two
+# cores from the program being measured. The buttons go through xdotool.
+x11 = ctypes.CDLL("libX11.so.6")
+xtest = ctypes.CDLL("libXtst.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XFlush.argtypes = [ctypes.c_void_p]
+xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                       ctypes.c_int, ctypes.c_ulong]
+display = x11.XOpenDisplay(None)
+geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                          capture_output=True, text=True, check=True).stdout
+place = dict(line.split("=") for line in geometry.split())
+left, top = int(place["X"]), int(place["Y"])
+
+def move(x, y):
+    xtest.XTestFakeMotionEvent(display, -1, left + x, top + y, 0)
+    x11.XFlush(display)
+
+def button(down):
+    subprocess.run(["xdotool", "mousedown" if down else "mouseup", "1"], check=True)
 
 def shown():
     times = []
@@ -50,19 +69,19 @@ def shown():
             times.append(float(line.split()[-1]) / 1000)
     return times
 
-xdo("mousemove", "--window", window, "150", "250")
 for drag in range(drags):
+    move(150, 250)
     time.sleep(1.0)
     before = len(shown())
-    xdo("mousedown", "1")
+    button(True)
     start = time.monotonic()
     x = 150
     while time.monotonic() - start < 2.0:
-        x += 1 if drag % 2 == 0 else -1
-        xdo("mousemove", "--window", window, str(x), "250")
+        x += 1
+        move(x, 250)
         time.sleep(0.01)
     stopped = time.monotonic()
-    xdo("mouseup", "1")
+    button(False)
     time.sleep(1.0)
     times = shown()[before:]
     during = [t for t in times if start <= t <= stopped]
