@@ -4,6 +4,8 @@
 
 #include "panel/ControlPanel.h"
 #include "panel/Draw3D.h"
+#include "numeric/NumberRule.h"
+#include "scene/UpperY.h"
 
 namespace panel {
 
@@ -67,8 +69,17 @@ void TControl_Panel::Redo(ui::TControl*) {
 }
 
 void TControl_Panel::StartWithAll(const TPanelTexts& texts) {
-  // y to as it was as well: the step comes back whole.
   for (int f = 0; f < field::kCount; ++f) edits_[f]->SetText(texts[f]);
+  // y to comes back as it was (the design's "7" stays "7"), unless the view
+  // window has changed shape since: then it follows the window, as leaving
+  // an edge would set it, so that the picture keeps its proportions.
+  const std::string kept = EditY2->Text();
+  SetY2(this);
+  try {
+    const std::optional<numeric::Extended> was = numeric::ReadNumber(kept);
+    if (was && FormatY2(static_cast<double>(*was)) == EditY2->Text()) EditY2->SetText(kept);
+  } catch (const numeric::FloatFaultError&) {  // not a y to the rule could give
+  }
   Start_Button->Click();
 }
 

@@ -1,6 +1,15 @@
 #include "panel/UndoHistory.h"
 
 namespace panel {
+namespace {
+
+bool OnlyYToDiffers(const TPanelTexts& a, const TPanelTexts& b) {
+  for (int f = 0; f < field::kCount; ++f)
+    if (f != field::EditY2 && a[f] != b[f]) return false;
+  return true;
+}
+
+}  // namespace
 
 void TUndoHistory::Record(const TPanelTexts& texts, const std::string& run,
                           TClock::time_point now) {
@@ -9,6 +18,12 @@ void TUndoHistory::Record(const TPanelTexts& texts, const std::string& run,
   if (texts == steps_[current_]) {
     // A run that changes nothing (a zoom at its limit) still goes on.
     if (joins) changed_ = now;
+    return;
+  }
+  if (OnlyYToDiffers(texts, steps_[current_])) {
+    // y to is never typed: it follows the edges and the view window's shape,
+    // so a change to it alone (the window resized) is the current step's.
+    steps_[current_] = texts;
     return;
   }
   if (joins) {

@@ -26,7 +26,8 @@ class TUndoHistory {
   // `start` is where undo stops: the texts a panel starts with.
   explicit TUndoHistory(TPanelTexts start = DefaultTexts()) : steps_{std::move(start)} {}
   // The texts have become `texts`. Unless they are those of the current
-  // step, that is a step of its own, or with a `run` name the same as the
+  // step, or differ from them only in y to (which the current step then
+  // takes), that is a step of its own, or with a `run` name the same as the
   // last step's, given within kRunGap of the last change, it joins that
   // step. A new step drops what could have been redone.
   void Record(const TPanelTexts& texts, const std::string& run = {},

@@ -128,6 +128,20 @@ TEST_F(UndoCommands, UndoBringsYToBackWithItsEdges) {
   EXPECT_EQ(Panel().EditY2->Text(), "7");
 }
 
+// A step from before the view window changed shape comes back with the
+// y to of the window's new shape, not the old one, which would stretch the
+// picture.
+TEST_F(UndoCommands, UndoAfterAResizeKeepsYToWithTheWindow) {
+  Type(Panel().EditAlfa, "10");
+  program.View().Resized(240, 160, 1);
+  program.presenter.RunPosted();
+  const std::string resized = Panel().EditY2->Text();
+  ASSERT_NE(resized, "7");
+  program.View().Execute("Undo");
+  EXPECT_EQ(Panel().EditAlfa->Text(), "85");
+  EXPECT_EQ(Panel().EditY2->Text(), resized);
+}
+
 // The state kept at the last exit is where the session's history begins:
 // undo right after a restart leaves it on screen instead of going back to
 // the built-in defaults.

@@ -90,6 +90,19 @@ TEST(UndoHistory, StepsRunsAndRedo) {
   }
 }
 
+// y to follows the view window's shape: a resize changes it alone, and
+// that is no step of its own, or undo would seem to do nothing.
+TEST(UndoHistory, AChangeOfYToAloneIsTheCurrentStepsOwn) {
+  TUndoHistory history(Alfa("85"));
+  history.Record(Alfa("10"));
+  TPanelTexts reshaped = Alfa("10");
+  reshaped[panel::field::EditY2] = "2.33";
+  history.Record(reshaped);
+  EXPECT_EQ(history.Undo(), Alfa("85"));
+  EXPECT_EQ(history.Redo(), reshaped);
+  EXPECT_FALSE(history.Redo());
+}
+
 TEST(UndoHistory, TheOldestStepsGoBeyondTheLimit) {
   TUndoHistory history(Alfa("start"));
   const int changes = static_cast<int>(TUndoHistory::kLimit) + 50;
