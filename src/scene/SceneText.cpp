@@ -85,6 +85,12 @@ std::optional<std::string> Unquoted(std::string_view value, std::string& why) {
   return std::nullopt;
 }
 
+std::string InQuotes(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted.append(text).push_back('"');
+  return quoted;
+}
+
 // A draw option as a scene keeps it: its key and the words for off and on.
 struct TOptionKey {
   std::string_view key;
@@ -111,8 +117,8 @@ std::optional<std::size_t> OptionOfKey(std::string_view key) {
 bool ReadOption(const TOptionKey& keyed, std::string_view value, TDrawOptions& options,
                 std::string& why) {
   if (value != keyed.off && value != keyed.on) {
-    why = "\"" + std::string(keyed.key) + "\" must be " + std::string(keyed.off) + " or " +
-          std::string(keyed.on) + ", not \"" + cli::Shown(value) + "\"";
+    why = InQuotes(keyed.key) + " must be " + std::string(keyed.off) + " or " +
+          std::string(keyed.on) + ", not " + InQuotes(cli::Shown(value));
     return false;
   }
   options.*keyed.option = value == keyed.on;
@@ -180,7 +186,7 @@ bool ReadLines(std::string_view text, TSceneRead& read) {
     }
     std::size_t& firstOn = givenOn[f ? std::size_t(*f) : field::kCount + *o];
     if (firstOn) {
-      read.error = LineError(number, "\"" + std::string(key) + "\" is given twice (first on line " +
+      read.error = LineError(number, InQuotes(key) + " is given twice (first on line " +
                                          std::to_string(firstOn) + ")");
       return false;
     }
