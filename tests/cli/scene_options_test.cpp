@@ -195,13 +195,14 @@ TEST_F(SceneOptions, StdoutAndFramesCarryTheirScenes) {
   EXPECT_EQ(fromStdout.texts[field::EditAlfa], "20");
 
   const auto spin = RenderWith(
-      With(kSmall, {"--alfa", "20", "--turntable", "4", "-o", Path("spin-%d.png")}));
+      With(kSmall, {"--alfa", "20", "--turntable", "4", "--grid", "-o", Path("spin-%d.png")}));
   ASSERT_EQ(spin.status, 0) << spin.err;
   const char* angles[] = {"20", "110", "200", "290"};
   for (int k = 0; k < 4; ++k) {
     const panel::TSceneRead frame = panel::OpenScene(Path("spin-" + std::to_string(k) + ".png"));
     ASSERT_TRUE(frame.read) << frame.error;
     EXPECT_EQ(frame.texts[field::EditAlfa], angles[k]);
+    EXPECT_EQ(frame.options, panel::TDrawOptions{.grid = true});
   }
 }
 
