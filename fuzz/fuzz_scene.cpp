@@ -1,7 +1,7 @@
 // Arbitrary bytes as a scene file. Every read must end with the panel's
-// texts or a message naming why, never anything else; a failed read must
-// leave the defaults and no warnings, and a scene read must come back the
-// same when written down and read again.
+// texts and draw options or a message naming why, never anything else; a
+// failed read must leave the defaults and no warnings, and a scene read
+// must come back the same when written down and read again.
 
 #include <cstdint>
 #include <string_view>
@@ -15,13 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const panel::TSceneRead read = panel::ReadScene(text);
   if (!read.read) {
     Require(!read.error.empty(), "a failed read says why");
-    Require(read.texts == panel::DefaultTexts() && read.warnings.empty(),
+    Require(read.texts == panel::DefaultTexts() && read.options == panel::TDrawOptions{} &&
+                read.warnings.empty(),
             "a failed read changes nothing");
     return 0;
   }
   Require(read.error.empty(), "a read has no error");
-  const panel::TSceneRead again = panel::ReadScene(panel::WriteScene(read.texts));
+  const panel::TSceneRead again = panel::ReadScene(panel::WriteScene(read.texts, read.options));
   Require(again.read && again.warnings.empty(), "a written scene reads back");
-  Require(again.texts == read.texts, "a written scene reads back the same");
+  Require(again.texts == read.texts && again.options == read.options,
+          "a written scene reads back the same");
   return 0;
 }

@@ -150,8 +150,7 @@ struct PictureRequest {
 };
 
 // The request, or the first problem with it.
-std::string ReadPictureRequest(const PictureOptions& o, const panel::TDrawOptions& options,
-                               PictureRequest& request) {
+std::string ReadPictureRequest(const PictureOptions& o, PictureRequest& request) {
   for (const std::string& problem :
        {ReadSize(o.size, request.shape),
         ReadCount("--antialias", o.antialias, 1, panel::kMaxAntialias, request.shape.antialias),
@@ -167,10 +166,6 @@ std::string ReadPictureRequest(const PictureOptions& o, const panel::TDrawOption
            SizeText(shape.PaintedWidth(), shape.PaintedHeight()) + " pixels a side; at most " +
            std::to_string(panel::kMaxPaintedSize);
   if (o.fps && !o.turntable) return "--fps needs --turntable";
-  if (request.frames)
-    if (std::string problem = TurntableMemoryProblem(shape, options, panel::MachineMemory());
-        !problem.empty())
-      return problem;
   return "";
 }
 
@@ -219,12 +214,29 @@ std::string SaveSceneProblem(const std::optional<std::string>& path) {
 
 // The scene file or picture a run starts from, with its warnings on `err`;
 // nothing, after its message, when it cannot be read.
-std::optional<TPanelTexts> OpenStartScene(const std::string& path, std::ostream& err) {
-  const panel::TSceneRead read = panel::OpenScene(path);
+std::optional<panel::TSceneRead> OpenStartScene(const std::string& path, std::ostream& err) {
+  panel::TSceneRead read = panel::OpenScene(path);
   for (const std::string& warning : read.warnings) err << "tessaline: warning: " << warning << "\n";
-  if (read.read) return read.texts;
+  if (read.read) return read;
   err << "tessaline: " << read.error << "\n";
   return std::nullopt;
+}
+
+// The draw options given on the command line.
+struct GivenOptions {
+  bool holes = false, grid = false;
+  std::optional<std::string> hiding;  // painter or exact
+};
+
+// The options a run draws with: the scene's, each flag given turning its
+// option on (a flag cannot turn one off) and --hiding, when given, in
+// place of the scene's.
+panel::TDrawOptions RunOptions(const panel::TDrawOptions& scene, const GivenOptions& given) {
+  panel::TDrawOptions options = scene;
+  options.holes = options.holes || given.holes;
+  options.grid = options.grid || given.grid;
+  if (given.hiding) options.exactHiding = *given.hiding == "exact";
+  return options;
 }
 
 // Whether the last of the given --preset and --scene options is --scene:
@@ -244,8 +256,9 @@ bool SceneComesLast(const std::vector<std::string>& args) {
 // Writes the painted picture to the -o file, or as PNG to `out` for "-";
 // a PNG carries the scene. Returns the failure text, empty on success.
 std::string SavePicture(const ui::TBitmap& picture, const TPanelTexts& texts,
-                        const std::string& output, std::ostream& out) {
-  const cli::PictureText scene = panel::ScenePictureText(texts);
+                        const panel::TDrawOptions& options, const std::string& output,
+                        std::ostream& out) {
+  const cli::PictureText scene = panel::ScenePictureText(texts, options);
   if (output != "-") return WritePicture(picture, output, scene).error;
   const EncodedPicture png = EncodePicture(picture, PictureFormat::Png, scene);
   if (!png.error.empty()) return "cannot write the picture to stdout: " + png.error;
@@ -256,10 +269,10 @@ std::string SavePicture(const ui::TBitmap& picture, const TPanelTexts& texts,
 
 // Writes the scene a run painted to the --save-scene file, if one is given;
 // false after the failure's message.
-bool SaveRenderedScene(const TPanelTexts& texts, const std::optional<std::string>& path,
-                       std::ostream& err) {
+bool SaveRenderedScene(const TPanelTexts& texts, const panel::TDrawOptions& options,
+                       const std::optional<std::string>& path, std::ostream& err) {
   if (!path) return true;
-  const std::string failure = panel::SaveScene(texts, *path);
+  const std::string failure = panel::SaveScene(texts, options, *path);
   if (failure.empty()) return true;
   err << "tessaline: " << Shown(failure) << "\n";
   return false;
@@ -291,13 +304,13 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
     return 1;
   }
   if (output) {
-    const std::string failure = SavePicture(picture, texts, *output, out);
+    const std::string failure = SavePicture(picture, texts, options, *output, out);
     if (!failure.empty()) {
       err << "tessaline: " << Shown(failure) << "\n";
       return 1;
     }
   }
-  if (!SaveRenderedScene(texts, saveScene, err)) return 1;
+  if (!SaveRenderedScene(texts, options, saveScene, err)) return 1;
   if (info) WriteRunReport(out, *run, {}, state, shape, options.holes);
   return 0;
 }
@@ -312,7 +325,7 @@ std::vector<cli::PictureText> FrameScenes(const panel::TTurntable& turntable) {
     for (int k = 0; k < turntable.frames; ++k) {
       texts[Field::EditAlfa] =
           panel::FrameAngle(turntable.texts[Field::EditAlfa], k, turntable.frames);
-      scenes.push_back(panel::ScenePictureText(texts));
+      scenes.push_back(panel::ScenePictureText(texts, turntable.options));
     }
   } catch (const numeric::FloatFaultError&) {
   }
@@ -354,7 +367,7 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
     err << "tessaline: " << Shown(failure) << "\n";
     return 1;
   }
-  return SaveRenderedScene(turntable.texts, outputs.saveScene, err) ? 0 : 1;
+  return SaveRenderedScene(turntable.texts, options, outputs.saveScene, err) ? 0 : 1;
 }
 
 }  // namespace
@@ -375,8 +388,9 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   app.add_option("--preset", presetName,
                  "start from a gallery entry (see tessaline presets); other options override it");
   app.add_option("--scene", scenePath,
-                 "start from a scene file (.tess) or a picture Tessaline saved as PNG; other "
-                 "options override it, and of --preset and --scene the later one counts")
+                 "start from a scene file (.tess) or a picture Tessaline saved as PNG, with its "
+                 "drawing options; other options override it, and of --preset and --scene the "
+                 "later one counts")
       ->type_name("FILE");
   app.add_option("--save-scene", saveScene,
                  "write the scene rendered to FILE.tess once it is painted")
@@ -400,16 +414,16 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                  "processor); the picture is the same for any number")
       ->type_name("N");
   app.add_flag("--info", info, "print the run's figures as JSON on stdout");
-  panel::TDrawOptions options;
-  app.add_flag("--holes", options.holes,
+  GivenOptions givenOptions;
+  app.add_flag("--holes", givenOptions.holes,
                "leave holes where a formula is undefined or overflows instead of stopping; "
                "--info tells how many facets were left out and the first message");
-  app.add_flag("--grid", options.grid,
+  app.add_flag("--grid", givenOptions.grid,
                "draw the edges of every facet in a darker shade of its colour");
-  std::string hiding = "painter";
-  app.add_option("--hiding", hiding,
+  app.add_option("--hiding", givenOptions.hiding,
                  "painter: paint the facets from far to near (the default); exact: show at "
-                 "each pixel the surface nearest the eye, also where it passes through itself")
+                 "each pixel the surface nearest the eye, also where it passes through itself; "
+                 "given, it overrides the scene's")
       ->check(CLI::IsMember({"painter", "exact"}))
       ->type_name("painter|exact");
 
@@ -423,9 +437,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   } catch (const CLI::ParseError& e) {
     return UsageError(e.what(), err);
   }
-  options.exactHiding = hiding == "exact";
   PictureRequest request;
-  if (const std::string problem = ReadPictureRequest(picture, options, request);
+  if (const std::string problem = ReadPictureRequest(picture, request);
       !problem.empty())
     return UsageError(problem, err);
   const std::string outputProblem =
@@ -445,7 +458,19 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
         << (scene ? "--scene " + Shown(*scenePath) : "--preset " + *presetName) << ", counts\n";
     if (!scene) scenePath.reset();
   }
-  if (scenePath && !(start = OpenStartScene(*scenePath, err))) return 1;
+  panel::TDrawOptions sceneOptions;
+  if (scenePath) {
+    const std::optional<panel::TSceneRead> scene = OpenStartScene(*scenePath, err);
+    if (!scene) return 1;
+    start = scene->texts;
+    sceneOptions = scene->options;
+  }
+  const panel::TDrawOptions options = RunOptions(sceneOptions, givenOptions);
+  if (request.frames)
+    if (std::string problem =
+            TurntableMemoryProblem(request.shape, options, panel::MachineMemory());
+        !problem.empty())
+      return UsageError(problem, err);
   WarnOfZeroVariables(given, err);
   if (request.frames > 0)
     return RenderTurntable(start, given, request, options, outputs, terminal, err);

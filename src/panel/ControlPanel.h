@@ -58,20 +58,22 @@ class TControl_Panel : public ui::TForm {
   // Types the texts into the panel (y to follows from the window) and
   // presses Start.
   void StartWith(const TPanelTexts& texts);
-  // As StartWith, for the state the session begins from (the one kept at
-  // the last exit): undo goes back no further than these texts.
-  void BeginWith(const TPanelTexts& texts);
+  // As StartWith with these draw options, for the state the session begins
+  // from (the one kept at the last exit): undo goes back no further than
+  // these texts.
+  void BeginWith(const TPanelTexts& texts, const TDrawOptions& options);
   // The built-in defaults, typed in and started.
   void ResetToDefaults(ui::TControl* Sender);
   // Called when the user ends the program, before it ends: the desktop
   // keeps its last state there.
   std::function<void()> OnLeave;
-  // The same from the scene at `path`, a scene file or a Tessaline PNG; a
+  // The same from the scene at `path`, a scene file or a Tessaline PNG,
+  // with the draw options it keeps; a
   // scene that cannot be read changes nothing and says why in a box, the
   // keys left out are named in one.
   void OpenScene(const std::string& path);
   // Open… asks for a scene file or a Tessaline PNG and opens it. Save scene
-  // writes the panel's scene to the scene file it came from or was last
+  // writes the panel's scene, its texts and draw options, to the scene file it came from or was last
   // saved to, and asks first when there is none; Save scene as… asks.
   void OpenSceneFile(ui::TControl* Sender);
   void SaveScene(ui::TControl* Sender);
@@ -155,9 +157,12 @@ class TControl_Panel : public ui::TForm {
   // Turns one of the draw options on or off, with its check item of that
   // caption, and paints again.
   void ToggleOption(const char* caption, bool TDrawOptions::*option);
+  // Takes the draw options, with their check items, without painting.
+  void SetDrawOptions(const TDrawOptions& options);
 
   // The view window's title: the scene's name, marked while the panel's
-  // texts differ from those it was opened or saved with, and with holes
+  // texts or draw options differ from those it was opened or saved with,
+  // and with holes
   // left by the last run, how many and the first.
   void ShowTitle();
   // Writes the scene to `path` and makes it the panel's scene file.
@@ -174,12 +179,15 @@ class TControl_Panel : public ui::TForm {
 
   std::array<ui::TEdit*, field::kCount> edits_{};
   // The scene last opened or saved: where from (empty before the first),
-  // the .tess file Save scene writes (empty for a picture), and its texts.
+  // the .tess file Save scene writes (empty for a picture), and its texts
+  // and options.
   std::string scenePath_, sceneFile_;
   TPanelTexts sceneTexts_ = DefaultTexts();
-  // The texts the picture on screen was painted from: the scene a saved
-  // PNG carries, whatever was typed since.
+  TDrawOptions sceneOptions_;
+  // The texts and options the picture on screen was painted with: the
+  // scene a saved PNG carries, whatever was changed since.
   TPanelTexts pictureTexts_;
+  TDrawOptions pictureOptions_;
   // What each save dialog proposes: the name and folder used last.
   std::string lastPicture_ = "surface.png", lastTurntable_ = "surface.gif",
               lastScene_ = "surface.tess";

@@ -26,6 +26,15 @@ constexpr const char* kHoles = "Leave holes where undefined";
 constexpr const char* kGrid = "Grid lines";
 constexpr const char* kExactHiding = "Exact hiding";
 
+// The menu's check item of each draw option.
+struct TOptionCheck {
+  const char* caption;
+  bool TDrawOptions::*option;
+};
+constexpr TOptionCheck kOptionChecks[] = {{kHoles, &TDrawOptions::holes},
+                                          {kGrid, &TDrawOptions::grid},
+                                          {kExactHiding, &TDrawOptions::exactHiding}};
+
 // The menu's turntable: one frame every 10 degrees, each as large as the
 // window's picture, at the command line's frame rate.
 constexpr int kTurntableFrames = 36;
@@ -56,11 +65,11 @@ void TControl_Panel::SetCommands() {
   const ui::TCommand open = sceneCommand(kOpen, "Ctrl+O", &TControl_Panel::OpenSceneFile);
   const ui::TCommand saveScene =
       sceneCommand(kSaveScene, "Ctrl+Shift+S", &TControl_Panel::SaveScene);
-  const auto check = [this](const char* caption, bool TDrawOptions::*option) {
-    ui::TCommand c{caption, "", [this, caption, option](ui::TControl*) {
-                     ToggleOption(caption, option);
+  const auto check = [this](const TOptionCheck& item) {
+    ui::TCommand c{item.caption, "", [this, item](ui::TControl*) {
+                     ToggleOption(item.caption, item.option);
                    }};
-    c.Checked = options_.*option;
+    c.Checked = options_.*item.option;
     return c;
   };
   const std::vector<ui::TCommand> fullScreen = FullScreenCommands();
@@ -70,8 +79,7 @@ void TControl_Panel::SetCommands() {
       command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
       command(kTurntable, "", &TControl_Panel::SaveTurntable),
       command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture),
-      check(kHoles, &TDrawOptions::holes), check(kGrid, &TDrawOptions::grid),
-      check(kExactHiding, &TDrawOptions::exactHiding),
+      check(kOptionChecks[0]), check(kOptionChecks[1]), check(kOptionChecks[2]),
       gallery, reset, fullScreen[0], fullScreen[1], showPanel};
   for (ui::TCommand& key : KeyCommands(true)) viewCommands.push_back(std::move(key));
   Draw3D->SetCommands(std::move(viewCommands));
@@ -85,11 +93,21 @@ void TControl_Panel::SetCommands() {
 void TControl_Panel::ToggleOption(const char* caption, bool TDrawOptions::*option) {
   options_.*option = !(options_.*option);
   Draw3D->SetCommandChecked(caption, options_.*option);
+  ShowTitle();
   Start_Button->Click();
 }
 
+void TControl_Panel::SetDrawOptions(const TDrawOptions& options) {
+  options_ = options;
+  for (const TOptionCheck& item : kOptionChecks)
+    Draw3D->SetCommandChecked(item.caption, options_.*item.option);
+}
+
 void TControl_Panel::OfferPicture(bool painted) {
-  if (painted) pictureTexts_ = Texts();
+  if (painted) {
+    pictureTexts_ = Texts();
+    pictureOptions_ = options_;
+  }
   pictureOffered_ = painted;
   for (ui::TForm* form : {static_cast<ui::TForm*>(this), static_cast<ui::TForm*>(Draw3D)})
     for (const char* caption : {kSave, kTurntable, kCopy})
@@ -101,7 +119,7 @@ void TControl_Panel::SavePicture(ui::TControl*) {
   if (!path) return;
   lastPicture_ = *path;
   const cli::PictureWrite write =
-      cli::WritePicture(Draw3D->Picture(), *path, ScenePictureText(pictureTexts_));
+      cli::WritePicture(Draw3D->Picture(), *path, ScenePictureText(pictureTexts_, pictureOptions_));
   if (!write.written) Application().ShowError(write.error);
 }
 
@@ -209,8 +227,9 @@ void TControl_Panel::StartWith(const TPanelTexts& texts) {
   Start_Button->Click();
 }
 
-void TControl_Panel::BeginWith(const TPanelTexts& texts) {
+void TControl_Panel::BeginWith(const TPanelTexts& texts, const TDrawOptions& options) {
   ShowTexts(texts);
+  SetDrawOptions(options);
   history_ = TUndoHistory(Texts());
   Start_Button->Click();
 }

@@ -1,6 +1,7 @@
-// Scenes in the desktop program: opening one fills the panel and paints it;
-// saving one writes the panel's texts; the view window's title names the
-// scene and marks it while the panel differs from it.
+// Scenes in the desktop program: opening one fills the panel, sets the draw
+// options and paints it; saving one writes the panel's texts and options;
+// the view window's title names the scene and marks it while the panel
+// differs from it.
 
 #include <algorithm>
 #include <cctype>
@@ -44,11 +45,13 @@ void TControl_Panel::OpenScene(const std::string& path) {
   }
   RecordStep();  // what was typed before is a step of its own
   ShowTexts(read.texts);
+  SetDrawOptions(read.options);
   RememberScene(path);
   scenePath_ = path;
   sceneFile_ = IsSceneFileName(path) ? path : "";
   lastScene_ = sceneFile_.empty() ? SceneNameFor(path) : path;
   sceneTexts_ = Texts();
+  sceneOptions_ = options_;
   ShowTitle();
   if (!read.warnings.empty()) {
     std::string text = "The scene was opened without what it holds beyond the panel's fields:";
@@ -76,7 +79,7 @@ void TControl_Panel::SaveSceneAs(ui::TControl*) {
 }
 
 void TControl_Panel::WriteSceneFile(const std::string& path) {
-  const std::string failure = panel::SaveScene(Texts(), path);
+  const std::string failure = panel::SaveScene(Texts(), options_, path);
   if (!failure.empty()) {
     Application().ShowError(failure);
     return;
@@ -84,6 +87,7 @@ void TControl_Panel::WriteSceneFile(const std::string& path) {
   scenePath_ = path;
   sceneFile_ = path;
   sceneTexts_ = Texts();
+  sceneOptions_ = options_;
   RememberScene(path);
   ShowTitle();
 }
@@ -94,7 +98,7 @@ void TControl_Panel::ShowTitle() {
   if (!Draw3D) return;
   std::string title;
   if (!scenePath_.empty()) {
-    if (WriteScene(Texts()) != WriteScene(sceneTexts_)) title = "*";
+    if (WriteScene(Texts(), options_) != WriteScene(sceneTexts_, sceneOptions_)) title = "*";
     title += BaseName(scenePath_) + " \xE2\x80\x94 ";
   }
   title += "Tessaline";

@@ -25,10 +25,11 @@ void Place(ui::TForm& form, const std::optional<panel::TWindowPlace>& place) {
   if (place) form.SetBounds((*place)[0], (*place)[1], (*place)[2], (*place)[3]);
 }
 
-// The panel's texts and both windows' places, kept for the next start; a
+// The panel's texts and draw options and both windows' places, kept for the next start; a
 // failure is told on stderr and loses nothing else.
 void KeepState(const panel::TControl_Panel& panel, const ui::TForm& view) {
-  const std::string failure = panel::KeepLastState({panel.Texts(), PlaceOf(panel), PlaceOf(view)});
+  const std::string failure = panel::KeepLastState(
+      {panel.Texts(), panel.DrawOptions(), PlaceOf(panel), PlaceOf(view)});
   if (!failure.empty())
     std::fprintf(stderr, "tessaline: the last state was not kept: %s\n",
                  cli::Shown(failure).c_str());
@@ -40,7 +41,7 @@ void Restore(panel::TControl_Panel& panel, ui::TForm& view) {
   if (!last) return;
   Place(panel, last->panel);
   Place(view, last->view);
-  panel.BeginWith(last->texts);
+  panel.BeginWith(last->texts, last->options);
 }
 
 }  // namespace

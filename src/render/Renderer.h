@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "render/DrawOptions.h"
+#include "scene/DrawOptions.h"
 #include "render/Facets.h"
 #include "render/GridCache.h"
 #include "render/LargeArrays.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/DrawOptions.h"
+#include "scene/DrawOptions.h"
 #include "render/StartRun.h"
 #include "render/WorkShare.h"
 #include "formula/PostfixCode.h"

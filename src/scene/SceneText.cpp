@@ -1,5 +1,6 @@
 #include "scene/SceneText.h"
 
+#include <array>
 #include <optional>
 
 #include "terminal/ShownText.h"
@@ -84,6 +85,46 @@ std::optional<std::string> Unquoted(std::string_view value, std::string& why) {
   return std::nullopt;
 }
 
+std::string InQuotes(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted.append(text).push_back('"');
+  return quoted;
+}
+
+// A draw option as a scene keeps it: its key and the words for off and on.
+struct TOptionKey {
+  std::string_view key;
+  bool TDrawOptions::*option;
+  std::string_view off, on;
+};
+
+constexpr std::array<TOptionKey, 3> kOptionKeys{{
+    {"holes", &TDrawOptions::holes, "no", "yes"},
+    {"grid", &TDrawOptions::grid, "no", "yes"},
+    {"hiding", &TDrawOptions::exactHiding, "painter", "exact"},
+}};
+
+// Where a key's line is counted: a field's index, or an option's after them.
+constexpr std::size_t kKeyCount = field::kCount + kOptionKeys.size();
+
+std::optional<std::size_t> OptionOfKey(std::string_view key) {
+  for (std::size_t o = 0; o < kOptionKeys.size(); ++o)
+    if (kOptionKeys[o].key == key) return o;
+  return std::nullopt;
+}
+
+// Sets the option from its word; false, with why, for any other value.
+bool ReadOption(const TOptionKey& keyed, std::string_view value, TDrawOptions& options,
+                std::string& why) {
+  if (value != keyed.off && value != keyed.on) {
+    why = InQuotes(keyed.key) + " must be " + std::string(keyed.off) + " or " +
+          std::string(keyed.on) + ", not " + InQuotes(cli::Shown(value));
+    return false;
+  }
+  options.*keyed.option = value == keyed.on;
+  return true;
+}
+
 std::optional<field::Field> FieldOfKey(std::string_view key) {
   for (int f = 0; f < field::kCount; ++f) {
     const auto field = static_cast<field::Field>(f);
@@ -106,7 +147,7 @@ std::string HeaderProblem(std::string_view line) {
 // Reads the scene line by line into `read`; returns false at the first
 // line that cannot be read.
 bool ReadLines(std::string_view text, TSceneRead& read) {
-  std::array<std::size_t, field::kCount> givenOn{};  // line numbers, 0 if not given
+  std::array<std::size_t, kKeyCount> givenOn{};  // line numbers, 0 if not given
   std::size_t number = 0;
   while (!text.empty()) {
     const auto end = text.find('\n');
@@ -137,22 +178,29 @@ bool ReadLines(std::string_view text, TSceneRead& read) {
     const std::string_view key = Trimmed(content.substr(0, equals));
     const std::string_view value = Trimmed(content.substr(equals + 1));
     const auto f = FieldOfKey(key);
-    if (!f) {
+    const auto o = OptionOfKey(key);
+    if (!f && !o) {
       read.warnings.push_back(
           LineError(number, "unknown key \"" + cli::Shown(key) + "\" left out"));
       continue;
     }
-    if (givenOn[*f]) {
-      read.error = LineError(number, "\"" + std::string(key) + "\" is given twice (first on line " +
-                                         std::to_string(givenOn[*f]) + ")");
+    std::size_t& firstOn = givenOn[f ? std::size_t(*f) : field::kCount + *o];
+    if (firstOn) {
+      read.error = LineError(number, InQuotes(key) + " is given twice (first on line " +
+                                         std::to_string(firstOn) + ")");
       return false;
     }
-    givenOn[*f] = number;
+    firstOn = number;
+    std::string why;
+    if (o) {
+      if (ReadOption(kOptionKeys[*o], value, read.options, why)) continue;
+      read.error = LineError(number, why);
+      return false;
+    }
     if (value.empty() || value.front() != '"') {
       read.texts[*f] = std::string(value);
       continue;
     }
-    std::string why;
     const auto unquoted = Unquoted(value, why);
     if (!unquoted) {
       read.error = LineError(number, why);
@@ -172,7 +220,7 @@ std::string_view SceneKey(field::Field f) {
   return option;
 }
 
-std::string WriteScene(const TPanelTexts& texts) {
+std::string WriteScene(const TPanelTexts& texts, const TDrawOptions& options) {
   std::string scene = std::string(kSceneFormat) + " " + std::to_string(kSceneVersion) + "\n";
   for (int f = 0; f < field::kCount; ++f) {
     const std::string_view key = SceneKey(static_cast<field::Field>(f));
@@ -181,6 +229,9 @@ std::string WriteScene(const TPanelTexts& texts) {
     scene += IsPlain(texts[f]) ? texts[f] : Quoted(texts[f]);
     scene += '\n';
   }
+  for (const TOptionKey& keyed : kOptionKeys)
+    scene += std::string(keyed.key) + " = " +
+             std::string(options.*keyed.option ? keyed.on : keyed.off) + "\n";
   return scene;
 }
 
@@ -195,6 +246,7 @@ TSceneRead ReadScene(std::string_view text) {
   read.read = ReadLines(text, read);
   if (!read.read) {
     read.texts = DefaultTexts();
+    read.options = {};
     read.warnings.clear();
   }
   return read;

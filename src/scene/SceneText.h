@@ -7,8 +7,13 @@
 //   alfa = 85
 //   x = sin(r)*(4+2*cos(s))
 //   z = "  2*sin(s)"
+//   holes = no
+//   grid = yes
+//   hiding = exact
 //
-// The keys are the command line's option names without their dashes. A
+// The fields come first, then how the picture is drawn (see DrawOptions.h);
+// a scene without an option's line draws without it. The keys are the
+// command line's option names without their dashes. A
 // value is the edit's text as typed, from the first character after the
 // "=" and its blanks to the last that is not a blank. A text that would not
 // survive that (blanks at either end, a leading quote, a control character
@@ -21,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "scene/DrawOptions.h"
 #include "scene/Fields.h"
 
 namespace panel {
@@ -35,13 +41,16 @@ inline constexpr std::size_t kMaxSceneBytes = 64 * 1024;
 // The key of a field, its option without the dashes; empty for y to.
 std::string_view SceneKey(field::Field f);
 
-// The scene's text for the panel's texts, every keyed field in tab order.
-std::string WriteScene(const TPanelTexts& texts);
+// The scene's text for the panel's texts, every keyed field in tab order,
+// then every draw option.
+std::string WriteScene(const TPanelTexts& texts, const TDrawOptions& options);
 
 struct TSceneRead {
   bool read = false;
   // Every edit's text: the file's, or the default for a key it leaves out.
   TPanelTexts texts;
+  // The file's draw options; off for a key it leaves out.
+  TDrawOptions options;
   std::string error;                  // "line N: why", when not read
   std::vector<std::string> warnings;  // "line N: unknown key \"k\" left out"
 };

@@ -62,7 +62,7 @@ std::optional<TLastState> ReadLastState() {
   if (!folder || !fs::is_regular_file(*folder / kSceneName, error)) return std::nullopt;
   const TSceneRead scene = OpenScene((*folder / kSceneName).string());
   if (!scene.read) return std::nullopt;
-  TLastState state{scene.texts, std::nullopt, std::nullopt};
+  TLastState state{scene.texts, scene.options, std::nullopt, std::nullopt};
   ReadPlaces(*folder / kPlacesName, state);
   return state;
 }
@@ -73,7 +73,7 @@ std::string KeepLastState(const TLastState& state) {
   std::error_code error;
   fs::create_directories(*folder, error);
   if (error) return "cannot make " + cli::Shown(folder->string()) + ": " + error.message();
-  if (std::string failure = SaveScene(state.texts, (*folder / kSceneName).string());
+  if (std::string failure = SaveScene(state.texts, state.options, (*folder / kSceneName).string());
       !failure.empty())
     return failure;
   const std::string places = PlaceLine("panel", state.panel) + PlaceLine("view", state.view);

@@ -1,13 +1,15 @@
 #pragma once
 // What the desktop program keeps when it ends and brings back when it
-// starts again without a scene: the panel's texts, as a scene file, and
-// where both windows stood, in the user's configuration folder.
+// starts again without a scene: the panel's texts and draw options, as a
+// scene file, and where both windows stood, in the user's configuration
+// folder.
 
 #include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "scene/DrawOptions.h"
 #include "scene/Fields.h"
 
 namespace panel {
@@ -17,6 +19,7 @@ using TWindowPlace = std::array<int, 4>;
 
 struct TLastState {
   TPanelTexts texts;
+  TDrawOptions options;
   std::optional<TWindowPlace> panel, view;
 };
 

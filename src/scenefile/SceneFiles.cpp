@@ -44,8 +44,8 @@ std::optional<std::string> SceneTextOf(const std::string& path, std::string& why
 
 }  // namespace
 
-cli::PictureText ScenePictureText(const TPanelTexts& texts) {
-  return {kScenePictureKey, WriteScene(texts)};
+cli::PictureText ScenePictureText(const TPanelTexts& texts, const TDrawOptions& options) {
+  return {kScenePictureKey, WriteScene(texts, options)};
 }
 
 TSceneRead OpenScene(const std::string& path) {
@@ -64,8 +64,9 @@ TSceneRead OpenScene(const std::string& path) {
   return read;
 }
 
-std::string SaveScene(const TPanelTexts& texts, const std::string& path) {
-  const std::string scene = WriteScene(texts);
+std::string SaveScene(const TPanelTexts& texts, const TDrawOptions& options,
+                      const std::string& path) {
+  const std::string scene = WriteScene(texts, options);
   if (scene.size() > kMaxSceneBytes)  // it could not be opened again
     return "cannot write " + cli::Shown(path) + ": the scene takes " +
            std::to_string(scene.size()) + " bytes; a scene file holds at most " +

@@ -13,17 +13,18 @@ namespace panel {
 // The keyword of the PNG text chunk that holds the scene.
 inline constexpr const char* kScenePictureKey = "Tessaline scene";
 
-// The chunk a PNG painted from these texts carries.
-cli::PictureText ScenePictureText(const TPanelTexts& texts);
+// The chunk a PNG painted from these texts with these options carries.
+cli::PictureText ScenePictureText(const TPanelTexts& texts, const TDrawOptions& options);
 
 // Reads the scene at `path`, a scene file or a Tessaline PNG, told apart by
 // their first bytes. On failure `error` says "cannot open scene PATH: why"
-// and the texts are the defaults; the warnings name the file too.
+// and the texts and options are the defaults; the warnings name the file too.
 TSceneRead OpenScene(const std::string& path);
 
 // Writes the scene through the safe writer (see ReplaceFile.h): the file is
 // whole or as it was. A scene larger than a scene file may be is refused.
 // Returns "cannot write PATH: why", empty on success.
-std::string SaveScene(const TPanelTexts& texts, const std::string& path);
+std::string SaveScene(const TPanelTexts& texts, const TDrawOptions& options,
+                      const std::string& path);
 
 }  // namespace panel

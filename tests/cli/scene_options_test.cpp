@@ -1,6 +1,6 @@
-// render --scene starts from a scene file or a Tessaline PNG, the options
-// given override it, and --save-scene writes the scene rendered; every PNG
-// written carries its scene.
+// render --scene starts from a scene file or a Tessaline PNG, its texts and
+// draw options; the options given override it, and --save-scene writes the
+// scene rendered; every PNG written carries its scene.
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,42 @@ TEST_F(SceneOptions, SaveSceneWritesTheTextsRendered) {
   texts[field::EditAlfa] = "40 ";
   texts[field::EditRovX] = "r*s";
   texts[field::EditR2] = "3";
-  EXPECT_EQ(FileBytes(Path("a.tess")), panel::WriteScene(texts));
+  EXPECT_EQ(FileBytes(Path("a.tess")), panel::WriteScene(texts, {}));
+}
+
+// The scene's draw options, the flags turning more on and --hiding in place
+// of the scene's: the picture is the one those flags alone give, and the
+// saved scene and the PNG keep the options used.
+TEST_F(SceneOptions, DrawOptionsComeFromTheSceneAndTheFlags) {
+  const struct {
+    const char* lines;
+    std::vector<std::string> args, flags;
+    panel::TDrawOptions used;
+  } cases[] = {
+      {"holes = yes\ngrid = yes\nhiding = exact\n", {}, {"--holes", "--grid", "--hiding", "exact"},
+       {true, true, true}},
+      {"holes = yes\ngrid = yes\nhiding = exact\n", {"--hiding", "painter"}, {"--holes", "--grid"},
+       {true, true, false}},
+      {"hiding = exact\n", {"--grid"}, {"--grid", "--hiding", "exact"}, {false, true, true}},
+      {"holes = no\ngrid = no\nhiding = painter\n", {"--holes"}, {"--holes"}, {true, false, false}},
+      {"", {}, {}, {}},
+  };
+  for (const auto& c : cases) {
+    // Without holes the surface stops where the root is undefined.
+    WriteBytes(folder_ / "a.tess",
+               std::string("tessaline-scene 1\nz = sqrt(s-3)\n") + (c.used.holes ? "" : "s1 = 3\n") +
+                   c.lines);
+    const std::vector<std::string> texts = {"--z", "sqrt(s-3)", "--s1", c.used.holes ? "2.6" : "3"};
+    Render(With({"--scene", Path("a.tess"), "--save-scene", Path("out.tess")}, c.args),
+           "scene.png");
+    Render(With(texts, c.flags), "flags.png");
+    EXPECT_EQ(Pixels(Path("scene.png")).rgb, Pixels(Path("flags.png")).rgb) << c.lines;
+    for (const char* written : {"out.tess", "scene.png"}) {
+      const panel::TSceneRead read = panel::OpenScene(Path(written));
+      ASSERT_TRUE(read.read) << read.error;
+      EXPECT_EQ(read.options, c.used) << c.lines << written;
+    }
+  }
 }
 
 TEST_F(SceneOptions, APictureCarriesItsSceneAndRendersAgainFromIt) {
@@ -160,13 +195,14 @@ TEST_F(SceneOptions, StdoutAndFramesCarryTheirScenes) {
   EXPECT_EQ(fromStdout.texts[field::EditAlfa], "20");
 
   const auto spin = RenderWith(
-      With(kSmall, {"--alfa", "20", "--turntable", "4", "-o", Path("spin-%d.png")}));
+      With(kSmall, {"--alfa", "20", "--turntable", "4", "--grid", "-o", Path("spin-%d.png")}));
   ASSERT_EQ(spin.status, 0) << spin.err;
   const char* angles[] = {"20", "110", "200", "290"};
   for (int k = 0; k < 4; ++k) {
     const panel::TSceneRead frame = panel::OpenScene(Path("spin-" + std::to_string(k) + ".png"));
     ASSERT_TRUE(frame.read) << frame.error;
     EXPECT_EQ(frame.texts[field::EditAlfa], angles[k]);
+    EXPECT_EQ(frame.options, panel::TDrawOptions{.grid = true});
   }
 }
 

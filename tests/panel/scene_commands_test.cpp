@@ -1,11 +1,13 @@
-// Opening a scene in the desktop program fills the panel as typing would
-// and paints it; a scene that cannot be read changes nothing. Save picture
-// keeps the scene in the PNG, so that the picture opens again as its scene.
+// Opening a scene in the desktop program fills the panel as typing would,
+// sets the draw options and paints it; a scene that cannot be read changes
+// nothing. Save picture keeps the scene in the PNG, so that the picture
+// opens again as its scene.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "scene/Gallery.h"
 #include "scene/UpperY.h"
 #include "scenefile/SceneFiles.h"
 #include "support/CommandRun.h"
@@ -23,12 +25,34 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// The view menu's check item of each draw option.
+const struct {
+  const char* caption;
+  bool panel::TDrawOptions::*option;
+} kChecks[] = {{"Leave holes where undefined", &panel::TDrawOptions::holes},
+               {"Grid lines", &panel::TDrawOptions::grid},
+               {"Exact hiding", &panel::TDrawOptions::exactHiding}};
+
 class SceneCommands : public testing::Test {
  protected:
   testing_support::HeadlessProgram program;
   testing_support::TempFolder folder_;
   panel::TControl_Panel& Panel() { return program.Panel(); }
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+
+  // The panel draws with `options`, its check items say so, and the picture
+  // is the one the command line paints for its texts with those options.
+  void ExpectDrawing(const panel::TDrawOptions& options) {
+    EXPECT_EQ(Panel().DrawOptions(), options);
+    for (const auto& check : kChecks) {
+      const ui::TCommand* command = program.View().FindCommand(check.caption);
+      ASSERT_NE(command, nullptr) << check.caption;
+      EXPECT_EQ(command->Checked, std::optional<bool>(options.*check.option)) << check.caption;
+    }
+    ASSERT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted) << Panel().Run.Text();
+    EXPECT_TRUE(
+        SamePixels(program.View().Image->Picture, SameTextsRun(Panel().Texts(), options).picture));
+  }
 };
 
 TEST_F(SceneCommands, OpeningFillsThePanelRecomputesYToAndPaints) {
@@ -43,6 +67,66 @@ TEST_F(SceneCommands, OpeningFillsThePanelRecomputesYToAndPaints) {
   EXPECT_TRUE(program.presenter.boxes.empty());
   EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted);
   EXPECT_TRUE(SamePixels(program.View().Image->Picture, SameTextsRun(texts).picture));
+}
+
+// Kuen's surface passes through itself, so that each option changes the
+// picture. A scene opened after one with options draws with its own, the
+// ones it leaves out off.
+TEST_F(SceneCommands, OpeningSetsTheDrawOptionsAndTheirCheckItems) {
+  const panel::TPanelTexts kuen = panel::PresetTexts(*panel::FindPreset("kuen"));
+  const panel::TDrawOptions cases[] = {
+      {.holes = true, .grid = true, .exactHiding = true},
+      {.grid = true},
+      {.exactHiding = true},
+      {},
+  };
+  for (const panel::TDrawOptions& options : cases) {
+    const std::string scene = panel::WriteScene(kuen, options);
+    SCOPED_TRACE(scene);
+    WriteBytes(folder_ / "a.tess", scene);
+    Panel().OpenScene(Path("a.tess"));
+    ExpectDrawing(options);
+    EXPECT_EQ(program.View().Caption(), "a.tess \xE2\x80\x94 Tessaline");
+  }
+  WriteBytes(folder_ / "old.tess", "tessaline-scene 1\nalfa = 40\n");
+  Panel().OpenScene(Path("old.tess"));
+  ExpectDrawing({});
+  EXPECT_TRUE(program.presenter.boxes.empty());
+}
+
+// A toggled option is a change to the scene: the title marks it until it
+// is toggled back or saved, and the saved scene and picture keep it.
+TEST_F(SceneCommands, TheOptionsAreSavedAndATogglesMarksTheTitle) {
+  WriteBytes(folder_ / "a.tess", "tessaline-scene 1\nalfa = 40\ngrid = yes\n");
+  Panel().OpenScene(Path("a.tess"));
+  const std::string saved = "a.tess \xE2\x80\x94 Tessaline";
+  for (const auto& check : kChecks) {
+    SCOPED_TRACE(check.caption);
+    program.View().Execute(check.caption);
+    EXPECT_EQ(program.View().Caption(), "*" + saved);
+    program.View().Execute(check.caption);
+    EXPECT_EQ(program.View().Caption(), saved);
+  }
+  program.View().Execute("Exact hiding");
+  program.View().Execute("Save scene");
+  EXPECT_EQ(program.View().Caption(), saved);
+  const panel::TDrawOptions expected{.grid = true, .exactHiding = true};
+  EXPECT_EQ(panel::OpenScene(Path("a.tess")).options, expected);
+
+  program.presenter.saveAnswer = Path("a.png");
+  Panel().Execute("Save picture\xE2\x80\xA6");
+  ASSERT_TRUE(program.presenter.boxes.empty());
+  program.View().Execute("Grid lines");  // not painted in the saved picture
+  EXPECT_EQ(panel::OpenScene(Path("a.png")).options, expected);
+  Panel().OpenScene(Path("a.png"));
+  ExpectDrawing(expected);
+}
+
+// The state a session begins with sets the options as an open does.
+TEST_F(SceneCommands, TheStateBegunWithSetsTheOptions) {
+  const panel::TDrawOptions options{.grid = true, .exactHiding = true};
+  Panel().BeginWith(panel::PresetTexts(*panel::FindPreset("kuen")), options);
+  ExpectDrawing(options);
 }
 
 TEST_F(SceneCommands, ASceneThatCannotBeReadChangesNothing) {
@@ -95,7 +179,7 @@ TEST_F(SceneCommands, SaveSceneAsksOnceThenWritesToTheSameFileAndTheTitleFollows
   program.presenter.saveAnswer = Path("s.tess");
   program.View().Execute("Save scene");
   EXPECT_EQ(program.presenter.saveSuggestions, std::vector<std::string>{"surface.tess"});
-  EXPECT_EQ(testing_support::FileBytes(Path("s.tess")), panel::WriteScene(Panel().Texts()));
+  EXPECT_EQ(testing_support::FileBytes(Path("s.tess")), panel::WriteScene(Panel().Texts(), Panel().DrawOptions()));
   EXPECT_EQ(program.View().Caption(), "s.tess \xE2\x80\x94 Tessaline");
 
   Panel().EditAlfa->SetText("51");

@@ -144,18 +144,20 @@ TEST_F(UndoCommands, UndoAfterAResizeKeepsYToWithTheWindow) {
 
 // The state kept at the last exit is where the session's history begins:
 // undo right after a restart leaves it on screen instead of going back to
-// the built-in defaults.
+// the built-in defaults. The draw options are not part of the history.
 TEST_F(UndoCommands, TheStateASessionBeginsWithIsWhereUndoStops) {
   panel::TPanelTexts kept = panel::DefaultTexts();
   kept[field::EditRovZ] = "3*sin(s)";
   kept[field::EditBeta] = "60";
-  Panel().BeginWith(kept);
+  const panel::TDrawOptions options{.holes = true};  // the same picture here
+  Panel().BeginWith(kept, options);
   const panel::TPanelTexts begun = Panel().Texts();
   program.View().Execute("Undo");
   ExpectShown(begun);
   Type(Panel().EditAlfa, "10");
   program.View().Execute("Undo");
   ExpectShown(begun);
+  EXPECT_EQ(Panel().DrawOptions(), options);
 }
 
 }  // namespace

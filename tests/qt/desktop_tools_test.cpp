@@ -182,7 +182,7 @@ TEST_F(DesktopToolsTest, CtrlSInEitherWindowSavesWhatTheCommandLineWrites) {
     std::ifstream file(path, std::ios::binary);
     const std::vector<unsigned char> saved{std::istreambuf_iterator<char>(file), {}};
     EXPECT_EQ(saved, cli::EncodePicture(expected.picture, c.format,
-                                        panel::ScenePictureText(Panel().Texts()))
+                                        panel::ScenePictureText(Panel().Texts(), Panel().DrawOptions()))
                          .bytes);
   }
   EXPECT_TRUE(boxes.empty());

@@ -57,7 +57,7 @@ TEST_F(SceneDialogsTest, CtrlOOpensASceneAndCtrlShiftSSavesIt) {
   graph3d::Draw3D->Execute("Save scene as\xE2\x80\xA6");  // in the view window's menu
   EXPECT_EQ(title, "Save scene");
   EXPECT_EQ(filters, QStringList{"Scenes (*.tess)"});
-  EXPECT_EQ(testing_support::FileBytes(saved), panel::WriteScene(Panel().Texts()));
+  EXPECT_EQ(testing_support::FileBytes(saved), panel::WriteScene(Panel().Texts(), Panel().DrawOptions()));
   EXPECT_EQ(ViewWindow().windowTitle(), QString::fromUtf8("b.tess \xE2\x80\x94 Tessaline"));
 }
 

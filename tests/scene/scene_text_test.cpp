@@ -1,4 +1,5 @@
-// A scene written down and read back gives the panel's texts as typed;
+// A scene written down and read back gives the panel's texts as typed and
+// the draw options as set;
 // a file that cannot be read in full changes nothing and says which line.
 
 #include <gtest/gtest.h>
@@ -40,17 +41,56 @@ TEST(SceneText, KeysAreTheOptionsWithoutDashesAndYToHasNone) {
 }
 
 TEST(SceneText, DefaultsAreWrittenPlainOneLineAField) {
-  EXPECT_EQ(WriteScene(panel::DefaultTexts()),
+  EXPECT_EQ(WriteScene(panel::DefaultTexts(), {}),
             "tessaline-scene 1\n"
             "alfa = 85\nbeta = 25\nx1 = -7\nx2 = 7\ny1 = -7\n"
             "r1 = 0\nr2 = 6.28\ns1 = 2.6\ns2 = 6.64\n"
             "x = sin(r)*(4+2*cos(s))\ny = cos(r)*(4+2*cos(s))\nz = 2*sin(s)\n"
-            "dist = 15\nalfa-light = 60\nbeta-light = 30\nsegm-r = 20\nsegm-s = 10\n");
+            "dist = 15\nalfa-light = 60\nbeta-light = 30\nsegm-r = 20\nsegm-s = 10\n"
+            "holes = no\ngrid = no\nhiding = painter\n");
+}
+
+TEST(SceneText, EveryCombinationOfOptionsComesBack) {
+  for (int bits = 0; bits < 8; ++bits) {
+    const panel::TDrawOptions options{.holes = (bits & 1) != 0,
+                                      .grid = (bits & 2) != 0,
+                                      .exactHiding = (bits & 4) != 0};
+    const std::string scene = WriteScene(panel::DefaultTexts(), options);
+    const std::string lines = std::string("holes = ") + (options.holes ? "yes" : "no") +
+                              "\ngrid = " + (options.grid ? "yes" : "no") + "\nhiding = " +
+                              (options.exactHiding ? "exact" : "painter") + "\n";
+    EXPECT_TRUE(scene.ends_with("segm-s = 10\n" + lines)) << scene;
+    const panel::TSceneRead read = ReadScene(scene);
+    ASSERT_TRUE(read.read) << read.error;
+    EXPECT_EQ(read.options, options) << scene;
+    EXPECT_EQ(read.texts, panel::DefaultTexts()) << scene;
+  }
+}
+
+// Options are read wherever their lines stand, each on its own; one left
+// out is off, as in every scene written before they were kept.
+TEST(SceneText, OptionsLeftOutAreOff) {
+  const struct {
+    const char* text;
+    panel::TDrawOptions options;
+  } cases[] = {
+      {"tessaline-scene 1\nalfa = 40\n", {}},
+      {"tessaline-scene 1\ngrid = yes\nalfa = 40\n", {.grid = true}},
+      {"tessaline-scene 1\nhiding=exact\t\r\nalfa = 40\n", {.exactHiding = true}},
+      {"tessaline-scene 1\n  holes =  yes \nalfa = 40\nhiding = painter\n", {.holes = true}},
+  };
+  for (const auto& c : cases) {
+    const panel::TSceneRead read = ReadScene(c.text);
+    ASSERT_TRUE(read.read) << read.error;
+    EXPECT_EQ(read.options, c.options) << c.text;
+    EXPECT_EQ(read.texts[field::EditAlfa], "40") << c.text;
+    EXPECT_TRUE(read.warnings.empty()) << c.text;
+  }
 }
 
 TEST(SceneText, EveryFieldComesBackAsTyped) {
   const TPanelTexts texts = DistinctTexts("t");
-  const panel::TSceneRead read = ReadScene(WriteScene(texts));
+  const panel::TSceneRead read = ReadScene(WriteScene(texts, {}));
   ASSERT_TRUE(read.read) << read.error;
   EXPECT_TRUE(read.warnings.empty());
   ExpectSameKeyedTexts(read.texts, texts);
@@ -86,7 +126,7 @@ TEST(SceneText, OddTextsComeBackAsTyped) {
   for (const Case& c : cases) {
     TPanelTexts texts = panel::DefaultTexts();
     texts[field::EditRovZ] = c.text;
-    const std::string scene = WriteScene(texts);
+    const std::string scene = WriteScene(texts, {});
     const auto at = scene.find("\nz = ") + 5;
     EXPECT_EQ(scene[at] == '"', c.quoted) << scene;
     const panel::TSceneRead read = ReadScene(scene);
@@ -149,6 +189,18 @@ TEST(SceneText, AFileThatCannotBeReadInFullGivesNothing) {
       {std::string("tessaline-scene 1\nx = r\0s\n", 25),
        "line 2: a control character or bytes that are not UTF-8"},
       {"tessaline-scene 1\nx = r\rs\n", "line 2: a control character or bytes that are not UTF-8"},
+      // An option's value is one of its two words, exactly; an option read
+      // before the line that fails is dropped with the rest.
+      {"tessaline-scene 1\ngrid = yes\nholes = on\n",
+       "line 3: \"holes\" must be no or yes, not \"on\""},
+      {"tessaline-scene 1\nholes = yes\ngrid =\n", "line 3: \"grid\" must be no or yes, not \"\""},
+      {"tessaline-scene 1\nhiding = Exact\n",
+       "line 2: \"hiding\" must be painter or exact, not \"Exact\""},
+      {"tessaline-scene 1\nhiding = yes\n",
+       "line 2: \"hiding\" must be painter or exact, not \"yes\""},
+      {"tessaline-scene 1\nholes = \"yes\"\n", "line 2: \"holes\" must be no or yes, not \"\"yes\"\""},
+      {"tessaline-scene 1\nhiding = exact\nhiding = painter\n",
+       "line 3: \"hiding\" is given twice (first on line 2)"},
   };
   for (const Case& c : cases) {
     const std::string& text = c.text;
@@ -156,6 +208,7 @@ TEST(SceneText, AFileThatCannotBeReadInFullGivesNothing) {
     EXPECT_FALSE(read.read) << text;
     EXPECT_EQ(read.error, c.error) << text;
     EXPECT_EQ(read.texts, panel::DefaultTexts()) << text;
+    EXPECT_EQ(read.options, panel::TDrawOptions{}) << text;
     EXPECT_TRUE(read.warnings.empty()) << text;
   }
 }

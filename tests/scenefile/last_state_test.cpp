@@ -67,7 +67,8 @@ TEST(LastState, WhatIsKeptComesBackIntoAFolderMadeForIt) {
   const testing_support::TempFolder folder;
   const fs::path config = folder / "made/for/it";
   const Environment environment(config.c_str(), nullptr, nullptr);
-  panel::TLastState kept{panel::DefaultTexts(), panel::TWindowPlace{10, 20, 400, 300},
+  panel::TLastState kept{panel::DefaultTexts(), {.grid = true, .exactHiding = true},
+                         panel::TWindowPlace{10, 20, 400, 300},
                          panel::TWindowPlace{420, 20, 508, 527}};
   kept.texts[field::EditRovZ] = "sqrt(abs(r)) # typed";
   kept.texts[field::EditAlfa] = " 40";
@@ -76,6 +77,7 @@ TEST(LastState, WhatIsKeptComesBackIntoAFolderMadeForIt) {
   ASSERT_TRUE(read);
   EXPECT_EQ(read->texts[field::EditRovZ], kept.texts[field::EditRovZ]);
   EXPECT_EQ(read->texts[field::EditAlfa], kept.texts[field::EditAlfa]);
+  EXPECT_EQ(read->options, kept.options);
   EXPECT_EQ(read->panel, kept.panel);
   EXPECT_EQ(read->view, kept.view);
 }
@@ -84,7 +86,7 @@ TEST(LastState, WhatIsKeptComesBackIntoAFolderMadeForIt) {
 TEST(LastState, WhatCannotBeReadIsPassedOver) {
   const testing_support::TempFolder folder;
   const Environment environment(folder.Path().c_str(), nullptr, nullptr);
-  ASSERT_EQ(panel::KeepLastState({panel::DefaultTexts(), std::nullopt, std::nullopt}), "");
+  ASSERT_EQ(panel::KeepLastState({panel::DefaultTexts(), {}, std::nullopt, std::nullopt}), "");
   std::ofstream(folder / "windows") << "panel = 1 2 three 4\nview = 5 6 0 8\nview = 1 2 3 4\n";
   const std::optional<panel::TLastState> read = panel::ReadLastState();
   ASSERT_TRUE(read);

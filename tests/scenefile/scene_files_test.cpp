@@ -1,5 +1,5 @@
-// Scenes on disk: a scene file or a Tessaline PNG opens as the texts it was
-// written from; any other file says why it does not and gives the defaults.
+// Scenes on disk: a scene file or a Tessaline PNG opens as the texts and
+// draw options it was written from; any other file says why it does not and gives the defaults.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,9 @@ TPanelTexts OddTexts() {
   return texts;
 }
 
+// Not the defaults, and not all alike, so that a lost or swapped option shows.
+constexpr panel::TDrawOptions kOddOptions{.holes = true, .exactHiding = true};
+
 ui::TBitmap Picture() {
   ui::TBitmap picture;
   picture.SetPixelFormat(ui::PixelFormat::Bits24);
@@ -45,17 +48,18 @@ class SceneFiles : public testing::Test {
   static void ExpectOpened(const panel::TSceneRead& read, const TPanelTexts& texts) {
     ASSERT_TRUE(read.read) << read.error;
     EXPECT_EQ(read.texts, texts);
+    EXPECT_EQ(read.options, kOddOptions);
   }
 };
 
 TEST_F(SceneFiles, ASavedSceneOpensAsItWasSaved) {
-  ASSERT_EQ(panel::SaveScene(OddTexts(), Path("odd.tess")), "");
+  ASSERT_EQ(panel::SaveScene(OddTexts(), kOddOptions, Path("odd.tess")), "");
   ExpectOpened(panel::OpenScene(Path("odd.tess")), OddTexts());
 }
 
 TEST_F(SceneFiles, APictureOpensAsTheSceneItCarries) {
   ASSERT_TRUE(
-      cli::WritePicture(Picture(), Path("odd.png"), panel::ScenePictureText(OddTexts())).written);
+      cli::WritePicture(Picture(), Path("odd.png"), panel::ScenePictureText(OddTexts(), kOddOptions)).written);
   ExpectOpened(panel::OpenScene(Path("odd.png")), OddTexts());
   // By its bytes, not its name.
   std::filesystem::rename(Path("odd.png"), Path("odd.tess"));
@@ -93,6 +97,7 @@ TEST_F(SceneFiles, WhatCannotBeOpenedSaysWhy) {
     EXPECT_FALSE(read.read) << c.name;
     EXPECT_EQ(read.error, "cannot open scene " + Path(c.name) + ": " + c.why);
     EXPECT_EQ(read.texts, panel::DefaultTexts());
+    EXPECT_EQ(read.options, panel::TDrawOptions{});
   }
   const panel::TSceneRead broken = panel::OpenScene(Path("broken.png"));
   EXPECT_FALSE(broken.read);
@@ -104,7 +109,7 @@ TEST_F(SceneFiles, WhatCannotBeOpenedSaysWhy) {
 TEST_F(SceneFiles, ASaveThatCannotBeMadeSaysWhere) {
   std::filesystem::create_directory(folder_ / "folder.tess");
   for (const char* name : {"missing/a.tess", "folder.tess"}) {
-    const std::string failure = panel::SaveScene(OddTexts(), Path(name));
+    const std::string failure = panel::SaveScene(OddTexts(), kOddOptions, Path(name));
     EXPECT_TRUE(failure.starts_with("cannot write " + Path(name) + ": ")) << failure;
   }
   EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
@@ -112,9 +117,9 @@ TEST_F(SceneFiles, ASaveThatCannotBeMadeSaysWhere) {
   // A scene that could not be opened again is not written.
   TPanelTexts large = OddTexts();
   large[field::EditRovX] = std::string(panel::kMaxSceneBytes, 'r');
-  EXPECT_EQ(panel::SaveScene(large, Path("large.tess")),
+  EXPECT_EQ(panel::SaveScene(large, kOddOptions, Path("large.tess")),
             "cannot write " + Path("large.tess") + ": the scene takes " +
-                std::to_string(panel::WriteScene(large).size()) +
+                std::to_string(panel::WriteScene(large, kOddOptions).size()) +
                 " bytes; a scene file holds at most 64 KB");
   EXPECT_FALSE(std::filesystem::exists(folder_ / "large.tess"));
 }

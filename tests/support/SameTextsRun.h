@@ -1,5 +1,6 @@
 #pragma once
-// The picture `tessaline render` paints for a set of panel texts: a Start
+// The picture `tessaline render` paints for a set of panel texts and draw
+// options (--holes, --grid, --hiding): a Start
 // run on fresh 500 x 500 pictures and a view state of its own, as the
 // command line runs it.
 
@@ -18,9 +19,9 @@ inline ui::TBitmap FreshPicture() {
 }
 
 struct SameTextsRun {
-  explicit SameTextsRun(const panel::TPanelTexts& texts) {
+  explicit SameTextsRun(const panel::TPanelTexts& texts, const panel::TDrawOptions& options = {}) {
     panel::TRunPresentation headless;
-    outcome = panel::TRenderer().Run(texts, state, picture, headless);
+    outcome = panel::TRenderer().Run(texts, state, picture, headless, nullptr, options);
   }
   ui::TBitmap picture = FreshPicture();
   graph3d::TViewState state;

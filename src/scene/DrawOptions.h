@@ -16,6 +16,8 @@ struct TDrawOptions {
   // facet painted last: right where the surface passes through itself or a
   // long facet lies partly behind another.
   bool exactHiding = false;
+
+  bool operator==(const TDrawOptions&) const = default;
 };
 
 }  // namespace panel
