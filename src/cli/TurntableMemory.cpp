@@ -13,7 +13,7 @@ std::string TurntableMemoryProblem(panel::TPictureShape shape, const panel::TDra
   if (needed <= memory) return "";
   std::string painted = "--size " + SizeText(shape.width, shape.height);
   if (shape.antialias > 1) painted += " with --antialias " + std::to_string(shape.antialias);
-  if (options.exactHiding) painted += " and --hiding exact";
+  if (options.exactHiding) painted += shape.antialias > 1 ? " and exact hiding" : " with exact hiding";
   return "--turntable at " + painted + " needs " + std::to_string(needed >> 20) +
          " MiB; this machine has " + std::to_string(memory >> 20) +
          " MiB: give a smaller size";

@@ -26,8 +26,11 @@ TEST(TurntableMemory, TheBoundForOneFrameAtATimeMustFitTheMachine) {
       // Exact hiding adds a depth, 4 bytes a pixel, for the frame painted.
       {{500, 500, 1}, true, 5 * 750000 + 1000000 + 64 * kMiB, ""},
       {{500, 500, 1}, true, 5 * 750000 + 1000000 + 64 * kMiB - 1,
-       "--turntable at --size 500 and --hiding exact needs 68 MiB; this machine has 68 MiB: "
+       "--turntable at --size 500 with exact hiding needs 68 MiB; this machine has 68 MiB: "
        "give a smaller size"},
+      {{2048, 2048, 4}, true, 512 * kMiB,
+       "--turntable at --size 2048 with --antialias 4 and exact hiding needs 1280 MiB; this "
+       "machine has 512 MiB: give a smaller size"},
       {{8192, 8192, 1}, false, 1024 * kMiB, ""},
       {{8192, 8192, 1}, false, 1000 * kMiB,
        "--turntable at --size 8192 needs 1024 MiB; this machine has 1000 MiB: give a smaller "
