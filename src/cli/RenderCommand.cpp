@@ -235,7 +235,7 @@ panel::TDrawOptions RunOptions(const panel::TDrawOptions& scene, const GivenOpti
   panel::TDrawOptions options = scene;
   options.holes = options.holes || given.holes;
   options.grid = options.grid || given.grid;
-  if (given.hiding) options.exactHiding = *given.hiding == "exact";
+  if (given.hiding) options.exactHiding = *given.hiding == panel::kExactHiding;
   return options;
 }
 
@@ -424,7 +424,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                  "painter: paint the facets from far to near (the default); exact: show at "
                  "each pixel the surface nearest the eye, also where it passes through itself; "
                  "given, it overrides the scene's")
-      ->check(CLI::IsMember({"painter", "exact"}))
+      ->check(CLI::IsMember(std::vector<std::string>{panel::kPainterHiding, panel::kExactHiding}))
       ->type_name("painter|exact");
 
   const CommandWords words = ReadCommandWords(args, RenderWords());

@@ -4,6 +4,11 @@
 
 namespace panel {
 
+// The words for the two ways of hiding, in scene files and on the command
+// line.
+inline constexpr const char* kPainterHiding = "painter";
+inline constexpr const char* kExactHiding = "exact";
+
 struct TDrawOptions {
   // A painted cell that cannot be computed (a message or fault at one of
   // its corners, or in its depth key or intensity) is left out instead of

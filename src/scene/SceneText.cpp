@@ -101,7 +101,7 @@ struct TOptionKey {
 constexpr std::array<TOptionKey, 3> kOptionKeys{{
     {"holes", &TDrawOptions::holes, "no", "yes"},
     {"grid", &TDrawOptions::grid, "no", "yes"},
-    {"hiding", &TDrawOptions::exactHiding, "painter", "exact"},
+    {"hiding", &TDrawOptions::exactHiding, kPainterHiding, kExactHiding},
 }};
 
 // Where a key's line is counted: a field's index, or an option's after them.

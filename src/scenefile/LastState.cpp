@@ -67,12 +67,23 @@ std::optional<TLastState> ReadLastState() {
   return state;
 }
 
-std::string KeepLastState(const TLastState& state) {
+std::optional<fs::path> MadeConfigFolder(std::string& why) {
   const std::optional<fs::path> folder = ConfigFolder();
-  if (!folder) return "no configuration folder: neither HOME nor XDG_CONFIG_HOME is set";
+  if (!folder) {
+    why = "no configuration folder: neither HOME nor XDG_CONFIG_HOME is set";
+    return std::nullopt;
+  }
   std::error_code error;
   fs::create_directories(*folder, error);
-  if (error) return "cannot make " + cli::Shown(folder->string()) + ": " + error.message();
+  if (!error) return folder;
+  why = "cannot make " + cli::Shown(folder->string()) + ": " + error.message();
+  return std::nullopt;
+}
+
+std::string KeepLastState(const TLastState& state) {
+  std::string why;
+  const std::optional<fs::path> folder = MadeConfigFolder(why);
+  if (!folder) return why;
   if (std::string failure = SaveScene(state.texts, state.options, (*folder / kSceneName).string());
       !failure.empty())
     return failure;

@@ -29,6 +29,10 @@ struct TLastState {
 // none applies.
 std::optional<std::filesystem::path> ConfigFolder();
 
+// The folder, made if it is not there yet; nothing, with `why` said, when
+// there is none or it cannot be made.
+std::optional<std::filesystem::path> MadeConfigFolder(std::string& why);
+
 // The state kept in the folder, or nothing when there is none or it cannot
 // be read (a program that cannot read its last state starts as new).
 std::optional<TLastState> ReadLastState();

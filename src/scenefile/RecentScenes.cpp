@@ -6,7 +6,6 @@
 
 #include "imagefile/ReplaceFile.h"
 #include "scenefile/LastState.h"
-#include "terminal/ShownText.h"
 
 namespace panel {
 namespace {
@@ -52,11 +51,9 @@ TRecentScenes ReadRecentScenes() {
 }
 
 std::string KeepRecentScenes(const TRecentScenes& list) {
-  const std::optional<fs::path> folder = ConfigFolder();
-  if (!folder) return "no configuration folder: neither HOME nor XDG_CONFIG_HOME is set";
-  std::error_code error;
-  fs::create_directories(*folder, error);
-  if (error) return "cannot make " + cli::Shown(folder->string()) + ": " + error.message();
+  std::string why;
+  const std::optional<fs::path> folder = MadeConfigFolder(why);
+  if (!folder) return why;
   std::string lines;
   for (const std::string& path : list) lines += path + '\n';
   return cli::ReplaceFile((*folder / kRecentName).string(), [&](int fd) {
