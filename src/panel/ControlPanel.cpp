@@ -46,6 +46,7 @@ class WindowPresentation : public TRunPresentation {
       Draw3D->Image->Repaint();
     });
   }
+  bool ShowsProgress() const override { return true; }
 
  private:
   const TRunContext& run_;

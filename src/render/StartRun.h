@@ -28,6 +28,10 @@ class TRunPresentation {
   virtual ~TRunPresentation() = default;
   virtual void Show() {}
   virtual void Repaint(bool /*last*/) {}
+  // Whether a repaint looks at the picture. When none does, the repaints
+  // come in the same order once the whole list is painted, which spares
+  // the painting threads a meeting after every chunk.
+  virtual bool ShowsProgress() const { return false; }
 };
 
 // Where the run met its message or fault.

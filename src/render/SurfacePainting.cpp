@@ -198,7 +198,8 @@ std::array<TDepthPlane, 2> Planes(const TView& view, const TFacet& e) {
 
 // Below this many entries one thread does it all.
 constexpr std::int32_t kEntriesPerThread = 2000;
-// Entries painted between two looks at the repaints due: a multiple of the
+// Entries painted between two looks at the repaints due, when they show
+// the picture, and between two looks at the stop: a multiple of the
 // hundred after which the window is repainted.
 constexpr std::int32_t kChunk = 1000;
 
@@ -226,10 +227,13 @@ void PaintEdges(const TEntryPixels& p, ui::TBitmap& picture, THiding* hiding,
 }
 
 // Paints entries hi down to lo in one band of rows, each with its edges
-// when `grid`, with exact hiding when given; stops at a fault.
+// when `grid`, with exact hiding when given; stops at a fault, and at a
+// set `stop` seen between two chunks.
 void PaintBand(const TUnfilled<TDrawn>& drawn, std::int32_t hi, std::int32_t lo,
-               ui::TBitmap& picture, THiding* hiding, graph3d::TRows rows, bool grid) {
+               ui::TBitmap& picture, THiding* hiding, graph3d::TRows rows, bool grid,
+               const std::atomic<bool>* stop) {
   for (std::int32_t k = hi; k >= lo; --k) {
+    if ((hi - k) % kChunk == 0 && StopAsked(stop)) return;
     if (!drawn[k]) continue;
     const TValueOr<TEntryPixels>& entry = *drawn[k];
     const TEntryPixels& p = entry.value;
@@ -301,19 +305,22 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   });
   run.behindEye = behindEye;
 
-  // 3. From the farthest entry to the nearest, in bands, a chunk at a time;
-  // the repaints due after an entry follow its chunk, and a fault ends the
+  // 3. From the farthest entry to the nearest, in bands: a chunk at a time
+  // when the presentation shows the picture growing, else all at once. The
+  // repaints due after an entry follow its chunk, and a fault ends the
   // painting where drawing one triangle after the other would meet it.
   ui::TBitmap& picture = buffers.picture;
   if (hiding) hiding->depth.Reset(picture.Width(), picture.Height());
-  for (std::int32_t hi = run.N - 1; hi >= 0; hi -= kChunk) {
+  const std::int32_t chunk = presentation.ShowsProgress() ? kChunk : run.N;
+  for (std::int32_t hi = run.N - 1; hi >= 0; hi -= chunk) {
     if (StopAsked(stop)) return;
-    const std::int32_t lo = std::max(0, hi - kChunk + 1);
+    const std::int32_t lo = std::max(0, hi - chunk + 1);
     workers.Share(parts, picture.Height(), [&](int, TShare band) {
       PaintBand(drawn, hi, lo, picture, hiding ? &*hiding : nullptr,
                 {static_cast<std::int32_t>(band.begin), static_cast<std::int32_t>(band.end)},
-                options.grid);
+                options.grid, stop);
     });
+    if (StopAsked(stop)) return;  // the bands may have stopped at different entries
     for (std::int32_t k = hi; k >= lo; --k) {
       if (drawn[k] && drawn[k]->stop) drawn[k]->stop->RaiseFault();
       if (k % 100 == 0) presentation.Repaint(k == 0);

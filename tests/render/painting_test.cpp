@@ -34,10 +34,14 @@ struct Painted {
 
 using BehindEye = std::function<bool(TPoint3D)>;
 
+// Records the repaints; one that shows the picture growing has it painted
+// a chunk at a time, one that does not all at once.
 struct Recording : panel::TRunPresentation {
-  explicit Recording(std::vector<bool>& calls) : calls_(calls) {}
+  Recording(std::vector<bool>& calls, bool progress) : calls_(calls), progress_(progress) {}
   void Repaint(bool last) override { calls_.push_back(last); }
+  bool ShowsProgress() const override { return progress_; }
   std::vector<bool>& calls_;
+  bool progress_;
 };
 
 ui::TBitmap Cleared() {
@@ -91,11 +95,11 @@ Painted OneByOne(const graph3d::TView& view, const panel::TFacetGrid& facets, st
 }
 
 Painted Shared(const graph3d::TView& view, panel::TFacetGrid& facets, std::int32_t I,
-               std::int32_t J, int threads) {
+               std::int32_t J, int threads, bool progress) {
   static TFacet list[panel::kDrawListSize];
   Painted out;
   ui::TBitmap picture = Cleared();
-  Recording recording(out.repaints);
+  Recording recording(out.repaints, progress);
   panel::TRunOutcome run;
   run.I = I;
   run.J = J;
@@ -226,8 +230,10 @@ TEST(Painting, BandsOnAnyThreadsGiveTheOneByOnePicture) {
           ASSERT_LT(expected.behindEye, expected.list.size() / 2) << what;
         }
         for (int threads : {1, 2, 3, 8})
-          ExpectSamePainting(Shared(view, facets, I, J, threads), expected,
-                             what + ", threads " + std::to_string(threads));
+          for (const bool progress : {false, true})
+            ExpectSamePainting(Shared(view, facets, I, J, threads, progress), expected,
+                               what + ", threads " + std::to_string(threads) +
+                                   (progress ? ", shown growing" : ", shown at the end"));
       }
     }
   }
@@ -270,7 +276,7 @@ TEST(Painting, EntriesWithACornerBehindTheEyeAreLeftOut) {
     ASSERT_EQ(expected.list.size(), std::size_t(N));
     ASSERT_FALSE(expected.fault) << what;
     for (int threads : {1, 3}) {
-      const Painted got = Shared(view, facets, I, J, threads);
+      const Painted got = Shared(view, facets, I, J, threads, threads == 3);
       ExpectSamePainting(got, expected, what + ", threads " + std::to_string(threads));
       EXPECT_EQ(got.repaints.size(), std::size_t((N + 99) / 100)) << what;
     }
