@@ -3,7 +3,11 @@
 #include <sys/mman.h>
 
 #include <cstdint>
+#include <mutex>
+#include <tuple>
+#include <utility>
 #include <new>
+#include <vector>
 
 namespace panel {
 namespace {
@@ -15,6 +19,54 @@ std::uintptr_t RoundUp(std::uintptr_t n) { return (n + kHugePage - 1) & ~(kHugeP
 // A huge page is cleared whole on its first touch: the largest grid's arrays
 // (0.8 to 6 MB) gain from them, the default run's (under 300 KB) do not.
 constexpr std::size_t kLarge = kHugePage / 4;
+
+// Mappings the runs have given back, kept for the next runs up to a bound.
+// Every page of a fresh mapping is cleared by the system at its first
+// touch; on the largest grid that cost a tenth of drawing a new view of it,
+// which a drag does many times a second. Only mappings backed by huge pages
+// from the start are kept, so a kept one serves any such request.
+class TKeptMappings {
+ public:
+  // A kept mapping of at least `length` bytes and its length: the smallest
+  // there is, of those the last given back; none when no kept one is long
+  // enough.
+  std::pair<void*, std::size_t> Take(std::size_t length) {
+    const std::lock_guard lock(mutex_);
+    auto best = kept_.end();
+    for (auto m = kept_.begin(); m != kept_.end(); ++m)
+      if (m->second >= length && (best == kept_.end() || m->second <= best->second)) best = m;
+    if (best == kept_.end()) return {nullptr, 0};
+    const std::pair<void*, std::size_t> taken = *best;
+    kept_.erase(best);
+    bytes_ -= taken.second;
+    return taken;
+  }
+
+  // Keeps the mapping, or unmaps it when keeping it would pass the bound.
+  void Give(void* data, std::size_t length) {
+    {
+      const std::lock_guard lock(mutex_);
+      if (bytes_ + length <= kMostKept) {
+        kept_.emplace_back(data, length);
+        bytes_ += length;
+        return;
+      }
+    }
+    munmap(data, length);
+  }
+
+ private:
+  // Twice what one run on the largest grid takes and gives back.
+  static constexpr std::size_t kMostKept = std::size_t{32} << 20;
+  std::mutex mutex_;
+  std::vector<std::pair<void*, std::size_t>> kept_;
+  std::size_t bytes_ = 0;
+};
+
+TKeptMappings& Kept() {
+  static TKeptMappings* const kept = new TKeptMappings;  // outlives every storage
+  return *kept;
+}
 
 }  // namespace
 
@@ -31,9 +83,14 @@ TLargeStorage::TLargeStorage(std::size_t bytes, bool advise) {
     data_ = ::operator new(bytes);
     return;
   }
+  const std::size_t length = RoundUp(bytes);
+  if (advise) {
+    std::tie(data_, mapped_) = Kept().Take(length);
+    advised_ = true;
+    if (data_) return;
+  }
   // A huge page more than needed, so that a start on a huge page lies
   // within; the unaligned ends are given back.
-  const std::size_t length = RoundUp(bytes);
   void* mapping = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE,
                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapping == MAP_FAILED) throw std::bad_alloc();
@@ -44,12 +101,14 @@ TLargeStorage::TLargeStorage(std::size_t bytes, bool advise) {
     munmap(reinterpret_cast<void*>(end), first + length + kHugePage - end);
   data_ = reinterpret_cast<void*>(begin);
   mapped_ = length;
+  advised_ = advise;
   if (advise) AdviseHugePages(data_, length);
 }
 
 TLargeStorage::~TLargeStorage() {
-  if (mapped_ != 0) munmap(data_, mapped_);
-  else ::operator delete(data_);
+  if (mapped_ == 0) ::operator delete(data_);
+  else if (advised_) Kept().Give(data_, mapped_);
+  else munmap(data_, mapped_);
 }
 
 }  // namespace panel

@@ -25,18 +25,23 @@ void AdviseHugePages(void* start, std::size_t bytes);
 // Raw storage of at least `bytes`: from its own mapping, starting on a huge
 // page, when it is large; else from the heap. A mapping is backed by huge
 // pages where the system allows, unless `advise` is false: then only the
-// parts the user later advises are. Throws std::bad_alloc when there is no
-// memory.
+// parts the user later advises are. Mappings backed by huge pages are kept
+// when given back, up to a bound, and handed to later storages, whose
+// bytes are then what the last user left. Throws std::bad_alloc when there
+// is no memory.
 class TLargeStorage {
  public:
   TLargeStorage() = default;
   explicit TLargeStorage(std::size_t bytes, bool advise = true);
   ~TLargeStorage();
   TLargeStorage(TLargeStorage&& other) noexcept
-      : data_(std::exchange(other.data_, nullptr)), mapped_(std::exchange(other.mapped_, 0)) {}
+      : data_(std::exchange(other.data_, nullptr)),
+        mapped_(std::exchange(other.mapped_, 0)),
+        advised_(other.advised_) {}
   TLargeStorage& operator=(TLargeStorage other) noexcept {
     std::swap(data_, other.data_);
     std::swap(mapped_, other.mapped_);
+    std::swap(advised_, other.advised_);
     return *this;
   }
   void* Data() const { return data_; }
@@ -44,6 +49,7 @@ class TLargeStorage {
  private:
   void* data_ = nullptr;
   std::size_t mapped_ = 0;  // the mapping's length; 0 when from the heap
+  bool advised_ = false;    // a mapping backed by huge pages from the start
 };
 
 // An array of `size` items, each constructed by the part of the work that

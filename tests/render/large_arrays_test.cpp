@@ -1,0 +1,63 @@
+// Large run arrays come from mappings that are kept when given back and
+// handed to later runs: a kept mapping must serve only requests it is long
+// enough for, and never two users at once, also when runs on several
+// threads take and give back their arrays side by side.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+#include "render/LargeArrays.h"
+
+namespace {
+
+// Fills every item, then reads them all back.
+bool KeepsItsItems(panel::TUnfilled<std::uint64_t>& items, std::size_t size, std::uint64_t tag) {
+  for (std::size_t n = 0; n < size; ++n) items.Fill(n, tag + n);
+  std::this_thread::yield();  // let another thread write, were it given the same pages
+  for (std::size_t n = 0; n < size; ++n)
+    if (items[n] != tag + n) return false;
+  return true;
+}
+
+TEST(LargeArrays, AKeptMappingServesOnlyRequestsItIsLongEnoughFor) {
+  // In MB: a request after a smaller one, after a larger one, and the same.
+  constexpr std::size_t kItemsPerMb = (std::size_t{1} << 20) / sizeof(std::uint64_t);
+  const std::size_t sizes[] = {1, 3, 9, 2, 9, 9, 4};
+  const void* before = nullptr;
+  std::size_t beforeSize = 0;
+  for (const std::size_t mb : sizes) {
+    const std::size_t size = mb * kItemsPerMb;
+    panel::TUnfilled<std::uint64_t> items(size);
+    EXPECT_TRUE(KeepsItsItems(items, size, mb << 40)) << mb << " MB";
+    // The same length as the last request: its mapping, given back, is taken.
+    if (mb == beforeSize) {
+      EXPECT_EQ(&items[0], before) << mb << " MB";
+    }
+    before = &items[0];
+    beforeSize = mb;
+  }
+}
+
+TEST(LargeArrays, ArraysTakenSideBySideNeverShareAMapping) {
+  constexpr int kThreads = 4, kRounds = 60;
+  constexpr std::size_t kSizes[] = {200'000, 700'000, 400'000};  // 1.6, 5.6 and 3.2 MB
+  std::vector<int> failures(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([t, &failures, &kSizes] {
+      for (int round = 0; round < kRounds; ++round) {
+        const std::size_t size = kSizes[(t + round) % 3];
+        panel::TUnfilled<std::uint64_t> a(size), b(size / 2);
+        const std::uint64_t tag = (std::uint64_t(t) << 48) | (std::uint64_t(round) << 32);
+        failures[t] += !KeepsItsItems(a, size, tag) + !KeepsItsItems(b, size / 2, tag | 1 << 31);
+        failures[t] += !KeepsItsItems(a, size, tag + 7);  // a still its own after b
+      }
+    });
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(failures[t], 0) << "thread " << t;
+}
+
+}  // namespace
