@@ -103,10 +103,10 @@ void BM_PaintingHalf(benchmark::State& state) {
   panel::TRunOutcome outcome = run.Start();
   const auto grid = std::make_unique<panel::TFacetGrid[]>(1);
   std::memcpy(grid.get(), &run.renderer.Facets(), sizeof(panel::TFacetGrid));
-  std::vector<panel::TFacet> list(panel::kDrawListSize);
+  panel::TDrawOrder order;
   panel::TWorkers workers;
   graph3d::TDepthBuffer depth;
-  const panel::TRunBuffers buffers{grid[0], list.data(), run.picture, &depth};
+  const panel::TRunBuffers buffers{grid[0], order, run.picture, &depth};
   const panel::TDrawOptions options{.exactHiding = state.range(1) != 0};
   for (auto _ : state)
     panel::PaintSurface(run.state, buffers, outcome, run.presentation, workers, nullptr, options);

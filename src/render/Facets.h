@@ -1,9 +1,10 @@
 #pragma once
-// The facet record, the sampled grid and the painting list. A renderer
-// holds one grid and one list for all its runs; no run allocates memory
-// for facets.
+// The facet record, the sampled grid and the painting list's order. A
+// renderer holds one grid for all its runs; no run allocates memory for
+// facets.
 
 #include <cstdint>
+#include <vector>
 
 #include "geometry/Point3D.h"
 
@@ -22,9 +23,17 @@ struct TFacet {
 
 inline constexpr int kGridRows = 501;
 inline constexpr int kGridColumns = 101;
-inline constexpr int kDrawListSize = 50001;
+inline constexpr int kDrawListSize = 50001;  // the longest painting list
 
 using TFacetGrid = TFacet[kGridRows][kGridColumns];
-using TDrawList = TFacet[kDrawListSize];
+
+// An entry of the painting list by its depth key. The list is kept as its
+// order: each entry is made from the grid when it is painted (see
+// DrawListEntry), rather than copied whole into a list of its own.
+struct TDepthKey {
+  float Depth;
+  std::int32_t entry;  // its number before sorting
+};
+using TDrawOrder = std::vector<TDepthKey>;
 
 }  // namespace panel

@@ -24,8 +24,16 @@ TRenderer::~TRenderer() = default;
 TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,
                            ui::TBitmap& picture, TRunPresentation& presentation,
                            const std::atomic<bool>* stop, const TDrawOptions& options) {
-  return RunStart(texts, state, {*facets_, *drawList_, picture, depth_.get()}, presentation,
-                  workers_, *grids_, stop, options);
+  order_.clear();
+  const TRunOutcome run = RunStart(texts, state, {*facets_, order_, picture, depth_.get()},
+                                   presentation, workers_, *grids_, stop, options);
+  listedI_ = run.I;
+  listedJ_ = run.J;
+  return run;
+}
+
+TFacet TRenderer::ListedEntry(std::int32_t k) const {
+  return DrawListEntry(*facets_, listedI_, listedJ_, order_.at(k).entry);
 }
 
 TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,

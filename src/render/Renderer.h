@@ -75,13 +75,15 @@ class TRenderer {
   // lack of memory shows before any work (throws std::bad_alloc).
   void Reserve(TPictureShape shape);
 
-  // The sampled grid and the painting list as the last run left them.
+  // The sampled grid as the last run left it, and entry k of the painting
+  // list the last run painted, 0 <= k < its N (none when it painted none).
   const TFacetGrid& Facets() const { return *facets_; }
-  const TDrawList& DrawList() const { return *drawList_; }
+  TFacet ListedEntry(std::int32_t k) const;
 
  private:
   TLargeArray<TFacetGrid> facets_;
-  TLargeArray<TDrawList> drawList_;
+  TDrawOrder order_;
+  std::int32_t listedI_ = 0, listedJ_ = 0;  // the grid the list was made from
   TWorkers workers_;
   std::shared_ptr<TGridCache> grids_;
   ui::TBitmap large_;  // the painted picture of anti-aliased runs

@@ -87,10 +87,11 @@ inline bool StopAsked(const std::atomic<bool>* stop) {
   return stop && stop->load(std::memory_order_relaxed);
 }
 
-// The facet arrays and the picture a run works on.
+// The sampled grid, the painting list's order and the picture a run works
+// on.
 struct TRunBuffers {
   TFacetGrid& facets;
-  TFacet* drawList;  // kDrawListSize entries
+  TDrawOrder& order;
   ui::TBitmap& picture;
   // The picture's depths, for runs with exact hiding: sized by such a run,
   // released by any other.

@@ -65,8 +65,8 @@ TFacet DrawListEntry(const TFacetGrid& facets, std::int32_t I, std::int32_t J, s
   return e;
 }
 
-std::vector<TDepthKey> DrawListOrder(const TFacetGrid& facets, std::int32_t I, std::int32_t J) {
-  std::vector<TDepthKey> keys;
+TDrawOrder DrawListOrder(const TFacetGrid& facets, std::int32_t I, std::int32_t J) {
+  TDrawOrder keys;
   keys.reserve(std::size_t(std::max(0, I - 2)) * std::max(0, J - 2));
   std::int32_t entry = 0;
   for (std::int32_t i = 1; i <= I - 2; ++i)
@@ -260,13 +260,13 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
                   const std::atomic<bool>* stop, const TDrawOptions& options) {
   const std::int32_t cells = std::max(0, run.I - 2) * std::max(0, run.J - 2);
   run.N = 0;
+  TDrawOrder& order = buffers.order;
+  order.clear();
   if (cells == 0) return;
-  AdviseHugePages(buffers.drawList, std::size_t(cells) * sizeof(TFacet));
   const int parts = workers.Parts(std::size_t(cells), kEntriesPerThread);
 
   // 1. The list's order, and every grid point projected once: one part
   // sorts while the others project; alone, it does both.
-  std::vector<TDepthKey> order;
   TGridPixels grid(buffers.facets, run.I, run.J);
   const int projecting = std::max(1, parts - 1);
   workers.Run(parts, [&](int part) {
@@ -276,9 +276,9 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   });
   run.N = static_cast<std::int32_t>(order.size());
 
-  // 2. The list in its sorted order, each entry with its corners' pixels and
-  // colours (and with exact hiding its triangles' planes), in contiguous
-  // shares. The depths are kept only while exact hiding needs them.
+  // 2. The list in its sorted order, each entry made from the grid with its
+  // corners' pixels and colours (and with exact hiding its triangles'
+  // planes), in contiguous shares. The depths are kept only while exact hiding needs them.
   TUnfilled<TDrawn> drawn(order.size());
   TDepthBuffer ownDepth;  // when the caller keeps none
   std::optional<THiding> hiding;
@@ -292,7 +292,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
     std::int32_t behind = 0;
     for (std::size_t k = share.begin; k < share.end; ++k) {
       const std::int32_t entry = order[k].entry;
-      const TFacet& e = buffers.drawList[k] = DrawListEntry(buffers.facets, run.I, run.J, entry);
+      const TFacet e = DrawListEntry(buffers.facets, run.I, run.J, entry);
       const std::int32_t i = 1 + entry / (run.J - 2), j = 1 + entry % (run.J - 2);
       const TPlace corners[4] = {
           grid.Of(view, e.Corner[0], i, j), grid.Of(view, e.Corner[1], i, j + 1),

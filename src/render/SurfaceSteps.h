@@ -69,19 +69,13 @@ float Intensity(const graph3d::TViewState& state, const TFacet& f);
 // that cell is missing), except in the flat rows of the first half.
 TFacet DrawListEntry(const TFacetGrid& facets, std::int32_t I, std::int32_t J, std::int32_t k);
 
-// An entry of the painting list by its depth key.
-struct TDepthKey {
-  float Depth;
-  std::int32_t entry;  // its number before sorting
-};
-
 // The entries' keys in the order sorting the painting list from near to far
 // leaves the entries; the entries of missing cells are left out.
-std::vector<TDepthKey> DrawListOrder(const TFacetGrid& facets, std::int32_t I, std::int32_t J);
+TDrawOrder DrawListOrder(const TFacetGrid& facets, std::int32_t I, std::int32_t J);
 
 // Builds the painting list from the sampled grid's cells that are not
-// missing, sorted from near to far, and paints it from the farthest entry
-// to the nearest; sets the outcome's N.
+// missing, sorted from near to far, into the buffers' order, and paints it
+// from the farthest entry to the nearest; sets the outcome's N.
 // An entry with a corner behind the eye keeps its place in the list but is
 // not painted, and is counted in the outcome's behindEye.
 // With grid lines, each entry's four edges follow its triangles, in the

@@ -183,8 +183,9 @@ int SideBySide(const TTurntable& t, int frames, std::uint64_t memory) {
   constexpr std::uint64_t kListBytes = std::uint64_t{48} << 20;
   const int wanted = t.threads > 0 ? t.threads
                                    : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  // A renderer's grid, and its painting's scratch arrays about as large.
   const auto lists = static_cast<int>(
-      std::max<std::uint64_t>(1, kListBytes / (sizeof(TFacetGrid) + sizeof(TDrawList))));
+      std::max<std::uint64_t>(1, kListBytes / (2 * sizeof(TFacetGrid))));
   int sideBySide = std::min({wanted, frames, lists});
   while (sideBySide > 0 && TurntableBytes(t.shape, t.options, sideBySide) > memory) --sideBySide;
   return sideBySide;

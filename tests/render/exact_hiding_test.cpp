@@ -78,7 +78,7 @@ std::vector<Triangle> PaintedTriangles(const panel::TRenderer& renderer, int N,
   constexpr int kCorners[2][3] = {{0, 1, 2}, {0, 3, 2}};
   std::vector<Triangle> triangles;
   for (int k = N - 1; k >= 0; --k) {
-    const panel::TFacet& e = renderer.DrawList()[k];
+    const panel::TFacet e = renderer.ListedEntry(k);
     for (int t = 0; t < 2; ++t) {
       const panel::Palette& palette =
           e.Shade[t == 0 ? 0 : 2] > 0 ? panel::kFrontPalette : panel::kBackPalette;

@@ -66,7 +66,7 @@ TEST(GridLines, EveryFacetEdgeIsDrawnInTheFacetsColourHalvedAndNothingElseChange
   const TRgb unmarked{255, 255, 255}, marked{0, 0, 0};
   graph3d::ClearPicture(edges, unmarked);
   for (int k = 0; k < lined.outcome.N; ++k) {
-    const panel::TFacet& e = lined.renderer->DrawList()[k];
+    const panel::TFacet e = lined.renderer->ListedEntry(k);
     for (int c = 0; c < 4; ++c)
       graph3d::MarkLine(edges, PixelOf(lined.state, e.Corner[c]),
                         PixelOf(lined.state, e.Corner[(c + 1) % 4]), marked);

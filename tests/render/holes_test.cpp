@@ -58,8 +58,8 @@ std::set<std::pair<int, int>> Listed(const Ran& ran) {
   for (int k = 0; k < ran.outcome.N; ++k)
     for (int i = 1; i <= ran.outcome.I - 2; ++i)
       for (int j = 1; j <= ran.outcome.J - 2; ++j)
-        if (std::memcmp(&ran.renderer->DrawList()[k].Corner[0], &facets[i][j].Corner[0],
-                        sizeof(graph3d::TPoint3D)) == 0)
+        if (const panel::TFacet e = ran.renderer->ListedEntry(k);
+            std::memcmp(&e.Corner[0], &facets[i][j].Corner[0], sizeof(graph3d::TPoint3D)) == 0)
           listed.insert({i, j});
   return listed;
 }
@@ -140,8 +140,9 @@ TEST(Holes, TheHemisphereLeavesOutExactlyTheCellsWithACornerOutsideTheDisc) {
 panel::TFacet EntryOf(const Ran& ran, int i, int j) {
   const panel::TFacet& cell = ran.renderer->Facets()[i][j];
   for (int k = 0; k < ran.outcome.N; ++k)
-    if (std::memcmp(&ran.renderer->DrawList()[k].Corner, &cell.Corner, sizeof cell.Corner) == 0)
-      return ran.renderer->DrawList()[k];
+    if (const panel::TFacet e = ran.renderer->ListedEntry(k);
+        std::memcmp(&e.Corner, &cell.Corner, sizeof cell.Corner) == 0)
+      return e;
   ADD_FAILURE() << "no entry for cell (" << i << ", " << j << ")";
   return cell;
 }

@@ -96,7 +96,7 @@ Painted OneByOne(const graph3d::TView& view, const panel::TFacetGrid& facets, st
 
 Painted Shared(const graph3d::TView& view, panel::TFacetGrid& facets, std::int32_t I,
                std::int32_t J, int threads, bool progress) {
-  static TFacet list[panel::kDrawListSize];
+  panel::TDrawOrder order;
   Painted out;
   ui::TBitmap picture = Cleared();
   Recording recording(out.repaints, progress);
@@ -105,11 +105,12 @@ Painted Shared(const graph3d::TView& view, panel::TFacetGrid& facets, std::int32
   run.J = J;
   try {
     panel::TWorkers workers(threads);
-    panel::PaintSurface(view, {facets, list, picture}, run, recording, workers);
+    panel::PaintSurface(view, {facets, order, picture}, run, recording, workers);
   } catch (const numeric::FloatFaultError& error) {
     out.fault = error.fault;
   }
-  out.list.assign(list, list + run.N);
+  for (const panel::TDepthKey& key : order)
+    out.list.push_back(panel::DrawListEntry(facets, I, J, key.entry));
   out.pixels = Pixels(picture);
   out.behindEye = run.behindEye;
   return out;

@@ -84,7 +84,7 @@ TEST(StartCommand, TheDrawListHoldsEveryInnerCellSortedByDepth) {
   std::vector<float> cells, listed;
   for (int i = 1; i <= 21; ++i)
     for (int j = 1; j <= 11; ++j) cells.push_back(renderer.Facets()[i][j].Depth);
-  for (int k = 0; k < 231; ++k) listed.push_back(renderer.DrawList()[k].Depth);
+  for (int k = 0; k < 231; ++k) listed.push_back(renderer.ListedEntry(k).Depth);
   EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
   std::sort(cells.begin(), cells.end());
   EXPECT_EQ(listed, cells);
