@@ -42,14 +42,20 @@ std::size_t OpenChunk(std::vector<unsigned char>& out, const char type[5]) {
   return start;
 }
 
+// Bytes left unwritten when made: these buffers are written or read only
+// as far as they are filled, and clearing them first would touch every page
+// of them (the deflate's room is as large as the picture, but only its
+// first tenth or so is used).
+using TBytes = std::unique_ptr<std::uint8_t[]>;
+
 // Each row as the Sub filter gives it, red, green, blue: a byte less the
 // byte of the same colour one pixel to the left.
-std::vector<std::uint8_t> FilteredRows(const ui::TBitmap& picture) {
+TBytes FilteredRows(const ui::TBitmap& picture) {
   const std::size_t width = picture.Width(), rowBytes = 1 + 3 * width;
-  std::vector<std::uint8_t> rows(rowBytes * picture.Height());
+  TBytes rows(new std::uint8_t[rowBytes * picture.Height()]);
   for (int y = 0; y < picture.Height(); ++y) {
     const std::uint8_t* bgr = picture.ScanLine(y);
-    std::uint8_t* row = rows.data() + rowBytes * y;
+    std::uint8_t* row = rows.get() + rowBytes * y;
     row[0] = kSubFilter;
     std::uint8_t left[3] = {0, 0, 0};
     for (std::size_t x = 0; x < width; ++x) {
@@ -71,10 +77,15 @@ std::string EncodePng(const ui::TBitmap& picture, const PictureText* text,
   const std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(
       libdeflate_alloc_compressor(kLevel));
   if (!compressor) return "out of memory";
-  const std::vector<std::uint8_t> rows = FilteredRows(picture);
-  const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rows.size());
+  const std::size_t size = (1 + 3 * std::size_t(picture.Width())) * picture.Height();
+  const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), size);
   if (bound > kMaxChunk) return "the picture is too large for one PNG";
-  out.reserve(bound + (text ? text->key.size() + text->text.size() : 0) + 128);
+  const TBytes rows = FilteredRows(picture);
+  const TBytes packed(new std::uint8_t[bound]);
+  const std::size_t packedSize =
+      libdeflate_zlib_compress(compressor.get(), rows.get(), size, packed.get(), bound);
+  if (packedSize == 0) return "the pixels cannot be compressed";
+  out.reserve(packedSize + (text ? text->key.size() + text->text.size() : 0) + 128);
   out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::size_t chunk = OpenChunk(out, "IHDR");
   PutBigEndian(out, picture.Width());
@@ -89,12 +100,7 @@ std::string EncodePng(const ui::TBitmap& picture, const PictureText* text,
     CloseChunk(out, chunk);
   }
   chunk = OpenChunk(out, "IDAT");
-  const std::size_t at = out.size();
-  out.resize(at + bound);
-  const std::size_t packed =
-      libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), out.data() + at, bound);
-  if (packed == 0) return "the pixels cannot be compressed";
-  out.resize(at + packed);
+  out.insert(out.end(), packed.get(), packed.get() + packedSize);
   CloseChunk(out, chunk);
   CloseChunk(out, OpenChunk(out, "IEND"));
   return "";
