@@ -23,6 +23,7 @@
 
 #include "render/DepthSort.h"
 #include "render/LargeArrays.h"
+#include "render/PaintingBands.h"
 #include "render/Palette.h"
 #include "render/SurfaceSteps.h"
 #include "render/ValueOrStop.h"
@@ -196,6 +197,16 @@ std::array<TDepthPlane, 2> Planes(const TView& view, const TFacet& e) {
   return planes;
 }
 
+// The rows the entry's two triangles span, and their widths.
+void CountRows(const TEntryPixels& p, TRowWork& work) {
+  for (const int* corner : kTriangles) {
+    const TPixelPoint a = p.pixel[corner[0]], b = p.pixel[corner[1]], c = p.pixel[corner[2]];
+    const auto [top, bottom] = std::minmax({a.y, b.y, c.y});
+    const auto [left, right] = std::minmax({a.x, b.x, c.x});
+    work.AddTriangle(top, bottom, right - left);
+  }
+}
+
 // Below this many entries one thread does it all.
 constexpr std::int32_t kEntriesPerThread = 2000;
 // Entries painted between two looks at the repaints due, when they show
@@ -278,8 +289,11 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
 
   // 2. The list in its sorted order, each entry made from the grid with its
   // corners' pixels and colours (and with exact hiding its triangles'
-  // planes), in contiguous shares. The depths are kept only while exact hiding needs them.
+  // planes), in contiguous shares, each share counting the rows its
+  // triangles span. The depths are kept only while exact hiding needs them.
+  ui::TBitmap& picture = buffers.picture;
   TUnfilled<TDrawn> drawn(order.size());
+  std::vector<TRowWork> rowWork(parts, TRowWork(picture.Height()));
   TDepthBuffer ownDepth;  // when the caller keeps none
   std::optional<THiding> hiding;
   if (options.exactHiding)
@@ -288,7 +302,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   else if (buffers.depth)
     buffers.depth->Release();
   std::atomic<std::int32_t> behindEye{0};
-  workers.Share(parts, std::size_t(run.N), [&](int, TShare share) {
+  workers.Share(parts, std::size_t(run.N), [&](int part, TShare share) {
     std::int32_t behind = 0;
     for (std::size_t k = share.begin; k < share.end; ++k) {
       const std::int32_t entry = order[k].entry;
@@ -298,6 +312,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
           grid.Of(view, e.Corner[0], i, j), grid.Of(view, e.Corner[1], i, j + 1),
           grid.Of(view, e.Corner[2], i + 1, j + 1), grid.Of(view, e.Corner[3], i + 1, j)};
       drawn.Fill(k, Project(e, corners));
+      if (drawn[k] && !drawn[k]->stop) CountRows(drawn[k]->value, rowWork[part]);
       if (hiding && drawn[k]) hiding->planes[k] = Planes(view, e);
       behind += !drawn[k];
     }
@@ -305,20 +320,21 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   });
   run.behindEye = behindEye;
 
-  // 3. From the farthest entry to the nearest, in bands: a chunk at a time
-  // when the presentation shows the picture growing, else all at once. The
-  // repaints due after an entry follow its chunk, and a fault ends the
-  // painting where drawing one triangle after the other would meet it.
-  ui::TBitmap& picture = buffers.picture;
+  // 3. From the farthest entry to the nearest, in bands of about equal work:
+  // a chunk at a time when the presentation shows the picture growing, else
+  // all at once. The repaints due after an entry follow its chunk, and a
+  // fault ends the painting where drawing one triangle after the other
+  // would meet it.
+  for (int part = 1; part < parts; ++part) rowWork[0].Merge(rowWork[part]);
+  const std::vector<graph3d::TRows> bands = rowWork[0].Bands(parts);
   if (hiding) hiding->depth.Reset(picture.Width(), picture.Height());
   const std::int32_t chunk = presentation.ShowsProgress() ? kChunk : run.N;
   for (std::int32_t hi = run.N - 1; hi >= 0; hi -= chunk) {
     if (StopAsked(stop)) return;
     const std::int32_t lo = std::max(0, hi - chunk + 1);
-    workers.Share(parts, picture.Height(), [&](int, TShare band) {
-      PaintBand(drawn, hi, lo, picture, hiding ? &*hiding : nullptr,
-                {static_cast<std::int32_t>(band.begin), static_cast<std::int32_t>(band.end)},
-                options.grid, stop);
+    workers.Run(parts, [&](int part) {
+      PaintBand(drawn, hi, lo, picture, hiding ? &*hiding : nullptr, bands[part], options.grid,
+                stop);
     });
     if (StopAsked(stop)) return;  // the bands may have stopped at different entries
     for (std::int32_t k = hi; k >= lo; --k) {
