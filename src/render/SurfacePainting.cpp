@@ -18,6 +18,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <exception>
+#include <latch>
 #include <optional>
 #include <vector>
 
@@ -207,6 +209,51 @@ void CountRows(const TEntryPixels& p, TRowWork& work) {
   }
 }
 
+// Grid rows of cells a part takes at a time when making entries.
+constexpr std::int32_t kRowsPerTake = 8;
+
+// Makes the entries of the cells that are not missing, a few grid rows at
+// a time from `next`, until none are left; counts the rows their triangles
+// span. Returns how many have a corner behind the eye.
+std::int32_t MakeEntries(const TView& view, const TFacetGrid& facets, std::int32_t I,
+                         std::int32_t J, const TGridPixels& grid, std::atomic<std::int32_t>& next,
+                         TUnfilled<TDrawn>& drawn, THiding* hiding, TRowWork& rowWork) {
+  std::int32_t behind = 0;
+  for (;;) {
+    const std::int32_t first = next.fetch_add(kRowsPerTake);
+    if (first > I - 2) return behind;
+    for (std::int32_t i = first; i < std::min(first + kRowsPerTake, I - 1); ++i)
+      for (std::int32_t j = 1; j <= J - 2; ++j) {
+        if (facets[i][j].Missing) continue;
+        const std::int32_t n = (i - 1) * (J - 2) + (j - 1);
+        const TFacet e = DrawListEntry(facets, I, J, n);
+        const TPlace corners[4] = {
+            grid.Of(view, e.Corner[0], i, j), grid.Of(view, e.Corner[1], i, j + 1),
+            grid.Of(view, e.Corner[2], i + 1, j + 1), grid.Of(view, e.Corner[3], i + 1, j)};
+        drawn.Fill(n, Project(e, corners));
+        if (drawn[n] && !drawn[n]->stop) CountRows(drawn[n]->value, rowWork);
+        if (hiding && drawn[n]) hiding->planes[n] = Planes(view, e);
+        behind += !drawn[n];
+      }
+  }
+}
+
+// Counts a latch down when it goes, also when an exception leaves early;
+// notes that in `failed`, so that those waiting for the latch do no more.
+class TCountDown {
+ public:
+  TCountDown(std::latch& latch, std::atomic<bool>& failed) : latch_(latch), failed_(failed) {}
+  ~TCountDown() {
+    if (std::uncaught_exceptions() > exceptions_) failed_ = true;
+    latch_.count_down();
+  }
+
+ private:
+  std::latch& latch_;
+  std::atomic<bool>& failed_;
+  const int exceptions_ = std::uncaught_exceptions();
+};
+
 // Below this many entries one thread does it all.
 constexpr std::int32_t kEntriesPerThread = 2000;
 // Entries painted between two looks at the repaints due, when they show
@@ -237,18 +284,19 @@ void PaintEdges(const TEntryPixels& p, ui::TBitmap& picture, THiding* hiding,
   }
 }
 
-// Paints entries hi down to lo in one band of rows, each with its edges
-// when `grid`, with exact hiding when given; stops at a fault, and at a
-// set `stop` seen between two chunks.
-void PaintBand(const TUnfilled<TDrawn>& drawn, std::int32_t hi, std::int32_t lo,
-               ui::TBitmap& picture, THiding* hiding, graph3d::TRows rows, bool grid,
-               const std::atomic<bool>* stop) {
+// Paints entries hi down to lo of the list's order in one band of rows,
+// each with its edges when `grid`, with exact hiding when given; stops at
+// a fault, and at a set `stop` seen between two chunks.
+void PaintBand(const TDrawOrder& order, const TUnfilled<TDrawn>& drawn, std::int32_t hi,
+               std::int32_t lo, ui::TBitmap& picture, THiding* hiding, graph3d::TRows rows,
+               bool grid, const std::atomic<bool>* stop) {
   for (std::int32_t k = hi; k >= lo; --k) {
     if ((hi - k) % kChunk == 0 && StopAsked(stop)) return;
-    if (!drawn[k]) continue;
-    const TValueOr<TEntryPixels>& entry = *drawn[k];
+    const std::int32_t n = order[k].entry;
+    if (!drawn[n]) continue;
+    const TValueOr<TEntryPixels>& entry = *drawn[n];
     const TEntryPixels& p = entry.value;
-    const TDepthPlane* planes = hiding ? hiding->planes[k].data() : nullptr;
+    const TDepthPlane* planes = hiding ? hiding->planes[n].data() : nullptr;
     for (int t = 0; t < 2; ++t) {
       if (entry.stop && entry.stop->step == t) return;
       const int* corner = kTriangles[t];
@@ -276,48 +324,42 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   if (cells == 0) return;
   const int parts = workers.Parts(std::size_t(cells), kEntriesPerThread);
 
-  // 1. The list's order, and every grid point projected once: one part
-  // sorts while the others project; alone, it does both.
-  TGridPixels grid(buffers.facets, run.I, run.J);
-  const int projecting = std::max(1, parts - 1);
-  workers.Run(parts, [&](int part) {
-    if (part == 0) order = DrawListOrder(buffers.facets, run.I, run.J);
-    if (part > 0 || parts == 1)
-      grid.Project(view, ShareOf(grid.Rows(), projecting, std::max(0, part - 1)));
-  });
-  run.N = static_cast<std::int32_t>(order.size());
-
-  // 2. The list in its sorted order, each entry made from the grid with its
-  // corners' pixels and colours (and with exact hiding its triangles'
-  // planes), in contiguous shares, each share counting the rows its
-  // triangles span. The depths are kept only while exact hiding needs them.
+  // 1. The list's order, every grid point projected once, and each entry
+  // made from the grid with its corners' pixels and colours (and with exact
+  // hiding its triangles' planes), each part counting the rows its
+  // triangles span. An entry does not depend on the order, so entries are
+  // made in the grid's order, which reads the grid straight through, while
+  // one part sorts: the other parts project, then all make entries a few
+  // rows at a time as they come free, once every point is projected. Alone,
+  // a part does it all. The depths are kept only while exact hiding needs
+  // them.
   ui::TBitmap& picture = buffers.picture;
-  TUnfilled<TDrawn> drawn(order.size());
+  TGridPixels grid(buffers.facets, run.I, run.J);
+  TUnfilled<TDrawn> drawn(cells);  // by entry number
   std::vector<TRowWork> rowWork(parts, TRowWork(picture.Height()));
   TDepthBuffer ownDepth;  // when the caller keeps none
   std::optional<THiding> hiding;
   if (options.exactHiding)
     hiding.emplace(THiding{buffers.depth ? *buffers.depth : ownDepth,
-                           std::vector<std::array<TDepthPlane, 2>>(order.size())});
+                           std::vector<std::array<TDepthPlane, 2>>(cells)});
   else if (buffers.depth)
     buffers.depth->Release();
-  std::atomic<std::int32_t> behindEye{0};
-  workers.Share(parts, std::size_t(run.N), [&](int part, TShare share) {
-    std::int32_t behind = 0;
-    for (std::size_t k = share.begin; k < share.end; ++k) {
-      const std::int32_t entry = order[k].entry;
-      const TFacet e = DrawListEntry(buffers.facets, run.I, run.J, entry);
-      const std::int32_t i = 1 + entry / (run.J - 2), j = 1 + entry % (run.J - 2);
-      const TPlace corners[4] = {
-          grid.Of(view, e.Corner[0], i, j), grid.Of(view, e.Corner[1], i, j + 1),
-          grid.Of(view, e.Corner[2], i + 1, j + 1), grid.Of(view, e.Corner[3], i + 1, j)};
-      drawn.Fill(k, Project(e, corners));
-      if (drawn[k] && !drawn[k]->stop) CountRows(drawn[k]->value, rowWork[part]);
-      if (hiding && drawn[k]) hiding->planes[k] = Planes(view, e);
-      behind += !drawn[k];
+  const int projecting = std::max(1, parts - 1);
+  std::latch projected(projecting);
+  std::atomic<bool> failed{false};
+  std::atomic<std::int32_t> nextRow{1}, behindEye{0};
+  workers.Run(parts, [&](int part) {
+    if (part == 0) order = DrawListOrder(buffers.facets, run.I, run.J);
+    if (part > 0 || parts == 1) {
+      const TCountDown done(projected, failed);
+      grid.Project(view, ShareOf(grid.Rows(), projecting, std::max(0, part - 1)));
     }
-    behindEye += behind;
+    projected.wait();
+    if (failed) return;
+    behindEye += MakeEntries(view, buffers.facets, run.I, run.J, grid, nextRow, drawn,
+                             hiding ? &*hiding : nullptr, rowWork[part]);
   });
+  run.N = static_cast<std::int32_t>(order.size());
   run.behindEye = behindEye;
 
   // 3. From the farthest entry to the nearest, in bands of about equal work:
@@ -333,12 +375,13 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
     if (StopAsked(stop)) return;
     const std::int32_t lo = std::max(0, hi - chunk + 1);
     workers.Run(parts, [&](int part) {
-      PaintBand(drawn, hi, lo, picture, hiding ? &*hiding : nullptr, bands[part], options.grid,
-                stop);
+      PaintBand(order, drawn, hi, lo, picture, hiding ? &*hiding : nullptr, bands[part],
+                options.grid, stop);
     });
     if (StopAsked(stop)) return;  // the bands may have stopped at different entries
     for (std::int32_t k = hi; k >= lo; --k) {
-      if (drawn[k] && drawn[k]->stop) drawn[k]->stop->RaiseFault();
+      const TDrawn& entry = drawn[order[k].entry];
+      if (entry && entry->stop) entry->stop->RaiseFault();
       if (k % 100 == 0) presentation.Repaint(k == 0);
     }
   }
