@@ -3,6 +3,7 @@
 #include <gif_lib.h>
 #include <libimagequant.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <new>
@@ -20,11 +21,30 @@ struct LiqFree {
 template <typename T>
 using Liq = std::unique_ptr<T, LiqFree>;
 
-// Hands the quantiser a frame's rows as opaque red, green, blue.
-void FrameRow(liq_color out[], int row, int width, void* frame) {
-  const std::uint8_t* bgr = static_cast<const ui::TBitmap*>(frame)->ScanLine(row);
-  for (int x = 0; x < width; ++x)
-    out[x] = {bgr[3 * x + 2], bgr[3 * x + 1], bgr[3 * x], 255};
+// The quantiser keeps four floats and more for every pixel it is given,
+// over five times a frame's own bytes: a frame with a longer side is
+// handed to it as every step-th pixel of every step-th row, so that what
+// it keeps stays small whatever the frame's size. Frames up to this side
+// are given whole.
+constexpr int kMostCountedSide = 512;
+
+// A frame as the quantiser sees it: every `step`-th pixel of every
+// `step`-th row.
+struct CountedFrame {
+  const ui::TBitmap& frame;
+  int step;
+  int Width() const { return (frame.Width() + step - 1) / step; }
+  int Height() const { return (frame.Height() + step - 1) / step; }
+};
+
+// Hands the quantiser a counted frame's rows as opaque red, green, blue.
+void FrameRow(liq_color out[], int row, int width, void* counted) {
+  const CountedFrame& c = *static_cast<const CountedFrame*>(counted);
+  const std::uint8_t* bgr = c.frame.ScanLine(row * c.step);
+  for (int x = 0; x < width; ++x) {
+    const std::uint8_t* pixel = bgr + 3 * std::size_t(x) * c.step;
+    out[x] = {pixel[2], pixel[1], pixel[0], 255};
+  }
 }
 
 std::string GifProblem(int error) {
@@ -111,8 +131,9 @@ AnimationPalette::~AnimationPalette() = default;
 std::string AnimationPalette::Add(const ui::TBitmap& frame) {
   liq_attr* attr = quantiser_->attr.get();
   if (!quantiser_->histogram) return "out of memory";
-  const Liq<liq_image> image(liq_image_create_custom(
-      attr, FrameRow, const_cast<ui::TBitmap*>(&frame), frame.Width(), frame.Height(), 0));
+  CountedFrame counted{frame, 1 + (std::max(frame.Width(), frame.Height()) - 1) / kMostCountedSide};
+  const Liq<liq_image> image(liq_image_create_custom(attr, FrameRow, &counted, counted.Width(),
+                                                     counted.Height(), 0));
   if (!image || liq_histogram_add_image(quantiser_->histogram.get(), attr, image.get()) != LIQ_OK)
     return "the colours cannot be counted";
   return "";

@@ -64,8 +64,9 @@ double MeanDifference(const RgbPicture& a, const RgbPicture& b, int channel) {
 
 // A GIF against its full-colour pictures: one palette, a loop that never
 // ends, delays that add up to the frame rate. The palette is made from a
-// sample of the frames when there are many; the frames left out of it stay
-// as close.
+// sample of the frames when there are many, and from a sample of each
+// frame's pixels when it is large (600 px here); the pixels and frames left
+// out of it stay as close.
 TEST(TurntableCommand, GifHoldsEveryFrameCloseToItsFullColourPicture) {
   const testing_support::TempFolder folder;
   const struct {
@@ -73,6 +74,7 @@ TEST(TurntableCommand, GifHoldsEveryFrameCloseToItsFullColourPicture) {
     std::vector<int> delays;
   } cases[] = {
       {{"--size", "200"}, std::vector<int>(12, 5)},
+      {{"--size", "600"}, std::vector<int>(4, 5)},
       {{"--size", "150", "--antialias", "3", "--fps", "30"}, {3, 4, 3, 3, 4, 3, 3, 4, 3, 3, 4, 3}},
       {{"--size", "100", "--antialias", "4", "--fps", "7", "--beta", "-30"},
        {14, 15, 14, 14, 14, 15, 14, 14, 15, 14, 14, 14}},
