@@ -1,0 +1,72 @@
+// Whole `tessaline render --turntable` processes: each one's peak memory
+// beside the bound the program promises for it (TurntableBytes, with a
+// frame painted side by side on every processor), for GIFs of 500 and
+// 2000 px on the default and the largest grid, with and without exact
+// hiding. A peak beyond its bound is reported as an error.
+
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "render/Turntable.h"
+
+extern char** environ;
+
+namespace {
+
+// Runs the program with `args`: its peak resident memory in bytes, or -1
+// when it could not be started or did not end with status 0.
+long long PeakOfRun(std::vector<std::string> args) {
+  args.insert(args.begin(), TESSALINE_PROGRAM);
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return -1;
+  return static_cast<long long>(usage.ru_maxrss) * 1024;  // Linux counts it in KiB
+}
+
+void BM_TurntablePeakMemory(benchmark::State& state) {
+  const int size = static_cast<int>(state.range(0));
+  const bool largest = state.range(1) != 0, exact = state.range(2) != 0;
+  const auto gif = std::filesystem::temp_directory_path() /
+                   ("tessaline-bench-" + std::to_string(getpid()) + ".gif");
+  std::vector<std::string> args = {"render", "--turntable", "24", "--size", std::to_string(size),
+                                   "-o",     gif.string()};
+  if (largest) args.insert(args.end(), {"--segm-r", "498", "--segm-s", "98"});
+  if (exact) args.insert(args.end(), {"--hiding", "exact"});
+  long long peak = 0;
+  for (auto _ : state) {
+    peak = PeakOfRun(args);
+    if (peak < 0) state.SkipWithError("the render failed");
+  }
+  std::filesystem::remove(gif);
+  const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const auto bound = panel::TurntableBytes({size, size, 1}, {.exactHiding = exact}, threads);
+  state.counters["peak_MiB"] = static_cast<double>(peak) / (1 << 20);
+  state.counters["bound_MiB"] = static_cast<double>(bound) / (1 << 20);
+  if (peak > static_cast<long long>(bound)) state.SkipWithError("the peak passed its bound");
+}
+BENCHMARK(BM_TurntablePeakMemory)
+    ->ArgNames({"size", "largest", "exact"})
+    ->ArgsProduct({{500, 2000}, {0, 1}, {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
