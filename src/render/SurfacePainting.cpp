@@ -5,13 +5,14 @@
 // so every grid point is projected once, the grid's rows split among the
 // threads, and each entry's corners take the projections of the points
 // they lie on. The list is sorted as records of a key and an entry number,
-// which leaves the entries in the order sorting them whole would, and is
-// then filled and coloured, entries split among the threads. Last the
-// picture is painted in horizontal bands, one a thread, each band taking
-// every triangle in the list's order: a triangle's pixels depend only on
-// the triangle itself. With exact hiding a pixel also depends on the depths
-// the band's own rows hold, which only earlier triangles in that order
-// wrote.
+// which leaves the entries in the order sorting them whole would; an entry
+// depends only on its cell, so the entries are made with their pixels and
+// colours in the grid's order while the list is being sorted. Last the
+// picture is painted in horizontal bands of about equal work, one a
+// thread, each band taking every triangle in the list's order: a
+// triangle's pixels depend only on the triangle itself. With exact hiding
+// a pixel also depends on the depths the band's own rows hold, which only
+// earlier triangles in that order wrote.
 
 #include <algorithm>
 #include <array>
