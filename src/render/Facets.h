@@ -28,7 +28,7 @@ inline constexpr int kDrawListSize = 50001;  // the longest painting list
 using TFacetGrid = TFacet[kGridRows][kGridColumns];
 
 // An entry of the painting list by its depth key. The list is kept as its
-// order: each entry is made from the grid when it is painted (see
+// order: an entry is made from the grid where it is needed (see
 // DrawListEntry), rather than copied whole into a list of its own.
 struct TDepthKey {
   float Depth;
