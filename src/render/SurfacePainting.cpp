@@ -363,7 +363,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   run.N = static_cast<std::int32_t>(order.size());
   run.behindEye = behindEye;
 
-  // 3. From the farthest entry to the nearest, in bands of about equal work:
+  // 2. From the farthest entry to the nearest, in bands of about equal work:
   // a chunk at a time when the presentation shows the picture growing, else
   // all at once. The repaints due after an entry follow its chunk, and a
   // fault ends the painting where drawing one triangle after the other
