@@ -285,6 +285,9 @@ void PaintEdges(const TEntryPixels& p, ui::TBitmap& picture, THiding* hiding,
   }
 }
 
+// How many entries ahead the painting asks for an entry's record.
+constexpr std::int32_t kLookAhead = 8;
+
 // Paints entries hi down to lo of the list's order in one band of rows,
 // each with its edges when `grid`, with exact hiding when given; stops at
 // a fault, and at a set `stop` seen between two chunks.
@@ -293,6 +296,16 @@ void PaintBand(const TDrawOrder& order, const TUnfilled<TDrawn>& drawn, std::int
                bool grid, const std::atomic<bool>* stop) {
   for (std::int32_t k = hi; k >= lo; --k) {
     if ((hi - k) % kChunk == 0 && StopAsked(stop)) return;
+    // The entries lie in the grid's order, so each one the list's order
+    // comes to is somewhere else in memory: ask for it while painting the
+    // ones before it.
+    if (k - kLookAhead >= lo) {
+      const std::int32_t ahead = order[k - kLookAhead].entry;
+      const auto* record = reinterpret_cast<const char*>(&drawn[ahead]);
+      __builtin_prefetch(record);
+      __builtin_prefetch(record + sizeof(TDrawn) - 1);
+      if (hiding) __builtin_prefetch(hiding->planes[ahead].data());
+    }
     const std::int32_t n = order[k].entry;
     if (!drawn[n]) continue;
     const TValueOr<TEntryPixels>& entry = *drawn[n];
