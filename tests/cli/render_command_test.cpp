@@ -126,11 +126,8 @@ TEST(RenderCommand, GridDrawsTheFacetsEdges) {
   ASSERT_EQ(o.status, 0) << o.err;
   RgbPicture written;
   ASSERT_TRUE(testing_support::ReadPng(path, written));
-  graph3d::TViewState state;
-  ui::TBitmap lined = testing_support::FreshPicture();
-  panel::TRunPresentation none;
-  panel::TRenderer().Run(panel::DefaultTexts(), state, lined, none, nullptr, {.grid = true});
-  EXPECT_EQ(written.rgb, testing_support::FromBitmap(lined).rgb);
+  const testing_support::SameTextsRun lined(panel::DefaultTexts(), {.grid = true});
+  EXPECT_EQ(written.rgb, testing_support::FromBitmap(lined.picture).rgb);
   EXPECT_NE(written.rgb, DefaultPicture().rgb);
 }
 
@@ -148,12 +145,9 @@ TEST(RenderCommand, HidingChoosesPaintersOrderOrExactHiding) {
     ASSERT_EQ(o.status, 0) << o.err;
     RgbPicture written;
     ASSERT_TRUE(testing_support::ReadPng(path, written));
-    graph3d::TViewState state;
-    ui::TBitmap engine = testing_support::FreshPicture();
-    panel::TRunPresentation none;
-    panel::TRenderer().Run(kuen, state, engine, none, nullptr,
-                           {.exactHiding = std::string(hiding) == "exact"});
-    EXPECT_EQ(written.rgb, testing_support::FromBitmap(engine).rgb);
+    const testing_support::SameTextsRun engine(kuen,
+                                               {.exactHiding = std::string(hiding) == "exact"});
+    EXPECT_EQ(written.rgb, testing_support::FromBitmap(engine.picture).rgb);
     pictures.push_back(written);
   }
   EXPECT_NE(pictures[0].rgb, pictures[1].rgb);
