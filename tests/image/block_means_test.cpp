@@ -3,15 +3,13 @@
 #include <vector>
 
 #include "image/BlockMeans.h"
+#include "support/BlankPicture.h"
 
 namespace {
 
 // A picture whose blue, green and red bytes are all `values`, row after row.
 ui::TBitmap Grey(int width, int height, const std::vector<int>& values) {
-  ui::TBitmap picture;
-  picture.SetPixelFormat(ui::PixelFormat::Bits24);
-  picture.SetWidth(width);
-  picture.SetHeight(height);
+  ui::TBitmap picture = testing_support::BlankPicture(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
       for (int c = 0; c < 3; ++c) picture.ScanLine(y)[3 * x + c] = values[y * width + x];

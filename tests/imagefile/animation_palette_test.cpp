@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "imagefile/AnimationEncoding.h"
+#include "support/BlankPicture.h"
 
 namespace {
 
@@ -21,10 +22,7 @@ struct Rgb {
 // columns and rows (from inclusive, to exclusive).
 ui::TBitmap Frame(int width, int height, Rgb background, Rgb patch, int x0, int x1, int y0,
                   int y1) {
-  ui::TBitmap frame;
-  frame.SetPixelFormat(ui::PixelFormat::Bits24);
-  frame.SetWidth(width);
-  frame.SetHeight(height);
+  ui::TBitmap frame = testing_support::BlankPicture(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       const Rgb c = x >= x0 && x < x1 && y >= y0 && y < y1 ? patch : background;

@@ -30,6 +30,7 @@
 #include "imagefile/PictureEncoding.h"
 #include "imagefile/PictureFile.h"
 #include "imagefile/ReplaceFile.h"
+#include "support/BlankPicture.h"
 #include "support/PictureReader.h"
 
 namespace {
@@ -44,10 +45,7 @@ const char* WayName(TempFiles temps) {
 }
 
 ui::TBitmap Filled(int width, int height, std::uint8_t value) {
-  ui::TBitmap bitmap;
-  bitmap.SetPixelFormat(ui::PixelFormat::Bits24);
-  bitmap.SetWidth(width);
-  bitmap.SetHeight(height);
+  ui::TBitmap bitmap = testing_support::BlankPicture(width, height);
   for (int y = 0; y < height; ++y)
     std::memset(bitmap.ScanLine(y), value, static_cast<std::size_t>(width) * 3);
   return bitmap;

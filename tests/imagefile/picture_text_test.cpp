@@ -9,16 +9,14 @@
 #include "imagefile/PictureEncoding.h"
 #include "imagefile/PictureFile.h"
 #include "imagefile/PictureTextRead.h"
+#include "support/BlankPicture.h"
 #include "support/PictureReader.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 ui::TBitmap Gradient(int width, int height) {
-  ui::TBitmap picture;
-  picture.SetPixelFormat(ui::PixelFormat::Bits24);
-  picture.SetWidth(width);
-  picture.SetHeight(height);
+  ui::TBitmap picture = testing_support::BlankPicture(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < 3 * width; ++x) picture.ScanLine(y)[x] = static_cast<std::uint8_t>(x * 7 + y);
   return picture;

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "imagefile/PictureFile.h"
+#include "support/BlankPicture.h"
 #include "support/PictureReader.h"
 #include "support/TempFolder.h"
 
@@ -14,10 +15,7 @@ namespace {
 // Random bytes, then runs of one colour: what the Sub filter meets on a
 // surface's picture, its noise and its flat background.
 ui::TBitmap Picture(int width, int height, unsigned seed) {
-  ui::TBitmap picture;
-  picture.SetPixelFormat(ui::PixelFormat::Bits24);
-  picture.SetWidth(width);
-  picture.SetHeight(height);
+  ui::TBitmap picture = testing_support::BlankPicture(width, height);
   std::mt19937 random(seed);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < 3 * width; ++x)

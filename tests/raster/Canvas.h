@@ -9,6 +9,7 @@
 
 #include "raster/Raster.h"
 #include "image/Bitmap.h"
+#include "support/BlankPicture.h"
 
 namespace graph3d {
 inline void PrintTo(const TPixelPoint& p, std::ostream* out) {
@@ -64,10 +65,7 @@ inline graph3d::TRgb Rgb(Colour c) {
 
 // A 24-bit picture of the given size, every pixel of one colour.
 inline ui::TBitmap Picture(int width, int height, Colour colour) {
-  ui::TBitmap picture;
-  picture.SetPixelFormat(ui::PixelFormat::Bits24);
-  picture.SetWidth(width);
-  picture.SetHeight(height);
+  ui::TBitmap picture = testing_support::BlankPicture(width, height);
   graph3d::ClearPicture(picture, Rgb(colour));
   return picture;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "raster/DepthTest.h"
+#include "support/BlankPicture.h"
 
 namespace {
 
@@ -22,10 +23,7 @@ using graph3d::TPixelPoint;
 using graph3d::TRgb;
 
 ui::TBitmap Patterned(int width, int height) {
-  ui::TBitmap picture;
-  picture.SetPixelFormat(ui::PixelFormat::Bits24);
-  picture.SetWidth(width);
-  picture.SetHeight(height);
+  ui::TBitmap picture = testing_support::BlankPicture(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
       std::memset(picture.ScanLine(y) + 3 * x, (x * 7 + y * 13) % 251, 3);

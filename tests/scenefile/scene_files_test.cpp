@@ -9,6 +9,7 @@
 
 #include "imagefile/PictureFile.h"
 #include "scenefile/SceneFiles.h"
+#include "support/BlankPicture.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -29,11 +30,7 @@ TPanelTexts OddTexts() {
 constexpr panel::TDrawOptions kOddOptions{.holes = true, .exactHiding = true};
 
 ui::TBitmap Picture() {
-  ui::TBitmap picture;
-  picture.SetPixelFormat(ui::PixelFormat::Bits24);
-  picture.SetWidth(6);
-  picture.SetHeight(4);
-  return picture;
+  return testing_support::BlankPicture(6, 4);
 }
 
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {

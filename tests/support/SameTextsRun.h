@@ -7,15 +7,12 @@
 #include <cstring>
 
 #include "render/Renderer.h"
+#include "support/BlankPicture.h"
 
 namespace testing_support {
 
 inline ui::TBitmap FreshPicture() {
-  ui::TBitmap picture;
-  picture.SetPixelFormat(ui::PixelFormat::Bits24);
-  picture.SetWidth(500);
-  picture.SetHeight(500);
-  return picture;
+  return BlankPicture(500, 500);
 }
 
 struct SameTextsRun {

@@ -1,0 +1,17 @@
+#pragma once
+// A new 24-bit picture of the given size, for tests that fill it with a
+// pattern of their own.
+
+#include "image/Bitmap.h"
+
+namespace testing_support {
+
+inline ui::TBitmap BlankPicture(int width, int height) {
+  ui::TBitmap picture;
+  picture.SetPixelFormat(ui::PixelFormat::Bits24);
+  picture.SetWidth(width);
+  picture.SetHeight(height);
+  return picture;
+}
+
+}  // namespace testing_support
