@@ -4,9 +4,9 @@
 
 #include <cstdint>
 #include <mutex>
+#include <new>
 #include <tuple>
 #include <utility>
-#include <new>
 #include <vector>
 
 namespace panel {
