@@ -1,5 +1,8 @@
 #include "render/WorkShare.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <algorithm>
 
 namespace panel {
@@ -9,10 +12,34 @@ TShare ShareOf(std::size_t count, int parts, int part) {
   return {std::min(count, part * share), std::min(count, (part + 1) * share)};
 }
 
+namespace {
+
+// The processors this process may run on, as the thread that starts the
+// helpers sees them; none when the system does not tell.
+std::optional<cpu_set_t> AllowedProcessors() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return std::nullopt;
+  return allowed;
+}
+
+// The n-th allowed processor after `from`, counting round; none when no
+// other is allowed or `from` is unknown.
+std::optional<int> ProcessorAfter(const cpu_set_t& allowed, int from, int n) {
+  if (CPU_COUNT(&allowed) < 2 || from < 0) return std::nullopt;
+  for (int cpu = from + 1;; ++cpu) {
+    if (cpu >= CPU_SETSIZE) cpu = 0;
+    if (CPU_ISSET(cpu, &allowed) && cpu != from && --n == 0) return cpu;
+  }
+}
+
+}  // namespace
+
 TWorkers::TWorkers(int threads)
     : threads_(threads > 0 ? threads
                            : std::max(1, static_cast<int>(std::thread::hardware_concurrency()))),
-      thrown_(threads_) {}
+      thrown_(threads_),
+      allowed_(AllowedProcessors()) {}
 
 TWorkers::~TWorkers() {
   {
@@ -34,7 +61,7 @@ void TWorkers::Run(int parts, const std::function<void(int)>& work) {
     // Helpers this round needs that have not been started yet, each told
     // the last round before its own.
     while (static_cast<int>(helpers_.size()) < parts - 1)
-      helpers_.emplace_back(&TWorkers::Serve, this, static_cast<int>(helpers_.size()) + 1, round_);
+      StartHelper(static_cast<int>(helpers_.size()) + 1);
     work_ = &work;
     parts_ = parts;
     running_ = parts - 1;
@@ -68,8 +95,26 @@ void TWorkers::RunPart(const std::function<void(int)>& work, int part) noexcept 
   }
 }
 
+// A new thread is first queued on the processor of the thread that
+// started it, here the one about to do part 0; the system moves it to an
+// idle processor only at its next balancing tick, which left the whole
+// first round (milliseconds) to this thread about every other time. So a
+// helper is started bound to another processor, and lets the system place
+// it freely again as soon as it runs.
+void TWorkers::StartHelper(int part) {
+  helpers_.emplace_back(&TWorkers::Serve, this, part, round_);
+  const std::optional<int> cpu =
+      allowed_ ? ProcessorAfter(*allowed_, sched_getcpu(), part) : std::nullopt;
+  if (!cpu) return;
+  cpu_set_t first;
+  CPU_ZERO(&first);
+  CPU_SET(*cpu, &first);
+  pthread_setaffinity_np(helpers_.back().native_handle(), sizeof first, &first);
+}
+
 void TWorkers::Serve(int part, std::uint64_t done) {
-  std::unique_lock lock(mutex_);
+  std::unique_lock lock(mutex_);  // taken once its starter has bound it
+  if (allowed_) sched_setaffinity(0, sizeof *allowed_, &*allowed_);
   for (;;) {
     started_.wait(lock, [&] { return ending_ || round_ != done; });
     if (ending_) return;

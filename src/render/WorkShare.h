@@ -4,12 +4,15 @@
 // The parts are pure pieces whose results are combined in a fixed order,
 // so their number never changes a result.
 
+#include <sched.h>
+
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -50,6 +53,9 @@ class TWorkers {
   void Share(int parts, std::size_t count, const std::function<void(int, TShare)>& work);
 
  private:
+  // Starts the helper that runs part `part`, on another processor than
+  // this thread's.
+  void StartHelper(int part);
   // Runs part `part` of every round after round `done` that has one.
   void Serve(int part, std::uint64_t done);
   // Runs one part, keeping what it throws.
@@ -65,6 +71,7 @@ class TWorkers {
   bool ending_ = false;
   std::vector<std::exception_ptr> thrown_;  // by part, this round
   std::vector<std::thread> helpers_;        // helper k runs part k + 1
+  std::optional<cpu_set_t> allowed_;        // processors the helpers may use
 };
 
 }  // namespace panel

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -118,6 +120,24 @@ TEST(Workers, WhatAPartThrowsIsThrownByRun) {
   std::atomic<int> runs = 0;
   EXPECT_NO_THROW(workers.Run(3, [&](int) { ++runs; }));
   EXPECT_EQ(runs, 3);
+}
+
+// A helper is started bound to another processor than its starter's, so
+// that it need not wait for the system to move it there; once running it
+// may use every processor the process may, or a busy processor would hold
+// up every round it takes part in. Three helpers, more than some machines
+// have processors, each report the processors they may use.
+TEST(Workers, HelpersMayRunOnEveryProcessorTheProcessMay) {
+  cpu_set_t mine;
+  CPU_ZERO(&mine);
+  ASSERT_EQ(sched_getaffinity(0, sizeof mine, &mine), 0);
+  panel::TWorkers workers(4);
+  std::vector<cpu_set_t> theirs(4);
+  workers.Run(4, [&](int part) { sched_getaffinity(0, sizeof theirs[part], &theirs[part]); });
+  for (int part = 1; part < 4; ++part)
+    EXPECT_TRUE(CPU_EQUAL(&theirs[part], &mine))
+        << "part " << part << " may use " << CPU_COUNT(&theirs[part]) << " of "
+        << CPU_COUNT(&mine) << " processors";
 }
 
 TEST(LargeStorage, LargeBlocksStartOnAHugePageAndSmallOnesComeFromTheHeap) {
