@@ -6,12 +6,13 @@ set(TESSALINE_LAYERS
   "numeric:"                    # extended precision, faults, the number rule
   "image:"                      # the 24-bit bitmap and its block means
   "terminal:"                   # outside text made safe to show
+  "threads:"                    # helper threads sharing a job's parts
   "formula:numeric"             # encoder, compiler, evaluator, builtins
   "geometry:numeric"            # vectors, view and light, projection
   "raster:numeric,image,geometry"  # lines and shaded triangles
   "scene:numeric,terminal,formula,geometry"  # what a run is asked to draw: fields, gallery, scene text
-  "render:numeric,image,formula,geometry,raster,scene"  # the Start run
-  "imagefile:numeric,image,terminal"  # picture encodings and the safe writer
+  "render:numeric,image,threads,formula,geometry,raster,scene"  # the Start run
+  "imagefile:numeric,image,terminal,threads"  # picture encodings and the safe writer
   "scenefile:numeric,image,terminal,formula,geometry,scene,imagefile"  # scenes on disk
   "forms:numeric,image"         # the form layer: forms, controls, presenter
   "panel:numeric,image,formula,geometry,raster,scene,render,imagefile,scenefile,forms,terminal"

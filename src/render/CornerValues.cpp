@@ -4,7 +4,7 @@
 
 #include "render/GridWalk.h"
 #include "render/LargeArrays.h"
-#include "render/WorkShare.h"
+#include "threads/WorkShare.h"
 
 namespace panel {
 namespace {

@@ -12,7 +12,7 @@
 #include "render/SurfaceSteps.h"
 #include "render/LargeArrays.h"
 #include "render/ValueOrStop.h"
-#include "render/WorkShare.h"
+#include "threads/WorkShare.h"
 
 namespace panel {
 

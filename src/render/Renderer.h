@@ -13,7 +13,7 @@
 #include "render/GridCache.h"
 #include "render/LargeArrays.h"
 #include "render/StartRun.h"
-#include "render/WorkShare.h"
+#include "threads/WorkShare.h"
 
 namespace panel {
 

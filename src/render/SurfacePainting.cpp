@@ -30,7 +30,7 @@
 #include "render/Palette.h"
 #include "render/SurfaceSteps.h"
 #include "render/ValueOrStop.h"
-#include "render/WorkShare.h"
+#include "threads/WorkShare.h"
 #include "raster/DepthTest.h"
 #include "raster/Raster.h"
 #include "numeric/Checked.h"

@@ -15,7 +15,7 @@
 #include "render/GridWalk.h"
 #include "render/LargeArrays.h"
 #include "render/SurfaceSteps.h"
-#include "render/WorkShare.h"
+#include "threads/WorkShare.h"
 #include "geometry/Vector.h"
 
 namespace panel {

@@ -10,7 +10,7 @@
 
 #include "scene/DrawOptions.h"
 #include "render/StartRun.h"
-#include "render/WorkShare.h"
+#include "threads/WorkShare.h"
 #include "formula/PostfixCode.h"
 
 namespace panel {

@@ -1,12 +1,14 @@
-// Large run arrays come from mappings that are kept when given back and
-// handed to later runs: a kept mapping must serve only requests it is long
-// enough for, and never two users at once, also when runs on several
-// threads take and give back their arrays side by side.
+// Large run arrays start on a huge page and come from mappings that are
+// kept when given back and handed to later runs: a kept mapping must serve
+// only requests it is long enough for, and never two users at once, also
+// when runs on several threads take and give back their arrays side by side.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "render/LargeArrays.h"
@@ -58,6 +60,32 @@ TEST(LargeArrays, ArraysTakenSideBySideNeverShareAMapping) {
     });
   for (std::thread& thread : threads) thread.join();
   for (int t = 0; t < kThreads; ++t) EXPECT_EQ(failures[t], 0) << "thread " << t;
+}
+
+TEST(LargeStorage, LargeBlocksStartOnAHugePageAndSmallOnesComeFromTheHeap) {
+  for (const std::size_t bytes : {std::size_t{100}, std::size_t{3} << 20, std::size_t{5000000}}) {
+    panel::TLargeStorage storage(bytes);
+    auto* first = static_cast<unsigned char*>(storage.Data());
+    ASSERT_NE(first, nullptr);
+    if (bytes >= panel::kHugePage / 2) {
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(first) % panel::kHugePage, 0u) << bytes;
+    }
+    std::memset(first, 0x5A, bytes);  // every byte is writable
+    EXPECT_EQ(first[bytes - 1], 0x5A);
+    // Moved, the storage is released once, by its new owner.
+    panel::TLargeStorage moved(std::move(storage));
+    EXPECT_EQ(moved.Data(), first);
+    EXPECT_EQ(storage.Data(), nullptr);
+  }
+}
+
+TEST(LargeStorage, UnfilledArraysHoldWhatIsFilledIn) {
+  panel::TUnfilled<std::pair<double, int>> items(400000);  // large: mapped
+  for (int n = 0; n < 400000; n += 7) items.Fill(n, {n / 2.0, -n});
+  for (int n = 0; n < 400000; n += 7) {
+    ASSERT_EQ(items[n].first, n / 2.0);
+    ASSERT_EQ(items[n].second, -n);
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "render/WorkShare.h"
+#include "threads/WorkShare.h"
 
 #include <pthread.h>
 #include <sched.h>

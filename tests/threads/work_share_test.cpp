@@ -1,5 +1,4 @@
-// The helpers a run shares its work among, and the storage of its large
-// arrays.
+// The helper threads that share a job's parts.
 
 #include <gtest/gtest.h>
 
@@ -8,14 +7,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <cstring>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "render/LargeArrays.h"
-#include "render/WorkShare.h"
+#include "threads/WorkShare.h"
 
 namespace {
 
@@ -138,32 +134,6 @@ TEST(Workers, HelpersMayRunOnEveryProcessorTheProcessMay) {
     EXPECT_TRUE(CPU_EQUAL(&theirs[part], &mine))
         << "part " << part << " may use " << CPU_COUNT(&theirs[part]) << " of "
         << CPU_COUNT(&mine) << " processors";
-}
-
-TEST(LargeStorage, LargeBlocksStartOnAHugePageAndSmallOnesComeFromTheHeap) {
-  for (const std::size_t bytes : {std::size_t{100}, std::size_t{3} << 20, std::size_t{5000000}}) {
-    panel::TLargeStorage storage(bytes);
-    auto* first = static_cast<unsigned char*>(storage.Data());
-    ASSERT_NE(first, nullptr);
-    if (bytes >= panel::kHugePage / 2) {
-      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(first) % panel::kHugePage, 0u) << bytes;
-    }
-    std::memset(first, 0x5A, bytes);  // every byte is writable
-    EXPECT_EQ(first[bytes - 1], 0x5A);
-    // Moved, the storage is released once, by its new owner.
-    panel::TLargeStorage moved(std::move(storage));
-    EXPECT_EQ(moved.Data(), first);
-    EXPECT_EQ(storage.Data(), nullptr);
-  }
-}
-
-TEST(LargeStorage, UnfilledArraysHoldWhatIsFilledIn) {
-  panel::TUnfilled<std::pair<double, int>> items(400000);  // large: mapped
-  for (int n = 0; n < 400000; n += 7) items.Fill(n, {n / 2.0, -n});
-  for (int n = 0; n < 400000; n += 7) {
-    ASSERT_EQ(items[n].first, n / 2.0);
-    ASSERT_EQ(items[n].second, -n);
-  }
 }
 
 }  // namespace
