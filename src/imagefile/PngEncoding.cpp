@@ -1,30 +1,46 @@
 #include "imagefile/PngEncoding.h"
 
 #include <libdeflate.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <memory>
+#include <new>
+
+#include "threads/WorkShare.h"
 
 namespace cli {
 namespace {
 
 // Chosen by measurement on the default and the largest surface, which are
-// mostly runs of flat or slowly changing colour: the Sub filter and one
-// pass of libdeflate's level 1 over the whole picture (bench_png) make
-// files a fifth smaller than zlib's level 1 row by row did (43 against
-// 53 KB, 83 against 97 KB), in less time.
+// mostly runs of flat or slowly changing colour: the Sub filter and
+// libdeflate's level 1 (bench_png) make files a fifth smaller than zlib's
+// level 1 row by row did (43 against 53 KB, 83 against 97 KB), in less
+// time.
 constexpr int kLevel = 1;
 constexpr std::uint8_t kSubFilter = 1;
 constexpr std::uint32_t kMaxChunk = 0x7FFFFFFF;  // the longest chunk PNG allows
+
+// A picture of at least this many filtered bytes is deflated by two
+// threads, the upper half of its rows by zlib and the lower by libdeflate:
+// 1.1 against 2.0 ms for the default picture, in a file a tenth larger
+// (bench_png). libdeflate cannot leave a stream open for more to follow,
+// zlib can (a sync flush ends its output on a byte, no block marked last),
+// and the lower half's deflate stream then continues it. Below, starting
+// the thread would cost more than it saves.
+constexpr std::size_t kSplitBytes = std::size_t{1} << 18;
+// The stream's zlib header: deflate with a 32 KB window, no dictionary,
+// the fastest level (informative only); the two bytes are a multiple of 31.
+constexpr unsigned char kZlibHeader[2] = {0x78, 0x01};
 
 struct CompressorFree {
   void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
 };
 
 void PutBigEndian(std::vector<unsigned char>& out, std::uint32_t value) {
-  out.insert(out.end(), {static_cast<unsigned char>(value >> 24),
-                         static_cast<unsigned char>(value >> 16),
-                         static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value)});
+  out.insert(out.end(),
+             {static_cast<unsigned char>(value >> 24), static_cast<unsigned char>(value >> 16),
+              static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value)});
 }
 
 // A chunk whose data were appended after `start` (kept free for the
@@ -48,14 +64,15 @@ std::size_t OpenChunk(std::vector<unsigned char>& out, const char type[5]) {
 // first tenth or so is used).
 using TBytes = std::unique_ptr<std::uint8_t[]>;
 
-// Each row as the Sub filter gives it, red, green, blue: a byte less the
-// byte of the same colour one pixel to the left.
-TBytes FilteredRows(const ui::TBitmap& picture) {
-  const std::size_t width = picture.Width(), rowBytes = 1 + 3 * width;
-  TBytes rows(new std::uint8_t[rowBytes * picture.Height()]);
-  for (int y = 0; y < picture.Height(); ++y) {
+std::size_t RowBytes(const ui::TBitmap& picture) { return 1 + 3 * std::size_t(picture.Width()); }
+
+// Rows [from, to) as the Sub filter gives them, red, green, blue: a byte
+// less the byte of the same colour one pixel to the left.
+void FilterRows(const ui::TBitmap& picture, int from, int to, std::uint8_t* rows) {
+  const std::size_t width = picture.Width(), rowBytes = RowBytes(picture);
+  for (int y = from; y < to; ++y) {
     const std::uint8_t* bgr = picture.ScanLine(y);
-    std::uint8_t* row = rows.get() + rowBytes * y;
+    std::uint8_t* row = rows + rowBytes * y;
     row[0] = kSubFilter;
     std::uint8_t left[3] = {0, 0, 0};
     for (std::size_t x = 0; x < width; ++x) {
@@ -66,7 +83,45 @@ TBytes FilteredRows(const ui::TBitmap& picture) {
       }
     }
   }
-  return rows;
+}
+
+// One part of the deflate stream: some rows, filtered and deflated, and
+// their Adler-32 checksum.
+struct TPackedRows {
+  TBytes bytes;
+  std::size_t size = 0;
+  std::uint32_t adler = 1;
+};
+
+// Rows to be followed by more: zlib's level 1 and a sync flush.
+TPackedRows PackOpen(const std::uint8_t* rows, std::size_t size) {
+  z_stream stream{};
+  // Raw deflate, as libdeflate's own level 1 would be set (32 KB window).
+  if (deflateInit2(&stream, kLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    throw std::bad_alloc();
+  const std::unique_ptr<z_stream, int (*)(z_stream*)> end(&stream, deflateEnd);
+  const std::size_t room = deflateBound(&stream, size) + 16;  // and the flush's empty block
+  TPackedRows packed{TBytes(new std::uint8_t[room]), 0, libdeflate_adler32(1, rows, size)};
+  stream.next_in = const_cast<std::uint8_t*>(rows);
+  stream.avail_in = static_cast<uInt>(size);
+  stream.next_out = packed.bytes.get();
+  stream.avail_out = static_cast<uInt>(room);
+  // All of it in one call; out of room, the flush could be cut short.
+  if (deflate(&stream, Z_SYNC_FLUSH) != Z_OK || stream.avail_in != 0 || stream.avail_out == 0)
+    return {};
+  packed.size = room - stream.avail_out;
+  return packed;
+}
+
+// The last rows, which end the stream: libdeflate's level 1.
+TPackedRows PackLast(const std::uint8_t* rows, std::size_t size) {
+  const std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(
+      libdeflate_alloc_compressor(kLevel));
+  if (!compressor) throw std::bad_alloc();
+  const std::size_t room = libdeflate_deflate_compress_bound(compressor.get(), size);
+  TPackedRows packed{TBytes(new std::uint8_t[room]), 0, libdeflate_adler32(1, rows, size)};
+  packed.size = libdeflate_deflate_compress(compressor.get(), rows, size, packed.bytes.get(), room);
+  return packed;
 }
 
 }  // namespace
@@ -74,17 +129,31 @@ TBytes FilteredRows(const ui::TBitmap& picture) {
 std::string EncodePng(const ui::TBitmap& picture, const PictureText* text,
                       std::vector<unsigned char>& out) {
   if (picture.Width() <= 0 || picture.Height() <= 0) return "a PNG needs at least one pixel";
-  const std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(
-      libdeflate_alloc_compressor(kLevel));
-  if (!compressor) return "out of memory";
-  const std::size_t size = (1 + 3 * std::size_t(picture.Width())) * picture.Height();
-  const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), size);
-  if (bound > kMaxChunk) return "the picture is too large for one PNG";
-  const TBytes rows = FilteredRows(picture);
-  const TBytes packed(new std::uint8_t[bound]);
-  const std::size_t packedSize =
-      libdeflate_zlib_compress(compressor.get(), rows.get(), size, packed.get(), bound);
-  if (packedSize == 0) return "the pixels cannot be compressed";
+  const std::size_t rowBytes = RowBytes(picture), size = rowBytes * picture.Height();
+  if (size > kMaxChunk) return "the picture is too large for one PNG";
+  // The rows filtered and deflated in one or two parts, each by its own
+  // thread: part k takes rows [first[k], first[k + 1]).
+  const int parts = size >= kSplitBytes && picture.Height() >= 2 ? 2 : 1;
+  const int height = picture.Height();
+  const int first[3] = {0, parts == 2 ? height / 2 : height, height};
+  const TBytes rows(new std::uint8_t[size]);
+  TPackedRows packed[2];
+  panel::TWorkers(parts).Run(parts, [&](int part) {
+    FilterRows(picture, first[part], first[part + 1], rows.get());
+    const std::uint8_t* start = rows.get() + rowBytes * first[part];
+    const std::size_t bytes = rowBytes * (first[part + 1] - first[part]);
+    packed[part] = part == parts - 1 ? PackLast(start, bytes) : PackOpen(start, bytes);
+  });
+  std::size_t packedSize = sizeof kZlibHeader + 4;
+  for (int part = 0; part < parts; ++part) {
+    if (packed[part].size == 0) return "the pixels cannot be compressed";
+    packedSize += packed[part].size;
+  }
+  if (packedSize > kMaxChunk) return "the picture is too large for one PNG";
+  std::uint32_t adler = packed[0].adler;
+  if (parts == 2)
+    adler = static_cast<std::uint32_t>(adler32_combine(
+        adler, packed[1].adler, static_cast<z_off_t>(rowBytes * (height - first[1]))));
   out.reserve(packedSize + (text ? text->key.size() + text->text.size() : 0) + 128);
   out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::size_t chunk = OpenChunk(out, "IHDR");
@@ -100,7 +169,10 @@ std::string EncodePng(const ui::TBitmap& picture, const PictureText* text,
     CloseChunk(out, chunk);
   }
   chunk = OpenChunk(out, "IDAT");
-  out.insert(out.end(), packed.get(), packed.get() + packedSize);
+  out.insert(out.end(), std::begin(kZlibHeader), std::end(kZlibHeader));
+  for (int part = 0; part < parts; ++part)
+    out.insert(out.end(), packed[part].bytes.get(), packed[part].bytes.get() + packed[part].size);
+  PutBigEndian(out, adler);
   CloseChunk(out, chunk);
   CloseChunk(out, OpenChunk(out, "IEND"));
   return "";

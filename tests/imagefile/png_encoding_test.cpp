@@ -1,5 +1,7 @@
 // The PNG writer's files decode, by the PNG library, to exactly the
-// picture's pixels, whatever the size and whether a text rides along.
+// picture's pixels, whatever the size and whether a text rides along; the
+// library also checks the deflate stream's checksum, which a large picture
+// has combined from its two parts.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +31,11 @@ TEST(PngEncoding, DecodesToThePicturesPixels) {
   const struct {
     int width, height;
     bool text;
-  } cases[] = {{1, 1, false}, {3, 2, true}, {300, 7, false}, {17, 400, true}, {1000, 60, false}};
+  } cases[] = {{1, 1, false},   {3, 2, true},     {300, 7, false}, {17, 400, true},
+               {1000, 60, false}, {600, 300, true}, {301, 299, false},
+               // Large ones are deflated in two parts; here each part is one
+               // pixel wide, with rows of four bytes.
+               {1, 70001, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
     const ui::TBitmap picture = Picture(c.width, c.height, c.width * 31 + c.height);
