@@ -1,7 +1,8 @@
 #pragma once
-// A 24-bit picture as PNG bytes, compressed by libdeflate: every row under
-// the Sub filter, all of them deflated in one call at level 1, an iTXt
-// chunk before them when there is a text.
+// A 24-bit picture as PNG bytes: every row under the Sub filter, deflated
+// at level 1 (a large picture's upper half by zlib and its lower half by
+// libdeflate, side by side), an iTXt chunk before them when there is a
+// text.
 
 #include <string>
 #include <vector>
