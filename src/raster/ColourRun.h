@@ -10,10 +10,14 @@
 
 #include <emmintrin.h>
 
+#include "raster/Colour.h"
+
 namespace graph3d::raster {
 
 // Colours in pixel byte order: blue, green, red.
 using TPixelColour = std::array<std::uint8_t, 3>;
+
+inline TPixelColour InPixelOrder(TRgb c) { return {c.blue, c.green, c.red}; }
 
 class ColourRun {
  public:

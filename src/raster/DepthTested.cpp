@@ -19,10 +19,9 @@ namespace graph3d {
 namespace {
 
 using raster::ColourRun;
+using raster::InPixelOrder;
 using raster::kBytesPerPixel;
 using raster::TPixelColour;
-
-TPixelColour InPixelOrder(TRgb c) { return {c.blue, c.green, c.red}; }
 
 // Walks a line's colour run, handing each pixel to put(x, y, start, run):
 // the start pixel with no run, as it takes the start colour exactly, every

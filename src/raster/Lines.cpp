@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <utility>
 
-#include "raster/ColourRun.h"
 #include "raster/LineWalk.h"
 #include "raster/Raster.h"
+#include "raster/RunPainter.h"
 
 namespace graph3d {
 
@@ -39,33 +39,6 @@ class SolidPainter {
   TRgb colour_;
 };
 
-// Moves the colour linearly from the start colour to the end colour
-// (ColourRun.h).
-class RunPainter {
- public:
-  using Colour = raster::TPixelColour;
-  RunPainter(ui::TBitmap& bitmap, Colour start, Colour end, TRows rows)
-      : cursor_(bitmap), start_(start), end_(end), rows_(rows) {}
-
-  void Exchange() { std::swap(start_, end_); }
-
-  void First(int x, int y, int n) {
-    if (rows_.Contain(y)) std::copy(start_.begin(), start_.end(), cursor_.At(x, y));
-    if (n > 0) run_.Start(start_, end_, n);  // one pixel: no increments, no division
-  }
-
-  void Next(int x, int y) {
-    run_.Step();
-    if (rows_.Contain(y)) run_.Write(cursor_.At(x, y));
-  }
-
- private:
-  RowCursor cursor_;
-  Colour start_, end_;
-  TRows rows_;
-  raster::ColourRun run_;
-};
-
 }  // namespace
 
 void ClearPicture(ui::TBitmap& picture, TRgb colour) {
@@ -91,7 +64,7 @@ void MarkLine(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb colour)
 
 void ShadeLine(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb c1, TRgb c2,
                TRows rows) {
-  RunPainter painter(picture, {c1.blue, c1.green, c1.red}, {c2.blue, c2.green, c2.red}, rows);
+  raster::RunPainter painter(picture, raster::InPixelOrder(c1), raster::InPixelOrder(c2), rows);
   raster::WalkLine(picture, P1, P2, painter);
 }
 

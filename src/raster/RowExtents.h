@@ -63,11 +63,17 @@ inline std::optional<TriangleBox> PaintedBox(int width, int height, TPixelPoint 
   return box;
 }
 
+// The extents of the box's rows, each holding none of the outline yet.
+inline RowExtent* ClearedExtents(int height, const TriangleBox& box) {
+  RowExtent* extents = RowExtents(height).data();
+  std::fill(extents + box.minY, extents + box.maxY + 1, RowExtent{box.maxX + 1, box.minX - 1});
+  return extents;
+}
+
 // The extents of the box's rows for the triangle's three edges.
 inline RowExtent* MarkOutline(int width, int height, TPixelPoint P1, TPixelPoint P2,
                               TPixelPoint P3, const TriangleBox& box) {
-  RowExtent* extents = RowExtents(height).data();
-  std::fill(extents + box.minY, extents + box.maxY + 1, RowExtent{box.maxX + 1, box.minX - 1});
+  RowExtent* extents = ClearedExtents(height, box);
   OutlineMarker marker(extents);
   WalkLine(width, height, P1, P2, marker);
   WalkLine(width, height, P2, P3, marker);
