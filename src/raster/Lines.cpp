@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "raster/LineWalk.h"
@@ -42,14 +43,16 @@ class SolidPainter {
 }  // namespace
 
 void ClearPicture(ui::TBitmap& picture, TRgb colour) {
-  for (int y = 0; y < picture.Height(); ++y) {
-    std::uint8_t* row = picture.ScanLine(y);
-    for (int x = 0; x < picture.Width(); ++x) {
-      row[kBytesPerPixel * x + kBlue] = colour.blue;
-      row[kBytesPerPixel * x + kGreen] = colour.green;
-      row[kBytesPerPixel * x + kRed] = colour.red;
-    }
+  if (picture.Height() <= 0) return;
+  // The first row pixel by pixel, every other row a copy of it.
+  std::uint8_t* first = picture.ScanLine(0);
+  for (int x = 0; x < picture.Width(); ++x) {
+    first[kBytesPerPixel * x + kBlue] = colour.blue;
+    first[kBytesPerPixel * x + kGreen] = colour.green;
+    first[kBytesPerPixel * x + kRed] = colour.red;
   }
+  const std::size_t rowBytes = std::size_t{kBytesPerPixel} * std::max(picture.Width(), 0);
+  for (int y = 1; y < picture.Height(); ++y) std::memcpy(picture.ScanLine(y), first, rowBytes);
 }
 
 TRgb GetPixelColor(const ui::TBitmap& picture, TPixelPoint P) {

@@ -274,5 +274,27 @@ TEST(Clipping, PrimitivesStayInsideTheBitmapTheyWrite) {
     for (int x = 0; x < 4; ++x) EXPECT_EQ(graph3d::GetPixelColor(picture, {x, y}), white);
 }
 
+// Clearing sets every pixel, the first row's and the others', and nothing
+// beyond a row's pixels: the bytes that pad a row to a multiple of four keep
+// the 255 a new bitmap holds. Pictures of one row, of one column, of rows
+// that need padding and of rows that do not.
+TEST(Clipping, ClearingSetsEveryPixelAndNoPadding) {
+  const graph3d::TRgb colour{10, 20, 30};
+  for (const auto& [width, height] : {std::pair{1, 1}, {7, 1}, {1, 6}, {5, 3}, {4, 5}, {0, 3}}) {
+    ui::TBitmap picture;
+    picture.SetPixelFormat(ui::PixelFormat::Bits24);
+    picture.SetWidth(width);
+    picture.SetHeight(height);
+    graph3d::ClearPicture(picture, colour);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x)
+        EXPECT_EQ(graph3d::GetPixelColor(picture, {x, y}), colour)
+            << width << " x " << height << " at " << x << ", " << y;
+      for (int b = 3 * width; b < picture.Stride(); ++b)
+        EXPECT_EQ(picture.ScanLine(y)[b], 255) << width << " x " << height << " row " << y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace raster_test
