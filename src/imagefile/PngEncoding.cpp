@@ -23,8 +23,8 @@ constexpr std::uint32_t kMaxChunk = 0x7FFFFFFF;  // the longest chunk PNG allows
 
 // A picture of at least this many filtered bytes is deflated by two
 // threads, the upper half of its rows by zlib and the lower by libdeflate:
-// 1.1 against 2.0 ms for the default picture, in a file a tenth larger
-// (bench_png). libdeflate cannot leave a stream open for more to follow,
+// the default picture encodes in 1.6 against 2.4 ms, in a file a tenth
+// larger (bench_png). libdeflate cannot leave a stream open for more to follow,
 // zlib can (a sync flush ends its output on a byte, no block marked last),
 // and the lower half's deflate stream then continues it. Below, starting
 // the thread would cost more than it saves.
