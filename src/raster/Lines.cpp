@@ -43,7 +43,7 @@ class SolidPainter {
 }  // namespace
 
 void ClearPicture(ui::TBitmap& picture, TRgb colour) {
-  if (picture.Height() <= 0) return;
+  if (picture.Width() <= 0 || picture.Height() <= 0) return;  // no pixel, perhaps no bytes
   // The first row pixel by pixel, every other row a copy of it.
   std::uint8_t* first = picture.ScanLine(0);
   for (int x = 0; x < picture.Width(); ++x) {
@@ -51,7 +51,7 @@ void ClearPicture(ui::TBitmap& picture, TRgb colour) {
     first[kBytesPerPixel * x + kGreen] = colour.green;
     first[kBytesPerPixel * x + kRed] = colour.red;
   }
-  const std::size_t rowBytes = std::size_t{kBytesPerPixel} * std::max(picture.Width(), 0);
+  const std::size_t rowBytes = std::size_t{kBytesPerPixel} * picture.Width();
   for (int y = 1; y < picture.Height(); ++y) std::memcpy(picture.ScanLine(y), first, rowBytes);
 }
 
