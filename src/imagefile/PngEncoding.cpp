@@ -133,12 +133,13 @@ std::string EncodePng(const ui::TBitmap& picture, const PictureText* text,
   if (size > kMaxChunk) return "the picture is too large for one PNG";
   // The rows filtered and deflated in one or two parts, each by its own
   // thread: part k takes rows [first[k], first[k + 1]).
-  const int parts = size >= kSplitBytes && picture.Height() >= 2 ? 2 : 1;
   const int height = picture.Height();
+  panel::TWorkers workers(height >= 2 ? 2 : 1);
+  const int parts = workers.Parts(size, kSplitBytes);
   const int first[3] = {0, parts == 2 ? height / 2 : height, height};
   const TBytes rows(new std::uint8_t[size]);
   TPackedRows packed[2];
-  panel::TWorkers(parts).Run(parts, [&](int part) {
+  workers.Run(parts, [&](int part) {
     FilterRows(picture, first[part], first[part + 1], rows.get());
     const std::uint8_t* start = rows.get() + rowBytes * first[part];
     const std::size_t bytes = rowBytes * (first[part + 1] - first[part]);

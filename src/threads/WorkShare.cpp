@@ -4,6 +4,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <system_error>
 
 namespace panel {
 
@@ -50,8 +51,17 @@ TWorkers::~TWorkers() {
   for (std::thread& helper : helpers_) helper.join();
 }
 
-int TWorkers::Parts(std::size_t items, std::size_t perPart) const {
-  return static_cast<int>(std::min<std::size_t>(threads_, items / perPart + 1));
+int TWorkers::Parts(std::size_t items, std::size_t perPart) {
+  const int wanted = static_cast<int>(std::min<std::size_t>(threads_, items / perPart + 1));
+  const std::lock_guard lock(mutex_);
+  while (static_cast<int>(helpers_.size()) < wanted - 1) {
+    try {
+      StartHelper(static_cast<int>(helpers_.size()) + 1);
+    } catch (const std::system_error&) {
+      break;  // no thread to be had: fewer parts
+    }
+  }
+  return std::min(wanted, static_cast<int>(helpers_.size()) + 1);
 }
 
 void TWorkers::Run(int parts, const std::function<void(int)>& work) {

@@ -41,12 +41,17 @@ class TWorkers {
   int Threads() const { return threads_; }
 
   // Parts for `items` pieces of work: one a thread, but no more than one for
-  // every `perPart` items, so that small runs wake none.
-  int Parts(std::size_t items, std::size_t perPart) const;
+  // every `perPart` items, so that small runs wake none. The helpers they
+  // need are started now; when the system gives no more threads, the parts
+  // are as many as there are threads, so that no run counts on a part that
+  // nothing would run (parts may wait for one another).
+  int Parts(std::size_t items, std::size_t perPart);
 
   // Runs work(part) for every part of `parts` (at most Threads()), part 0 on
   // this thread; returns when all have ended. An exception a part throws is
-  // thrown again here then, the lowest part's if several threw.
+  // thrown again here then, the lowest part's if several threw. Parts not
+  // counted by Parts() may need a helper started here, which throws
+  // std::system_error when the system gives no thread.
   void Run(int parts, const std::function<void(int)>& work);
 
   // Runs work(part, share) for each share of [0, count) cut into `parts`.

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <latch>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -134,6 +139,44 @@ TEST(Workers, HelpersMayRunOnEveryProcessorTheProcessMay) {
     EXPECT_TRUE(CPU_EQUAL(&theirs[part], &mine))
         << "part " << part << " may use " << CPU_COUNT(&theirs[part]) << " of "
         << CPU_COUNT(&mine) << " processors";
+}
+
+// The bytes the process has mapped now.
+std::size_t MappedBytes() {
+  std::size_t pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// When the system gives no more threads, Parts counts only the threads
+// there are, and a run of that many parts ends: planned for parts that no
+// thread runs, a run whose parts wait for one another (as the painting's
+// do) would never end. A child process left no address space for a
+// thread's stack asks for four parts of plenty of work, and each part waits
+// for all the others.
+TEST(WorkersDeathTest, PartsAreNoMoreThanTheThreadsTheSystemGives) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the child is left";
+#endif
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        alarm(10);  // a run that waits for a part nothing runs ends here, killed
+        panel::TWorkers workers(4);
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = MappedBytes() + (std::size_t{1} << 20);  // no room for an 8 MB stack
+        setrlimit(RLIMIT_AS, &limit);
+        const int parts = workers.Parts(1000, 1);
+        std::atomic<int> ran = 0;
+        std::latch everyPart(parts);
+        workers.Run(parts, [&](int) {
+          ++ran;
+          everyPart.arrive_and_wait();
+        });
+        std::_Exit(parts == 1 && ran == 1 ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
