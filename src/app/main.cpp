@@ -11,6 +11,7 @@
 #include <iostream>
 #include <new>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cli/EvalCommand.h"
@@ -102,6 +103,9 @@ int main(int argc, char** argv) {
     return CheckedStdout(status);
   } catch (const std::bad_alloc&) {
     std::fputs("tessaline: out of memory\n", stderr);
+    return 1;
+  } catch (const std::system_error& error) {  // such as no thread to be had
+    std::fprintf(stderr, "tessaline: the system refused: %s\n", error.what());
     return 1;
   }
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <tuple>
 
@@ -245,8 +246,15 @@ TTurntableResult RenderTurntable(const TTurntable& t, const TFrameSink& sink,
   queue.Start(static_cast<int>(renderers.size()), static_cast<int>(which.size()));
   {
     std::vector<std::jthread> threads;
-    for (auto& renderer : renderers)
-      threads.emplace_back([&, r = renderer.get()] { PaintFrames(t, which, *r, queue); });
+    try {
+      for (auto& renderer : renderers)
+        threads.emplace_back([&, r = renderer.get()] { PaintFrames(t, which, *r, queue); });
+    } catch (const std::system_error&) {
+      // The system gives no more threads: those started paint every frame,
+      // the others are counted out; with none, nothing would.
+      for (std::size_t k = threads.size(); k < renderers.size(); ++k) queue.Leave();
+      if (threads.empty()) throw;
+    }
     queue.Watch(sink, progress);
   }
   return result;

@@ -1,6 +1,6 @@
 // The program itself, run as a user runs it: exit statuses, stdout that
-// cannot be written, a file-size limit, and a desktop start that cannot
-// find its platform.
+// cannot be written, a file-size limit, no thread to be had, and a desktop
+// start that cannot find its platform.
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 namespace {
 
 struct Ran {
@@ -26,9 +28,9 @@ struct Ran {
 // Runs the program with `args`; stdout goes to `out` (a descriptor), the
 // environment gets `env` ("NAME=value", or "NAME" to remove it), and the
 // file-size limit is `fileLimit` bytes, the address space `memoryLimit`
-// bytes, each when not 0.
+// bytes and the stack `stackLimit` bytes, each when not 0.
 Ran Program(const std::vector<std::string>& args, int out, const std::vector<std::string>& env = {},
-            rlim_t fileLimit = 0, rlim_t memoryLimit = 0) {
+            rlim_t fileLimit = 0, rlim_t memoryLimit = 0, rlim_t stackLimit = 0) {
   char errName[] = "/tmp/tessaline_stderr_XXXXXX";
   const int errFd = mkstemp(errName);
   const pid_t child = fork();
@@ -44,6 +46,10 @@ Ran Program(const std::vector<std::string>& args, int out, const std::vector<std
     if (memoryLimit) {
       const rlimit limit{memoryLimit, memoryLimit};
       setrlimit(RLIMIT_AS, &limit);
+    }
+    if (stackLimit) {
+      const rlimit limit{stackLimit, stackLimit};
+      setrlimit(RLIMIT_STACK, &limit);
     }
     std::vector<char*> argv{const_cast<char*>(TESSALINE_PROGRAM)};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -282,6 +288,62 @@ TEST(Program, OutOfMemoryIsAMessage) {
   close(null);
   EXPECT_EQ(Exit(run), 1);
   EXPECT_EQ(run.err, "tessaline: out of memory\n");
+#endif
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// When the system gives fewer threads than asked for, or none — each new
+// thread's stack is as large as the stack limit, 1 GiB, and the address
+// space holds none of them beside the program (512 MiB) or one (1.6 GiB) —
+// a render paints with the threads it has: the same picture as with all of
+// them, a PNG written in one part, a turntable's frames painted by the one
+// frame thread there is. A turntable with no thread for its frames says why
+// and writes no frame.
+TEST(Program, WithFewerThreadsThanAskedForARenderStillPaints) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+#else
+  const testing_support::TempFolder folder;
+  constexpr rlim_t kStack = rlim_t{1} << 30, kNone = rlim_t{512} << 20, kOne = rlim_t{1600} << 20;
+  const auto render = [&](std::vector<std::string> args, const std::string& output,
+                          rlim_t memoryLimit) {
+    args.insert(args.end(), {"-o", (folder / output).string()});
+    const int null = open("/dev/null", O_WRONLY);
+    const Ran run = memoryLimit ? Program(args, null, {}, 0, memoryLimit, kStack)
+                                : Program(args, null);
+    close(null);
+    return run;
+  };
+  const std::vector<std::string> largest = {"render", "--segm-r", "498", "--segm-s", "98"};
+  const std::vector<std::string> spin = {"render", "--turntable", "3", "--threads", "2"};
+  ASSERT_EQ(Exit(render(largest, "threads.ppm", 0)), 0);
+  ASSERT_EQ(Exit(render(spin, "threads-%d.ppm", 0)), 0);
+  const struct {
+    std::vector<std::string> args;
+    std::string output;
+    rlim_t memoryLimit;
+  } cases[] = {{largest, "alone.ppm", kNone}, {largest, "alone.png", kNone},
+               {spin, "one-%d.ppm", kOne}};
+  for (const auto& c : cases) {
+    const Ran run = render(c.args, c.output, c.memoryLimit);
+    EXPECT_EQ(Exit(run), 0) << c.output << ": " << run.err
+                            << (WIFSIGNALED(run.status) ? " (ended by a signal)" : "");
+  }
+  EXPECT_EQ(FileBytes(folder / "alone.ppm"), FileBytes(folder / "threads.ppm"));
+  EXPECT_EQ(FileBytes(folder / "alone.png").substr(1, 3), "PNG");
+  for (const char* frame : {"0", "1", "2"})
+    EXPECT_EQ(FileBytes(folder / ("one-" + std::string(frame) + ".ppm")),
+              FileBytes(folder / ("threads-" + std::string(frame) + ".ppm")))
+        << "frame " << frame;
+
+  const Ran none = render(spin, "none-%d.ppm", kNone);
+  EXPECT_EQ(Exit(none), 1);
+  EXPECT_EQ(none.err, "tessaline: the system refused: Resource temporarily unavailable\n");
+  EXPECT_FALSE(std::filesystem::exists(folder / "none-0.ppm"));
 #endif
 }
 
