@@ -21,6 +21,7 @@
 #include <cstring>
 #include <exception>
 #include <latch>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -158,6 +159,32 @@ struct TEntryPixels {
 // the entry is not painted.
 using TDrawn = std::optional<TValueOr<TEntryPixels>>;
 
+// The rows an entry may write, first to last: none for an entry not
+// painted, every row for one that stops the painting, which every band must
+// come to. A band passes over an entry outside its rows without reading
+// its record.
+struct TEntryRows {
+  std::int32_t first, last;
+  bool Meet(graph3d::TRows rows) const { return first < rows.to && last >= rows.from; }
+};
+
+TEntryRows RowsOf(const TDrawn& drawn) {
+  constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min(),
+                         kMost = std::numeric_limits<std::int32_t>::max();
+  if (!drawn) return {kMost, kLeast};
+  if (drawn->stop) return {kLeast, kMost};
+  const TPixelPoint* pixel = drawn->value.pixel;
+  const auto [top, bottom] = std::minmax({pixel[0].y, pixel[1].y, pixel[2].y, pixel[3].y});
+  return {top, bottom};
+}
+
+// The entries by entry number, and the rows each may write.
+struct TMadeEntries {
+  explicit TMadeEntries(std::size_t cells) : drawn(cells), rows(cells) {}
+  TUnfilled<TDrawn> drawn;
+  TUnfilled<TEntryRows> rows;
+};
+
 // In the order drawing the triangles one by one meets the faults: the first
 // triangle projects corners 0, 1 and 2 onto the plane, then maps each to a
 // pixel; the second does the same for 0, 3 and 2, of which only corner 3 is
@@ -218,7 +245,8 @@ constexpr std::int32_t kRowsPerTake = 8;
 // span. Returns how many have a corner behind the eye.
 std::int32_t MakeEntries(const TView& view, const TFacetGrid& facets, std::int32_t I,
                          std::int32_t J, const TGridPixels& grid, std::atomic<std::int32_t>& next,
-                         TUnfilled<TDrawn>& drawn, THiding* hiding, TRowWork& rowWork) {
+                         TMadeEntries& entries, THiding* hiding, TRowWork& rowWork) {
+  TUnfilled<TDrawn>& drawn = entries.drawn;
   std::int32_t behind = 0;
   for (;;) {
     const std::int32_t first = next.fetch_add(kRowsPerTake);
@@ -232,6 +260,7 @@ std::int32_t MakeEntries(const TView& view, const TFacetGrid& facets, std::int32
             grid.Of(view, e.Corner[0], i, j), grid.Of(view, e.Corner[1], i, j + 1),
             grid.Of(view, e.Corner[2], i + 1, j + 1), grid.Of(view, e.Corner[3], i + 1, j)};
         drawn.Fill(n, Project(e, corners));
+        entries.rows.Fill(n, RowsOf(drawn[n]));
         if (drawn[n] && !drawn[n]->stop) CountRows(drawn[n]->value, rowWork);
         if (hiding && drawn[n]) hiding->planes[n] = Planes(view, e);
         behind += !drawn[n];
@@ -291,9 +320,10 @@ constexpr std::int32_t kLookAhead = 8;
 // Paints entries hi down to lo of the list's order in one band of rows,
 // each with its edges when `grid`, with exact hiding when given; stops at
 // a fault, and at a set `stop` seen between two chunks.
-void PaintBand(const TDrawOrder& order, const TUnfilled<TDrawn>& drawn, std::int32_t hi,
+void PaintBand(const TDrawOrder& order, const TMadeEntries& entries, std::int32_t hi,
                std::int32_t lo, ui::TBitmap& picture, THiding* hiding, graph3d::TRows rows,
                bool grid, const std::atomic<bool>* stop) {
+  const TUnfilled<TDrawn>& drawn = entries.drawn;
   for (std::int32_t k = hi; k >= lo; --k) {
     if ((hi - k) % kChunk == 0 && StopAsked(stop)) return;
     // The entries lie in the grid's order, so each one the list's order
@@ -301,13 +331,15 @@ void PaintBand(const TDrawOrder& order, const TUnfilled<TDrawn>& drawn, std::int
     // ones before it.
     if (k - kLookAhead >= lo) {
       const std::int32_t ahead = order[k - kLookAhead].entry;
-      const auto* record = reinterpret_cast<const char*>(&drawn[ahead]);
-      __builtin_prefetch(record);
-      __builtin_prefetch(record + sizeof(TDrawn) - 1);
-      if (hiding) __builtin_prefetch(hiding->planes[ahead].data());
+      if (entries.rows[ahead].Meet(rows)) {
+        const auto* record = reinterpret_cast<const char*>(&drawn[ahead]);
+        __builtin_prefetch(record);
+        __builtin_prefetch(record + sizeof(TDrawn) - 1);
+        if (hiding) __builtin_prefetch(hiding->planes[ahead].data());
+      }
     }
     const std::int32_t n = order[k].entry;
-    if (!drawn[n]) continue;
+    if (!entries.rows[n].Meet(rows)) continue;
     const TValueOr<TEntryPixels>& entry = *drawn[n];
     const TEntryPixels& p = entry.value;
     const TDepthPlane* planes = hiding ? hiding->planes[n].data() : nullptr;
@@ -349,7 +381,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   // them.
   ui::TBitmap& picture = buffers.picture;
   TGridPixels grid(buffers.facets, run.I, run.J);
-  TUnfilled<TDrawn> drawn(cells);  // by entry number
+  TMadeEntries entries(cells);
   std::vector<TRowWork> rowWork(parts, TRowWork(picture.Height()));
   TDepthBuffer ownDepth;  // when the caller keeps none
   std::optional<THiding> hiding;
@@ -370,7 +402,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
     }
     projected.wait();
     if (failed) return;
-    behindEye += MakeEntries(view, buffers.facets, run.I, run.J, grid, nextRow, drawn,
+    behindEye += MakeEntries(view, buffers.facets, run.I, run.J, grid, nextRow, entries,
                              hiding ? &*hiding : nullptr, rowWork[part]);
   });
   run.N = static_cast<std::int32_t>(order.size());
@@ -389,12 +421,12 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
     if (StopAsked(stop)) return;
     const std::int32_t lo = std::max(0, hi - chunk + 1);
     workers.Run(parts, [&](int part) {
-      PaintBand(order, drawn, hi, lo, picture, hiding ? &*hiding : nullptr, bands[part],
+      PaintBand(order, entries, hi, lo, picture, hiding ? &*hiding : nullptr, bands[part],
                 options.grid, stop);
     });
     if (StopAsked(stop)) return;  // the bands may have stopped at different entries
     for (std::int32_t k = hi; k >= lo; --k) {
-      const TDrawn& entry = drawn[order[k].entry];
+      const TDrawn& entry = entries.drawn[order[k].entry];
       if (entry && entry->stop) entry->stop->RaiseFault();
       if (k % 100 == 0) presentation.Repaint(k == 0);
     }
