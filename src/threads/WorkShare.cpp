@@ -54,12 +54,10 @@ TWorkers::~TWorkers() {
 int TWorkers::Parts(std::size_t items, std::size_t perPart) {
   const int wanted = static_cast<int>(std::min<std::size_t>(threads_, items / perPart + 1));
   const std::lock_guard lock(mutex_);
-  while (static_cast<int>(helpers_.size()) < wanted - 1) {
-    try {
-      StartHelper(static_cast<int>(helpers_.size()) + 1);
-    } catch (const std::system_error&) {
-      break;  // no thread to be had: fewer parts
-    }
+  try {
+    StartHelpers(wanted);
+  } catch (const std::system_error&) {
+    // No more threads to be had: fewer parts.
   }
   return std::min(wanted, static_cast<int>(helpers_.size()) + 1);
 }
@@ -68,10 +66,7 @@ void TWorkers::Run(int parts, const std::function<void(int)>& work) {
   parts = std::clamp(parts, 1, threads_);
   {
     const std::lock_guard lock(mutex_);
-    // Helpers this round needs that have not been started yet, each told
-    // the last round before its own.
-    while (static_cast<int>(helpers_.size()) < parts - 1)
-      StartHelper(static_cast<int>(helpers_.size()) + 1);
+    StartHelpers(parts);
     work_ = &work;
     parts_ = parts;
     running_ = parts - 1;
@@ -111,15 +106,18 @@ void TWorkers::RunPart(const std::function<void(int)>& work, int part) noexcept 
 // first round (milliseconds) to this thread about every other time. So a
 // helper is started bound to another processor, and lets the system place
 // it freely again as soon as it runs.
-void TWorkers::StartHelper(int part) {
-  helpers_.emplace_back(&TWorkers::Serve, this, part, round_);
-  const std::optional<int> cpu =
-      allowed_ ? ProcessorAfter(*allowed_, sched_getcpu(), part) : std::nullopt;
-  if (!cpu) return;
-  cpu_set_t first;
-  CPU_ZERO(&first);
-  CPU_SET(*cpu, &first);
-  pthread_setaffinity_np(helpers_.back().native_handle(), sizeof first, &first);
+void TWorkers::StartHelpers(int parts) {
+  while (static_cast<int>(helpers_.size()) < parts - 1) {
+    const int part = static_cast<int>(helpers_.size()) + 1;
+    helpers_.emplace_back(&TWorkers::Serve, this, part, round_);
+    const std::optional<int> cpu =
+        allowed_ ? ProcessorAfter(*allowed_, sched_getcpu(), part) : std::nullopt;
+    if (!cpu) continue;
+    cpu_set_t first;
+    CPU_ZERO(&first);
+    CPU_SET(*cpu, &first);
+    pthread_setaffinity_np(helpers_.back().native_handle(), sizeof first, &first);
+  }
 }
 
 void TWorkers::Serve(int part, std::uint64_t done) {

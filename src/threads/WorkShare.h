@@ -58,9 +58,11 @@ class TWorkers {
   void Share(int parts, std::size_t count, const std::function<void(int, TShare)>& work);
 
  private:
-  // Starts the helper that runs part `part`, on another processor than
-  // this thread's.
-  void StartHelper(int part);
+  // Starts the helpers `parts` parts need that are not running yet, each
+  // on another processor than this thread's and told the last round before
+  // its own; throws std::system_error when the system gives no more. Called
+  // with the lock held.
+  void StartHelpers(int parts);
   // Runs part `part` of every round after round `done` that has one.
   void Serve(int part, std::uint64_t done);
   // Runs one part, keeping what it throws.
