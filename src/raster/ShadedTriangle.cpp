@@ -37,6 +37,8 @@ class EdgePainter {
   raster::OutlineMarker mark_;
 };
 
+// A pixel of a row, in pixel byte order: GetPixelColor, a call for each end
+// of every row, took a seventh of a facet-sized triangle's time.
 raster::TPixelColour PixelAt(const std::uint8_t* row, int x) {
   const std::uint8_t* pixel = row + raster::kBytesPerPixel * x;
   return {pixel[0], pixel[1], pixel[2]};
