@@ -178,11 +178,13 @@ TEntryRows RowsOf(const TDrawn& drawn) {
   return {top, bottom};
 }
 
-// The entries by entry number, and the rows each may write.
+// The entries by entry number, the rows each may write, and how many stop
+// the painting.
 struct TMadeEntries {
   explicit TMadeEntries(std::size_t cells) : drawn(cells), rows(cells) {}
   TUnfilled<TDrawn> drawn;
   TUnfilled<TEntryRows> rows;
+  std::atomic<std::int32_t> stopping{0};
 };
 
 // In the order drawing the triangles one by one meets the faults: the first
@@ -261,6 +263,7 @@ std::int32_t MakeEntries(const TView& view, const TFacetGrid& facets, std::int32
             grid.Of(view, e.Corner[2], i + 1, j + 1), grid.Of(view, e.Corner[3], i + 1, j)};
         drawn.Fill(n, Project(e, corners));
         entries.rows.Fill(n, RowsOf(drawn[n]));
+        if (drawn[n] && drawn[n]->stop) ++entries.stopping;
         if (drawn[n] && !drawn[n]->stop) CountRows(drawn[n]->value, rowWork);
         if (hiding && drawn[n]) hiding->planes[n] = Planes(view, e);
         behind += !drawn[n];
@@ -425,9 +428,14 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
                 options.grid, stop);
     });
     if (StopAsked(stop)) return;  // the bands may have stopped at different entries
+    // The entries lie scattered in memory: look for the fault only where
+    // there is one.
+    const bool stopping = entries.stopping > 0;
     for (std::int32_t k = hi; k >= lo; --k) {
-      const TDrawn& entry = entries.drawn[order[k].entry];
-      if (entry && entry->stop) entry->stop->RaiseFault();
+      if (stopping) {
+        const TDrawn& entry = entries.drawn[order[k].entry];
+        if (entry && entry->stop) entry->stop->RaiseFault();
+      }
       if (k % 100 == 0) presentation.Repaint(k == 0);
     }
   }
