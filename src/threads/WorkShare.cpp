@@ -4,6 +4,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
 
 namespace panel {
@@ -34,13 +35,39 @@ std::optional<int> ProcessorAfter(const cpu_set_t& allowed, int from, int n) {
   }
 }
 
+// How long a thread that waits for the others keeps watching before it goes
+// to sleep, when each thread has a processor of its own. Waking a sleeping
+// thread let the system put it on the waker's processor, where it waited
+// for the waker (or the waker for it) until the next balancing tick: a
+// round then began with one thread for milliseconds. The pauses between
+// the rounds of a run are shorter than this.
+constexpr auto kWatchTime = std::chrono::milliseconds(2);
+
+// Watches `ready` until it holds or `time` is over; whether it held.
+template <class Ready>
+bool WatchFor(std::chrono::microseconds time, Ready ready) {
+  if (time.count() == 0) return ready();
+  const auto until = std::chrono::steady_clock::now() + time;
+  for (unsigned n = 1;; ++n) {
+    if (ready()) return true;
+    __builtin_ia32_pause();
+    if (n % 64 == 0 && std::chrono::steady_clock::now() > until) return false;
+  }
+}
+
 }  // namespace
 
 TWorkers::TWorkers(int threads)
     : threads_(threads > 0 ? threads
                            : std::max(1, static_cast<int>(std::thread::hardware_concurrency()))),
       thrown_(threads_),
-      allowed_(AllowedProcessors()) {}
+      allowed_(AllowedProcessors()),
+      // More threads than processors: a watching thread would hold up one
+      // at work.
+      watch_(threads_ <= (allowed_ ? CPU_COUNT(&*allowed_)
+                                   : static_cast<int>(std::thread::hardware_concurrency()))
+                 ? kWatchTime
+                 : std::chrono::microseconds(0)) {}
 
 TWorkers::~TWorkers() {
   {
@@ -74,7 +101,7 @@ void TWorkers::Run(int parts, const std::function<void(int)>& work) {
   }
   started_.notify_all();
   RunPart(work, 0);
-  {
+  if (!WatchFor(watch_, [this] { return running_ == 0; })) {
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [this] { return running_ == 0; });
   }
@@ -109,7 +136,7 @@ void TWorkers::RunPart(const std::function<void(int)>& work, int part) noexcept 
 void TWorkers::StartHelpers(int parts) {
   while (static_cast<int>(helpers_.size()) < parts - 1) {
     const int part = static_cast<int>(helpers_.size()) + 1;
-    helpers_.emplace_back(&TWorkers::Serve, this, part, round_);
+    helpers_.emplace_back(&TWorkers::Serve, this, part, round_.load());
     const std::optional<int> cpu =
         allowed_ ? ProcessorAfter(*allowed_, sched_getcpu(), part) : std::nullopt;
     if (!cpu) continue;
@@ -124,6 +151,11 @@ void TWorkers::Serve(int part, std::uint64_t done) {
   std::unique_lock lock(mutex_);  // taken once its starter has bound it
   if (allowed_) sched_setaffinity(0, sizeof *allowed_, &*allowed_);
   for (;;) {
+    if (!ending_ && round_ == done) {
+      lock.unlock();
+      WatchFor(watch_, [&] { return ending_ || round_ != done; });
+      lock.lock();
+    }
     started_.wait(lock, [&] { return ending_ || round_ != done; });
     if (ending_) return;
     done = round_;

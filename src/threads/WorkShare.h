@@ -6,6 +6,8 @@
 
 #include <sched.h>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -72,13 +74,16 @@ class TWorkers {
   std::mutex mutex_;
   std::condition_variable started_, finished_;
   const std::function<void(int)>* work_ = nullptr;
-  int parts_ = 1;            // this round's
-  std::uint64_t round_ = 0;  // counts the calls of Run
-  int running_ = 0;          // helpers still on this round's work
-  bool ending_ = false;
+  // Written under the lock; the waiting threads look at the atomic ones
+  // before they take it.
+  int parts_ = 1;                         // this round's
+  std::atomic<std::uint64_t> round_ = 0;  // counts the calls of Run
+  std::atomic<int> running_ = 0;          // helpers still on this round's work
+  std::atomic<bool> ending_ = false;
   std::vector<std::exception_ptr> thrown_;  // by part, this round
   std::vector<std::thread> helpers_;        // helper k runs part k + 1
   std::optional<cpu_set_t> allowed_;        // processors the helpers may use
+  std::chrono::microseconds watch_;         // for the others, before sleeping
 };
 
 }  // namespace panel

@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <latch>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "threads/WorkShare.h"
@@ -64,25 +66,40 @@ TEST(Shares, CoverTheRangeInOrder) {
 // Every round runs each of its parts once, whatever the rounds before it
 // asked for, and Run returns only when all of them have finished: each
 // part writes the round into its own slot, which must be there as soon as
-// Run returns; the parts beyond the round's are not run.
+// Run returns; the parts beyond the round's are not run. Threads that wait
+// for one another watch for a while, then sleep: rounds back to back find
+// the helpers watching; rounds after a pause find them asleep; a last part
+// that takes long leaves the caller asleep until it ends.
 TEST(Workers, EveryPartOfARoundRunsOnceAndIsDoneWhenRunReturns) {
-  for (const int threads : {1, 2, 3, 8}) {
-    panel::TWorkers workers(threads);
-    std::vector<int> lastRound(threads, -1), runs(threads, 0), expectedRuns(threads, 0);
-    for (int round = 0; round < 300; ++round) {
-      const int parts = 1 + (round * 7 + round / 3) % threads;  // rises and falls
-      workers.Run(parts, [&](int part) {
-        ++runs[part];
-        lastRound[part] = round;
-      });
-      for (int part = 0; part < threads; ++part) {
-        expectedRuns[part] += part < parts;
-        ASSERT_EQ(lastRound[part] == round, part < parts)
-            << threads << " threads, " << parts << " parts, part " << part;
+  using std::chrono::milliseconds;
+  struct Case {
+    int rounds;
+    milliseconds pause, lastPart;
+  };
+  const Case cases[] = {{300, milliseconds(0), milliseconds(0)},
+                        {12, milliseconds(10), milliseconds(0)},
+                        {12, milliseconds(0), milliseconds(10)}};
+  for (const Case& c : cases)
+    for (const int threads : {1, 2, 3, 8}) {
+      panel::TWorkers workers(threads);
+      std::vector<int> lastRound(threads, -1), runs(threads, 0), expectedRuns(threads, 0);
+      for (int round = 0; round < c.rounds; ++round) {
+        const int parts = 1 + (round * 7 + round / 3) % threads;  // rises and falls
+        workers.Run(parts, [&](int part) {
+          if (part > 0 && part == parts - 1) std::this_thread::sleep_for(c.lastPart);
+          ++runs[part];
+          lastRound[part] = round;
+        });
+        for (int part = 0; part < threads; ++part) {
+          expectedRuns[part] += part < parts;
+          ASSERT_EQ(lastRound[part] == round, part < parts)
+              << threads << " threads, " << parts << " parts, part " << part << ", pause "
+              << c.pause.count() << " ms, last part " << c.lastPart.count() << " ms";
+        }
+        std::this_thread::sleep_for(c.pause);
       }
+      EXPECT_EQ(runs, expectedRuns) << threads << " threads";
     }
-    EXPECT_EQ(runs, expectedRuns) << threads << " threads";
-  }
 }
 
 // Share hands each part its share of the range: together they write every
