@@ -11,10 +11,13 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "panel/RunController.h"
+#include "support/CommandRun.h"
 #include "support/HeadlessProgram.h"
 #include "support/SameTextsRun.h"
 #include "support/SlowSurface.h"
@@ -176,31 +179,51 @@ TEST_F(ThreadedPanel, ADragShowsTheRunInProgressThenTheLatestPosition) {
 
 // Cancel as the fifth frame is counted, while the others are painted, or
 // as the last one is, while the animation is encoded: the dialog goes at
-// once and nothing is ever written.
+// once, and a cancel the save sees before its end writes nothing. The
+// window learns of the steps after the save has made them, so a cancel
+// may come only once the animation is whole; then the file is the whole
+// animation, never a part of it.
 TEST(ThreadedProgram, TurntableCancelWorksWhilePaintingAndEncoding) {
   testing_support::TempFolder folder;
-  auto program = std::make_unique<HeadlessProgram>(true);
-  program->Start();
-  ASSERT_TRUE(program->WaitForRuns());
-  for (int at : {5, 36}) {
-    SCOPED_TRACE(at);
-    program->presenter.cancelAt = at;
-    program->presenter.saveAnswer = (folder / "spin.gif").string();
+  const std::string whole = (folder / "whole.gif").string(), cancelled = (folder / "spin.gif").string();
+  // Saves a turntable of the start-up surface to `path`, cancelled at step
+  // `cancelAt` if given; returns when the program and its work have ended.
+  const auto save = [](const std::string& path, std::optional<int> cancelAt) {
+    auto program = std::make_unique<HeadlessProgram>(true);
+    program->Start();
+    ASSERT_TRUE(program->WaitForRuns());
+    program->presenter.cancelAt = cancelAt;
+    program->presenter.saveAnswer = path;
     program->View().Execute("Save turntable\xE2\x80\xA6");
     ASSERT_TRUE(program->WaitForRuns());
     const ui::ProgressRecord& shown = program->presenter.progress.back();
     EXPECT_TRUE(shown.closed);
-    // Frames finishing together are counted as one step: no step came
-    // after the first that reached the cancel.
-    ASSERT_FALSE(shown.steps.empty());
-    EXPECT_GE(shown.steps.back(), at);
-    if (shown.steps.size() > 1) {
-      EXPECT_LT(shown.steps[shown.steps.size() - 2], at);
+    if (cancelAt) {
+      // Frames finishing together are counted as one step: no step came
+      // after the first that reached the cancel.
+      ASSERT_FALSE(shown.steps.empty());
+      EXPECT_GE(shown.steps.back(), *cancelAt);
+      if (shown.steps.size() > 1) {
+        EXPECT_LT(shown.steps[shown.steps.size() - 2], *cancelAt);
+      }
     }
     EXPECT_TRUE(program->presenter.boxes.empty());
+    program.reset();  // waits for the cancelled work to end
+  };
+  save(whole, std::nullopt);
+  const std::string wholeBytes = testing_support::FileBytes(whole);
+  ASSERT_FALSE(wholeBytes.empty());
+  std::filesystem::remove(whole);
+  for (int at : {5, 36}) {
+    SCOPED_TRACE(at);
+    save(cancelled, at);
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path()))
+      if (file.path() != cancelled) ADD_FAILURE() << "written: " << file.path().filename();
+    if (std::filesystem::exists(cancelled)) {
+      EXPECT_TRUE(testing_support::FileBytes(cancelled) == wholeBytes) << "a part of the animation";
+      std::filesystem::remove(cancelled);
+    }
   }
-  program.reset();  // waits for the cancelled work to end
-  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
 // Closing the view window ends the loop, and the program's end stops the
