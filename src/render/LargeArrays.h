@@ -62,6 +62,8 @@ class TUnfilled {
   TUnfilled() = default;
   explicit TUnfilled(std::size_t size) : storage_(size * sizeof(T)) {}
   void Fill(std::size_t n, const T& value) { std::construct_at(Items() + n, value); }
+  // Item n as its type makes it, for the work to fill in place.
+  T& Fill(std::size_t n) { return *std::construct_at(Items() + n); }
   const T& operator[](std::size_t n) const { return Items()[n]; }
 
  private:

@@ -45,19 +45,6 @@ using graph3d::TPoint3D;
 using graph3d::TRgb;
 using graph3d::TView;
 
-TRgb CornerColour(float intensity, const Palette& palette) {
-  // A Single (24 bits) times a constant below 256 (8 bits) is exact in a
-  // Double, so truncating the Double product gives exactly what truncating
-  // the extended one gives, without switching the x87 unit's rounding for
-  // each channel (which cost a fifth of the largest run). The intensity is
-  // a stored cosine: finite, of magnitude about 1 at most.
-  const double magnitude = std::fabs(static_cast<double>(intensity));
-  const auto channel = [magnitude](int constant) {
-    return static_cast<std::uint8_t>(static_cast<std::int32_t>(magnitude * constant));
-  };
-  return {channel(palette.red), channel(palette.green), channel(palette.blue)};
-}
-
 TFacet DrawListEntry(const TFacetGrid& facets, std::int32_t I, std::int32_t J, std::int32_t k) {
   const std::int32_t i = 1 + k / (J - 2), j = 1 + k % (J - 2);
   TFacet e = facets[i][j];
@@ -95,15 +82,21 @@ enum TProjectionStep : std::int8_t { kOntoPlane, kToPixel };
 // behind the eye, which has no place on the picture.
 using TPlace = std::optional<TValueOr<TPixelPoint>>;
 
-TPlace ProjectCorner(const TView& view, TPoint3D corner) {
-  if (graph3d::BehindEye(view, corner)) return std::nullopt;
-  TValueOr<TPixelPoint> out;
+// Writes the place of `corner` into `place`, where it is kept (as with the
+// entries below, a place built elsewhere and copied was read back as wider
+// words than it was written in, which stalled each copy).
+void ProjectCorner(const TView& view, TPoint3D corner, TPlace& place) {
+  if (graph3d::BehindEye(view, corner)) {
+    place.reset();
+    return;
+  }
+  TValueOr<TPixelPoint>& out = place.emplace();
   TPoint3D onPlane;
   try {
     onPlane = graph3d::CentralProject(view, corner);
   } catch (const numeric::FloatFaultError& error) {
     out.stop = TStop{kOntoPlane, graph3d::TMessage::None, error.fault};
-    return out;
+    return;
   }
   try {
     const graph3d::TPlanePoint p = graph3d::ProjectPoint(view, onPlane);
@@ -111,7 +104,6 @@ TPlace ProjectCorner(const TView& view, TPoint3D corner) {
   } catch (const numeric::FloatFaultError& error) {
     out.stop = TStop{kToPixel, graph3d::TMessage::None, error.fault};
   }
-  return out;
 }
 
 // The pixels of the grid's points: corner 0 of the cells (1, 1) to
@@ -126,7 +118,7 @@ class TGridPixels {
     const auto first = static_cast<std::int32_t>(rows.begin) + 1;
     for (std::int32_t i = first; i < first + static_cast<std::int32_t>(rows.end - rows.begin); ++i)
       for (std::int32_t j = 1; j <= columns_; ++j)
-        pixels_.Fill(Index(i, j), ProjectCorner(view, facets_[i][j].Corner[0]));
+        ProjectCorner(view, facets_[i][j].Corner[0], pixels_.Fill(Index(i, j)));
   }
   std::size_t Rows() const { return rows_; }
 
@@ -135,7 +127,9 @@ class TGridPixels {
   TPlace Of(const TView& view, TPoint3D corner, std::int32_t i, std::int32_t j) const {
     if (std::memcmp(&corner, &facets_[i][j].Corner[0], sizeof corner) == 0)
       return pixels_[Index(i, j)];
-    return ProjectCorner(view, corner);
+    TPlace place;
+    ProjectCorner(view, corner, place);
+    return place;
   }
 
  private:
@@ -190,19 +184,23 @@ struct TMadeEntries {
 // In the order drawing the triangles one by one meets the faults: the first
 // triangle projects corners 0, 1 and 2 onto the plane, then maps each to a
 // pixel; the second does the same for 0, 3 and 2, of which only corner 3 is
-// new (0 and 2 gave the same results a moment before).
-TDrawn Project(const TFacet& e, const TPlace (&corner)[4]) {
-  if (std::any_of(std::begin(corner), std::end(corner), [](const TPlace& c) { return !c; }))
-    return std::nullopt;
+// new (0 and 2 gave the same results a moment before). The entry is
+// written where it is kept: built elsewhere and copied, its colours'
+// single bytes were read back as wider words, which stalled each copy.
+void Project(const TFacet& e, const TPlace (&corner)[4], TDrawn& drawn) {
+  if (std::any_of(std::begin(corner), std::end(corner), [](const TPlace& c) { return !c; })) {
+    drawn.reset();
+    return;
+  }
   // The fault of corner c, as the stop of triangle t.
   const auto stopOf = [&corner](int c, std::int8_t t) {
     return TStop{t, graph3d::TMessage::None, corner[c]->stop->fault};
   };
-  TValueOr<TEntryPixels> out;
+  TValueOr<TEntryPixels>& out = drawn.emplace();
   for (const std::int8_t step : {kOntoPlane, kToPixel})
     for (int c = 0; c < 3 && !out.stop; ++c)
       if (corner[c]->stop && corner[c]->stop->step == step) out.stop = stopOf(c, 0);
-  if (out.stop) return out;
+  if (out.stop) return;
   if (corner[3]->stop) out.stop = stopOf(3, 1);
   for (int c = 0; c < 4; ++c) out.value.pixel[c] = corner[c]->value;
   for (int t = 0; t < 2; ++t) {
@@ -210,7 +208,6 @@ TDrawn Project(const TFacet& e, const TPlace (&corner)[4]) {
     for (int c = 0; c < 3; ++c)
       out.value.colour[t][c] = CornerColour(e.Shade[kTriangles[t][c]], palette);
   }
-  return out;
 }
 
 // What exact hiding paints with: the picture's depths, and the planes of
@@ -261,7 +258,7 @@ std::int32_t MakeEntries(const TView& view, const TFacetGrid& facets, std::int32
         const TPlace corners[4] = {
             grid.Of(view, e.Corner[0], i, j), grid.Of(view, e.Corner[1], i, j + 1),
             grid.Of(view, e.Corner[2], i + 1, j + 1), grid.Of(view, e.Corner[3], i + 1, j)};
-        drawn.Fill(n, Project(e, corners));
+        Project(e, corners, drawn.Fill(n));
         entries.rows.Fill(n, RowsOf(drawn[n]));
         if (drawn[n] && drawn[n]->stop) ++entries.stopping;
         if (drawn[n] && !drawn[n]->stop) CountRows(drawn[n]->value, rowWork);
