@@ -63,9 +63,10 @@ class WalkPoints {
 // cost more than they save.
 constexpr std::size_t kPointsPerWorker = 2048;
 
-// x, y and z up to the first message or fault; a message's formula gives 0.
-TValueOr<graph3d::TPoint3D> Evaluate(const TRunCodes& codes, graph3d::TVariables variables) {
-  TValueOr<graph3d::TPoint3D> result;
+// x, y and z up to the first message or fault, written into `result`, a
+// fresh record where it is kept; a message's formula gives 0.
+void Evaluate(const TRunCodes& codes, graph3d::TVariables variables,
+              TValueOr<graph3d::TPoint3D>& result) {
   double* const coordinates[] = {&result.value.x, &result.value.y, &result.value.z};
   for (std::int8_t f = 0; f < 3; ++f) {
     try {
@@ -80,7 +81,6 @@ TValueOr<graph3d::TPoint3D> Evaluate(const TRunCodes& codes, graph3d::TVariables
     }
     break;
   }
-  return result;
 }
 
 void EvaluateRange(const TRunCodes& codes, const graph3d::TViewState& state,
@@ -90,7 +90,7 @@ void EvaluateRange(const TRunCodes& codes, const graph3d::TViewState& state,
   for (std::size_t n = share.begin; n < share.end && !StopAsked(stop); ++n) {
     variables.R = points[n].r;
     variables.S = points[n].s;
-    values.Fill(n, Evaluate(codes, variables));
+    Evaluate(codes, variables, values.Fill(n));
   }
 }
 

@@ -94,22 +94,28 @@ constexpr std::size_t kCellsPerThread = 4000;
 // Takes corner k of cell f from its point's values as evaluating x, y and z
 // in turn would write them (a message leaves its formula's coordinate 0, a
 // fault leaves it as it was), then the depth key after corner 0 and the
-// intensity after corner 3. Tells what stopped the cell, if anything: the
-// formula at the corner, or -1 for the depth key or intensity.
-std::optional<TStop> TakeCorner(const TViewState& state, const TValueOr<TPoint3D>& point,
-                                TFacet& f, int k) {
+// intensity after corner 3. False when something stopped the cell, which
+// `stop` then tells: the formula at the corner, or -1 for the depth key or
+// intensity. (A stop returned as an optional was built a byte at a time
+// and read back whole, which stalled every corner.)
+bool TakeCorner(const TViewState& state, const TValueOr<TPoint3D>& point, TFacet& f, int k,
+                TStop& stop) {
   double* const coordinates[] = {&f.Corner[k].x, &f.Corner[k].y, &f.Corner[k].z};
   const double* const values[] = {&point.value.x, &point.value.y, &point.value.z};
   const int written = !point.stop ? 3 : point.stop->step + (point.stop->fault ? 0 : 1);
   for (int c = 0; c < written; ++c) *coordinates[c] = *values[c];
-  if (point.stop) return point.stop;
+  if (point.stop) {
+    stop = *point.stop;
+    return false;
+  }
   try {
     if (k == 0) f.Depth = DepthKey(state.Eye, f.Corner[0]);
     if (k == 3) f.Shade[0] = Intensity(state, f);
   } catch (const numeric::FloatFaultError& error) {
-    return TStop{-1, graph3d::TMessage::None, error.fault};
+    stop = TStop{-1, graph3d::TMessage::None, error.fault};
+    return false;
   }
-  return std::nullopt;
+  return true;
 }
 
 // What stopped a cell: the corner and what stopped it there.
@@ -118,18 +124,20 @@ struct TCellStop {
   TStop stop;
 };
 
-// Fills the walk's c-th cell corner by corner. A corner that stops it
-// leaves the cell as far as it got, marked missing, and is told.
-std::optional<TCellStop> FillCell(const TViewState& state, const TCornerValues& values,
-                                  std::size_t c, TFacet& f) {
+// Fills the walk's c-th cell corner by corner; whether it is whole. A
+// corner that stops it leaves the cell as far as it got, marked missing,
+// and is told in `stop`.
+bool FillCell(const TViewState& state, const TCornerValues& values, std::size_t c, TFacet& f,
+              TCellStop& stop) {
   f.Missing = false;
   for (int k = 0; k < 4; ++k) {
-    if (const std::optional<TStop> stop = TakeCorner(state, values.Corner(4 * c + k), f, k)) {
+    if (!TakeCorner(state, values.Corner(4 * c + k), f, k, stop.stop)) {
       f.Missing = true;
-      return TCellStop{k, *stop};
+      stop.corner = k;
+      return false;
     }
   }
-  return std::nullopt;
+  return true;
 }
 
 // The cells painted: rows 1 to I - 2 and columns 1 to J - 2. Row 0 and
@@ -187,7 +195,8 @@ class TSampledCells {
       std::size_t c = share.begin;
       for (; c < share.end; ++c) {
         TFacet f;
-        const bool whole = !FillCell(state, values, c, f);
+        TCellStop stop{};
+        const bool whole = FillCell(state, values, c, f, stop);
         if (!whole && painted(c) && !holes) break;
         keys_.Fill(c, whole ? TCellKeys{f.Depth, f.Shade[0], true} : TCellKeys{0, 0, false});
       }
@@ -206,7 +215,8 @@ class TSampledCells {
       ++holes_;
       if (firstHole_) continue;
       TFacet f;
-      const TCellStop stop = *FillCell(state, values, c, f);
+      TCellStop stop{};
+      FillCell(state, values, c, f, stop);
       firstHole_ = TFirstHole{4 * c + stop.corner, stop.stop};
     }
   }
@@ -248,7 +258,8 @@ bool FillGrid(const TCornerValues& values, TViewState& state, TFacetGrid& facets
     for (std::size_t c = share.begin; c < share.end; ++c) {
       TFacet& f = facets[c / values.Columns()][c % values.Columns()];
       if (!sampled[c].whole) {
-        FillCell(state, values, c, f);
+        TCellStop stop{};
+        FillCell(state, values, c, f, stop);
         continue;
       }
       for (int k = 0; k < 4; ++k) f.Corner[k] = values.Corner(4 * c + k).value;
@@ -288,17 +299,17 @@ bool FillGrid(const TCornerValues& values, TViewState& state, TFacetGrid& facets
         const TValueOr<TPoint3D>& point = values.Corner(corner++);
         if (k == 0) f.Missing = false;
         if (f.Missing) return true;
-        const std::optional<TStop> stop = TakeCorner(state, point, f, k);
-        if (!stop) return true;
+        TStop stop;
+        if (TakeCorner(state, point, f, k, stop)) return true;
         if (!painted(i, j) || holes) {
           f.Missing = true;
           ++run.missingCells;
-          if (painted(i, j) && run.holes++ == 0) firstHole = TFirstHole{corner - 1, *stop};
+          if (painted(i, j) && run.holes++ == 0) firstHole = TFirstHole{corner - 1, stop};
           return true;
         }
-        run.formula = stop->step;
-        stop->RaiseFault();
-        run.message = stop->message;
+        run.formula = stop.step;
+        stop.RaiseFault();
+        run.message = stop.message;
         return false;
       });
   run.I = size.I;
