@@ -1,20 +1,75 @@
 #pragma once
 // Vector operations on model-space points. Each works in extended precision
-// and rounds only the components or the value it delivers to Double.
+// and rounds only the components or the value it delivers to Double. They
+// are inline: a point returned or passed through memory by a call was
+// written a Double at a time and read back in wider words, which stalled
+// the sampling at every cell.
 
 #include "geometry/Point3D.h"
+#include "numeric/Checked.h"
 
 namespace graph3d {
 
+namespace vector_detail {
+// Below this length a vector has no usable direction.
+inline constexpr numeric::Extended kShortest = 1e-25L;
+
+// The quotient stays extended between the two divisions.
+inline double Quotient(double dot, double lengthA, double lengthB) {
+  return numeric::StoreDouble(numeric::Divide(numeric::Divide(dot, lengthA), lengthB));
+}
+}  // namespace vector_detail
+
 // B - A.
-TPoint3D VecSub(TPoint3D A, TPoint3D B);
-double Dot(TPoint3D A, TPoint3D B);
-TPoint3D Cross(TPoint3D A, TPoint3D B);
-double VecLength(TPoint3D A);
+inline TPoint3D VecSub(TPoint3D A, TPoint3D B) {
+  using numeric::Extended;
+  using numeric::StoreDouble;
+  return {StoreDouble(static_cast<Extended>(B.x) - A.x),
+          StoreDouble(static_cast<Extended>(B.y) - A.y),
+          StoreDouble(static_cast<Extended>(B.z) - A.z)};
+}
+
+inline double Dot(TPoint3D A, TPoint3D B) {
+  using numeric::Extended;
+  return numeric::StoreDouble(static_cast<Extended>(A.x) * B.x +
+                              static_cast<Extended>(A.y) * B.y +
+                              static_cast<Extended>(A.z) * B.z);
+}
+
+inline TPoint3D Cross(TPoint3D A, TPoint3D B) {
+  using numeric::Extended;
+  using numeric::StoreDouble;
+  return {StoreDouble(static_cast<Extended>(A.y) * B.z - static_cast<Extended>(A.z) * B.y),
+          StoreDouble(static_cast<Extended>(A.z) * B.x - static_cast<Extended>(A.x) * B.z),
+          StoreDouble(static_cast<Extended>(A.x) * B.y - static_cast<Extended>(A.y) * B.x)};
+}
+
+inline double VecLength(TPoint3D A) {
+  using numeric::Extended;
+  return numeric::StoreDouble(numeric::SquareRoot(static_cast<Extended>(A.x) * A.x +
+                                                  static_cast<Extended>(A.y) * A.y +
+                                                  static_cast<Extended>(A.z) * A.z));
+}
+
 // The cosine of the angle between A and B; 0 when either is shorter than
-// 1e-25 and so has no usable direction.
-double CosAngle(TPoint3D A, TPoint3D B);
+// 1e-25 and so has no usable direction. Each length is formed once: the
+// bound's check and the quotient use the same values, and the faults come
+// in the same order, A's length, B's (only when A's passed the bound), then
+// the dot product's.
+inline double CosAngle(TPoint3D A, TPoint3D B) {
+  const double lengthA = VecLength(A);
+  if (lengthA < vector_detail::kShortest) return 0;
+  const double lengthB = VecLength(B);
+  if (lengthB < vector_detail::kShortest) return 0;
+  return vector_detail::Quotient(Dot(A, B), lengthA, lengthB);
+}
+
 // CosAngle without its lower bound on the lengths: Dot / |A| / |B|.
-double UnboundedCosine(TPoint3D A, TPoint3D B);
+inline double UnboundedCosine(TPoint3D A, TPoint3D B) {
+  const double dot = Dot(A, B);
+  const double lengthA = VecLength(A);
+  const double lengthB = VecLength(B);
+  return vector_detail::Quotient(dot, lengthA, lengthB);
+}
 
 }  // namespace graph3d
