@@ -254,13 +254,18 @@ bool SceneComesLast(const std::vector<std::string>& args) {
 }
 
 // Writes the painted picture to the -o file, or as PNG to `out` for "-";
-// a PNG carries the scene. Returns the failure text, empty on success.
+// a PNG carries the scene and is deflated by `workers`. Returns the
+// failure text, empty on success.
 std::string SavePicture(const ui::TBitmap& picture, const TPanelTexts& texts,
                         const panel::TDrawOptions& options, const std::string& output,
-                        std::ostream& out) {
+                        panel::TWorkers& workers, std::ostream& out) {
   const cli::PictureText scene = panel::ScenePictureText(texts, options);
-  if (output != "-") return WritePicture(picture, output, scene).error;
-  const EncodedPicture png = EncodePicture(picture, PictureFormat::Png, scene);
+  if (output != "-")
+    return WriteEncoded(EncodePicture(picture, FormatOfName(output).value_or(PictureFormat::Png),
+                                      scene, &workers),
+                        output)
+        .error;
+  const EncodedPicture png = EncodePicture(picture, PictureFormat::Png, scene, &workers);
   if (!png.error.empty()) return "cannot write the picture to stdout: " + png.error;
   out.write(reinterpret_cast<const char*>(png.bytes.data()),
             static_cast<std::streamsize>(png.bytes.size()));
@@ -293,9 +298,11 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
   graph3d::TViewState state;
   TPanelTexts texts;
   ui::TBitmap picture;
+  // The renderer's threads, still running after its run, encode the
+  // picture too, rather than a thread started and ended for the encoding.
+  panel::TRenderer renderer(threads);
   std::optional<panel::TRunOutcome> run = TypeIn(start, given, shape, state, texts);
-  if (!run)
-    run = panel::TRenderer(threads).Run(texts, state, shape, picture, options);
+  if (!run) run = renderer.Run(texts, state, shape, picture, options);
   if (run->end != panel::TRunOutcome::End::Painted) {
     err << "tessaline: " << panel::LocatedMessage(*run, state, texts) << "\n";
     if (info)
@@ -304,7 +311,8 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
     return 1;
   }
   if (output) {
-    const std::string failure = SavePicture(picture, texts, options, *output, out);
+    const std::string failure =
+        SavePicture(picture, texts, options, *output, renderer.Workers(), out);
     if (!failure.empty()) {
       err << "tessaline: " << Shown(failure) << "\n";
       return 1;

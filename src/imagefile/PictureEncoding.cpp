@@ -74,7 +74,7 @@ std::optional<PictureFormat> FormatOfName(const std::string& path) {
 }
 
 EncodedPicture EncodePicture(const ui::TBitmap& picture, PictureFormat format,
-                             const std::optional<PictureText>& text) {
+                             const std::optional<PictureText>& text, panel::TWorkers* workers) {
   EncodedPicture encoded;
   try {
     if (format == PictureFormat::Bmp) {
@@ -82,7 +82,7 @@ EncodedPicture EncodePicture(const ui::TBitmap& picture, PictureFormat format,
     } else if (format == PictureFormat::Ppm) {
       EncodePpm(picture, encoded.bytes);
     } else {
-      encoded.error = EncodePng(picture, text ? &*text : nullptr, encoded.bytes);
+      encoded.error = EncodePng(picture, text ? &*text : nullptr, encoded.bytes, workers);
     }
   } catch (const std::bad_alloc&) {
     encoded.error = kOutOfMemory;

@@ -10,6 +10,10 @@
 
 #include "image/Bitmap.h"
 
+namespace panel {
+class TWorkers;
+}
+
 namespace cli {
 
 enum class PictureFormat { Png, Bmp, Ppm };
@@ -34,8 +38,10 @@ struct EncodedPicture {
 };
 
 // Never throws and never prints: a failure is kept as the error, an
-// exhausted memory as "out of memory".
+// exhausted memory as "out of memory". A PNG is deflated by `workers` when
+// given (see EncodePng).
 EncodedPicture EncodePicture(const ui::TBitmap& picture, PictureFormat format,
-                             const std::optional<PictureText>& text = std::nullopt);
+                             const std::optional<PictureText>& text = std::nullopt,
+                             panel::TWorkers* workers = nullptr);
 
 }  // namespace cli

@@ -3,9 +3,11 @@
 #include <libdeflate.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <optional>
 
 #include "threads/WorkShare.h"
 
@@ -127,24 +129,33 @@ TPackedRows PackLast(const std::uint8_t* rows, std::size_t size) {
 }  // namespace
 
 std::string EncodePng(const ui::TBitmap& picture, const PictureText* text,
-                      std::vector<unsigned char>& out) {
+                      std::vector<unsigned char>& out, panel::TWorkers* shared) {
   if (picture.Width() <= 0 || picture.Height() <= 0) return "a PNG needs at least one pixel";
   const std::size_t rowBytes = RowBytes(picture), size = rowBytes * picture.Height();
   if (size > kMaxChunk) return "the picture is too large for one PNG";
-  // The rows filtered and deflated in one or two parts, each by its own
-  // thread: part k takes rows [first[k], first[k + 1]).
+  // The rows filtered and deflated in one or two parts, which the picture
+  // alone decides, so that the bytes are the same however many threads
+  // there are: part k takes rows [first[k], first[k + 1]). The parts go to
+  // two threads when there are two, the given workers' (already running)
+  // or else the encoder's own; else one after the other.
   const int height = picture.Height();
-  panel::TWorkers workers(height >= 2 ? 2 : 1);
-  const int parts = workers.Parts(size, kSplitBytes);
+  const int parts = height >= 2 && size >= kSplitBytes ? 2 : 1;
   const int first[3] = {0, parts == 2 ? height / 2 : height, height};
   const TBytes rows(new std::uint8_t[size]);
   TPackedRows packed[2];
-  workers.Run(parts, [&](int part) {
+  const auto pack = [&](int part) {
     FilterRows(picture, first[part], first[part + 1], rows.get());
     const std::uint8_t* start = rows.get() + rowBytes * first[part];
     const std::size_t bytes = rowBytes * (first[part + 1] - first[part]);
     packed[part] = part == parts - 1 ? PackLast(start, bytes) : PackOpen(start, bytes);
-  });
+  };
+  std::optional<panel::TWorkers> own;
+  panel::TWorkers& workers = shared && shared->Threads() >= parts ? *shared : own.emplace(parts);
+  if (workers.Parts(size, kSplitBytes) >= parts) {
+    workers.Run(parts, pack);
+  } else {  // the system gives no second thread
+    for (int part = 0; part < parts; ++part) pack(part);
+  }
   std::size_t packedSize = sizeof kZlibHeader + 4;
   for (int part = 0; part < parts; ++part) {
     if (packed[part].size == 0) return "the pixels cannot be compressed";

@@ -80,6 +80,10 @@ class TRenderer {
   const TFacetGrid& Facets() const { return *facets_; }
   TFacet ListedEntry(std::int32_t k) const;
 
+  // The threads the runs share their work among, for work that follows a
+  // run (such as encoding its picture) to share too.
+  TWorkers& Workers() { return workers_; }
+
  private:
   TLargeArray<TFacetGrid> facets_;
   TDrawOrder order_;

@@ -7,10 +7,12 @@
 
 #include <random>
 
+#include "imagefile/PictureEncoding.h"
 #include "imagefile/PictureFile.h"
 #include "support/BlankPicture.h"
 #include "support/PictureReader.h"
 #include "support/TempFolder.h"
+#include "threads/WorkShare.h"
 
 namespace {
 
@@ -48,6 +50,21 @@ TEST(PngEncoding, DecodesToThePicturesPixels) {
     EXPECT_EQ(read.width, c.width);
     EXPECT_EQ(read.height, c.height);
     EXPECT_TRUE(read.rgb == expected.rgb);
+  }
+}
+
+// A large picture is cut into its two parts by its size alone: the bytes
+// are the same whether the encoder starts its own thread or is given a
+// render's workers, however many threads those have.
+TEST(PngEncoding, TheBytesDoNotDependOnTheThreads) {
+  const ui::TBitmap picture = Picture(600, 300, 7);  // 527 KiB of rows: two parts
+  const cli::EncodedPicture alone = cli::EncodePicture(picture, cli::PictureFormat::Png);
+  ASSERT_TRUE(alone.error.empty()) << alone.error;
+  for (const int threads : {1, 2, 4}) {
+    panel::TWorkers workers(threads);
+    const cli::EncodedPicture shared =
+        cli::EncodePicture(picture, cli::PictureFormat::Png, std::nullopt, &workers);
+    EXPECT_TRUE(shared.bytes == alone.bytes) << threads << " threads";
   }
 }
 
