@@ -260,11 +260,7 @@ std::string SavePicture(const ui::TBitmap& picture, const TPanelTexts& texts,
                         const panel::TDrawOptions& options, const std::string& output,
                         panel::TWorkers& workers, std::ostream& out) {
   const cli::PictureText scene = panel::ScenePictureText(texts, options);
-  if (output != "-")
-    return WriteEncoded(EncodePicture(picture, FormatOfName(output).value_or(PictureFormat::Png),
-                                      scene, &workers),
-                        output)
-        .error;
+  if (output != "-") return WritePicture(picture, output, scene, &workers).error;
   const EncodedPicture png = EncodePicture(picture, PictureFormat::Png, scene, &workers);
   if (!png.error.empty()) return "cannot write the picture to stdout: " + png.error;
   out.write(reinterpret_cast<const char*>(png.bytes.data()),

@@ -11,8 +11,8 @@ std::string WriteBytes(int fd, const EncodedPicture& encoded) {
 }
 
 EncodedPicture Encoded(const ui::TBitmap& picture, const std::string& path,
-                       const std::optional<PictureText>& text) {
-  return EncodePicture(picture, FormatOfName(path).value_or(PictureFormat::Png), text);
+                       const std::optional<PictureText>& text, panel::TWorkers* workers = nullptr) {
+  return EncodePicture(picture, FormatOfName(path).value_or(PictureFormat::Png), text, workers);
 }
 
 PictureWrite Written(const std::string& error) { return {error.empty(), error}; }
@@ -20,8 +20,8 @@ PictureWrite Written(const std::string& error) { return {error.empty(), error}; 
 }  // namespace
 
 PictureWrite WritePicture(const ui::TBitmap& picture, const std::string& path,
-                          const std::optional<PictureText>& text) {
-  return WriteEncoded(Encoded(picture, path, text), path);
+                          const std::optional<PictureText>& text, panel::TWorkers* workers) {
+  return WriteEncoded(Encoded(picture, path, text, workers), path);
 }
 
 PictureWrite WritePictures(const std::vector<ui::TBitmap>& pictures,

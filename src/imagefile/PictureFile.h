@@ -19,9 +19,11 @@ struct PictureWrite {
 
 // Encodes the picture and replaces the file with it as one step (see
 // ReplaceFile.h): on any failure the file at `path` is left as it was. A
-// name without a known extension is written as PNG; a PNG carries `text`.
+// name without a known extension is written as PNG; a PNG carries `text`
+// and is deflated by `workers` when given (see EncodePicture).
 PictureWrite WritePicture(const ui::TBitmap& picture, const std::string& path,
-                          const std::optional<PictureText>& text = std::nullopt);
+                          const std::optional<PictureText>& text = std::nullopt,
+                          panel::TWorkers* workers = nullptr);
 
 // Writes picture k to paths[k] in the same way, all of them or none (see
 // ReplaceFiles), with texts[k] when there are texts; each is encoded only

@@ -9,7 +9,6 @@
 
 #include "image/Bitmap.h"
 #include "imagefile/PictureEncoding.h"
-#include "threads/WorkShare.h"
 
 namespace cli {
 
