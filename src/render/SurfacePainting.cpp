@@ -64,7 +64,7 @@ TDrawOrder DrawListOrder(const TFacetGrid& facets, std::int32_t I, std::int32_t 
   for (std::int32_t i = 1; i <= I - 2; ++i)
     for (std::int32_t j = 1; j <= J - 2; ++j, ++entry)
       if (!facets[i][j].Missing) keys.push_back({facets[i][j].Depth, entry});
-  if (!keys.empty()) SortFacets(keys.data(), 0, static_cast<std::int32_t>(keys.size()) - 1);
+  SortDepthKeys(keys);
   return keys;
 }
 
