@@ -51,8 +51,16 @@ float Intensity(const TViewState& state, const TFacet& f) {
 
 namespace {
 
-// The corners the walk visits, or nothing when the grid does not fit.
+// The corners the walk visits, or nothing when the grid does not fit:
+// counted from the rows and columns, or where the walk meets a fault,
+// corner by corner up to it.
 std::optional<std::size_t> FittingCorners(const TViewState& state) {
+  try {
+    const std::optional<GridSize> size = CountGrid(Steps(state), {kGridRows, kGridColumns});
+    if (!size) return std::nullopt;
+    return 4 * std::size_t(size->I) * std::size_t(size->J);
+  } catch (const numeric::FloatFaultError&) {
+  }
   double r = 0, s = 0;
   std::size_t corners = 0;
   try {
