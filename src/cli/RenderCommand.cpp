@@ -296,7 +296,8 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
   ui::TBitmap picture;
   // The renderer's threads, still running after its run, encode the
   // picture too, rather than a thread started and ended for the encoding.
-  panel::TRenderer renderer(threads);
+  panel::TRenderer renderer(
+      threads, std::make_shared<panel::TGridCache>(panel::TGridCache::Keeps::Nothing));
   std::optional<panel::TRunOutcome> run = TypeIn(start, given, shape, state, texts);
   if (!run) run = renderer.Run(texts, state, shape, picture, options);
   if (run->end != panel::TRunOutcome::End::Painted) {

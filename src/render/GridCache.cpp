@@ -25,6 +25,7 @@ std::shared_ptr<const TCornerValues> TGridCache::Values(const TGridKey& key,
   }
   auto values = std::make_shared<const TCornerValues>(codes, state, corners, workers, stop);
   if (StopAsked(stop)) return nullptr;  // some points may be unevaluated
+  if (keeps_ == Keeps::Nothing) return values;
   const std::lock_guard lock(mutex_);
   key_ = key;
   values_ = values;

@@ -32,8 +32,14 @@ TGridKey GridKey(const TPanelTexts& texts, const graph3d::TViewState& state, std
 // turntable's threads do): the values are only read once kept.
 class TGridCache {
  public:
+  // A renderer that runs once needs no values kept: they are then let go
+  // as soon as its run has sampled them, for the painting to reuse their
+  // memory.
+  enum class Keeps { LastGrid, Nothing };
+  explicit TGridCache(Keeps keeps = Keeps::LastGrid) : keeps_(keeps) {}
+
   // The kept values when `key` matches, else the values evaluated now (see
-  // TCornerValues), then kept. Null when `stop` cut the evaluation short:
+  // TCornerValues), then kept if the cache keeps any. Null when `stop` cut the evaluation short:
   // nothing is kept then.
   std::shared_ptr<const TCornerValues> Values(const TGridKey& key, const TRunCodes& codes,
                                               const graph3d::TViewState& state,
@@ -41,6 +47,7 @@ class TGridCache {
                                               const std::atomic<bool>* stop = nullptr);
 
  private:
+  const Keeps keeps_;
   std::mutex mutex_;  // over key_ and values_, not over evaluating
   TGridKey key_;
   std::shared_ptr<const TCornerValues> values_;

@@ -2,10 +2,11 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <new>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -24,22 +25,43 @@ constexpr std::size_t kLarge = kHugePage / 4;
 // Every page of a fresh mapping is cleared by the system at its first
 // touch; on the largest grid that cost a tenth of drawing a new view of it,
 // which a drag does many times a second. Only mappings backed by huge pages
-// from the start are kept, so a kept one serves any such request.
+// from the start are kept, so a kept one's pages serve any such request.
 class TKeptMappings {
  public:
-  // A kept mapping of at least `length` bytes and its length: the smallest
-  // there is, of those the last given back; none when no kept one is long
-  // enough.
-  std::pair<void*, std::size_t> Take(std::size_t length) {
+  // A kept mapping of `length` bytes, the last given back, or none. Runs
+  // of one grid ask for the same lengths each time: they take their
+  // mappings back whole.
+  void* Take(std::size_t length) {
     const std::lock_guard lock(mutex_);
-    auto best = kept_.end();
-    for (auto m = kept_.begin(); m != kept_.end(); ++m)
-      if (m->second >= length && (best == kept_.end() || m->second <= best->second)) best = m;
-    if (best == kept_.end()) return {nullptr, 0};
-    const std::pair<void*, std::size_t> taken = *best;
-    kept_.erase(best);
-    bytes_ -= taken.second;
-    return taken;
+    for (auto m = kept_.rbegin(); m != kept_.rend(); ++m)
+      if (m->second == length) {
+        void* const taken = m->first;
+        kept_.erase(std::next(m).base());
+        bytes_ -= length;
+        return taken;
+      }
+    return nullptr;
+  }
+
+  // Moves the pages of kept mappings, the last given back first, over the
+  // start of the fresh mapping [data, data + length), as far as they go:
+  // pages a run has touched are already cleared and need not be again.
+  // Kept lengths and `length` are whole huge pages, so a huge page moves
+  // whole. A move the system refuses ends the moving.
+  void MoveInto(void* data, std::size_t length) {
+    const std::lock_guard lock(mutex_);
+    auto* to = static_cast<std::byte*>(data);
+    while (length > 0 && !kept_.empty()) {
+      auto& [from, kept] = kept_.back();
+      const std::size_t moved = std::min(kept, length);
+      if (mremap(from, moved, moved, MREMAP_MAYMOVE | MREMAP_FIXED, to) == MAP_FAILED) return;
+      to += moved;
+      length -= moved;
+      bytes_ -= moved;
+      from = static_cast<std::byte*>(from) + moved;
+      kept -= moved;
+      if (kept == 0) kept_.pop_back();
+    }
   }
 
   // Keeps the mapping, or unmaps it when keeping it would pass the bound.
@@ -85,7 +107,8 @@ TLargeStorage::TLargeStorage(std::size_t bytes, bool advise) {
   }
   const std::size_t length = RoundUp(bytes);
   if (advise) {
-    std::tie(data_, mapped_) = Kept().Take(length);
+    data_ = Kept().Take(length);
+    mapped_ = length;
     advised_ = true;
     if (data_) return;
   }
@@ -102,7 +125,10 @@ TLargeStorage::TLargeStorage(std::size_t bytes, bool advise) {
   data_ = reinterpret_cast<void*>(begin);
   mapped_ = length;
   advised_ = advise;
-  if (advise) AdviseHugePages(data_, length);
+  if (advise) {
+    AdviseHugePages(data_, length);
+    Kept().MoveInto(data_, length);
+  }
 }
 
 TLargeStorage::~TLargeStorage() {

@@ -26,9 +26,10 @@ void AdviseHugePages(void* start, std::size_t bytes);
 // page, when it is large; else from the heap. A mapping is backed by huge
 // pages where the system allows, unless `advise` is false: then only the
 // parts the user later advises are. Mappings backed by huge pages are kept
-// when given back, up to a bound, and handed to later storages, whose
-// bytes are then what the last user left. Throws std::bad_alloc when there
-// is no memory.
+// when given back, up to a bound, and handed to later storages of their
+// length whole, or their pages moved into the start of longer or shorter
+// ones: such bytes are what the last user left. Throws std::bad_alloc when
+// there is no memory.
 class TLargeStorage {
  public:
   TLargeStorage() = default;

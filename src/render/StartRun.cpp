@@ -102,11 +102,13 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
   if (grid.problem != TMessage::None) return Stop(run, grid.problem);
 
   run.stage = TRunStage::Sampling;
-  const std::shared_ptr<const TCornerValues> values = grids.Values(
-      GridKey(texts, state, run.SegmR, run.SegmS), codes, state, grid.corners, workers, stop);
-  if (!values) return false;  // stopped while evaluating
-  if (!SampleGrid(*values, state, buffers.facets, run, workers, options.holes))
-    return Stop(run, TMessage::None);
+  {
+    const std::shared_ptr<const TCornerValues> values = grids.Values(
+        GridKey(texts, state, run.SegmR, run.SegmS), codes, state, grid.corners, workers, stop);
+    if (!values) return false;  // stopped while evaluating
+    if (!SampleGrid(*values, state, buffers.facets, run, workers, options.holes))
+      return Stop(run, TMessage::None);
+  }  // values the cache does not keep are let go before the painting
 
   if (StopAsked(stop)) return false;
   run.stage = TRunStage::Painting;

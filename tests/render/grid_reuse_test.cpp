@@ -167,6 +167,14 @@ TEST(GridReuse, TheCacheKeepsOnlyWholeValuesForTheirKey) {
   };
   for (const panel::TGridKey& other : others)
     EXPECT_NE(cache.Values(other, codes, state, grid.corners, workers), first);
+
+  // A cache for one run holds nothing: the run's values are its own to let go.
+  panel::TGridCache unkept(panel::TGridCache::Keeps::Nothing);
+  const auto once = unkept.Values(key, codes, state, grid.corners, workers);
+  ASSERT_NE(once, nullptr);
+  EXPECT_EQ(once->Corners(), grid.corners);
+  EXPECT_EQ(once.use_count(), 1);
+  EXPECT_NE(unkept.Values(key, codes, state, grid.corners, workers), once);
 }
 
 }  // namespace

@@ -79,6 +79,39 @@ TEST(LargeStorage, LargeBlocksStartOnAHugePageAndSmallOnesComeFromTheHeap) {
   }
 }
 
+// The byte at the start of each huge page of a storage.
+std::vector<int> FirstBytes(const panel::TLargeStorage& storage, std::size_t pages) {
+  std::vector<int> bytes;
+  for (std::size_t page = 0; page < pages; ++page)
+    bytes.push_back(static_cast<const unsigned char*>(storage.Data())[page * panel::kHugePage]);
+  return bytes;
+}
+
+TEST(LargeStorage, PagesGivenBackServeStoragesOfAnyLength) {
+  constexpr std::size_t kPage = panel::kHugePage;
+  // Takes what earlier tests left kept, so that the pages given back below
+  // are kept and are the only ones.
+  const panel::TLargeStorage earlier(64 * kPage);
+
+  // Two of a page each, given back: a storage of two pages starts with
+  // their pages, the last given back first, holding what was left there.
+  {
+    panel::TLargeStorage a(kPage), b(kPage);  // a is given back last
+    std::memset(a.Data(), 0xA1, kPage);
+    std::memset(b.Data(), 0xB2, kPage);
+  }
+  {
+    const panel::TLargeStorage longer(2 * kPage);
+    EXPECT_EQ(FirstBytes(longer, 2), (std::vector<int>{0xA1, 0xB2}));
+    std::memset(longer.Data(), 0xC3, 2 * kPage);
+  }
+  // Given back, its two pages serve two storages of one page in turn.
+  const panel::TLargeStorage first(kPage), second(kPage);
+  EXPECT_EQ(FirstBytes(first, 1), std::vector<int>{0xC3});
+  EXPECT_EQ(FirstBytes(second, 1), std::vector<int>{0xC3});
+  EXPECT_NE(first.Data(), second.Data());
+}
+
 TEST(LargeStorage, UnfilledArraysHoldWhatIsFilledIn) {
   panel::TUnfilled<std::pair<double, int>> items(400000);  // large: mapped
   for (int n = 0; n < 400000; n += 7) items.Fill(n, {n / 2.0, -n});
