@@ -65,21 +65,50 @@ class TKeptMappings {
   }
 
   // Keeps the mapping, or unmaps it when keeping it would pass the bound.
+  // Huge pages never touched are worth nothing kept: a mapping touched
+  // only in part keeps its touched huge pages, each on its own, the first
+  // given back last, so that it is the first taken.
   void Give(void* data, std::size_t length) {
-    {
-      const std::lock_guard lock(mutex_);
-      if (bytes_ + length <= kMostKept) {
-        kept_.emplace_back(data, length);
-        bytes_ += length;
-        return;
+    auto* const start = static_cast<std::byte*>(data);
+    std::size_t touched = 0;
+    bool whole = true;
+    for (std::size_t at = 0; at < length; at += kHugePage) {
+      const bool used = Touched(start + at);
+      touched += used ? kHugePage : 0;
+      whole = whole && used;
+    }
+    const std::lock_guard lock(mutex_);
+    if (bytes_ + touched > kMostKept) {
+      munmap(data, length);
+    } else if (whole) {
+      Keep(data, length);
+    } else {
+      for (std::size_t at = length; at > 0; at -= kHugePage) {
+        std::byte* const page = start + at - kHugePage;
+        if (Touched(page)) Keep(page, kHugePage);
+        else munmap(page, kHugePage);
       }
     }
-    munmap(data, length);
   }
 
  private:
   // Twice what one run on the largest grid takes and gives back.
   static constexpr std::size_t kMostKept = std::size_t{32} << 20;
+  // Whether any small page of the huge page at `page` is in memory.
+  static bool Touched(std::byte* page) {
+    constexpr std::size_t kSmallPage = 4096;
+    unsigned char resident[kHugePage / kSmallPage];
+    if (mincore(page, kHugePage, resident) != 0) return true;  // unknown: keep it
+    for (const unsigned char small : resident)
+      if (small & 1) return true;
+    return false;
+  }
+
+  void Keep(void* data, std::size_t length) {
+    kept_.emplace_back(data, length);
+    bytes_ += length;
+  }
+
   std::mutex mutex_;
   std::vector<std::pair<void*, std::size_t>> kept_;
   std::size_t bytes_ = 0;

@@ -1,7 +1,9 @@
 // Large run arrays start on a huge page and come from mappings that are
 // kept when given back and handed to later runs: a kept mapping must serve
 // only requests it is long enough for, and never two users at once, also
-// when runs on several threads take and give back their arrays side by side.
+// when runs on several threads take and give back their arrays side by side;
+// the pages of kept mappings serve longer and shorter requests, and pages
+// never touched are not kept.
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,15 @@ TEST(LargeStorage, PagesGivenBackServeStoragesOfAnyLength) {
   EXPECT_EQ(FirstBytes(first, 1), std::vector<int>{0xC3});
   EXPECT_EQ(FirstBytes(second, 1), std::vector<int>{0xC3});
   EXPECT_NE(first.Data(), second.Data());
+
+  // Of a storage touched only in its last page, only that page is kept:
+  // the pages never touched would be fresh ones again.
+  {
+    const panel::TLargeStorage partly(3 * kPage);
+    static_cast<unsigned char*>(partly.Data())[2 * kPage] = 0xE5;
+  }
+  const panel::TLargeStorage later(kPage);
+  EXPECT_EQ(FirstBytes(later, 1), std::vector<int>{0xE5});
 }
 
 TEST(LargeStorage, UnfilledArraysHoldWhatIsFilledIn) {
