@@ -1,6 +1,7 @@
 #include "render/PaintingBands.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace panel {
 namespace {
@@ -25,15 +26,25 @@ void TRowWork::Merge(const TRowWork& other) {
   for (std::size_t y = 0; y < spans_.size(); ++y) spans_[y] += other.spans_[y];
 }
 
-std::vector<graph3d::TRows> TRowWork::Bands(int parts) const {
-  const int height = static_cast<int>(setups_.size());
-  std::vector<std::int64_t> work(height);
-  std::int64_t spanning = 0, total = 0;
-  for (int y = 0; y < height; ++y) {
+std::vector<std::int64_t> TRowWork::RowWork() const {
+  std::vector<std::int64_t> work(setups_.size());
+  std::int64_t spanning = 0;
+  for (std::size_t y = 0; y < work.size(); ++y) {
     spanning += spans_[y];
     work[y] = setups_[y] + spanning + kRow;  // every row costs a little, even empty
-    total += work[y];
   }
+  return work;
+}
+
+std::int64_t TRowWork::Total() const {
+  const std::vector<std::int64_t> work = RowWork();
+  return std::accumulate(work.begin(), work.end(), std::int64_t{0});
+}
+
+std::vector<graph3d::TRows> TRowWork::Bands(int parts) const {
+  const std::vector<std::int64_t> work = RowWork();
+  const int height = static_cast<int>(work.size());
+  const std::int64_t total = std::accumulate(work.begin(), work.end(), std::int64_t{0});
   std::vector<graph3d::TRows> bands(parts);
   std::int64_t done = 0;
   int y = 0;

@@ -25,11 +25,17 @@ class TRowWork {
   // Adds another count of the same picture, such as another thread's.
   void Merge(const TRowWork& other);
 
+  // The work of all rows.
+  std::int64_t Total() const;
+
   // The picture's rows cut into `parts` contiguous bands, top to bottom, of
   // about equal work; every row in exactly one of them.
   std::vector<graph3d::TRows> Bands(int parts) const;
 
  private:
+  // The work of each row.
+  std::vector<std::int64_t> RowWork() const;
+
   std::vector<std::int64_t> setups_;  // setups at each row
   std::vector<std::int64_t> spans_;   // row work starting (+) and ending (-) at each row
 };

@@ -286,6 +286,10 @@ class TCountDown {
 
 // Below this many entries one thread does it all.
 constexpr std::int32_t kEntriesPerThread = 2000;
+// Below this much painting work (TRowWork's, in pixels: about 0.2 ms) one
+// thread paints it all. Few entries may still cover much of the picture,
+// as the default surface's do.
+constexpr std::size_t kPaintingPerThread = 200000;
 // Entries painted between two looks at the repaints due, when they show
 // the picture, and between two looks at the stop: a multiple of the
 // hundred after which the window is repainted.
@@ -414,13 +418,14 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   // fault ends the painting where drawing one triangle after the other
   // would meet it.
   for (int part = 1; part < parts; ++part) rowWork[0].Merge(rowWork[part]);
-  const std::vector<graph3d::TRows> bands = rowWork[0].Bands(parts);
+  const int painters = workers.Parts(std::size_t(rowWork[0].Total()), kPaintingPerThread);
+  const std::vector<graph3d::TRows> bands = rowWork[0].Bands(painters);
   if (hiding) hiding->depth.Reset(picture.Width(), picture.Height());
   const std::int32_t chunk = presentation.ShowsProgress() ? kChunk : run.N;
   for (std::int32_t hi = run.N - 1; hi >= 0; hi -= chunk) {
     if (StopAsked(stop)) return;
     const std::int32_t lo = std::max(0, hi - chunk + 1);
-    workers.Run(parts, [&](int part) {
+    workers.Run(painters, [&](int part) {
       PaintBand(order, entries, hi, lo, picture, hiding ? &*hiding : nullptr, bands[part],
                 options.grid, stop);
     });
