@@ -1,6 +1,5 @@
 #include "render/PaintingBands.h"
 
-#include <algorithm>
 #include <numeric>
 
 namespace panel {
