@@ -85,20 +85,25 @@ constexpr TBuiltin kBuiltins[] = {
     {"LN", 0xCB, Ln},         {"TAN", 0xCD, Tan},       {"FA", 0xD3, Fa},
 };
 
-// Each code's row in kBuiltins, or -1.
-constexpr std::array<std::int8_t, 256> kRowOfCode = [] {
-  std::array<std::int8_t, 256> rows{};
-  rows.fill(-1);
-  for (std::size_t row = 0; row < std::size(kBuiltins); ++row)
-    rows[kBuiltins[row].code] = static_cast<std::int8_t>(row);
-  return rows;
-}();
-
 constexpr TVariable kVariables[] = {
     {'R', &TVariables::R, true},  {'S', &TVariables::S, true},  {'X', &TVariables::X, false},
     {'Y', &TVariables::Y, false}, {'Z', &TVariables::Z, false}, {'K', &TVariables::K, false},
     {'T', &TVariables::T, false}, {'N', &TVariables::N, false},
 };
+
+// Each byte's row in `table` by the byte `key` gives a row, or -1: the
+// evaluator looks up every item of a code.
+template <class Row, std::size_t N, class Key>
+constexpr std::array<std::int8_t, 256> RowsByByte(const Row (&table)[N], Key key) {
+  std::array<std::int8_t, 256> rows{};
+  rows.fill(-1);
+  for (std::size_t row = 0; row < N; ++row)
+    rows[static_cast<std::uint8_t>(key(table[row]))] = static_cast<std::int8_t>(row);
+  return rows;
+}
+
+constexpr auto kRowOfCode = RowsByByte(kBuiltins, [](const TBuiltin& b) { return b.code; });
+constexpr auto kRowOfLetter = RowsByByte(kVariables, [](const TVariable& v) { return v.letter; });
 
 }  // namespace
 
@@ -133,9 +138,8 @@ const TBuiltin* BuiltinCoded(std::uint8_t code) {
 std::span<const TVariable> Variables() { return kVariables; }
 
 const TVariable* VariableLettered(char letter) {
-  for (const TVariable& variable : kVariables)
-    if (variable.letter == letter) return &variable;
-  return nullptr;
+  const int row = kRowOfLetter[static_cast<std::uint8_t>(letter)];
+  return row < 0 ? nullptr : &kVariables[row];
 }
 
 }  // namespace graph3d
