@@ -39,8 +39,8 @@ class TGridCache {
   explicit TGridCache(Keeps keeps = Keeps::LastGrid) : keeps_(keeps) {}
 
   // The kept values when `key` matches, else the values evaluated now (see
-  // TCornerValues), then kept if the cache keeps any. Null when `stop` cut the evaluation short:
-  // nothing is kept then.
+  // TCornerValues), then kept if the cache keeps any. Null when `stop` cut
+  // the evaluation short: nothing is kept then.
   std::shared_ptr<const TCornerValues> Values(const TGridKey& key, const TRunCodes& codes,
                                               const graph3d::TViewState& state,
                                               std::size_t corners, TWorkers& workers,

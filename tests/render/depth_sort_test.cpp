@@ -99,7 +99,10 @@ std::vector<KeysCase> KeysCases() {
   constexpr float inf = std::numeric_limits<float>::infinity();
   std::vector<float> extremes;
   for (int k = 0; k < 4000; ++k)
-    extremes.push_back(k % 7 == 0 ? inf : k % 7 == 1 ? -inf : k % 7 == 2 ? 1e-45f : uniform(-1e30f, 1e30f));
+    extremes.push_back(k % 7 == 0   ? inf
+                       : k % 7 == 1 ? -inf
+                       : k % 7 == 2 ? 1e-45f
+                                    : uniform(-1e30f, 1e30f));
   cases.push_back({"infinities and the smallest key", extremes});
   // Keys that are not numbers have no order: the quicksort's result stands.
   std::vector<float> notNumbers(fewTies.begin(), fewTies.begin() + 4000);

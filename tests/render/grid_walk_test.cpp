@@ -54,14 +54,13 @@ TEST(GridWalk, CountedSizeIsTheSizeOfTheWholeWalk) {
   const WalkCase cases[] = {
       {"a plain grid", {0, 6.283, Step(0, 6.283, 20), 0, 6.283, Step(0, 6.283, 10)}},
       {"the largest grid", {0, 6.283, Step(0, 6.283, 498), 0, 6.283, Step(0, 6.283, 98)}},
-      {"rows and columns up to the arrays' edge",
-       {0, 1, 1 / 498.6, 0, 1, 1 / 98.6}},
+      {"rows and columns up to the arrays' edge", {0, 1, 1 / 498.6, 0, 1, 1 / 98.6}},
       {"one row too many", {0, 6.283, Step(0, 6.283, 499), 0, 1, Step(0, 1, 10)}},
       {"one column too many", {0, 1, Step(0, 1, 10), 0, 1, Step(0, 1, 100)}},
       {"reversed ranges", {6, 0, Step(6, 0, 20), 1, 0, Step(1, 0, 10)}},
       {"a negative count: no end", {0, 6, Step(0, 6, -20), 0, 1, Step(0, 1, 10)}},
-      // R is rounded to steps of 2 and moved by 3: each cell moves it on
-      // until a value the step takes back exactly.
+      // R is kept in steps of 2 and moved by 3: a cell can leave it a step
+      // away from where it began, and the rows are fewer than the range's.
       {"R moved by rounding", {1e16 + 2, 1e16 + 900, 3, 0, 1, Step(0, 1, 90)}},
       {"R moved the other way", {-1e16 - 2, -1e16 + 900, 3, 0, 1, Step(0, 1, 90)}},
       {"R moved and S too", {1e16 + 2, 1e16 + 900, 3, 1e16 + 2, 1e16 + 250, 3}},
