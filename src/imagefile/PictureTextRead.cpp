@@ -2,10 +2,9 @@
 
 #include <png.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 namespace cli {
 namespace {
@@ -24,10 +23,32 @@ void OnReadError(png_structp png, png_const_charp text) {
 
 void OnReadWarning(png_structp, png_const_charp) {}
 
+// Where libpng's bytes come from: the head already read, then the file.
+struct Source {
+  std::string_view head;
+  InputFile* rest;
+  std::size_t given = 0;  // bytes handed to libpng so far
+};
+
+void ReadFromSource(png_structp png, png_bytep to, png_size_t length) {
+  auto* source = static_cast<Source*>(png_get_io_ptr(png));
+  if (length > kMaxPngHeadBytes - source->given)
+    png_error(png, "more than 1 MB before the pixels");
+  const std::size_t fromHead =
+      source->given < source->head.size() ? std::min(length, source->head.size() - source->given) : 0;
+  std::memcpy(to, source->head.data() + source->given, fromHead);
+  source->given += fromHead;
+  if (fromHead == length) return;
+  const long got = source->rest->ReadInto(reinterpret_cast<char*>(to) + fromHead, length - fromHead);
+  if (got < 0) png_error(png, "the file could not be read");
+  source->given += static_cast<std::size_t>(got);
+  if (static_cast<std::size_t>(got) < length - fromHead) png_error(png, "Read Error");
+}
+
 // The chunks up to the pixels; `found` points into libpng's copy until the
 // read struct is destroyed, so the text is copied out by `keep` first. Only
 // plain locals here: png_error leaves this function by longjmp.
-bool ReadTextChunks(std::FILE* file, const char* key, std::size_t maxBytes, PngFailure& failure,
+bool ReadTextChunks(Source& source, const char* key, std::size_t maxBytes, PngFailure& failure,
                     void (*keep)(void*, const char*, std::size_t), void* kept) {
   png_structp png =
       png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, OnReadError, OnReadWarning);
@@ -41,9 +62,12 @@ bool ReadTextChunks(std::FILE* file, const char* key, std::size_t maxBytes, PngF
     png_destroy_read_struct(&png, &info, nullptr);
     return false;
   }
+  // A chunk over the cap ends the read before anything is made for it:
+  // libpng only warns of it while its benign errors are warnings, and then
+  // makes room for whatever length the chunk claims.
   png_set_chunk_malloc_max(png, maxBytes + 1024);  // room for the keyword and language
-  png_set_benign_errors(png, 1);  // a flawed or too large text chunk is passed over
-  png_init_io(png, file);
+  png_set_benign_errors(png, 0);
+  png_set_read_fn(png, &source, ReadFromSource);
   png_read_info(png, info);
   png_textp texts = nullptr;
   const int count = png_get_text(png, info, &texts, nullptr);
@@ -66,14 +90,10 @@ bool HasPngSignature(std::string_view head) {
          std::memcmp(head.data(), kSignature, sizeof kSignature) == 0;
 }
 
-PngTextRead ReadPngText(const std::string& path, std::string_view key, std::size_t maxBytes) {
+PngTextRead ReadPngText(std::string_view head, InputFile& rest, std::string_view key,
+                        std::size_t maxBytes) {
   PngTextRead read;
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                             std::fclose);
-  if (!file) {
-    read.error = std::strerror(errno);
-    return read;
-  }
+  Source source{head, &rest};
   PngFailure failure{"out of memory"};
   // The text is copied out into a buffer made before libpng runs, so that
   // no allocation of ours can fail between its setjmp and its longjmp.
@@ -91,8 +111,9 @@ PngTextRead ReadPngText(const std::string& path, std::string_view key, std::size
     k->text->assign(data, length);  // within the reserved room: no allocation
     *k->found = true;
   };
-  if (!ReadTextChunks(file.get(), std::string(key).c_str(), maxBytes, failure, keep, &kept)) {
-    read.error = failure.error;
+  if (!ReadTextChunks(source, std::string(key).c_str(), maxBytes, failure, keep, &kept)) {
+    rest.Explain();
+    read.error = rest.Problem().empty() ? failure.error : rest.Problem();
     return read;
   }
   if (found) read.text = std::move(text);

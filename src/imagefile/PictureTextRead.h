@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "imagefile/InputFile.h"
+
 namespace cli {
 
 // Whether the bytes begin as every PNG file does.
@@ -17,8 +19,16 @@ struct PngTextRead {
   std::string error;                // why the PNG could not be read
 };
 
-// The text chunks before the pixels of the PNG at `path`; a chunk longer
-// than `maxBytes` is passed over unread.
-PngTextRead ReadPngText(const std::string& path, std::string_view key, std::size_t maxBytes);
+// How much of a PNG is read at most before its pixels: the chunks there
+// besides the text are small in any picture.
+inline constexpr std::size_t kMaxPngHeadBytes = 1024 * 1024;
+
+// The text chunks before the pixels of a PNG whose first bytes are `head`
+// and whose rest follows in `rest`. A chunk longer than `maxBytes` and a
+// little room for its keyword is refused by libpng before anything is
+// made for it, as are more than kMaxPngHeadBytes before the pixels; a text
+// under another keyword may be shorter and is passed over.
+PngTextRead ReadPngText(std::string_view head, InputFile& rest, std::string_view key,
+                        std::size_t maxBytes);
 
 }  // namespace cli

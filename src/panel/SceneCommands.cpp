@@ -38,7 +38,7 @@ std::string SceneNameFor(const std::string& path) {
 }  // namespace
 
 void TControl_Panel::OpenScene(const std::string& path) {
-  const TSceneRead read = panel::OpenScene(path);
+  const TSceneRead read = panel::OpenScene(path, cli::InputKinds::RegularAndReady);
   if (!read.read) {
     Application().ShowError(read.error);
     return;

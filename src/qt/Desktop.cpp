@@ -8,43 +8,12 @@
 
 #include "panel/ControlPanel.h"
 #include "panel/Draw3D.h"
-#include "scenefile/LastState.h"
-#include "scenefile/RecentScenes.h"
 #include "terminal/ShownText.h"
+#include "qt/KeptState.h"
 #include "qt/PlatformChoice.h"
 #include "qt/QtPresenter.h"
 
 namespace qt {
-namespace {
-
-panel::TWindowPlace PlaceOf(const ui::TForm& form) {
-  return {form.Left(), form.Top(), form.Width(), form.Height()};
-}
-
-void Place(ui::TForm& form, const std::optional<panel::TWindowPlace>& place) {
-  if (place) form.SetBounds((*place)[0], (*place)[1], (*place)[2], (*place)[3]);
-}
-
-// The panel's texts and draw options and both windows' places, kept for the next start; a
-// failure is told on stderr and loses nothing else.
-void KeepState(const panel::TControl_Panel& panel, const ui::TForm& view) {
-  const std::string failure = panel::KeepLastState(
-      {panel.Texts(), panel.DrawOptions(), PlaceOf(panel), PlaceOf(view)});
-  if (!failure.empty())
-    std::fprintf(stderr, "tessaline: the last state was not kept: %s\n",
-                 cli::Shown(failure).c_str());
-}
-
-// The last state back, painted; a start with a scene opens that instead.
-void Restore(panel::TControl_Panel& panel, ui::TForm& view) {
-  const std::optional<panel::TLastState> last = panel::ReadLastState();
-  if (!last) return;
-  Place(panel, last->panel);
-  Place(view, last->view);
-  panel.BeginWith(last->texts, last->options);
-}
-
-}  // namespace
 
 int RunDesktop(int argc, char** argv) {
   // Checked first: without a platform that can start Qt aborts the program.
@@ -64,20 +33,16 @@ int RunDesktop(int argc, char** argv) {
   Application.CreateForm(panel::Control_Panel);
   panel::TControl_Panel& controlPanel = *panel::Control_Panel;
   ui::TForm& view = *graph3d::Draw3D;
-  controlPanel.OnLeave = [&] { KeepState(controlPanel, view); };
-  controlPanel.SetRecentScenes(panel::ReadRecentScenes());
-  controlPanel.OnRecentScenes = [](const panel::TRecentScenes& list) {
-    const std::string failure = panel::KeepRecentScenes(list);
-    if (!failure.empty())
-      std::fprintf(stderr, "tessaline: the recent scenes were not kept: %s\n",
-                   cli::Shown(failure).c_str());
-  };
+  // Read even when a scene is opened instead, so that a file there which
+  // cannot be read is told and left as it is.
+  const StartState start = ReadStartState(controlPanel);
+  controlPanel.OnLeave = [&] { KeepState(start, controlPanel, view); };
   if (scene)
     Application.Post([&] { controlPanel.OpenScene(*scene); });
   else
-    Application.Post([&] { Restore(controlPanel, view); });
+    Application.Post([&] { Restore(start, controlPanel, view); });
   const int status = Application.Run();
-  KeepState(controlPanel, view);  // the view window was closed
+  KeepState(start, controlPanel, view);  // the view window was closed
   return status;
 }
 

@@ -21,10 +21,15 @@ TRecentScenes WithRecent(TRecentScenes list, const std::string& path);
 // The list without `path`.
 TRecentScenes WithoutRecent(TRecentScenes list, const std::string& path);
 
+struct TRecentRead {
+  TRecentScenes list;
+  std::string problem;  // why a list that is there could not be read, else empty
+};
+
 // The list kept in the configuration folder; empty when there is none or
-// it cannot be read (or is larger than a list of ours could be). Lines that
-// no list of ours would hold are passed over.
-TRecentScenes ReadRecentScenes();
+// it cannot be read (or is larger than a list of ours could be), which the
+// problem says. Lines that no list of ours would hold are passed over.
+TRecentRead ReadRecentScenes();
 // Keeps the list, the file whole or as it was; makes the folder. Returns
 // why it could not, empty on success.
 std::string KeepRecentScenes(const TRecentScenes& list);

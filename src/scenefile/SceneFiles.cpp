@@ -1,10 +1,5 @@
 #include "scenefile/SceneFiles.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-
 #include "imagefile/PictureTextRead.h"
 #include "imagefile/ReplaceFile.h"
 #include "terminal/ShownText.h"
@@ -12,28 +7,19 @@
 namespace panel {
 namespace {
 
-// Up to one byte more than a scene may have, so that a larger file shows.
-std::optional<std::string> ReadHead(const std::string& path, std::string& why) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                             std::fclose);
-  if (!file) {
-    why = std::strerror(errno);
+// The scene text a file holds, or why there is none. The file is opened
+// once: a PNG's chunks are read on from the bytes looked at first, so that
+// a FIFO or a pipe serves as well as a regular file.
+std::optional<std::string> SceneTextOf(const std::string& path, cli::InputKinds kinds,
+                                       std::string& why) {
+  cli::InputFile file(path, kinds);
+  std::optional<std::string> head = file.Read(kMaxSceneBytes + 1);  // one more shows a larger file
+  if (!head) {
+    why = file.Problem();
     return std::nullopt;
   }
-  std::string head(kMaxSceneBytes + 1, '\0');
-  head.resize(std::fread(head.data(), 1, head.size(), file.get()));
-  if (std::ferror(file.get())) {
-    why = std::strerror(errno);
-    return std::nullopt;
-  }
-  return head;
-}
-
-// The scene text a file holds, or why there is none.
-std::optional<std::string> SceneTextOf(const std::string& path, std::string& why) {
-  std::optional<std::string> head = ReadHead(path, why);
-  if (!head || !cli::HasPngSignature(*head)) return head;
-  cli::PngTextRead png = cli::ReadPngText(path, kScenePictureKey, kMaxSceneBytes);
+  if (!cli::HasPngSignature(*head)) return head;
+  cli::PngTextRead png = cli::ReadPngText(*head, file, kScenePictureKey, kMaxSceneBytes);
   if (!png.error.empty()) {
     why = "not a PNG this program reads: " + png.error;
     return std::nullopt;
@@ -48,10 +34,10 @@ cli::PictureText ScenePictureText(const TPanelTexts& texts, const TDrawOptions& 
   return {kScenePictureKey, WriteScene(texts, options)};
 }
 
-TSceneRead OpenScene(const std::string& path) {
+TSceneRead OpenScene(const std::string& path, cli::InputKinds kinds) {
   const std::string where = "cannot open scene " + cli::Shown(path) + ": ";
   std::string why;
-  const std::optional<std::string> text = SceneTextOf(path, why);
+  const std::optional<std::string> text = SceneTextOf(path, kinds, why);
   TSceneRead read;
   if (!text) {
     read.texts = DefaultTexts();

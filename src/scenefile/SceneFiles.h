@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "imagefile/InputFile.h"
 #include "imagefile/PictureEncoding.h"
 #include "scene/SceneText.h"
 
@@ -17,9 +18,12 @@ inline constexpr const char* kScenePictureKey = "Tessaline scene";
 cli::PictureText ScenePictureText(const TPanelTexts& texts, const TDrawOptions& options);
 
 // Reads the scene at `path`, a scene file or a Tessaline PNG, told apart by
-// their first bytes. On failure `error` says "cannot open scene PATH: why"
-// and the texts and options are the defaults; the warnings name the file too.
-TSceneRead OpenScene(const std::string& path);
+// their first bytes; with streams among `kinds`, "-" is standard input, and
+// a FIFO or a pipe is read once into memory. On failure `error` says
+// "cannot open scene PATH: why" and the texts and options are the
+// defaults; the warnings name the file too.
+TSceneRead OpenScene(const std::string& path,
+                     cli::InputKinds kinds = cli::InputKinds::RegularAndStreams);
 
 // Writes the scene through the safe writer (see ReplaceFile.h): the file is
 // whole or as it was. A scene larger than a scene file may be is refused.

@@ -3,8 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "imagefile/PictureEncoding.h"
 #include "imagefile/PictureFile.h"
@@ -26,6 +32,13 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// The text of the PNG file at `path`, read from its one open.
+cli::PngTextRead ReadText(const std::string& path, std::string_view key, std::size_t maxBytes) {
+  cli::InputFile file(path, cli::InputKinds::Regular);
+  if (!file.Problem().empty()) return {std::nullopt, file.Problem()};
+  return cli::ReadPngText("", file, key, maxBytes);
+}
+
 class PictureText : public testing::Test {
  protected:
   testing_support::TempFolder folder_;
@@ -38,18 +51,18 @@ TEST_F(PictureText, ComesBackUnderItsKeyWithThePixelsUnchanged) {
                                "Ωμέγα", std::string(64 * 1024, 'r')};
   for (const std::string& text : texts) {
     ASSERT_TRUE(cli::WritePicture(picture, Path("with.png"), cli::PictureText{"Key", text}).written);
-    const cli::PngTextRead read = cli::ReadPngText(Path("with.png"), "Key", 64 * 1024);
+    const cli::PngTextRead read = ReadText(Path("with.png"), "Key", 64 * 1024);
     EXPECT_EQ(read.error, "");
     ASSERT_TRUE(read.text);
     EXPECT_EQ(*read.text, text);
-    EXPECT_FALSE(cli::ReadPngText(Path("with.png"), "Other", 64 * 1024).text);
+    EXPECT_FALSE(ReadText(Path("with.png"), "Other", 64 * 1024).text);
   }
   ASSERT_TRUE(cli::WritePicture(picture, Path("without.png")).written);
   testing_support::RgbPicture with, without;
   ASSERT_TRUE(testing_support::ReadPng(Path("with.png"), with));
   ASSERT_TRUE(testing_support::ReadPng(Path("without.png"), without));
   EXPECT_EQ(with.rgb, without.rgb);
-  EXPECT_EQ(cli::ReadPngText(Path("without.png"), "Key", 100).text, std::nullopt);
+  EXPECT_EQ(ReadText(Path("without.png"), "Key", 100).text, std::nullopt);
 }
 
 TEST_F(PictureText, OtherFormatsHaveNoRoomForIt) {
@@ -63,9 +76,48 @@ TEST_F(PictureText, ATextLongerThanAskedIsPassedOver) {
   ASSERT_TRUE(
       cli::WritePicture(Gradient(4, 4), Path("long.png"), cli::PictureText{"Key", std::string(5000, 'a')})
           .written);
-  const cli::PngTextRead read = cli::ReadPngText(Path("long.png"), "Key", 4999);
+  const cli::PngTextRead read = ReadText(Path("long.png"), "Key", 4999);
   EXPECT_EQ(read.error, "");
   EXPECT_FALSE(read.text);
+}
+
+// A figure of /proc/self/status in KiB: VmPeak, VmSize.
+long StatusKib(const std::string& name) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with(name + ":")) return std::stol(line.substr(name.size() + 1));
+  return -1;
+}
+
+// A 48 KB file whose text chunk claims 2 GiB: libpng refuses it for its
+// length before any room is made for it, with a memory limit and without.
+TEST_F(PictureText, AChunkClaimingMoreThanTheCapIsRefusedBeforeRoomIsMade) {
+  const cli::EncodedPicture png = cli::EncodePicture(Gradient(8, 8), cli::PictureFormat::Png);
+  std::string forged(png.bytes.begin(), png.bytes.begin() + 33);  // signature and IHDR
+  forged += std::string("\x7f\xff\xff\xff" "iTXt" "Key\0\0\0\0\0", 17);
+  forged += std::string(48 * 1024, 'r');
+  WriteBytes(Path("forged.png"), forged);
+  const std::string refusal = "chunk data is too large";
+
+  const long peak = StatusKib("VmPeak");
+  const cli::PngTextRead read = ReadText(Path("forged.png"), "Key", 64 * 1024);
+  EXPECT_NE(read.error.find(refusal), std::string::npos) << read.error;
+  EXPECT_FALSE(read.text);
+  EXPECT_LT(StatusKib("VmPeak") - peak, 256 * 1024) << "KiB more address space at the peak";
+
+#ifndef __SANITIZE_ADDRESS__  // which reserves far more address space than any limit here
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlim_t room = static_cast<rlim_t>(StatusKib("VmSize") + 256 * 1024) * 1024;
+    const rlimit limit{room, room};
+    setrlimit(RLIMIT_AS, &limit);
+    const cli::PngTextRead capped = ReadText(Path("forged.png"), "Key", 64 * 1024);
+    _exit(capped.error.find(refusal) != std::string::npos ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "under the limit: " << status;
+#endif
 }
 
 TEST_F(PictureText, FilesThatAreNoPngSayWhy) {
@@ -77,11 +129,11 @@ TEST_F(PictureText, FilesThatAreNoPngSayWhy) {
   flipped[16] ^= 0x40;  // the width, under the header's checksum
   WriteBytes(Path("flipped.png"), flipped);
   for (const char* name : {"cut.png", "text.png", "flipped.png"}) {
-    const cli::PngTextRead read = cli::ReadPngText(Path(name), "Key", 100);
+    const cli::PngTextRead read = ReadText(Path(name), "Key", 100);
     EXPECT_NE(read.error, "") << name;
     EXPECT_FALSE(read.text) << name;
   }
-  EXPECT_EQ(cli::ReadPngText(Path("none.png"), "Key", 100).error, "No such file or directory");
+  EXPECT_EQ(ReadText(Path("none.png"), "Key", 100).error, "No such file or directory");
   EXPECT_TRUE(cli::HasPngSignature(whole.substr(0, 8)));
   EXPECT_FALSE(cli::HasPngSignature(whole.substr(0, 7)));
   EXPECT_FALSE(cli::HasPngSignature("tessaline-scene 1"));

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "imagefile/PictureFile.h"
 #include "scenefile/SceneFiles.h"
@@ -101,6 +106,86 @@ TEST_F(SceneFiles, WhatCannotBeOpenedSaysWhy) {
   EXPECT_TRUE(broken.error.starts_with("cannot open scene " + Path("broken.png") +
                                        ": not a PNG this program reads: "))
       << broken.error;
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void WriteAndClose(int fd, const std::string& bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  close(fd);
+}
+
+// Standard input is a pipe that holds `bytes` (fewer than a pipe holds)
+// for one test; the old one comes back after.
+class PipedStandardInput {
+ public:
+  explicit PipedStandardInput(const std::string& bytes) : saved_(dup(STDIN_FILENO)) {
+    int ends[2];
+    if (pipe(ends) != 0) return;
+    dup2(ends[0], STDIN_FILENO);
+    close(ends[0]);
+    WriteAndClose(ends[1], bytes);
+  }
+  ~PipedStandardInput() {
+    dup2(saved_, STDIN_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_;
+};
+
+// A scene or a picture comes through a FIFO, or standard input by "-" or
+// /dev/stdin, read once as it is written: a picture is not opened twice.
+TEST_F(SceneFiles, AFifoOrStandardInputIsReadOnceAsItIsWritten) {
+  ASSERT_EQ(panel::SaveScene(OddTexts(), kOddOptions, Path("odd.tess")), "");
+  ASSERT_TRUE(cli::WritePicture(Picture(), Path("odd.png"),
+                                panel::ScenePictureText(OddTexts(), kOddOptions))
+                  .written);
+  for (const char* file : {"odd.tess", "odd.png"}) {
+    const std::string bytes = FileBytes(folder_ / file);
+    const std::string fifo = Path(std::string(file) + ".fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] { WriteAndClose(open(fifo.c_str(), O_WRONLY), bytes); });
+    ExpectOpened(panel::OpenScene(fifo), OddTexts());
+    writer.join();
+    for (const char* name : {"-", "/dev/stdin"}) {
+      const PipedStandardInput input(bytes);
+      ExpectOpened(panel::OpenScene(name), OddTexts());
+    }
+  }
+}
+
+// An endless device is refused before it is read; a FIFO that nobody writes
+// or whose writer has not finished does not hold up the window, which says
+// why instead.
+TEST_F(SceneFiles, DevicesAreRefusedAndTheWindowWaitsForNoWriter) {
+  std::filesystem::create_symlink("/dev/zero", folder_ / "zero.tess");
+  std::filesystem::create_symlink("/dev/urandom", folder_ / "random.png");
+  for (const char* name : {"zero.tess", "random.png"})
+    EXPECT_EQ(panel::OpenScene(Path(name)).error,
+              "cannot open scene " + Path(name) +
+                  ": Is a character device, not a regular file or a FIFO");
+  const std::string fifo = Path("a.fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const panel::TSceneRead unwritten = panel::OpenScene(fifo, cli::InputKinds::RegularAndReady);
+  EXPECT_FALSE(unwritten.read);
+  const int writer = open(fifo.c_str(), O_RDWR);  // a writer that is there but still writing
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(write(writer, "tessaline-scene 1\n", 18), 18);
+  EXPECT_EQ(panel::OpenScene(fifo, cli::InputKinds::RegularAndReady).error,
+            "cannot open scene " + fifo +
+                ": nothing more is there to read yet, and the window does not wait for a writer");
+  close(writer);
+  EXPECT_EQ(panel::OpenScene(fifo, cli::InputKinds::Regular).error,
+            "cannot open scene " + fifo + ": Is a FIFO, not a regular file");
 }
 
 TEST_F(SceneFiles, ASaveThatCannotBeMadeSaysWhere) {
