@@ -24,10 +24,10 @@ struct PngTextRead {
 inline constexpr std::size_t kMaxPngHeadBytes = 1024 * 1024;
 
 // The text chunks before the pixels of a PNG whose first bytes are `head`
-// and whose rest follows in `rest`. A chunk longer than `maxBytes` and a
-// little room for its keyword is refused by libpng before anything is
-// made for it, as are more than kMaxPngHeadBytes before the pixels; a text
-// under another keyword may be shorter and is passed over.
+// and whose rest follows in `rest`. libpng itself refuses a chunk longer
+// than `maxBytes` and a little room for its keyword before it sets anything
+// aside for it, and the read ends after kMaxPngHeadBytes; a text under the
+// key that is within that room but longer than `maxBytes` is passed over.
 PngTextRead ReadPngText(std::string_view head, InputFile& rest, std::string_view key,
                         std::size_t maxBytes);
 

@@ -149,12 +149,13 @@ TEST(LastState, FilesThatCannotBeReadAreToldAndLeftAsTheyAre) {
     EXPECT_EQ(read.state.has_value(), std::string(c.name) == "windows") << c.name;
     EXPECT_EQ(panel::KeepLastState(kept, read.unread), "") << read.problems[0];
     EXPECT_EQ(fs::symlink_status(file).type(), before.type()) << read.problems[0];
-    if (c.kind == Kind::Broken || c.kind == Kind::Large)
+    if (c.kind == Kind::Broken || c.kind == Kind::Large) {
       EXPECT_EQ(fs::file_size(file), c.kind == Kind::Large ? 5000u : 12u);
-    // Kept anew, such a file is still not written into.
-    if (c.kind == Kind::Fifo)
+    }
+    if (c.kind == Kind::Fifo) {  // kept anew, such a file is still not written into
       EXPECT_NE(panel::KeepLastState(kept).find("it is not a regular file; it is left as it is"),
                 std::string::npos);
+    }
   }
 }
 
