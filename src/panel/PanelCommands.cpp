@@ -4,12 +4,14 @@
 
 #include "panel/ControlPanel.h"
 #include "render/MessageField.h"
+#include "render/MessageOrigin.h"
 #include "render/Turntable.h"
 #include "panel/Draw3D.h"
 #include "imagefile/AnimationEncoding.h"
 #include "imagefile/PictureFile.h"
 #include "imagefile/TurntableFiles.h"
 #include "scenefile/SceneFiles.h"
+#include "terminal/ShownText.h"
 
 namespace panel {
 
@@ -189,11 +191,11 @@ void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts&
   }
   if (run.Stopped()) return;
   if (result.end == TTurntableResult::End::Failed) {
-    run.ToWindow([this, result = std::move(result)] {
+    run.ToWindow([this, result = std::move(result), texts] {
       EndSaving();
       Application().ShowError("frame " + std::to_string(result.failedFrame) +
-                              " (horizontal angle " + result.failedAngle +
-                              "): " + result.outcome.Text());
+                              " (horizontal angle " + cli::Shown(result.failedAngle) +
+                              "): " + LocatedMessage(result.outcome, result.state, texts));
       if (const std::optional<field::Field> f = MessageField(result.outcome, result.state))
         edits_[*f]->SetFocus();
     });

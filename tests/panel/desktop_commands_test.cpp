@@ -110,18 +110,18 @@ TEST_F(DesktopCommands, TheMouseOnATextThatIsNotANumberEndsOnTheBox) {
   Release(10, 0);
   EXPECT_EQ(Panel().EditAlfa->Text(), "85");
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
-  EXPECT_EQ(program.presenter.boxes[0].text, "Chybne cislo\nVertical angle: \"2 5\"");
+  EXPECT_EQ(program.presenter.boxes[0].text, "Chybne cislo\nVertical angle: \"2 5\": a number that cannot be read");
   EXPECT_EQ(program.presenter.focused, Panel().EditBeta);
 
   Panel().EditY1->SetText("");
   Image().MouseWheel(1);
   EXPECT_EQ(Panel().EditX1->Text(), "-7");
   ASSERT_EQ(program.presenter.boxes.size(), 2u);
-  EXPECT_EQ(program.presenter.boxes[1].text, "Chybne cislo\nVertical angle: \"2 5\"");
+  EXPECT_EQ(program.presenter.boxes[1].text, "Chybne cislo\nVertical angle: \"2 5\": a number that cannot be read");
   Panel().EditBeta->SetText("25");
   Image().MouseWheel(1);
   ASSERT_EQ(program.presenter.boxes.size(), 3u);
-  EXPECT_EQ(program.presenter.boxes[2].text, "Chybne cislo\ny from: \"\"");
+  EXPECT_EQ(program.presenter.boxes[2].text, "Chybne cislo\ny from: \"\": a number that cannot be read");
   EXPECT_EQ(program.presenter.focused, Panel().EditY1);
 }
 
@@ -362,7 +362,7 @@ TEST_F(DesktopCommands, LeaveHolesPaintsAgainWithHolesAndTheTitleCountsThem) {
   EXPECT_FALSE(HeadlessProgram::AllPixels(Image().Picture, 255, 255, 230));
   EXPECT_EQ(view.Caption(), "Tessaline \u2014 " + std::to_string(Panel().Run.holes) +
                                 " facets left out; first z(r,s) at r = -3, s = -3: "
-                                "Z\u00e1porn\u00fd argument odmocniny");
+                                "Z\u00e1porn\u00fd argument odmocniny (square root of a negative number)");
 
   view.Execute(caption);
   EXPECT_EQ(Command(view, caption).Checked, std::optional<bool>(false));
