@@ -120,8 +120,11 @@ void TControl_Panel::SavePicture(ui::TControl*) {
   const std::optional<std::string> path = Application().GetPresenter().AskSaveName(lastPicture_);
   if (!path) return;
   lastPicture_ = *path;
-  const cli::PictureWrite write =
-      cli::WritePicture(Draw3D->Picture(), *path, ScenePictureText(pictureTexts_, pictureOptions_));
+  const cli::PictureText scene = ScenePictureText(pictureTexts_, pictureOptions_);
+  // A PNG whose scene could not be opened again is not written at all.
+  if (const std::string problem = PictureSceneProblem(scene, *path); !problem.empty())
+    return Application().ShowError(problem);
+  const cli::PictureWrite write = cli::WritePicture(Draw3D->Picture(), *path, scene);
   if (!write.written) Application().ShowError(write.error);
 }
 
@@ -131,7 +134,7 @@ void TControl_Panel::SaveTurntable(ui::TControl*) {
   if (!path) return;
   lastTurntable_ = *path;
   if (!cli::IsGifName(*path)) {
-    Application().ShowError("cannot save the turntable as " + *path +
+    Application().ShowError("cannot save the turntable as " + cli::Shown(*path) +
                             ": the name must end in .gif");
     return;
   }
