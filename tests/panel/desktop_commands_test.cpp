@@ -14,6 +14,7 @@
 #include "scene/UpperY.h"
 #include "imagefile/PictureEncoding.h"
 #include "support/HeadlessProgram.h"
+#include "support/Locales.h"
 #include "support/SameTextsRun.h"
 #include "support/TempFolder.h"
 
@@ -69,6 +70,23 @@ TEST_F(DesktopCommands, ADragAcrossZeroAndToTheZenithOrNadirPaintsEverywhere) {
   }
   Release(moves[std::size(moves) - 1].dx, moves[std::size(moves) - 1].dy);
   EXPECT_TRUE(program.presenter.boxes.empty());
+}
+
+// Under a locale with a decimal comma, as Qt sets it from the environment,
+// a drag and a wheel notch still write numbers with a point, which the
+// next Start reads as typed.
+TEST_F(DesktopCommands, ADragWritesAPointUnderAGermanLocale) {
+  if (!testing_support::UseLocale("de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+  program.Start();
+  Drag(25, 0);
+  Release(25, 0);
+  EXPECT_EQ(Panel().EditAlfa->Text(), "72.5");
+  Image().MouseWheel(-1);
+  EXPECT_EQ(Panel().EditX1->Text(), "-7.778");
+  EXPECT_EQ(Panel().EditY2->Text(), "7.78");
+  testing_support::UseClassicLocale();
+  EXPECT_TRUE(program.presenter.boxes.empty());
+  EXPECT_EQ(Panel().Run.end, TRunOutcome::End::Painted);
 }
 
 TEST_F(DesktopCommands, AFailingRunDuringADragShowsNoBoxUntilTheDragEndsOnIt) {
