@@ -17,8 +17,10 @@ namespace panel {
 
 struct TMessageWhere {
   // "z(r,s) at r = 4, s = 0", "x(r,s) at character 11", "y(r,s)",
-  // "Segments in r: 600; the grid holds at most 498 x 98 segments", or
-  // empty when the end concerns no formula or edit.
+  // "Segments in r: 600; the grid holds at most 498 x 98 segments",
+  // "Center Dist: \"abc\"" (not a number), "Segments in r: 0" (a fault of
+  // the reading or the set-up), or empty when the end concerns no formula
+  // or edit. Texts from outside are shown as cli::Shown writes them.
   std::string where;
   std::string gloss;  // the message in English words; empty for a fault
   // Where compiling stopped: the character (from 0) of the formula's text.
