@@ -7,16 +7,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "cli/EvalCommand.h"
 #include "image/Bitmap.h"
 #include "imagefile/PictureFile.h"
-#include "scene/Fields.h"
 #include "scene/SceneText.h"
 #include "scenefile/SceneFiles.h"
 #include "support/CommandRun.h"
@@ -42,7 +42,7 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 }
 
 // The report's "where" as python's json module reads it from the bytes
-// (strict UTF-8), or nothing when it refuses them.
+// (strict UTF-8, JSON text), or nothing when it refuses them.
 std::optional<std::string> JsonWhere(const testing_support::TempFolder& folder,
                                      const std::string& report) {
   WriteFile(folder / "info.json", report);
