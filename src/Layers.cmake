@@ -11,7 +11,7 @@ set(TESSALINE_LAYERS
   "geometry:numeric"            # vectors, view and light, projection
   "raster:numeric,image,geometry"  # lines and shaded triangles
   "scene:numeric,terminal,formula,geometry"  # what a run is asked to draw: fields, gallery, scene text
-  "render:numeric,image,threads,formula,geometry,raster,scene"  # the Start run
+  "render:numeric,image,terminal,threads,formula,geometry,raster,scene"  # the Start run
   "imagefile:numeric,image,terminal,threads"  # picture encodings and the safe writer
   "scenefile:numeric,image,terminal,formula,geometry,scene,imagefile"  # scenes on disk
   "forms:numeric,image"         # the form layer: forms, controls, presenter

@@ -64,7 +64,7 @@ int Evaluate(const EvalOptions& options, double r, double s, std::ostream& out,
     const std::size_t stop = graph3d::CompileStop(options.formula).value_or(0);
     const std::size_t character = panel::CharacterCount(options.formula, stop);
     Refuse(message, "at character " + std::to_string(character + 1), err);
-    err << panel::CaretLines(Shown(options.formula), character, "  ") << '\n';
+    err << panel::CaretLines(options.formula, stop, "  ") << '\n';
     return 1;
   }
   if (options.code) {

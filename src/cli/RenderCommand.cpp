@@ -285,6 +285,22 @@ struct RenderOutputs {
   bool info = false;
 };
 
+// Why a file the render would write could not be opened again: its scene,
+// in a PNG (each frame's) or in the --save-scene file, is too large. Found
+// before anything is painted or written; empty when all fit.
+std::string SceneSizeProblem(const TPanelTexts& texts, const panel::TDrawOptions& options,
+                             const std::vector<cli::PictureText>& pictureScenes,
+                             const RenderOutputs& outputs) {
+  for (const cli::PictureText& scene : pictureScenes) {
+    const std::string problem =
+        *outputs.output == "-" ? panel::SceneSizeProblem(scene.text, "the picture to stdout")
+                               : panel::PictureSceneProblem(scene, *outputs.output);
+    if (!problem.empty()) return problem;
+  }
+  if (!outputs.saveScene) return "";
+  return panel::SceneSizeProblem(panel::WriteScene(texts, options), Shown(*outputs.saveScene));
+}
+
 // One picture: the run, then the files and/or the report.
 int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& given,
                   panel::TPictureShape shape, int threads, const panel::TDrawOptions& options,
@@ -299,7 +315,16 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
   panel::TRenderer renderer(
       threads, std::make_shared<panel::TGridCache>(panel::TGridCache::Keeps::Nothing));
   std::optional<panel::TRunOutcome> run = TypeIn(start, given, shape, state, texts);
-  if (!run) run = renderer.Run(texts, state, shape, picture, options);
+  if (!run) {
+    std::vector<cli::PictureText> scenes;
+    if (output) scenes.push_back(panel::ScenePictureText(texts, options));
+    if (const std::string problem = SceneSizeProblem(texts, options, scenes, outputs);
+        !problem.empty()) {
+      err << "tessaline: " << problem << "\n";
+      return 1;
+    }
+    run = renderer.Run(texts, state, shape, picture, options);
+  }
   if (run->end != panel::TRunOutcome::End::Painted) {
     err << "tessaline: " << panel::LocatedMessage(*run, state, texts) << "\n";
     if (info)
@@ -349,6 +374,12 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
     err << "tessaline: " << panel::LocatedMessage(*fault, state, turntable.texts) << "\n";
     return 1;
   }
+  const std::vector<cli::PictureText> scenes = FrameScenes(turntable);
+  if (const std::string problem = SceneSizeProblem(turntable.texts, options, scenes, outputs);
+      !problem.empty()) {
+    err << "tessaline: " << problem << "\n";
+    return 1;
+  }
   TProgressReport report(err, terminal, "frames");
   panel::TTurntableResult result;
   const PaintFrames paint = [&](TurntablePass pass, const std::vector<int>& which,
@@ -361,7 +392,7 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
     return result.end == panel::TTurntableResult::End::Painted;
   };
   const std::string failure =
-      WriteTurntable(*outputs.output, request.frames, request.fps, paint, FrameScenes(turntable));
+      WriteTurntable(*outputs.output, request.frames, request.fps, paint, scenes);
   report.End();
   if (result.end == panel::TTurntableResult::End::Failed) {
     err << "tessaline: frame " << result.failedFrame << " (--alfa " << Shown(result.failedAngle)

@@ -1,8 +1,9 @@
 #include "cli/RunReport.h"
 
 #include <charconv>
-#include <cstdio>
 #include <initializer_list>
+
+#include "terminal/ShownText.h"
 
 namespace cli {
 namespace {
@@ -22,19 +23,14 @@ std::string Array(std::initializer_list<double> values) {
 
 std::string Point(const graph3d::TPoint3D& p) { return Array({p.x, p.y, p.z}); }
 
+// A JSON string of the text as a message shows it: control characters and
+// bytes that are not UTF-8 are escapes (\x1b) already, so the report is
+// UTF-8 and only quotes and backslashes are left to escape.
 std::string Quoted(const std::string& text) {
   std::string quoted = "\"";
-  for (unsigned char c : text) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += static_cast<char>(c);
-    } else if (c < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", c);
-      quoted += escape;
-    } else {
-      quoted += static_cast<char>(c);  // UTF-8 passes through
-    }
+  for (const char c : Shown(text)) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
   }
   return quoted + "\"";
 }

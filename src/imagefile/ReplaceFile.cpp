@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "terminal/ShownText.h"
+
 namespace cli {
 namespace {
 
@@ -14,7 +16,7 @@ namespace {
 std::mutex replacing;
 
 std::string Failure(const std::string& path, const std::string& cause) {
-  return "cannot write " + path + ": " + cause;
+  return "cannot write " + Shown(path) + ": " + cause;
 }
 
 // Writes into a FIFO or a character device: it holds no contents to keep,

@@ -218,7 +218,7 @@ std::string WhereLines(const TMessageWhere& said) {
   std::string lines = said.where;
   if (!lines.empty() && !said.gloss.empty()) lines += ": ";
   lines += said.gloss;
-  if (said.position) lines.append("\n").append(CaretLines(said.formula, *said.position, ""));
+  if (said.position) lines.append("\n").append(CaretLines(said.formula, said.stop, ""));
   return lines;
 }
 

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
-#include <cstring>
 
 #include "numeric/Checked.h"
 #include "numeric/NumberRule.h"
@@ -20,11 +19,13 @@ std::optional<double> Read(const std::string& text) {
 }
 
 // Fixed notation with `decimals` decimals, then trailing zeros and a bare
-// point dropped; a negative zero reads as "0".
+// point dropped; a negative zero reads as "0". The digits are those printf
+// gives in the C locale: a field takes a point whatever the user's locale.
 std::string Trimmed(double value, int decimals) {
-  char digits[400];
-  std::snprintf(digits, sizeof digits, "%.*f", decimals, value);
-  std::string text = digits;
+  char digits[700];  // 309 whole digits, a point and the decimals FourDigits asks for
+  const auto end =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals).ptr;
+  std::string text(digits, end);
   if (text.find('.') != std::string::npos) {
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();
@@ -40,9 +41,17 @@ std::string FourDigits(double value) {
   if (value == 0 || !std::isfinite(value)) return Trimmed(value, 0);
   // The exponent of the leading digit, after rounding to four digits.
   char scientific[64];
-  std::snprintf(scientific, sizeof scientific, "%.3e", value);
-  const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
-  if (exponent >= 3) return Trimmed(std::strtod(scientific, nullptr), 0);
+  const char* end = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                  std::chars_format::scientific, 3)
+                        .ptr;
+  const char* e = std::find(static_cast<const char*>(scientific), end, 'e');
+  int exponent = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+  if (exponent >= 3) {
+    double rounded = 0;
+    std::from_chars(scientific, end, rounded);
+    return Trimmed(rounded, 0);
+  }
   return Trimmed(value, 3 - exponent);
 }
 

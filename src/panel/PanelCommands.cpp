@@ -4,12 +4,14 @@
 
 #include "panel/ControlPanel.h"
 #include "render/MessageField.h"
+#include "render/MessageOrigin.h"
 #include "render/Turntable.h"
 #include "panel/Draw3D.h"
 #include "imagefile/AnimationEncoding.h"
 #include "imagefile/PictureFile.h"
 #include "imagefile/TurntableFiles.h"
 #include "scenefile/SceneFiles.h"
+#include "terminal/ShownText.h"
 
 namespace panel {
 
@@ -118,8 +120,11 @@ void TControl_Panel::SavePicture(ui::TControl*) {
   const std::optional<std::string> path = Application().GetPresenter().AskSaveName(lastPicture_);
   if (!path) return;
   lastPicture_ = *path;
-  const cli::PictureWrite write =
-      cli::WritePicture(Draw3D->Picture(), *path, ScenePictureText(pictureTexts_, pictureOptions_));
+  const cli::PictureText scene = ScenePictureText(pictureTexts_, pictureOptions_);
+  // A PNG whose scene could not be opened again is not written at all.
+  if (const std::string problem = PictureSceneProblem(scene, *path); !problem.empty())
+    return Application().ShowError(problem);
+  const cli::PictureWrite write = cli::WritePicture(Draw3D->Picture(), *path, scene);
   if (!write.written) Application().ShowError(write.error);
 }
 
@@ -129,7 +134,7 @@ void TControl_Panel::SaveTurntable(ui::TControl*) {
   if (!path) return;
   lastTurntable_ = *path;
   if (!cli::IsGifName(*path)) {
-    Application().ShowError("cannot save the turntable as " + *path +
+    Application().ShowError("cannot save the turntable as " + cli::Shown(*path) +
                             ": the name must end in .gif");
     return;
   }
@@ -189,11 +194,11 @@ void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts&
   }
   if (run.Stopped()) return;
   if (result.end == TTurntableResult::End::Failed) {
-    run.ToWindow([this, result = std::move(result)] {
+    run.ToWindow([this, result = std::move(result), texts] {
       EndSaving();
       Application().ShowError("frame " + std::to_string(result.failedFrame) +
-                              " (horizontal angle " + result.failedAngle +
-                              "): " + result.outcome.Text());
+                              " (horizontal angle " + cli::Shown(result.failedAngle) +
+                              "): " + LocatedMessage(result.outcome, result.state, texts));
       if (const std::optional<field::Field> f = MessageField(result.outcome, result.state))
         edits_[*f]->SetFocus();
     });

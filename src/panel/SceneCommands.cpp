@@ -10,6 +10,7 @@
 #include "panel/Draw3D.h"
 #include "render/MessageOrigin.h"
 #include "scenefile/SceneFiles.h"
+#include "terminal/ShownText.h"
 
 namespace panel {
 
@@ -99,7 +100,7 @@ void TControl_Panel::ShowTitle() {
   std::string title;
   if (!scenePath_.empty()) {
     if (WriteScene(Texts(), options_) != WriteScene(sceneTexts_, sceneOptions_)) title = "*";
-    title += BaseName(scenePath_) + " \xE2\x80\x94 ";
+    title.append(cli::Shown(BaseName(scenePath_))).append(" \xE2\x80\x94 ");
   }
   title += "Tessaline";
   if (Run.holes > 0)

@@ -13,6 +13,7 @@ std::optional<field::Field> MessageField(const TRunOutcome& run,
   using namespace field;
   if (run.end == TRunOutcome::End::Painted) return std::nullopt;
   if (run.notANumber) return run.notANumber->field;
+  if (run.faultField) return run.faultField;
   if (run.formula >= 0 && run.formula < 3) {
     constexpr Field formulas[] = {EditRovX, EditRovY, EditRovZ};
     return formulas[run.formula];

@@ -1,7 +1,8 @@
 #pragma once
 // The edit a Start run's message is about, for the panel to put the focus
 // on after the box: the edit that holds no number, the formula that failed,
-// or for the grid's messages the range or segments edit concerned.
+// for the grid's messages the range or segments edit concerned, or the
+// edit a fault while reading the panel or setting up the view arose from.
 
 #include <optional>
 

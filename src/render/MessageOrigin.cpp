@@ -1,11 +1,13 @@
 #include "render/MessageOrigin.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
 #include "formula/Formula.h"
 #include "render/Facets.h"
 #include "render/MessageField.h"
+#include "terminal/ShownText.h"
 
 namespace panel {
 namespace {
@@ -21,12 +23,17 @@ std::string Exact(double value) {
   return std::string(text, result.ptr);
 }
 
+// An edit and its text as a message shows them: "Segments in r: 0".
+std::string FieldText(field::Field f, std::string_view text) {
+  return std::string(FieldName(f)) + ": " + cli::Shown(text);
+}
+
 // What a grid's message is about: the range or count named by its edit.
 std::string GridWhere(const TRunOutcome& run, const graph3d::TViewState& state,
                       const TPanelTexts& texts) {
   const std::optional<field::Field> f = MessageField(run, state);
   if (!f) return "";
-  std::string where = std::string(FieldName(*f)) + ": " + texts[*f];
+  std::string where = FieldText(*f, texts[*f]);
   if (run.message == TMessage::TooManySegments)
     where += "; the grid holds at most " + std::to_string(kGridRows - 3) + " \u00d7 " +
              std::to_string(kGridColumns - 3) + " segments (steps r: " + Exact(state.DR) +
@@ -47,8 +54,16 @@ TMessageWhere MessageWhere(const TRunOutcome& run, const graph3d::TViewState& st
                            const TPanelTexts& texts) {
   TMessageWhere said;
   if (run.end == TRunOutcome::End::Painted) return said;
-  if (run.notANumber) return said;  // the message's own second line names the edit
   if (run.end == TRunOutcome::End::Message) said.gloss = graph3d::MessageGloss(run.message);
+  if (run.notANumber) {
+    said.where = std::string(FieldName(run.notANumber->field)) + ": \"" +
+                 cli::Shown(run.notANumber->text) + "\"";
+    return said;
+  }
+  if (run.faultField) {
+    said.where = FieldText(*run.faultField, texts[*run.faultField]);
+    return said;
+  }
   if (run.formula < 0) {
     if (run.end == TRunOutcome::End::Message) said.where = GridWhere(run, state, texts);
     return said;
@@ -60,6 +75,7 @@ TMessageWhere MessageWhere(const TRunOutcome& run, const graph3d::TViewState& st
     said.where += ", which is empty";
   } else if (run.stage == TRunStage::Compiling) {
     if (const std::optional<std::size_t> stop = graph3d::CompileStop(said.formula)) {
+      said.stop = *stop;
       said.position = CharacterCount(said.formula, *stop);
       said.where += " at character " + std::to_string(*said.position + 1);
     }
@@ -76,14 +92,20 @@ std::string FirstHoleText(const TRunOutcome& run) {
   const TRunOutcome::THole& hole = *run.firstHole;
   std::string text(hole.formula >= 0 ? FieldName(kFormulas[hole.formula]) : "facet");
   text += " at r = " + Exact(hole.R) + ", s = " + Exact(hole.S) + ": ";
-  return text + std::string(hole.fault ? numeric::FaultText(*hole.fault)
-                                       : graph3d::MessageText(hole.message));
+  if (hole.fault) return text.append(numeric::FaultText(*hole.fault));
+  return text.append(graph3d::MessageText(hole.message))
+      .append(" (")
+      .append(graph3d::MessageGloss(hole.message))
+      .append(")");
 }
 
-std::string CaretLines(std::string_view formula, std::size_t character, std::string_view indent) {
+std::string CaretLines(std::string_view formula, std::size_t stop, std::string_view indent) {
+  // Escapes make the shown line longer than the text: the caret goes under
+  // the shown form of the byte at `stop`, counted in the shown line.
+  const std::string before = cli::Shown(formula.substr(0, std::min(stop, formula.size())));
   std::string lines(indent);
-  lines.append(formula).append("\n").append(indent);
-  return lines.append(character, ' ').append("^");
+  lines.append(cli::Shown(formula)).append("\n").append(indent);
+  return lines.append(CharacterCount(before, before.size()), ' ').append("^");
 }
 
 std::string LocatedMessage(const TRunOutcome& run, const graph3d::TViewState& state,
@@ -93,7 +115,7 @@ std::string LocatedMessage(const TRunOutcome& run, const graph3d::TViewState& st
   if (!line.empty()) line += ": ";
   line += run.Text();
   if (!said.gloss.empty()) line.append(" (").append(said.gloss).append(")");
-  if (said.position) line.append("\n").append(CaretLines(said.formula, *said.position, "  "));
+  if (said.position) line.append("\n").append(CaretLines(said.formula, said.stop, "  "));
   return line;
 }
 

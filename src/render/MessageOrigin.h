@@ -17,12 +17,15 @@ namespace panel {
 
 struct TMessageWhere {
   // "z(r,s) at r = 4, s = 0", "x(r,s) at character 11", "y(r,s)",
-  // "Segments in r: 600; the grid holds at most 498 x 98 segments", or
-  // empty when the end concerns no formula or edit.
+  // "Segments in r: 600; the grid holds at most 498 x 98 segments",
+  // "Center Dist: \"abc\"" (not a number), "Segments in r: 0" (a fault of
+  // the reading or the set-up), or empty when the end concerns no formula
+  // or edit. Texts from outside are shown as cli::Shown writes them.
   std::string where;
   std::string gloss;  // the message in English words; empty for a fault
   // Where compiling stopped: the character (from 0) of the formula's text.
   std::optional<std::size_t> position;
+  std::size_t stop = 0;  // the same place as a byte of the text
   std::string formula;  // the text of the formula that failed, if one did
 };
 
@@ -33,13 +36,14 @@ TMessageWhere MessageWhere(const TRunOutcome& run, const graph3d::TViewState& st
 // The characters (not bytes) of UTF-8 text before byte `end`.
 std::size_t CharacterCount(std::string_view text, std::size_t end);
 
-// The formula on one line and a caret under `character` on the next, both
-// after `indent`.
-std::string CaretLines(std::string_view formula, std::size_t character, std::string_view indent);
+// The formula on one line and a caret under its byte `stop` on the next,
+// both after `indent`; the formula is shown as cli::Shown writes it, and
+// the caret under the first character of an escape.
+std::string CaretLines(std::string_view formula, std::size_t stop, std::string_view indent);
 
 // The first painted cell a run with holes left out, if it left one:
-// "z(r,s) at r = 4, s = 0.2: text", or "facet at r = …, s = …: text" for
-// its depth key or intensity; R and S written exactly.
+// "z(r,s) at r = 4, s = 0.2: text (gloss)", or "facet at r = …, s = …:
+// text" for its depth key or intensity; R and S written exactly.
 std::string FirstHoleText(const TRunOutcome& run);
 
 // One line for a terminal: "z(r,s) at r = 4, s = 0.2: text (gloss)", or the

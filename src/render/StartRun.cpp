@@ -26,36 +26,47 @@ double Narrowed(const std::string& text) { return numeric::Narrow40(Number(text)
 
 double Plain(const std::string& text) { return numeric::StoreDouble(Number(text)); }
 
-// Copies every edit into the view state or into the run's own values.
+// Copies every edit into the view state or into the run's own values; a
+// fault names the edit being read.
 void ReadControls(const TPanelTexts& t, TViewState& state, TRunOutcome& run) {
   using namespace field;
-  state.X1 = Narrowed(t[EditX1]);
-  state.X2 = Narrowed(t[EditX2]);
-  state.Y1 = Narrowed(t[EditY1]);
-  state.Y2 = Narrowed(t[EditY2]);
-  state.R1 = Narrowed(t[EditR1]);
-  state.R2 = Narrowed(t[EditR2]);
-  state.S1 = Narrowed(t[EditS1]);
-  state.S2 = Narrowed(t[EditS2]);
-  run.SegmR = numeric::TruncInt32(Narrowed(t[EditSegmR]));
-  run.SegmS = numeric::TruncInt32(Narrowed(t[EditSegmS]));
-  run.Alfa = Plain(t[EditAlfa]);
-  run.Beta = Plain(t[EditBeta]);
-  state.AlfaLight = Plain(t[EditAlfaLight]);
-  state.BetaLight = Plain(t[EditBetaLight]);
-  state.Dist = Plain(t[EditD]);
+  const auto narrowed = [&](Field f) { return run.faultField = f, Narrowed(t[f]); };
+  const auto plain = [&](Field f) { return run.faultField = f, Plain(t[f]); };
+  state.X1 = narrowed(EditX1);
+  state.X2 = narrowed(EditX2);
+  state.Y1 = narrowed(EditY1);
+  state.Y2 = narrowed(EditY2);
+  state.R1 = narrowed(EditR1);
+  state.R2 = narrowed(EditR2);
+  state.S1 = narrowed(EditS1);
+  state.S2 = narrowed(EditS2);
+  run.SegmR = numeric::TruncInt32(narrowed(EditSegmR));
+  run.SegmS = numeric::TruncInt32(narrowed(EditSegmS));
+  run.Alfa = plain(EditAlfa);
+  run.Beta = plain(EditBeta);
+  state.AlfaLight = plain(EditAlfaLight);
+  state.BetaLight = plain(EditBetaLight);
+  state.Dist = plain(EditD);
+  run.faultField.reset();
 }
 
-// Window, view, light and the steps in r and s.
-void SetUp(TViewState& state, const TRunOutcome& run, const ui::TBitmap& picture) {
+// Window, view, light and the steps in r and s. The window divides by its
+// widths, x first, and each step by its count; the view and the light do
+// not fault on the values read.
+void SetUp(TViewState& state, TRunOutcome& run, const ui::TBitmap& picture) {
+  run.faultField = state.X2 == state.X1 ? field::EditX2 : field::EditY2;
   graph3d::SetWindow(state, state.X1, state.X2, state.Y1, state.Y2, picture.Width(),
                      picture.Height());
+  run.faultField.reset();
   graph3d::SetView(state, run.Alfa, run.Beta, state.Dist);
   state.Light = graph3d::SetLight(state.AlfaLight, state.BetaLight);
+  run.faultField = field::EditSegmR;
   state.DR = numeric::StoreDouble(
       numeric::Divide(static_cast<Extended>(state.R2) - state.R1, run.SegmR));
+  run.faultField = field::EditSegmS;
   state.DS = numeric::StoreDouble(
       numeric::Divide(static_cast<Extended>(state.S2) - state.S1, run.SegmS));
+  run.faultField.reset();
 }
 
 // Compiles x, y and z in turn; false at the first message.
@@ -122,14 +133,7 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
 std::string TRunOutcome::Text() const {
   switch (end) {
     case End::Painted: return "";
-    case End::Message: {
-      std::string text(graph3d::MessageText(message));
-      if (notANumber) {  // the edit and its text, on a line of their own
-        text.append("\n").append(FieldName(notANumber->field));
-        text.append(": \"").append(notANumber->text).append("\"");
-      }
-      return text;
-    }
+    case End::Message: return std::string(graph3d::MessageText(message));
     case End::Fault: return std::string(numeric::FaultText(fault));
   }
   return "";

@@ -51,6 +51,9 @@ struct TRunOutcome {
     std::string text;
   };
   std::optional<TNotANumber> notANumber;
+  // The edit a fault while the panel was read or the view set up arose
+  // from: the range that overflowed, the count of 0 a step divides by.
+  std::optional<field::Field> faultField;
 
   // Read from the panel.
   std::int32_t SegmR = 0, SegmS = 0;
@@ -74,8 +77,7 @@ struct TRunOutcome {
   // eye; they still count in N.
   std::int32_t behindEye = 0;
 
-  // The message or the fault report's text; empty when painted. A text
-  // that is not a number is named on a second line: Center Dist: "abc".
+  // The message or the fault report's text; empty when painted.
   std::string Text() const;
 };
 

@@ -50,13 +50,22 @@ TSceneRead OpenScene(const std::string& path, cli::InputKinds kinds) {
   return read;
 }
 
+std::string SceneSizeProblem(const std::string& scene, const std::string& target) {
+  if (scene.size() <= kMaxSceneBytes) return "";
+  return "cannot write " + target + ": the scene takes " + std::to_string(scene.size()) +
+         " bytes; a scene file holds at most " + std::to_string(kMaxSceneBytes / 1024) + " KB";
+}
+
+std::string PictureSceneProblem(const cli::PictureText& scene, const std::string& path) {
+  if (cli::FormatOfName(path) != cli::PictureFormat::Png) return "";
+  return SceneSizeProblem(scene.text, cli::Shown(path));
+}
+
 std::string SaveScene(const TPanelTexts& texts, const TDrawOptions& options,
                       const std::string& path) {
   const std::string scene = WriteScene(texts, options);
-  if (scene.size() > kMaxSceneBytes)  // it could not be opened again
-    return "cannot write " + cli::Shown(path) + ": the scene takes " +
-           std::to_string(scene.size()) + " bytes; a scene file holds at most " +
-           std::to_string(kMaxSceneBytes / 1024) + " KB";
+  if (std::string problem = SceneSizeProblem(scene, cli::Shown(path)); !problem.empty())
+    return problem;
   return cli::ReplaceFile(path, [&](int fd) { return cli::WriteAll(fd, scene.data(), scene.size()); });
 }
 

@@ -17,6 +17,14 @@ inline constexpr const char* kScenePictureKey = "Tessaline scene";
 // The chunk a PNG painted from these texts with these options carries.
 cli::PictureText ScenePictureText(const TPanelTexts& texts, const TDrawOptions& options);
 
+// Why `scene` cannot be written to `target` (a file's name, as messages
+// show it): a scene larger than a scene may be, in a file of its own or in
+// a PNG, could not be opened again. "cannot write TARGET: why", or empty.
+std::string SceneSizeProblem(const std::string& scene, const std::string& target);
+
+// The same for a picture at `path`: only a PNG carries its scene.
+std::string PictureSceneProblem(const cli::PictureText& scene, const std::string& path);
+
 // Reads the scene at `path`, a scene file or a Tessaline PNG, told apart by
 // their first bytes; with streams among `kinds`, "-" is standard input, and
 // a FIFO or a pipe is read once into memory. On failure `error` says

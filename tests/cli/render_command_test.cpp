@@ -96,7 +96,8 @@ TEST(RenderCommand, HolesAreCountedAndTheFirstIsNamed) {
   } cases[] = {
       {with({"--z", "1/(sqr(r-0.5)+sqr(s-0.5))", "--holes"}), 0,
        "\"N\": 21,\n  \"missing_cells\": 4,\n  \"behind_eye\": 0,\n  \"holes\": 4,\n"
-       "  \"first_hole\": \"z(r,s) at r = 0.5, s = 0.5: Dělení nulou\",\n",
+       "  \"first_hole\": \"z(r,s) at r = 0.5, s = 0.5: Dělení nulou (division by a number below 1e-15 in "
+       "size)\",\n",
        ""},
       {with({"--z", "r", "--holes"}), 0,
        "\"behind_eye\": 0,\n  \"holes\": 0,\n  \"first_hole\": null,\n", ""},
@@ -225,9 +226,12 @@ TEST(RenderCommand, MessagesAndFaultsNameWhereTheyCameFrom) {
       {on({"--y", "fa(171*abs(r))"}),
        "tessaline: y(r,s) at r = 1, s = 0.2: Floating point overflow.\n",
        "\"status\": \"fault\""},
-      // Not a formula's: the steps, and a depth beyond the Single range.
-      {{"--segm-r", "0", "--info"}, "tessaline: Floating point division by zero.\n",
-       "\"text\": \"Floating point division by zero.\""},
+      // Not a formula's: the step's count, named, and a depth beyond the
+      // Single range, which no edit causes alone.
+      {{"--segm-r", "0", "--info"}, "tessaline: Segments in r: 0: Floating point division by zero.\n",
+       "\"text\": \"Floating point division by zero.\",\n  \"where\": \"Segments in r: 0\","},
+      {{"--r2", "1e40", "--info"}, "tessaline: r to: 1e40: Floating point overflow.\n",
+       "\"where\": \"r to: 1e40\","},
       {{"--z", "exp(r*1000)", "--info"}, "tessaline: Floating point overflow.\n",
        "\"status\": \"fault\""},
   };

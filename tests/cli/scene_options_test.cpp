@@ -206,4 +206,42 @@ TEST_F(SceneOptions, StdoutAndFramesCarryTheirScenes) {
   }
 }
 
+// A scene larger than a scene may be could not be opened again from the
+// PNG or the scene file: the render says so and writes nothing, neither
+// the picture nor the frames nor the scene file. A BMP carries no scene.
+// The formula, a 1 after 70,000 zeros, is a number.
+TEST_F(SceneOptions, AWriteOfASceneThatCouldNotBeReadBackIsRefused) {
+  const std::string formula = std::string(70000, '0') + "1";
+  const std::string scene = panel::WriteScene(
+      [&] {
+        panel::TPanelTexts texts = panel::DefaultTexts();
+        texts[field::EditRovZ] = formula;
+        return texts;
+      }(),
+      {});
+  const std::string why = ": the scene takes " + std::to_string(scene.size()) +
+                          " bytes; a scene file holds at most 64 KB\n";
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"-o", Path("big.png")}, "tessaline: cannot write " + Path("big.png") + why},
+      {{"-o", "-"}, "tessaline: cannot write the picture to stdout" + why},
+      {{"--turntable", "2", "-o", Path("big-%d.png")},
+       "tessaline: cannot write " + Path("big-%d.png") + why},
+      {{"-o", Path("big.bmp"), "--save-scene", Path("big.tess")},
+       "tessaline: cannot write " + Path("big.tess") + why},
+  };
+  for (const auto& c : cases) {
+    const auto run = RenderWith(With(With(kSmall, {"--z", formula}), c.args));
+    EXPECT_EQ(run.status, 1) << c.args[1];
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(std::filesystem::is_empty(folder_.Path())) << c.args[1];
+  }
+  const auto bmp = RenderWith(With(kSmall, {"--z", formula, "-o", Path("big.bmp")}));
+  EXPECT_EQ(bmp.status, 0) << bmp.err;
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "big.bmp"));
+}
+
 }  // namespace

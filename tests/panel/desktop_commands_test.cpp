@@ -14,6 +14,7 @@
 #include "scene/UpperY.h"
 #include "imagefile/PictureEncoding.h"
 #include "support/HeadlessProgram.h"
+#include "support/Locales.h"
 #include "support/SameTextsRun.h"
 #include "support/TempFolder.h"
 
@@ -71,6 +72,23 @@ TEST_F(DesktopCommands, ADragAcrossZeroAndToTheZenithOrNadirPaintsEverywhere) {
   EXPECT_TRUE(program.presenter.boxes.empty());
 }
 
+// Under a locale with a decimal comma, as Qt sets it from the environment,
+// a drag and a wheel notch still write numbers with a point, which the
+// next Start reads as typed.
+TEST_F(DesktopCommands, ADragWritesAPointUnderAGermanLocale) {
+  if (!testing_support::UseLocale("de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+  program.Start();
+  Drag(25, 0);
+  Release(25, 0);
+  EXPECT_EQ(Panel().EditAlfa->Text(), "72.5");
+  Image().MouseWheel(-1);
+  EXPECT_EQ(Panel().EditX1->Text(), "-7.778");
+  EXPECT_EQ(Panel().EditY2->Text(), "7.78");
+  testing_support::UseClassicLocale();
+  EXPECT_TRUE(program.presenter.boxes.empty());
+  EXPECT_EQ(Panel().Run.end, TRunOutcome::End::Painted);
+}
+
 TEST_F(DesktopCommands, AFailingRunDuringADragShowsNoBoxUntilTheDragEndsOnIt) {
   program.Start();
   const ui::TBitmap good = Image().Picture;
@@ -110,18 +128,18 @@ TEST_F(DesktopCommands, TheMouseOnATextThatIsNotANumberEndsOnTheBox) {
   Release(10, 0);
   EXPECT_EQ(Panel().EditAlfa->Text(), "85");
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
-  EXPECT_EQ(program.presenter.boxes[0].text, "Chybne cislo\nVertical angle: \"2 5\"");
+  EXPECT_EQ(program.presenter.boxes[0].text, "Chybne cislo\nVertical angle: \"2 5\": a number that cannot be read");
   EXPECT_EQ(program.presenter.focused, Panel().EditBeta);
 
   Panel().EditY1->SetText("");
   Image().MouseWheel(1);
   EXPECT_EQ(Panel().EditX1->Text(), "-7");
   ASSERT_EQ(program.presenter.boxes.size(), 2u);
-  EXPECT_EQ(program.presenter.boxes[1].text, "Chybne cislo\nVertical angle: \"2 5\"");
+  EXPECT_EQ(program.presenter.boxes[1].text, "Chybne cislo\nVertical angle: \"2 5\": a number that cannot be read");
   Panel().EditBeta->SetText("25");
   Image().MouseWheel(1);
   ASSERT_EQ(program.presenter.boxes.size(), 3u);
-  EXPECT_EQ(program.presenter.boxes[2].text, "Chybne cislo\ny from: \"\"");
+  EXPECT_EQ(program.presenter.boxes[2].text, "Chybne cislo\ny from: \"\": a number that cannot be read");
   EXPECT_EQ(program.presenter.focused, Panel().EditY1);
 }
 
@@ -362,7 +380,7 @@ TEST_F(DesktopCommands, LeaveHolesPaintsAgainWithHolesAndTheTitleCountsThem) {
   EXPECT_FALSE(HeadlessProgram::AllPixels(Image().Picture, 255, 255, 230));
   EXPECT_EQ(view.Caption(), "Tessaline \u2014 " + std::to_string(Panel().Run.holes) +
                                 " facets left out; first z(r,s) at r = -3, s = -3: "
-                                "Z\u00e1porn\u00fd argument odmocniny");
+                                "Z\u00e1porn\u00fd argument odmocniny (square root of a negative number)");
 
   view.Execute(caption);
   EXPECT_EQ(Command(view, caption).Checked, std::optional<bool>(false));

@@ -1,9 +1,12 @@
 // What the mouse writes into the panel: short decimal texts, the angles of
-// a drag and the window of a wheel notch.
+// a drag and the window of a wheel notch, with a decimal point in every
+// locale the desktop may run under.
 
 #include <gtest/gtest.h>
 
 #include "panel/MouseView.h"
+#include "scene/UpperY.h"
+#include "support/Locales.h"
 
 namespace {
 
@@ -12,7 +15,24 @@ using panel::FourDigits;
 using panel::ShortDecimal;
 using panel::ZoomedWindow;
 
-TEST(MouseTexts, ShortDecimalsAndFourDigits) {
+// Each table runs under the C locale and under two that write a decimal
+// comma (printf's "%.2f" gives "72,50" there).
+class MouseTexts : public testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    if (!testing_support::UseLocale(GetParam())) GTEST_SKIP() << "no locale " << GetParam();
+  }
+  void TearDown() override { testing_support::UseClassicLocale(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, MouseTexts,
+                         testing::Values("C", "de_DE.UTF-8", "cs_CZ.UTF-8"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           return name.substr(0, name.find('.'));
+                         });
+
+TEST_P(MouseTexts, ShortDecimalsAndFourDigits) {
   struct Case {
     double value;
     const char* twoDecimals;
@@ -31,7 +51,7 @@ TEST(MouseTexts, ShortDecimalsAndFourDigits) {
   }
 }
 
-TEST(MouseTexts, ADragTurnsBothAnglesByHalfItsPixels) {
+TEST_P(MouseTexts, ADragTurnsBothAnglesByHalfItsPixels) {
   struct Case {
     const char *alfa, *beta;
     int dx, dy;
@@ -51,7 +71,7 @@ TEST(MouseTexts, ADragTurnsBothAnglesByHalfItsPixels) {
   }
 }
 
-TEST(MouseTexts, AWheelNotchScalesTheWindowAboutItsCentre) {
+TEST_P(MouseTexts, AWheelNotchScalesTheWindowAboutItsCentre) {
   struct Case {
     const char *x1, *x2, *y1, *y2;
     int notches;
@@ -75,8 +95,17 @@ TEST(MouseTexts, AWheelNotchScalesTheWindowAboutItsCentre) {
   }
 }
 
+// y to as leaving x from, x to or y from writes it.
+TEST_P(MouseTexts, UpperYHasTwoDecimalsAfterAPoint) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {{7, "7.00"}, {-6.3, "-6.30"}, {1234.5, "1234.50"}, {0.05, "0.05"}};
+  for (const auto& c : cases) EXPECT_EQ(panel::FormatY2(c.value), c.text) << c.value;
+}
+
 // Without numbers to start from there is nothing to turn or zoom.
-TEST(MouseTexts, TextsThatAreNotNumbersGiveNoNewTexts) {
+TEST_P(MouseTexts, TextsThatAreNotNumbersGiveNoNewTexts) {
   EXPECT_FALSE(DraggedAngles("abc", "25", 10, 0).has_value());
   EXPECT_FALSE(DraggedAngles("85", "", 10, 0).has_value());
   for (int edge = 0; edge < 4; ++edge) {

@@ -50,11 +50,13 @@ TEST(ReadControls, CopiesEveryEditWithItsConversion) {
   EXPECT_EQ(run.Alfa, 6.28);
   EXPECT_EQ(run.Beta, 12.5);
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
-  EXPECT_EQ(program.presenter.boxes[0].text, "Floating point division by zero.");
+  EXPECT_EQ(program.presenter.boxes[0].text, "Floating point division by zero.\nSegments in s: 0");
+  EXPECT_EQ(program.presenter.focused, p.EditSegmS);
 }
 
 // A number edit that holds no number refuses the Start: the box says
-// "Chybne cislo" and names the edit and its text, the focus goes there, and
+// "Chybne cislo", names the edit and its text and glosses the message, the
+// focus goes there, and
 // neither the view state nor the picture of the last run changes.
 TEST(ReadControls, ATextThatIsNotANumberRefusesTheStartBeforeAnythingIsDrawn) {
   const struct {
@@ -62,15 +64,15 @@ TEST(ReadControls, ATextThatIsNotANumberRefusesTheStartBeforeAnythingIsDrawn) {
     const char* text;
     const char* box;
   } cases[] = {
-      {field::EditD, "abc", "Chybne cislo\nCenter Dist: \"abc\""},
-      {field::EditD, "", "Chybne cislo\nCenter Dist: \"\""},
-      {field::EditR2, "6.28.", "Chybne cislo\nr to: \"6.28.\""},
-      {field::EditX1, "1e", "Chybne cislo\nx from: \"1e\""},
-      {field::EditAlfa, "-", "Chybne cislo\nHorizont. angle: \"-\""},
-      {field::EditBetaLight, "3 0", "Chybne cislo\nLight vertical angle: \"3 0\""},
-      {field::EditSegmR, "abc", "Chybne cislo\nSegments in r: \"abc\""},
-      {field::EditSegmS, " ", "Chybne cislo\nSegments in s: \" \""},
-      {field::EditY2, ".", "Chybne cislo\ny to: \".\""},
+      {field::EditD, "abc", "Chybne cislo\nCenter Dist: \"abc\": a number that cannot be read"},
+      {field::EditD, "", "Chybne cislo\nCenter Dist: \"\": a number that cannot be read"},
+      {field::EditR2, "6.28.", "Chybne cislo\nr to: \"6.28.\": a number that cannot be read"},
+      {field::EditX1, "1e", "Chybne cislo\nx from: \"1e\": a number that cannot be read"},
+      {field::EditAlfa, "-", "Chybne cislo\nHorizont. angle: \"-\": a number that cannot be read"},
+      {field::EditBetaLight, "3 0", "Chybne cislo\nLight vertical angle: \"3 0\": a number that cannot be read"},
+      {field::EditSegmR, "abc", "Chybne cislo\nSegments in r: \"abc\": a number that cannot be read"},
+      {field::EditSegmS, " ", "Chybne cislo\nSegments in s: \" \": a number that cannot be read"},
+      {field::EditY2, ".", "Chybne cislo\ny to: \".\": a number that cannot be read"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(panel::FieldDesign(c.edit).name) + " \"" + c.text + "\"");
@@ -101,7 +103,7 @@ TEST(ReadControls, TheFirstTextThatIsNotANumberIsNamed) {
   program.Panel().EditBeta->SetText("z");
   program.Start();
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
-  EXPECT_EQ(program.presenter.boxes[0].text, "Chybne cislo\nVertical angle: \"z\"");
+  EXPECT_EQ(program.presenter.boxes[0].text, "Chybne cislo\nVertical angle: \"z\": a number that cannot be read");
   EXPECT_EQ(program.presenter.focused, program.Panel().EditBeta);
 }
 
@@ -111,13 +113,14 @@ struct BadCount {
   const char* report;
 };
 
+// The report names the edit under the fault's text and the focus goes there.
 TEST(ReadControls, OutOfRangeValuesEndTheRunBeforeThePictureIsTouched) {
   const BadCount cases[] = {
-      {"EditR2", "1e40", "Floating point overflow."},
-      {"EditSegmR", "1e40", "Floating point overflow."},
-      {"EditSegmS", "3e9", "Invalid floating point operation."},
-      {"EditSegmR", "-2147483649", "Invalid floating point operation."},
-      {"EditAlfa", "1e400", "Floating point overflow."},
+      {"EditR2", "1e40", "Floating point overflow.\nr to: 1e40"},
+      {"EditSegmR", "1e40", "Floating point overflow.\nSegments in r: 1e40"},
+      {"EditSegmS", "3e9", "Invalid floating point operation.\nSegments in s: 3e9"},
+      {"EditSegmR", "-2147483649", "Invalid floating point operation.\nSegments in r: -2147483649"},
+      {"EditAlfa", "1e400", "Floating point overflow.\nHorizont. angle: 1e400"},
   };
   for (const auto& c : cases) {
     HeadlessProgram program;
@@ -126,8 +129,30 @@ TEST(ReadControls, OutOfRangeValuesEndTheRunBeforeThePictureIsTouched) {
     ASSERT_EQ(program.presenter.boxes.size(), 1u) << c.edit << "=" << c.text;
     EXPECT_EQ(program.presenter.boxes[0].kind, ui::MessageBox::Kind::FaultReport);
     EXPECT_EQ(program.presenter.boxes[0].text, c.report);
+    EXPECT_EQ(program.presenter.focused, program.Panel().FindControl(c.edit));
     EXPECT_TRUE(HeadlessProgram::AllPixels(program.View().Image->Picture, 255, 255, 255));
     EXPECT_EQ(program.View().Eye, graph3d::TPoint3D{});  // the view was not set up
+  }
+}
+
+// Past the reading, the window's width and a step's count are what a
+// fault of the set-up divides by: the report names that edit, the focus
+// goes there.
+TEST(ReadControls, AFaultWhileSettingUpNamesTheEditItDividesBy) {
+  const BadCount cases[] = {
+      {"EditX2", "-7", "Floating point division by zero.\nx to: -7"},
+      {"EditY2", "-7", "Floating point division by zero.\ny to: -7"},
+      {"EditSegmR", "0", "Floating point division by zero.\nSegments in r: 0"},
+      {"EditSegmS", "0", "Floating point division by zero.\nSegments in s: 0"},
+  };
+  for (const auto& c : cases) {
+    HeadlessProgram program;
+    static_cast<ui::TEdit*>(program.Panel().FindControl(c.edit))->SetText(c.text);
+    program.Start();
+    ASSERT_EQ(program.presenter.boxes.size(), 1u) << c.edit << "=" << c.text;
+    EXPECT_EQ(program.presenter.boxes[0].kind, ui::MessageBox::Kind::FaultReport);
+    EXPECT_EQ(program.presenter.boxes[0].text, c.report);
+    EXPECT_EQ(program.presenter.focused, program.Panel().FindControl(c.edit));
   }
 }
 

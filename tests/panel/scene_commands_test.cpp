@@ -69,6 +69,20 @@ TEST_F(SceneCommands, OpeningFillsThePanelRecomputesYToAndPaints) {
   EXPECT_TRUE(SamePixels(program.View().Image->Picture, SameTextsRun(texts).picture));
 }
 
+// A scene's name and its formula reach the title and the box escaped, the
+// caret under the character the compiler stopped at, shown as an escape.
+TEST_F(SceneCommands, TheTitleAndTheBoxShowOutsideTextEscaped) {
+  const std::string name = "a\x1b]0;x\x07\xff.tess";
+  WriteBytes(folder_ / name, "tessaline-scene 1\nz = \"r+\\x1b[31m)\"\n");
+  Panel().OpenScene(Path(name));
+  EXPECT_EQ(program.View().Caption(), "a\\x1b]0;x\\x07\\xff.tess \xE2\x80\x94 Tessaline");
+  ASSERT_EQ(program.presenter.boxes.size(), 1u);
+  EXPECT_EQ(program.presenter.boxes[0].text,
+            "Chybny vyraz\nz(r,s) at character 3: the formula breaks the rules of the formula "
+            "language\nr+\\x1b[31m)\n  ^");
+  EXPECT_EQ(program.presenter.focusedCaret, std::optional<std::size_t>(2));
+}
+
 // Kuen's surface passes through itself, so that each option changes the
 // picture. A scene opened after one with options draws with its own, the
 // ones it leaves out off.

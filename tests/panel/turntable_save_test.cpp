@@ -132,12 +132,16 @@ TEST_F(TurntableSave, AFailingFrameShowsItsNumberInABoxAndWritesNothing) {
       {{{field::EditAlfa, "20"}, {field::EditRovY, testing_support::kFarSidewaysY}},
        "frame 16 (horizontal angle 180): Invalid floating point operation.", nullptr},
       {{{field::EditRovZ, "ln(r-r)"}},
-       "frame 0 (horizontal angle 85): Nepřípustný argument logaritmu", Panel().EditRovZ},
+       "frame 0 (horizontal angle 85): z(r,s) at r = 0, s = 2.599999999998545: Nepřípustný "
+       "argument logaritmu (logarithm of a number not above 0)", Panel().EditRovZ},
       // Every frame refuses the text; the box names the edit and its text.
+      // Each message is glossed and says where it arose.
       {{{field::EditD, "abc"}},
-       "frame 0 (horizontal angle 85): Chybne cislo\nCenter Dist: \"abc\"", Panel().EditD},
+       "frame 0 (horizontal angle 85): Center Dist: \"abc\": Chybne cislo (a number that cannot be "
+       "read)", Panel().EditD},
       {{{field::EditAlfa, "8 5"}},
-       "frame 0 (horizontal angle 8 5): Chybne cislo\nHorizont. angle: \"8 5\"", Panel().EditAlfa},
+       "frame 0 (horizontal angle 8 5): Horizont. angle: \"8 5\": Chybne cislo (a number that "
+       "cannot be read)", Panel().EditAlfa},
   };
   program.Start();
   for (const auto& c : cases) {

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "panel/ViewSize.h"
+#include "scene/SceneText.h"
 #include "support/CommandRun.h"
 #include "support/HeadlessProgram.h"
 #include "support/SameTextsRun.h"
@@ -144,6 +146,25 @@ TEST(ViewSize, SavePictureIsTheCommandLinesPictureAtTheViewsSize) {
     EXPECT_FALSE(saved.empty()) << c.size;
     EXPECT_EQ(saved, testing_support::FileBytes(command)) << c.size;
   }
+}
+
+// Save picture of a scene that its PNG could not carry back (a 70,000
+// character formula) says why in a box and writes nothing.
+TEST(ViewSize, SavePictureRefusesASceneThatCouldNotBeReadBack) {
+  const testing_support::TempFolder folder;
+  HeadlessProgram program;
+  program.Panel().EditRovZ->SetText(std::string(70000, '0') + "1");
+  program.Start();
+  ASSERT_TRUE(program.presenter.boxes.empty());
+  const std::string path = (folder / "big.png").string();
+  program.presenter.saveAnswer = path;
+  program.Panel().Execute("Save picture\xE2\x80\xA6");
+  ASSERT_EQ(program.presenter.boxes.size(), 1u);
+  EXPECT_EQ(program.presenter.boxes[0].text,
+            "cannot write " + path + ": the scene takes " +
+                std::to_string(panel::WriteScene(program.Panel().Texts(), {}).size()) +
+                " bytes; a scene file holds at most 64 KB");
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ TEST_F(DesktopTest, FaultInStartIsReportedAndTheProgramGoesOn) {
 
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, "Tessaline");
-  EXPECT_EQ(boxes[0].text, "Floating point overflow.");
+  EXPECT_EQ(boxes[0].text, "Floating point overflow.\nSegments in r: 1e40");
+  EXPECT_TRUE(QTest::qWaitFor(
+      [this] { return QApplication::focusWidget() == &Edit(Panel().EditSegmR); }));
   // Still answering: back in the panel, leaving x to recomputes y to.
   ActivatePanel();
   QLineEdit& x2 = Retype(Panel().EditX2, "10");
@@ -51,7 +53,8 @@ TEST_F(DesktopTest, FaultInStartIsReportedAndTheProgramGoesOn) {
 }
 
 // A text that is not a number refuses the Start: the box gives the message
-// and, on a line of its own, the edit and its text; the edit then has the
+// and, on a line of its own, the edit, its text and the message's gloss; the
+// edit then has the
 // focus with its text selected, and the picture is the one before.
 TEST_F(DesktopTest, ATextThatIsNotANumberIsNamedInTheBoxAndTakesTheFocus) {
   ActivatePanel();
@@ -65,7 +68,7 @@ TEST_F(DesktopTest, ATextThatIsNotANumberIsNamedInTheBoxAndTakesTheFocus) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
   EXPECT_EQ(boxes[0].title, "Error");
-  EXPECT_EQ(boxes[0].text, "Chybne cislo\nCenter Dist: \"abc\"");
+  EXPECT_EQ(boxes[0].text, "Chybne cislo\nCenter Dist: \"abc\": a number that cannot be read");
   EXPECT_TRUE(QTest::qWaitFor([&dist] { return QApplication::focusWidget() == &dist; }));
   EXPECT_EQ(dist.selectedText(), "abc");
   EXPECT_EQ(ViewWindow().grab().toImage(), painted);

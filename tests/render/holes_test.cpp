@@ -78,14 +78,14 @@ TEST(Holes, AFailingPaintedCellIsLeftOutAndTheRunGoesOn) {
       // (0.5, 0.5) is corner 2 of (2, 2), 3 of (2, 3), 1 of (3, 2) and 0 of
       // (3, 3); the walk meets it first at (2, 2).
       {"a message at one inner point", UnitSquare("1/(sqr(r-0.5)+sqr(s-0.5))"), "Dělení nulou",
-       {{2, 2}, {2, 3}, {3, 2}, {3, 3}}, 4, "z(r,s) at r = 0.5, s = 0.5: Dělení nulou"},
+       {{2, 2}, {2, 3}, {3, 2}, {3, 3}}, 4, "z(r,s) at r = 0.5, s = 0.5: Dělení nulou (division by a number below 1e-15 in size)"},
       // exp overflows only at r = 1.25: corners 2 and 3 of the last painted row.
       {"a fault in the last painted row", UnitSquare("exp(4000*(r-1))"),
        "Floating point overflow.", {{5, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 5}}, 5,
        "z(r,s) at r = 1.25, s = 0.25: Floating point overflow."},
       // Outside the disc; the first painted cell starts at (-3, -3).
       {"the hemisphere", kHemisphere, "Záporný argument odmocniny", {}, 81,
-       "z(r,s) at r = -3, s = -3: Záporný argument odmocniny"},
+       "z(r,s) at r = -3, s = -3: Záporný argument odmocniny (square root of a negative number)"},
   };
   for (const HoleCase& c : cases) {
     const Ran stopped = Started(c.typed, 1, {.holes = false});
