@@ -12,12 +12,12 @@ set(TESSALINE_LAYERS
   "raster:numeric,image,geometry"  # lines and shaded triangles
   "scene:numeric,terminal,formula,geometry"  # what a run is asked to draw: fields, gallery, scene text
   "render:numeric,image,threads,formula,geometry,raster,scene"  # the Start run
-  "mesh:numeric,geometry,raster,render"  # the painted grid as a triangle mesh and its files
   "imagefile:numeric,image,terminal,threads"  # picture encodings and the safe writer
+  "mesh:numeric,geometry,raster,render,imagefile"  # the painted grid as a triangle mesh and its files
   "scenefile:numeric,image,terminal,formula,geometry,scene,imagefile"  # scenes on disk
   "forms:numeric,image"         # the form layer: forms, controls, presenter
-  "panel:numeric,image,formula,geometry,raster,scene,render,imagefile,scenefile,forms,terminal"
-  "qt:numeric,image,scene,render,imagefile,scenefile,forms,panel,terminal"
+  "panel:numeric,image,formula,geometry,raster,scene,render,mesh,imagefile,scenefile,forms,terminal"
+  "qt:numeric,image,scene,render,mesh,imagefile,scenefile,forms,panel,terminal"
   "cli:numeric,image,formula,geometry,raster,scene,render,mesh,imagefile,scenefile,terminal"
   "app:cli,terminal")
 

@@ -3,9 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "imagefile/ReplaceFile.h"
 #include "mesh/MeshFormats.h"
-#include "mesh/Solid.h"
 
 namespace cli {
 
@@ -23,19 +21,6 @@ std::string MeshExportProblem(const std::optional<std::string>& path,
   if (stop != end || error != std::errc() || !std::isfinite(value) || value <= 0)
     return "--thickness must be a number above 0, not \"" + *thickness + "\"";
   return "";
-}
-
-std::string ExportMesh(const panel::TRenderer& renderer, const panel::TRunOutcome& run,
-                       const graph3d::TViewState& state, const std::string& path,
-                       double thickness) {
-  mesh::TMesh surface = mesh::MeshOfGrid(renderer.Facets(), run.I, run.J, state);
-  if (surface.triangles.empty()) return "cannot write " + path + ": the run painted no facet";
-  if (thickness > 0) surface = mesh::Thicken(surface, thickness);
-  const mesh::TEncodedMesh encoded = mesh::EncodeMesh(surface, *mesh::MeshFormatOfName(path));
-  if (!encoded.error.empty()) return "cannot write " + path + ": " + encoded.error;
-  return ReplaceFile(path, [&encoded](int fd) {
-    return WriteAll(fd, encoded.bytes.data(), encoded.bytes.size());
-  });
 }
 
 }  // namespace cli

@@ -20,6 +20,7 @@
 #include "imagefile/AnimationEncoding.h"
 #include "cli/CommandWords.h"
 #include "cli/MeshExport.h"
+#include "mesh/MeshFile.h"
 #include "mesh/MeshFormats.h"
 #include "render/MessageOrigin.h"
 #include "imagefile/PictureEncoding.h"
@@ -324,7 +325,8 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
   }
   if (!SaveRenderedScene(texts, options, saveScene, err)) return 1;
   if (exportMesh)
-    if (const std::string failure = ExportMesh(renderer, *run, state, *exportMesh, thickness);
+    if (const std::string failure =
+            mesh::WriteMesh(renderer.Facets(), run->I, run->J, state, *exportMesh, thickness);
         !failure.empty()) {
       err << "tessaline: " << Shown(failure) << "\n";
       return 1;
