@@ -12,7 +12,8 @@ jobs=$(nproc)
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core libpng-dev
           libgif-dev libimagequant-dev libdeflate-dev imagemagick
           libgtest-dev libbenchmark-dev libcli11-dev xvfb xauth clang-14 libclang-rt-14-dev
-          lintian desktop-file-utils appstream mandoc libtinygltf-dev assimp-utils admesh nodejs)
+          lintian desktop-file-utils appstream mandoc libtinygltf-dev assimp-utils admesh nodejs
+          zlib1g-dev poppler-utils librsvg2-bin)
 missing=()
 # Debian's nodejs comes without npm, which other builds of it carry.
 command -v npm >/dev/null || packages+=(npm)

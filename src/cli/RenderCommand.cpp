@@ -22,6 +22,7 @@
 #include "cli/MeshExport.h"
 #include "mesh/MeshFile.h"
 #include "mesh/MeshFormats.h"
+#include "vectorfile/VectorFile.h"
 #include "render/MessageOrigin.h"
 #include "imagefile/PictureEncoding.h"
 #include "imagefile/PictureFile.h"
@@ -203,9 +204,9 @@ std::string OutputProblem(const std::optional<std::string>& output, bool info, b
                : "nothing to do: give -o FILE, --info, --save-scene FILE or --export-mesh FILE";
   if (output->empty()) return "-o needs a file name";
   if (*output == "-") return info ? "-o - and --info would both write to stdout" : "";
-  if (!FormatOfName(*output))
+  if (!FormatOfName(*output) && !vectorfile::VectorFormatOfName(*output))
     return "-o " + *output + ": the name must end in one of " + std::string(kPictureExtensions) +
-           " (.gif with --turntable)";
+           ", " + vectorfile::VectorEndings() + " (.gif with --turntable)";
   return "";
 }
 
@@ -315,7 +316,18 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
                      options.holes);
     return 1;
   }
-  if (output) {
+  if (output && vectorfile::VectorFormatOfName(*output)) {
+    if (options.exactHiding)
+      err << "tessaline: note: " << Shown(*output)
+          << " is drawn far to near: exact hiding is kept in pictures of pixels only\n";
+    const std::string failure = vectorfile::WriteVectorPicture(
+        vectorfile::VectorPictureOf(renderer, *run, state, shape, options.grid),
+        panel::ScenePictureText(texts, options).text, *output);
+    if (!failure.empty()) {
+      err << "tessaline: " << Shown(failure) << "\n";
+      return 1;
+    }
+  } else if (output) {
     const std::string failure =
         SavePicture(picture, texts, options, *output, renderer.Workers(), out);
     if (!failure.empty()) {
@@ -416,7 +428,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                  "write the scene rendered to FILE.tess once it is painted")
       ->type_name("FILE");
   app.add_option("-o,--output", output,
-                 "picture file ending in .png, .bmp or .ppm (any case); - for PNG on stdout; "
+                 "picture file ending in .png, .bmp or .ppm (any case), or drawn as vectors in "
+                 ".pdf or .svg; - for PNG on stdout; "
                  "with --turntable a .gif file or a frame pattern such as spin-%03d.png");
   app.add_option("--size", picture.size,
                  "the picture is W x H pixels, or N x N for N; each side 16 to 8192 (500)")

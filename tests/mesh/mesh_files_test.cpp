@@ -4,46 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include <stdio.h>
-#include <sys/wait.h>
-
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/CommandRun.h"
 #include "support/TempFolder.h"
+#include "support/ToolRun.h"
 
 namespace {
 
 using testing_support::FileBytes;
 using testing_support::RenderWith;
+using testing_support::Figure;
+using testing_support::RunTool;
 using testing_support::TempFolder;
-
-struct Output {
-  int status;
-  std::string text;
-};
-
-Output RunTool(const std::string& command) {
-  Output output{-1, ""};
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return output;
-  char buffer[4096];
-  while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.text.append(buffer, n);
-  const int status = pclose(pipe);
-  output.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return output;
-}
-
-// The number after `label` in a tool's report, or -1.
-long Figure(const std::string& report, const std::string& label) {
-  std::smatch m;
-  if (!std::regex_search(report, m, std::regex(label + R"(\s*:?\s*(-?[0-9]+))"))) return -1;
-  return std::stol(m[1]);
-}
 
 // A sphere of radius 2 and the default torus, whose counts the mesh tests
 // work out: 264 points and 462 triangles for the torus.
@@ -60,7 +36,7 @@ TEST(MeshFiles, EveryFormatReadsBackInAssimpWithItsCounts) {
     const std::string path = folder / (std::string("torus.") + ending);
     const auto rendered = RenderWith({"--export-mesh", path});
     ASSERT_EQ(rendered.status, 0) << rendered.err;
-    const Output info = RunTool("assimp info '" + path + "'");
+    const testing_support::ToolOutput info = RunTool("assimp info '" + path + "'");
     ASSERT_EQ(info.status, 0) << info.text;
     EXPECT_EQ(Figure(info.text, "Faces"), 462) << info.text;
     // STL keeps no shared vertices, which assimp joins by its own rules.
@@ -100,7 +76,7 @@ TEST(MeshFiles, ASolidOfSomeThicknessIsClosedForAdmesh) {
     command.insert(command.end(), {"--export-mesh", path, "--thickness", "0.1"});
     const auto rendered = RenderWith(command);
     ASSERT_EQ(rendered.status, 0) << rendered.err;
-    const Output report = RunTool("admesh '" + path + "'");
+    const testing_support::ToolOutput report = RunTool("admesh '" + path + "'");
     ASSERT_EQ(report.status, 0) << report.text;
     EXPECT_EQ(Figure(report.text, "Total disconnected facets"), 0) << report.text;
     EXPECT_EQ(Figure(report.text, "Facets reversed"), 0) << report.text;
@@ -117,7 +93,7 @@ TEST(MeshFiles, GlbPassesTheKhronosValidator) {
     std::vector<std::string> command = args;
     command.insert(command.end(), {"--export-mesh", path});
     ASSERT_EQ(RenderWith(command).status, 0);
-    const Output report = RunTool(std::string("node '") + TESSALINE_TEST_SOURCE +
+    const testing_support::ToolOutput report = RunTool(std::string("node '") + TESSALINE_TEST_SOURCE +
                               "/mesh/validate-gltf.js' '" + TESSALINE_TOOLS +
                               "/node_modules/gltf-validator' '" + path + "'");
     EXPECT_EQ(report.status, 0) << report.text;
