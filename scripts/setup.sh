@@ -12,8 +12,11 @@ jobs=$(nproc)
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core libpng-dev
           libgif-dev libimagequant-dev libdeflate-dev imagemagick
           libgtest-dev libbenchmark-dev libcli11-dev xvfb xauth clang-14 libclang-rt-14-dev
-          lintian desktop-file-utils appstream mandoc locales python3)
+          lintian desktop-file-utils appstream mandoc locales python3
+          libtinygltf-dev assimp-utils admesh nodejs zlib1g-dev poppler-utils librsvg2-bin)
 missing=()
+# Debian's nodejs comes without npm, which other builds of it carry.
+command -v npm >/dev/null || packages+=(npm)
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
     missing+=("$package")
@@ -46,6 +49,11 @@ case "$mode" in
     echo "The default surface has been rendered to $root/out/default.png instead."
     ;;
   test)
+    # The Khronos glTF validator, which the mesh tests read GLB files with.
+    if [ ! -d "$root/build/tools/node_modules/gltf-validator" ]; then
+      npm install --prefix "$root/build/tools" --no-save --no-audit --no-fund \
+        gltf-validator@2.0.0-dev.3.10 >/dev/null
+    fi
     # Every test under the sanitizers, the Qt presentation's (offscreen) and
     # the command line's end-to-end runs among them.
     build "$root/build/sanitize" -DTESSALINE_BENCH=OFF -DTESSALINE_SANITIZE=ON

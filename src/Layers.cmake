@@ -13,11 +13,13 @@ set(TESSALINE_LAYERS
   "scene:numeric,terminal,formula,geometry"  # what a run is asked to draw: fields, gallery, scene text
   "render:numeric,image,terminal,threads,formula,geometry,raster,scene"  # the Start run
   "imagefile:numeric,image,terminal,threads"  # picture encodings and the safe writer
+  "mesh:numeric,geometry,raster,render,imagefile"  # the painted grid as a triangle mesh and its files
+  "vectorfile:numeric,image,geometry,raster,render,imagefile"  # the painted picture as PDF and SVG
   "scenefile:numeric,image,terminal,formula,geometry,scene,imagefile"  # scenes on disk
   "forms:numeric,image"         # the form layer: forms, controls, presenter
-  "panel:numeric,image,formula,geometry,raster,scene,render,imagefile,scenefile,forms,terminal"
-  "qt:numeric,image,scene,render,imagefile,scenefile,forms,panel,terminal"
-  "cli:numeric,image,formula,geometry,raster,scene,render,imagefile,scenefile,terminal"
+  "panel:numeric,image,formula,geometry,raster,scene,render,mesh,imagefile,scenefile,forms,terminal"
+  "qt:numeric,image,scene,render,mesh,imagefile,scenefile,forms,panel,terminal"
+  "cli:numeric,image,formula,geometry,raster,scene,render,mesh,vectorfile,imagefile,scenefile,terminal"
   "app:cli,terminal")
 
 # Sets `out` to the folders `layer` may use, itself first.

@@ -19,6 +19,10 @@
 #include "scene/UpperY.h"
 #include "imagefile/AnimationEncoding.h"
 #include "cli/CommandWords.h"
+#include "cli/MeshExport.h"
+#include "mesh/MeshFile.h"
+#include "mesh/MeshFormats.h"
+#include "vectorfile/VectorFile.h"
 #include "render/MessageOrigin.h"
 #include "imagefile/PictureEncoding.h"
 #include "imagefile/PictureFile.h"
@@ -96,7 +100,8 @@ constexpr const char* kUsage =
     "usage: tessaline render [--preset NAME] [--scene FILE] [--alfa TEXT] ... [--x FORMULA]\n"
     "                        [--size WxH] [--antialias K] [--turntable N [--fps F]] [--holes]\n"
     "                        [--grid] [--hiding painter|exact] [-o FILE]\n"
-    "                        [--save-scene FILE.tess] [--info]\n";
+    "                        [--save-scene FILE.tess] [--export-mesh FILE [--thickness T]]\n"
+    "                        [--info]\n";
 
 int UsageError(const std::string& problem, std::ostream& err) {
   err << "tessaline render: " << Shown(problem) << "\n" << kUsage;
@@ -176,7 +181,8 @@ WordRules RenderWords() {
     if (!option.empty()) rules.valueOptions.emplace_back(option);
   }
   for (const char* option : {"--output", "--preset", "--scene", "--save-scene", "--size",
-                             "--antialias", "--turntable", "--fps", "--threads", "--hiding"})
+                             "--antialias", "--turntable", "--fps", "--threads", "--hiding",
+                             "--export-mesh", "--thickness"})
     rules.valueOptions.emplace_back(option);
   rules.flags = {"--info", "--holes", "--grid", "-h", "--help"};
   rules.shortOutput = "-o";
@@ -185,7 +191,7 @@ WordRules RenderWords() {
 
 // What -o asks for, or the usage problem with it; empty when it is fine.
 std::string OutputProblem(const std::optional<std::string>& output, bool info, bool turntable,
-                          bool savesScene) {
+                          bool savesFile) {
   if (turntable) {
     if (info) return "--info reports one run; it cannot go with --turntable";
     if (!output) return "--turntable needs -o with a .gif name or a frame pattern";
@@ -193,12 +199,14 @@ std::string OutputProblem(const std::optional<std::string>& output, bool info, b
     return TurntableOutputProblem(*output);
   }
   if (!output)
-    return info || savesScene ? "" : "nothing to do: give -o FILE, --info or --save-scene FILE";
+    return info || savesFile
+               ? ""
+               : "nothing to do: give -o FILE, --info, --save-scene FILE or --export-mesh FILE";
   if (output->empty()) return "-o needs a file name";
   if (*output == "-") return info ? "-o - and --info would both write to stdout" : "";
-  if (!FormatOfName(*output))
+  if (!FormatOfName(*output) && !vectorfile::VectorFormatOfName(*output))
     return "-o " + *output + ": the name must end in one of " + std::string(kPictureExtensions) +
-           " (.gif with --turntable)";
+           ", " + vectorfile::VectorEndings() + " (.gif with --turntable)";
   return "";
 }
 
@@ -281,8 +289,9 @@ bool SaveRenderedScene(const TPanelTexts& texts, const panel::TDrawOptions& opti
 
 // What a render writes besides the picture or frames.
 struct RenderOutputs {
-  std::optional<std::string> output, saveScene;
+  std::optional<std::string> output, saveScene, exportMesh;
   bool info = false;
+  double thickness = 0;  // of the exported mesh made a solid; 0: the surface alone
 };
 
 // Why a file the render would write could not be opened again: its scene,
@@ -306,7 +315,7 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
                   panel::TPictureShape shape, int threads, const panel::TDrawOptions& options,
                   const RenderOutputs& outputs,
                   std::ostream& out, std::ostream& err) {
-  const auto& [output, saveScene, info] = outputs;
+  const auto& [output, saveScene, exportMesh, info, thickness] = outputs;
   graph3d::TViewState state;
   TPanelTexts texts;
   ui::TBitmap picture;
@@ -332,7 +341,18 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
                      options.holes);
     return 1;
   }
-  if (output) {
+  if (output && vectorfile::VectorFormatOfName(*output)) {
+    if (options.exactHiding)
+      err << "tessaline: note: " << Shown(*output)
+          << " is drawn far to near: exact hiding is kept in pictures of pixels only\n";
+    const std::string failure = vectorfile::WriteVectorPicture(
+        vectorfile::VectorPictureOf(renderer, *run, state, shape, options.grid),
+        panel::ScenePictureText(texts, options).text, *output);
+    if (!failure.empty()) {
+      err << "tessaline: " << Shown(failure) << "\n";
+      return 1;
+    }
+  } else if (output) {
     const std::string failure =
         SavePicture(picture, texts, options, *output, renderer.Workers(), out);
     if (!failure.empty()) {
@@ -341,6 +361,13 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
     }
   }
   if (!SaveRenderedScene(texts, options, saveScene, err)) return 1;
+  if (exportMesh)
+    if (const std::string failure =
+            mesh::WriteMesh(renderer.Facets(), run->I, run->J, state, *exportMesh, thickness);
+        !failure.empty()) {
+      err << "tessaline: " << Shown(failure) << "\n";
+      return 1;
+    }
   if (info) WriteRunReport(out, *run, {}, state, shape, options.holes);
   return 0;
 }
@@ -418,7 +445,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
       app.add_option(std::string(design.option), given[f], std::string(design.help));
   }
   RenderOutputs outputs;
-  auto& [output, saveScene, info] = outputs;
+  auto& [output, saveScene, exportMesh, info, thickness] = outputs;
   PictureOptions picture;
   std::optional<std::string> presetName, scenePath;
   app.add_option("--preset", presetName,
@@ -432,7 +459,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                  "write the scene rendered to FILE.tess once it is painted")
       ->type_name("FILE");
   app.add_option("-o,--output", output,
-                 "picture file ending in .png, .bmp or .ppm (any case); - for PNG on stdout; "
+                 "picture file ending in .png, .bmp or .ppm (any case), or drawn as vectors in "
+                 ".pdf or .svg; - for PNG on stdout; "
                  "with --turntable a .gif file or a frame pattern such as spin-%03d.png");
   app.add_option("--size", picture.size,
                  "the picture is W x H pixels, or N x N for N; each side 16 to 8192 (500)")
@@ -449,6 +477,15 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                  "threads that evaluate the formulas and paint frames, 1 to 256 (one a "
                  "processor); the picture is the same for any number")
       ->type_name("N");
+  app.add_option("--export-mesh", exportMesh,
+                 "write the painted surface as a mesh in the model's coordinates, by the name's "
+                 "ending: " + mesh::MeshEndings())
+      ->type_name("FILE");
+  std::optional<std::string> thicknessText;
+  app.add_option("--thickness", thicknessText,
+                 "with an .stl --export-mesh: a closed solid T thick around the surface, for "
+                 "printing")
+      ->type_name("T");
   app.add_flag("--info", info, "print the run's figures as JSON on stdout");
   GivenOptions givenOptions;
   app.add_flag("--holes", givenOptions.holes,
@@ -477,9 +514,14 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   if (const std::string problem = ReadPictureRequest(picture, request);
       !problem.empty())
     return UsageError(problem, err);
-  const std::string outputProblem =
-      OutputProblem(output, info, request.frames > 0, saveScene.has_value());
+  const std::string outputProblem = OutputProblem(
+      output, info, request.frames > 0, saveScene.has_value() || exportMesh.has_value());
   if (!outputProblem.empty()) return UsageError(outputProblem, err);
+  if (const std::string problem = MeshExportProblem(exportMesh, thicknessText, thickness);
+      !problem.empty())
+    return UsageError(problem, err);
+  if (exportMesh && request.frames > 0)
+    return UsageError("--export-mesh writes one surface; it cannot go with --turntable", err);
   if (const std::string problem = SaveSceneProblem(saveScene); !problem.empty())
     return UsageError(problem, err);
   const panel::TPreset* preset = presetName ? panel::FindPreset(*presetName) : nullptr;

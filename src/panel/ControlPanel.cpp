@@ -247,6 +247,7 @@ void TControl_Panel::Exit(ui::TControl*) {
   // still being painted writes nothing, and no temporary file stays.
   runs_.Close();
   saves_.Close();
+  exports_.Close();
   if (OnLeave) OnLeave();
   Draw3D->Hide();
   Application().Halt(0);

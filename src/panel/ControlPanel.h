@@ -37,8 +37,8 @@ class TControl_Panel : public ui::TForm {
   TRunOutcome Run;
   // A Start, a mouse's run or a gallery entry is being painted.
   bool Running() const { return runs_.Running(); }
-  // A turntable is being saved.
-  bool Saving() const { return saves_.Running(); }
+  // A turntable or the surface's mesh is being saved.
+  bool Saving() const { return saves_.Running() || exports_.Running(); }
 
   // Handlers.
   void Plocha(ui::TControl* Sender);
@@ -53,6 +53,9 @@ class TControl_Panel : public ui::TForm {
   // there, with its progress shown; a cancel or a failing frame saves
   // nothing.
   void SaveTurntable(ui::TControl* Sender);
+  // Asks for a mesh file's name and writes the surface of the picture on
+  // screen there, from a run of its own beside the window's.
+  void ExportSurface(ui::TControl* Sender);
   // Fills every edit from a gallery entry, recomputes y to and presses Start.
   void ShowPreset(const TPreset& preset);
   // Types the texts into the panel (y to follows from the window) and
@@ -190,7 +193,7 @@ class TControl_Panel : public ui::TForm {
   TDrawOptions pictureOptions_;
   // What each save dialog proposes: the name and folder used last.
   std::string lastPicture_ = "surface.png", lastTurntable_ = "surface.gif",
-              lastScene_ = "surface.tess";
+              lastScene_ = "surface.tess", lastMesh_ = "surface.glb";
   TMouseSteering steering_{*this};
   TUndoHistory history_;
   // Where Home goes: the view of the last Start given by hand.
@@ -209,6 +212,7 @@ class TControl_Panel : public ui::TForm {
   std::unique_ptr<ui::ProgressView> saving_;
   TRunController runs_{Application().GetPresenter()};
   TRunController saves_{Application().GetPresenter()};
+  TRunController exports_{Application().GetPresenter()};
 };
 
 // The one control panel of the program, set while it exists.

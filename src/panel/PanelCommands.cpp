@@ -10,6 +10,8 @@
 #include "imagefile/AnimationEncoding.h"
 #include "imagefile/PictureFile.h"
 #include "imagefile/TurntableFiles.h"
+#include "mesh/MeshFile.h"
+#include "mesh/MeshFormats.h"
 #include "scenefile/SceneFiles.h"
 #include "terminal/ShownText.h"
 
@@ -20,6 +22,7 @@ using graph3d::Draw3D;
 namespace {
 constexpr const char* kSave = "Save picture\xE2\x80\xA6";  // an ellipsis: a dialog follows
 constexpr const char* kTurntable = "Save turntable\xE2\x80\xA6";
+constexpr const char* kExport = "Export surface\xE2\x80\xA6";
 constexpr const char* kCopy = "Copy picture";
 constexpr const char* kOpen = "Open\xE2\x80\xA6";
 constexpr const char* kSaveScene = "Save scene";
@@ -80,6 +83,7 @@ void TControl_Panel::SetCommands() {
       sceneCommand(kSaveSceneAs, "", &TControl_Panel::SaveSceneAs),
       command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
       command(kTurntable, "", &TControl_Panel::SaveTurntable),
+      command(kExport, "", &TControl_Panel::ExportSurface),
       command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture),
       check(kOptionChecks[0]), check(kOptionChecks[1]), check(kOptionChecks[2]),
       gallery, reset, fullScreen[0], fullScreen[1], showPanel};
@@ -112,7 +116,7 @@ void TControl_Panel::OfferPicture(bool painted) {
   }
   pictureOffered_ = painted;
   for (ui::TForm* form : {static_cast<ui::TForm*>(this), static_cast<ui::TForm*>(Draw3D)})
-    for (const char* caption : {kSave, kTurntable, kCopy})
+    for (const char* caption : {kSave, kTurntable, kExport, kCopy})
       form->SetCommandEnabled(caption, painted);
 }
 
@@ -205,6 +209,39 @@ void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts&
     return;
   }
   end(failure == cli::kNotPainted ? std::string() : failure);
+}
+
+void TControl_Panel::ExportSurface(ui::TControl*) {
+  const std::optional<std::string> path = Application().GetPresenter().AskSaveName(lastMesh_);
+  if (!path) return;
+  lastMesh_ = *path;
+  if (!mesh::MeshFormatOfName(*path)) {
+    Application().ShowError("cannot export the surface as " + *path +
+                            ": the name must end in " + mesh::MeshEndings());
+    return;
+  }
+  // The grid the window's runs keep belongs to their worker, so the export
+  // samples the picture's scene again on a renderer of its own; the grid
+  // does not depend on the picture's size.
+  exports_.Start([this, texts = pictureTexts_, options = pictureOptions_,
+                  path = *path](const TRunContext& run) {
+    std::string failure;
+    try {
+      TRenderer renderer(0, std::make_shared<TGridCache>(TGridCache::Keeps::Nothing));
+      graph3d::TViewState state;
+      ui::TBitmap picture;
+      const TRunOutcome outcome =
+          renderer.Run(texts, state, TPictureShape{kMinPictureSize, kMinPictureSize, 1},
+                       picture, options);
+      failure = outcome.end == TRunOutcome::End::Painted
+                    ? mesh::WriteMesh(renderer.Facets(), outcome.I, outcome.J, state, path)
+                    : "cannot export the surface: " + outcome.Text();
+    } catch (const std::bad_alloc&) {
+      failure = "cannot export the surface: out of memory";
+    }
+    if (!failure.empty())
+      run.ToWindow([this, failure] { Application().ShowError(failure); });
+  });
 }
 
 void TControl_Panel::EndSaving() {

@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "mesh/MeshFormats.h"
 #include "qt/Widgets.h"
 
 namespace qt {
@@ -294,15 +295,24 @@ std::optional<std::string> QtPresenter::AskSaveName(const std::string& suggested
   const auto is = [&](const char* extension) {
     return suffix.compare(QLatin1String(extension), Qt::CaseInsensitive) == 0;
   };
-  const char* title = is("gif") ? "Save turntable" : is("tess") ? "Save scene" : "Save picture";
-  const char* filter = is("gif")    ? "Animations (*.gif)"
-                       : is("tess") ? "Scenes (*.tess)"
-                                    : "Pictures (*.png *.bmp *.ppm)";
+  const bool mesh = mesh::MeshFormatOfName(suggested).has_value();
+  const char* title = is("gif")    ? "Save turntable"
+                      : is("tess") ? "Save scene"
+                      : mesh       ? "Export surface"
+                                   : "Save picture";
+  QStringList endings;
+  for (const mesh::TMeshFormatRow& row : mesh::MeshFormats())
+    endings << QLatin1Char('*') + QLatin1String(row.ending.data(), row.ending.size());
+  const QString meshes = QStringLiteral("Meshes (%1)").arg(endings.join(QLatin1Char(' ')));
+  const QString filter = is("gif")    ? QStringLiteral("Animations (*.gif)")
+                         : is("tess") ? QStringLiteral("Scenes (*.tess)")
+                         : mesh       ? meshes
+                                      : QStringLiteral("Pictures (*.png *.bmp *.ppm)");
   // Qt's own dialog: the same on every desktop, and one tests can answer.
   QFileDialog dialog(nullptr, QString::fromLatin1(title));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilter(QString::fromLatin1(filter));
+  dialog.setNameFilter(filter);
   dialog.setDefaultSuffix(suffix);
   dialog.selectFile(FromUtf8(suggested));
   SizeFileDialog(dialog);

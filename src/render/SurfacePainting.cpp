@@ -443,4 +443,17 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   }
 }
 
+std::optional<TEntryTriangles> EntryTriangles(const TView& view, const TFacet& e) {
+  TPlace corners[4];
+  for (int c = 0; c < 4; ++c) ProjectCorner(view, e.Corner[c], corners[c]);
+  TDrawn drawn;
+  Project(e, corners, drawn);
+  if (!drawn || drawn->stop) return std::nullopt;
+  TEntryTriangles triangles;
+  for (int t = 0; t < 2; ++t)
+    for (int c = 0; c < 3; ++c)
+      triangles.corner[t][c] = {drawn->value.pixel[kTriangles[t][c]], drawn->value.colour[t][c]};
+  return triangles;
+}
+
 }  // namespace panel

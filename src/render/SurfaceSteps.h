@@ -6,12 +6,15 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "scene/DrawOptions.h"
 #include "render/StartRun.h"
 #include "threads/WorkShare.h"
 #include "formula/PostfixCode.h"
+#include "raster/Colour.h"
+#include "raster/PixelPoint.h"
 
 namespace panel {
 
@@ -88,5 +91,17 @@ TDrawOrder DrawListOrder(const TFacetGrid& facets, std::int32_t I, std::int32_t 
 void PaintSurface(const graph3d::TView& view, const TRunBuffers& buffers, TRunOutcome& outcome,
                   TRunPresentation& presentation, TWorkers& workers,
                   const std::atomic<bool>* stop = nullptr, const TDrawOptions& options = {});
+
+// Entry `e`'s two triangles as the painting draws them, (0, 1, 2) and
+// (0, 3, 2): each corner's pixel and colour. None for an entry the
+// painting leaves out (a corner behind the eye) or stops at (a fault).
+struct TEntryTriangles {
+  struct TCorner {
+    graph3d::TPixelPoint pixel;
+    graph3d::TRgb colour;
+  };
+  TCorner corner[2][3];
+};
+std::optional<TEntryTriangles> EntryTriangles(const graph3d::TView& view, const TFacet& e);
 
 }  // namespace panel

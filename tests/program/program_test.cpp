@@ -156,7 +156,9 @@ TEST(Program, AFileSizeLimitLeavesTheOldPictureAndNoTemporaryFile) {
     const auto entries = std::distance(std::filesystem::directory_iterator(folder), {});
     std::filesystem::remove_all(folder);
     EXPECT_EQ(Exit(run), 1);
-    EXPECT_EQ(run.err, "tessaline: cannot write " + old.string() + ": File too large\n");
+    // A slow turntable reports its progress first, a line every so often.
+    const std::string message = "tessaline: cannot write " + old.string() + ": File too large\n";
+    EXPECT_TRUE(run.err.ends_with(message)) << run.err;
     EXPECT_EQ(kept, "old picture");
     EXPECT_EQ(entries, 1);
   }

@@ -81,7 +81,8 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
                                 "Save scene",
                                 QString::fromUtf8("Save scene as\xE2\x80\xA6"),
                                 QString::fromUtf8("Save picture\xE2\x80\xA6"),
-                                QString::fromUtf8("Save turntable\xE2\x80\xA6"), "Copy picture",
+                                QString::fromUtf8("Save turntable\xE2\x80\xA6"),
+                                QString::fromUtf8("Export surface\xE2\x80\xA6"), "Copy picture",
                                 "Leave holes where undefined", "Grid lines", "Exact hiding",
                                 "Gallery", "Reset to defaults", "Full screen", "Control panel",
                                 "Undo", "Redo"}));
@@ -89,7 +90,9 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
   EXPECT_GE(MenuAction("Gallery")->menu()->actions().size(), 16);
   EXPECT_FALSE(MenuAction("Copy picture")->isEnabled());
   EXPECT_FALSE(MenuAction(QString::fromUtf8("Save turntable\xE2\x80\xA6"))->isEnabled());
+  EXPECT_FALSE(MenuAction(QString::fromUtf8("Export surface\xE2\x80\xA6"))->isEnabled());
   ClickStart();
+  EXPECT_TRUE(MenuAction(QString::fromUtf8("Export surface\xE2\x80\xA6"))->isEnabled());
   EXPECT_TRUE(MenuAction("Copy picture")->isEnabled());
   EXPECT_TRUE(MenuAction(QString::fromUtf8("Save turntable\xE2\x80\xA6"))->isEnabled());
   EXPECT_EQ(MenuAction("Copy picture")->shortcut(), QKeySequence("Ctrl+C"));

@@ -61,5 +61,21 @@ TEST_F(SceneDialogsTest, CtrlOOpensASceneAndCtrlShiftSSavesIt) {
   EXPECT_EQ(ViewWindow().windowTitle(), QString::fromUtf8("b.tess \xE2\x80\x94 Tessaline"));
 }
 
+// Export surface asks with the meshes' filter and writes the one named.
+TEST_F(SceneDialogsTest, ExportSurfaceAsksForAMeshName) {
+  ClickStart();
+  const std::string path = (folder / "torus.ply").string();
+  Answer(path);
+  QAction* exportSurface = nullptr;
+  for (QAction* action : ViewWindow().actions())
+    if (action->text() == QString::fromUtf8("Export surface\xE2\x80\xA6")) exportSurface = action;
+  ASSERT_NE(exportSurface, nullptr);
+  exportSurface->trigger();
+  WaitForRuns();
+  EXPECT_EQ(title, "Export surface");
+  EXPECT_EQ(filters, QStringList{"Meshes (*.obj *.ply *.stl *.glb)"});
+  EXPECT_EQ(testing_support::FileBytes(path).substr(0, 4), "ply\n");
+}
+
 }  // namespace
 }  // namespace qt_test

@@ -1,0 +1,62 @@
+#include "vectorfile/VectorFile.h"
+
+#include <array>
+#include <cctype>
+
+#include "imagefile/ReplaceFile.h"
+
+namespace vectorfile {
+
+TEncodedVector EncodePdf(const TVectorPicture& picture, const std::string& scene);
+std::string EncodeSvg(const TVectorPicture& picture, const std::string& scene);
+
+namespace {
+
+struct TFormatRow {
+  std::string_view ending;
+  TVectorFormat format;
+};
+constexpr std::array<TFormatRow, 2> kFormats{{{".pdf", TVectorFormat::Pdf},
+                                              {".svg", TVectorFormat::Svg}}};
+
+}  // namespace
+
+std::optional<TVectorFormat> VectorFormatOfName(std::string_view path) {
+  const std::string_view name = path.substr(path.find_last_of('/') + 1);
+  for (const TFormatRow& row : kFormats) {
+    if (name.size() <= row.ending.size()) continue;
+    const std::string_view ending = name.substr(name.size() - row.ending.size());
+    bool same = true;
+    for (std::size_t k = 0; k < ending.size(); ++k)
+      same &= std::tolower(static_cast<unsigned char>(ending[k])) == row.ending[k];
+    if (same) return row.format;
+  }
+  return std::nullopt;
+}
+
+std::string VectorEndings() {
+  std::string text;
+  for (std::size_t k = 0; k < kFormats.size(); ++k)
+    text += (k == 0 ? "" : k + 1 == kFormats.size() ? " or " : ", ") +
+            std::string(kFormats[k].ending);
+  return text;
+}
+
+TEncodedVector EncodeVector(const TVectorPicture& picture, TVectorFormat format,
+                            const std::string& scene) {
+  if (format == TVectorFormat::Pdf) return EncodePdf(picture, scene);
+  return {EncodeSvg(picture, scene), ""};
+}
+
+std::string WriteVectorPicture(const TVectorPicture& picture, const std::string& scene,
+                               const std::string& path) {
+  const std::optional<TVectorFormat> format = VectorFormatOfName(path);
+  if (!format) return "cannot write " + path + ": the name must end in " + VectorEndings();
+  const TEncodedVector encoded = EncodeVector(picture, *format, scene);
+  if (!encoded.error.empty()) return "cannot write " + path + ": " + encoded.error;
+  return cli::ReplaceFile(path, [&encoded](int fd) {
+    return cli::WriteAll(fd, encoded.bytes.data(), encoded.bytes.size());
+  });
+}
+
+}  // namespace vectorfile

@@ -1,0 +1,181 @@
+// PDF and SVG pictures as `render -o` writes them, drawn back to pixels by
+// readers nobody here wrote (poppler's pdftoppm, librsvg's rsvg-convert;
+// scripts/setup.sh installs them) and held against the PNG of the same run.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "support/CommandRun.h"
+#include "support/PictureReader.h"
+#include "support/TempFolder.h"
+#include "support/ToolRun.h"
+
+namespace {
+
+using testing_support::FileBytes;
+using testing_support::RenderWith;
+using testing_support::RgbPicture;
+using testing_support::RunTool;
+using testing_support::TempFolder;
+
+// The vector file at `path` drawn back at the picture's size into a PNG.
+std::string DrawnBack(const std::string& path, int width, int height) {
+  const std::string png = path + ".png";
+  const std::string size = std::to_string(width) + "x" + std::to_string(height);
+  const std::string command =
+      path.ends_with(".pdf")
+          // A point a pixel: 72 dots an inch.
+          ? "pdftoppm -png -r 72 -singlefile '" + path + "' '" + path + "'"
+          : "rsvg-convert -w " + std::to_string(width) + " -h " + std::to_string(height) +
+                " -o '" + png + "' '" + path + "'";
+  const testing_support::ToolOutput run = RunTool(command);
+  EXPECT_EQ(run.status, 0) << command << "\n" << run.text;
+  return png;
+}
+
+struct Difference {
+  double mean = 0;     // per channel, in levels
+  double beyond8 = 0;  // share of pixels with a channel more than 8 levels off
+};
+
+Difference Compare(const RgbPicture& a, const RgbPicture& b) {
+  Difference d;
+  std::size_t far = 0;
+  for (std::size_t p = 0; p < a.rgb.size(); p += 3) {
+    int most = 0;
+    for (int c = 0; c < 3; ++c) {
+      const int off = std::abs(int(a.rgb[p + c]) - int(b.rgb[p + c]));
+      d.mean += off;
+      most = std::max(most, off);
+    }
+    far += most > 8;
+  }
+  d.mean /= double(a.rgb.size());
+  d.beyond8 = double(far) / double(a.rgb.size() / 3);
+  return d;
+}
+
+// The bounds: a mean of 2 levels and 1 % of the pixels more than 8 levels
+// off, which only edges reach. Where the pictures hold many edges the PDF
+// reader's rule for the pixels along a triangle's edge (it fills fewer
+// than the painting, whose outline takes in every pixel an edge passes
+// through) and its grid lines (a band two pixels wide where the painting's
+// line walk takes one) differ from the painting's on up to 4 % of them;
+// the SVG outlines are widened to the painting's rule (VectorPicture.h).
+// An anti-aliased PNG's edges are block means, which neither reader's are.
+TEST(VectorFiles, DrawnBackTheyDifferFromThePngOnlyAtEdges) {
+  struct Bounds {
+    double mean, beyond8;
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::string> options;
+    int width, height;
+    Bounds pdf, svg;
+  };
+  constexpr Bounds kEdges{2.0, 0.01};
+  const std::vector<Case> cases = {
+      {"default", {}, 500, 500, kEdges, kEdges},
+      {"wide", {"--size", "600x300", "--alfa", "30"}, 600, 300, kEdges, kEdges},
+      {"grid lines", {"--grid"}, 500, 500, {3.5, 0.045}, kEdges},
+      {"a gallery sphere", {"--preset", "sphere", "--size", "300"}, 300, 300, {2.0, 0.03}, kEdges},
+      {"fine grid", {"--segm-r", "200", "--segm-s", "60"}, 500, 500, {2.0, 0.025}, kEdges},
+      {"anti-aliased", {"--size", "400", "--antialias", "2"}, 400, 400, {5.0, 0.05}, {4.0, 0.03}},
+  };
+  TempFolder folder;
+  for (const Case& c : cases) {
+    for (const char* ending : {".pdf", ".svg"}) {
+      SCOPED_TRACE(std::string(c.name) + ending);
+      const Bounds bounds = std::string(ending) == ".pdf" ? c.pdf : c.svg;
+      const std::string png = folder / "picture.png", vector = folder / (std::string("v") + ending);
+      std::vector<std::string> args = c.options;
+      args.insert(args.end(), {"-o", png});
+      ASSERT_EQ(RenderWith(args).status, 0);
+      args.back() = vector;
+      const auto rendered = RenderWith(args);
+      ASSERT_EQ(rendered.status, 0) << rendered.err;
+      RgbPicture expected, drawn;
+      ASSERT_TRUE(testing_support::ReadPng(png, expected));
+      ASSERT_TRUE(testing_support::ReadPng(DrawnBack(vector, c.width, c.height), drawn));
+      ASSERT_EQ(drawn.width, c.width);
+      ASSERT_EQ(drawn.height, c.height);
+      const Difference d = Compare(expected, drawn);
+      EXPECT_LE(d.mean, bounds.mean);
+      EXPECT_LE(d.beyond8, bounds.beyond8);
+      // The numbers of every sitting, for the README's table.
+      std::printf("%s%s: mean %.2f levels, %.2f %% of the pixels more than 8 off\n", c.name,
+                  ending, d.mean, 100 * d.beyond8);
+    }
+  }
+}
+
+// A plane of one colour cut into 40 x 40 facets, seen from straight above
+// with the light behind the eye: drawn back, no seam between two facets
+// lets the background through.
+TEST(VectorFiles, ManyFacetsOfOneColourShowNoSeam) {
+  TempFolder folder;
+  const std::vector<std::string> plane = {
+      "--x", "r", "--y", "s", "--z", "0", "--r1=-3", "--r2", "3", "--segm-r", "40",
+      "--s1=-3", "--s2", "3", "--segm-s", "40", "--beta", "89.9", "--beta-light", "89.9",
+      "--size", "400"};
+  const std::string png = folder / "plane.png";
+  std::vector<std::string> args = plane;
+  args.insert(args.end(), {"-o", png});
+  ASSERT_EQ(RenderWith(args).status, 0);
+  RgbPicture expected;
+  ASSERT_TRUE(testing_support::ReadPng(png, expected));
+  const std::size_t centre = 3 * (200 * 400 + 200);
+  for (const char* ending : {".pdf", ".svg"}) {
+    SCOPED_TRACE(ending);
+    const std::string vector = folder / (std::string("plane") + ending);
+    args.back() = vector;
+    ASSERT_EQ(RenderWith(args).status, 0);
+    RgbPicture drawn;
+    ASSERT_TRUE(testing_support::ReadPng(DrawnBack(vector, 400, 400), drawn));
+    // Wherever the PNG shows the plane's colour two pixels all round, the
+    // drawn-back picture shows it too: no seam lets the background through.
+    // (At the plane's rim the readers' edges lie up to a pixel inside the
+    // painting's, which takes in every pixel its outline passes through.)
+    const auto plain = [&](int x, int y) {
+      for (int c = 0; c < 3; ++c)
+        if (expected.rgb[3 * (y * 400 + x) + c] != expected.rgb[centre + c]) return false;
+      return true;
+    };
+    int inside = 0, seams = 0;
+    const auto plainAround = [&](int x, int y) {
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+          if (!plain(x + dx, y + dy)) return false;
+      return true;
+    };
+    for (int y = 2; y < 398; ++y)
+      for (int x = 2; x < 398; ++x) {
+        if (!plainAround(x, y)) continue;
+        ++inside;
+        for (int c = 0; c < 3; ++c)
+          seams += std::abs(int(drawn.rgb[3 * (y * 400 + x) + c]) - int(expected.rgb[centre + c])) > 2;
+      }
+    EXPECT_GT(inside, 20000);
+    EXPECT_EQ(seams, 0);
+  }
+}
+
+TEST(VectorFiles, CarryTheSceneTheyWerePaintedFrom) {
+  TempFolder folder;
+  const std::string pdf = folder / "a.pdf", svg = folder / "a.svg";
+  ASSERT_EQ(RenderWith({"--z", "2*sin(s)", "-o", pdf}).status, 0);
+  ASSERT_EQ(RenderWith({"--z", "2*sin(s)", "-o", svg}).status, 0);
+  const testing_support::ToolOutput info = RunTool("pdfinfo '" + pdf + "'");
+  EXPECT_NE(info.text.find("tessaline-scene"), std::string::npos) << info.text;
+  EXPECT_NE(info.text.find("z = 2*sin(s)"), std::string::npos) << info.text;
+  EXPECT_NE(FileBytes(svg).find("z = 2*sin(s)\n"), std::string::npos);
+  // librsvg reads it as SVG at the picture's size.
+  const testing_support::ToolOutput size = RunTool("rsvg-convert --format=png '" + svg + "' | identify -");
+  EXPECT_NE(size.text.find("500x500"), std::string::npos) << size.text;
+}
+
+}  // namespace
