@@ -16,6 +16,7 @@
 #include "render/Renderer.h"
 #include "render/StartRun.h"
 #include "render/Turntable.h"
+#include "render/ViewFit.h"
 #include "scene/UpperY.h"
 #include "imagefile/AnimationEncoding.h"
 #include "cli/CommandWords.h"
@@ -95,7 +96,7 @@ void WarnOfZeroVariables(const GivenTexts& given, std::ostream& err) {
 constexpr const char* kUsage =
     "usage: tessaline render [--preset NAME] [--scene FILE] [--alfa TEXT] ... [--x FORMULA]\n"
     "                        [--size WxH] [--antialias K] [--turntable N [--fps F]] [--holes]\n"
-    "                        [--grid] [--hiding painter|exact] [-o FILE]\n"
+    "                        [--grid] [--hiding painter|exact] [--fit] [-o FILE]\n"
     "                        [--save-scene FILE.tess] [--info]\n";
 
 int UsageError(const std::string& problem, std::ostream& err) {
@@ -178,7 +179,7 @@ WordRules RenderWords() {
   for (const char* option : {"--output", "--preset", "--scene", "--save-scene", "--size",
                              "--antialias", "--turntable", "--fps", "--threads", "--hiding"})
     rules.valueOptions.emplace_back(option);
-  rules.flags = {"--info", "--holes", "--grid", "-h", "--help"};
+  rules.flags = {"--info", "--holes", "--grid", "--fit", "-h", "--help"};
   rules.shortOutput = "-o";
   return rules;
 }
@@ -285,10 +286,23 @@ struct RenderOutputs {
   bool info = false;
 };
 
+// With --fit: the run again with the window (and where needed Center Dist)
+// that frames what `run` painted, from the grid it left, evaluating
+// nothing again. A run whose grid gives no fit stays as it is.
+void RunFitted(panel::TRenderer& renderer, panel::TPictureShape shape,
+               const panel::TDrawOptions& options, graph3d::TViewState& state,
+               TPanelTexts& texts, ui::TBitmap& picture, panel::TRunOutcome& run) {
+  const int width = shape.PaintedWidth(), height = shape.PaintedHeight();
+  const std::optional<panel::TFitView> fit = panel::FitView(
+      renderer.Facets(), run.I, run.J, run.Alfa, run.Beta, state.Dist, width, height);
+  if (!fit || !panel::TypeFit(*fit, width, height, texts)) return;
+  run = renderer.Run(texts, state, shape, picture, options);
+}
+
 // One picture: the run, then the files and/or the report.
 int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& given,
                   panel::TPictureShape shape, int threads, const panel::TDrawOptions& options,
-                  const RenderOutputs& outputs,
+                  const RenderOutputs& outputs, bool fit,
                   std::ostream& out, std::ostream& err) {
   const auto& [output, saveScene, info] = outputs;
   graph3d::TViewState state;
@@ -296,10 +310,14 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
   ui::TBitmap picture;
   // The renderer's threads, still running after its run, encode the
   // picture too, rather than a thread started and ended for the encoding.
+  // A fit paints again from the values its first run kept.
   panel::TRenderer renderer(
-      threads, std::make_shared<panel::TGridCache>(panel::TGridCache::Keeps::Nothing));
+      threads, std::make_shared<panel::TGridCache>(fit ? panel::TGridCache::Keeps::LastGrid
+                                                       : panel::TGridCache::Keeps::Nothing));
   std::optional<panel::TRunOutcome> run = TypeIn(start, given, shape, state, texts);
   if (!run) run = renderer.Run(texts, state, shape, picture, options);
+  if (fit && panel::GridSampled(*run))
+    RunFitted(renderer, shape, options, state, texts, picture, *run);
   if (run->end != panel::TRunOutcome::End::Painted) {
     err << "tessaline: " << panel::LocatedMessage(*run, state, texts) << "\n";
     if (info)
@@ -419,6 +437,11 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                  "processor); the picture is the same for any number")
       ->type_name("N");
   app.add_flag("--info", info, "print the run's figures as JSON on stdout");
+  bool fit = false;
+  app.add_flag("--fit", fit,
+               "keep the view angles and set x from, x to and y from (and Center Dist where "
+               "the eye is among the surface) so that the surface fills 90 % of the picture, "
+               "centred; the saved scene has the fitted values");
   GivenOptions givenOptions;
   app.add_flag("--holes", givenOptions.holes,
                "leave holes where a formula is undefined or overflows instead of stopping; "
@@ -477,9 +500,11 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
         !problem.empty())
       return UsageError(problem, err);
   WarnOfZeroVariables(given, err);
+  if (fit && request.frames > 0) return UsageError("--fit cannot go with --turntable", err);
   if (request.frames > 0)
     return RenderTurntable(start, given, request, options, outputs, terminal, err);
-  return RenderPicture(start, given, request.shape, request.threads, options, outputs, out, err);
+  return RenderPicture(start, given, request.shape, request.threads, options, outputs, fit, out,
+                       err);
 }
 
 }  // namespace cli
