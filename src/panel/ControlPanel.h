@@ -20,6 +20,10 @@ namespace panel {
 
 class TControl_Panel : public ui::TForm {
  public:
+  // The view window's menu items of Fit.
+  static constexpr const char* kFit = "Fit";
+  static constexpr const char* kFitNewSurfaces = "Fit new surfaces";
+
   explicit TControl_Panel(ui::TApplication& application);
 
   // Controls, in declaration and tab order, from the panel's design list.
@@ -104,6 +108,16 @@ class TControl_Panel : public ui::TForm {
   void ViewKey(const TViewKey& key);
   // The texts a view key reads and changes, as they are now.
   TViewTexts ViewTexts() const;
+  // Fit: x from, x to, y from, y to (and Center Dist where the eye is among
+  // the surface) that frame the surface the last run sampled, typed in as
+  // one step of the undo history and started; the grid is not evaluated
+  // again. Nothing while a run is going or when the last one sampled no
+  // grid to fit.
+  void Fit(ui::TControl* Sender);
+  // Fit new surfaces: each Start whose formulas, ranges or segments differ
+  // from the Start's before it is fitted once it has painted.
+  bool FitsNewSurfaces() const { return fitNew_; }
+  void SetFitNewSurfaces(bool on);
 
   // A Start run into a picture of its own that replaces the view window's
   // only when the run paints, with no box and no repaint before its end:
@@ -176,6 +190,12 @@ class TControl_Panel : public ui::TForm {
   std::vector<ui::TCommand> KeyCommands(bool view);
   // Types every text, y to as well, and presses Start.
   void StartWithAll(const TPanelTexts& texts);
+  // Fit from the grid the last run to reach the window left in the
+  // renderer, which no other run is using.
+  void FitLastRun();
+  // After a Start has ended: a Fit when new surfaces are fitted and the
+  // surface is not the last Start's.
+  void FitNewSurface(const TPanelTexts& texts);
 
   std::array<ui::TEdit*, field::kCount> edits_{};
   // The scene last opened or saved: where from (empty before the first),
@@ -200,6 +220,10 @@ class TControl_Panel : public ui::TForm {
   bool pictureOffered_ = false;
   TRenderer renderer_;  // the Start runs' facets and threads
   TDrawOptions options_;
+  bool fitNew_ = false;
+  // The formulas, ranges and segments of the last Start that reached the
+  // window.
+  std::vector<std::string> lastSurface_;
   // Counts the view window's changes of size, so that only the last one's
   // settling paints.
   std::shared_ptr<unsigned> resizes_ = std::make_shared<unsigned>(0);

@@ -73,6 +73,9 @@ void TControl_Panel::SetCommands() {
     return c;
   };
   const std::vector<ui::TCommand> fullScreen = FullScreenCommands();
+  ui::TCommand fitNew{kFitNewSurfaces, "",
+                      [this](ui::TControl*) { SetFitNewSurfaces(!fitNew_); }};
+  fitNew.Checked = fitNew_;
   std::vector<ui::TCommand> viewCommands = {
       open, RecentCommand(), saveScene,
       sceneCommand(kSaveSceneAs, "", &TControl_Panel::SaveSceneAs),
@@ -80,6 +83,7 @@ void TControl_Panel::SetCommands() {
       command(kTurntable, "", &TControl_Panel::SaveTurntable),
       command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture),
       check(kOptionChecks[0]), check(kOptionChecks[1]), check(kOptionChecks[2]),
+      {kFit, "F", [this](ui::TControl* sender) { Fit(sender); }}, fitNew,
       gallery, reset, fullScreen[0], fullScreen[1], showPanel};
   for (ui::TCommand& key : KeyCommands(true)) viewCommands.push_back(std::move(key));
   Draw3D->SetCommands(std::move(viewCommands));

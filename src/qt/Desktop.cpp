@@ -29,7 +29,8 @@ void Place(ui::TForm& form, const std::optional<panel::TWindowPlace>& place) {
 // failure is told on stderr and loses nothing else.
 void KeepState(const panel::TControl_Panel& panel, const ui::TForm& view) {
   const std::string failure = panel::KeepLastState(
-      {panel.Texts(), panel.DrawOptions(), PlaceOf(panel), PlaceOf(view)});
+      {panel.Texts(), panel.DrawOptions(), PlaceOf(panel), PlaceOf(view),
+       panel.FitsNewSurfaces()});
   if (!failure.empty())
     std::fprintf(stderr, "tessaline: the last state was not kept: %s\n",
                  cli::Shown(failure).c_str());
@@ -41,6 +42,7 @@ void Restore(panel::TControl_Panel& panel, ui::TForm& view) {
   if (!last) return;
   Place(panel, last->panel);
   Place(view, last->view);
+  panel.SetFitNewSurfaces(last->fitNewSurfaces);
   panel.BeginWith(last->texts, last->options);
 }
 

@@ -32,10 +32,14 @@ std::string PlaceLine(const char* window, const std::optional<TWindowPlace>& pla
   return line.str();
 }
 
-// "panel = 10 20 300 200" lines; a line that is not one is passed over.
+constexpr const char* kFitNewLine = "fit-new-surfaces = yes";
+
+// "panel = 10 20 300 200" lines and the line of Fit new surfaces; a line
+// that is neither is passed over.
 void ReadPlaces(const fs::path& file, TLastState& state) {
   std::ifstream in(file);
   for (std::string line; std::getline(in, line);) {
+    if (line == kFitNewLine) state.fitNewSurfaces = true;
     std::istringstream words(line);
     std::string window, equals;
     TWindowPlace place;
@@ -87,7 +91,8 @@ std::string KeepLastState(const TLastState& state) {
   if (std::string failure = SaveScene(state.texts, state.options, (*folder / kSceneName).string());
       !failure.empty())
     return failure;
-  const std::string places = PlaceLine("panel", state.panel) + PlaceLine("view", state.view);
+  const std::string places = PlaceLine("panel", state.panel) + PlaceLine("view", state.view) +
+                             (state.fitNewSurfaces ? std::string(kFitNewLine) + "\n" : "");
   return cli::ReplaceFile((*folder / kPlacesName).string(), [&](int fd) {
     return cli::WriteAll(fd, places.data(), places.size());
   });

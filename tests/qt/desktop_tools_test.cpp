@@ -83,7 +83,7 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
                                 QString::fromUtf8("Save picture\xE2\x80\xA6"),
                                 QString::fromUtf8("Save turntable\xE2\x80\xA6"), "Copy picture",
                                 "Leave holes where undefined", "Grid lines", "Exact hiding",
-                                "Gallery", "Reset to defaults", "Full screen", "Control panel",
+                                "Fit", "Fit new surfaces", "Gallery", "Reset to defaults", "Full screen", "Control panel",
                                 "Undo", "Redo"}));
   ASSERT_TRUE(MenuAction("Gallery") && MenuAction("Gallery")->menu());
   EXPECT_GE(MenuAction("Gallery")->menu()->actions().size(), 16);
@@ -98,6 +98,9 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
   EXPECT_EQ(MenuAction("Save scene")->shortcut(), QKeySequence("Ctrl+Shift+S"));
   EXPECT_EQ(MenuAction(QString::fromUtf8("Open\xE2\x80\xA6"))->shortcut(), QKeySequence("Ctrl+O"));
   EXPECT_EQ(MenuAction("Undo")->shortcut(), QKeySequence("Ctrl+Z"));
+  EXPECT_EQ(MenuAction("Fit")->shortcut(), QKeySequence("F"));
+  EXPECT_TRUE(MenuAction("Fit new surfaces")->isCheckable());
+  EXPECT_FALSE(MenuAction("Fit new surfaces")->isChecked());
   EXPECT_EQ(MenuAction("Redo")->shortcut(), QKeySequence("Ctrl+Shift+Z"));
   // Nothing opened or saved yet: no recent scene to offer.
   EXPECT_FALSE(MenuAction("Recent scenes")->isEnabled());
