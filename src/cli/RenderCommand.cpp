@@ -96,7 +96,7 @@ void WarnOfZeroVariables(const GivenTexts& given, std::ostream& err) {
 constexpr const char* kUsage =
     "usage: tessaline render [--preset NAME] [--scene FILE] [--alfa TEXT] ... [--x FORMULA]\n"
     "                        [--size WxH] [--antialias K] [--turntable N [--fps F]] [--holes]\n"
-    "                        [--grid] [--hiding painter|exact] [--fit] [-o FILE]\n"
+    "                        [--grid] [--hiding painter|exact] [--clip] [--fit] [-o FILE]\n"
     "                        [--save-scene FILE.tess] [--info]\n";
 
 int UsageError(const std::string& problem, std::ostream& err) {
@@ -179,7 +179,7 @@ WordRules RenderWords() {
   for (const char* option : {"--output", "--preset", "--scene", "--save-scene", "--size",
                              "--antialias", "--turntable", "--fps", "--threads", "--hiding"})
     rules.valueOptions.emplace_back(option);
-  rules.flags = {"--info", "--holes", "--grid", "--fit", "-h", "--help"};
+  rules.flags = {"--info", "--holes", "--grid", "--clip", "--fit", "-h", "--help"};
   rules.shortOutput = "-o";
   return rules;
 }
@@ -225,7 +225,7 @@ std::optional<panel::TSceneRead> OpenStartScene(const std::string& path, std::os
 
 // The draw options given on the command line.
 struct GivenOptions {
-  bool holes = false, grid = false;
+  bool holes = false, grid = false, clip = false;
   std::optional<std::string> hiding;  // painter or exact
 };
 
@@ -236,6 +236,7 @@ panel::TDrawOptions RunOptions(const panel::TDrawOptions& scene, const GivenOpti
   panel::TDrawOptions options = scene;
   options.holes = options.holes || given.holes;
   options.grid = options.grid || given.grid;
+  options.clip = options.clip || given.clip;
   if (given.hiding) options.exactHiding = *given.hiding == panel::kExactHiding;
   return options;
 }
@@ -448,6 +449,9 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                "--info tells how many facets were left out and the first message");
   app.add_flag("--grid", givenOptions.grid,
                "draw the edges of every facet in a darker shade of its colour");
+  app.add_flag("--clip", givenOptions.clip,
+               "paint the facets that reach outside the picture where they lie inside, instead "
+               "of leaving them out");
   app.add_option("--hiding", givenOptions.hiding,
                  "painter: paint the facets from far to near (the default); exact: show at "
                  "each pixel the surface nearest the eye, also where it passes through itself; "

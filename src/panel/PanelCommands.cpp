@@ -25,6 +25,7 @@ constexpr const char* kSaveSceneAs = "Save scene as\xE2\x80\xA6";
 constexpr const char* kHoles = "Leave holes where undefined";
 constexpr const char* kGrid = "Grid lines";
 constexpr const char* kExactHiding = "Exact hiding";
+constexpr const char* kClip = "Clip at the picture's edge";
 
 // The menu's check item of each draw option.
 struct TOptionCheck {
@@ -33,7 +34,8 @@ struct TOptionCheck {
 };
 constexpr TOptionCheck kOptionChecks[] = {{kHoles, &TDrawOptions::holes},
                                           {kGrid, &TDrawOptions::grid},
-                                          {kExactHiding, &TDrawOptions::exactHiding}};
+                                          {kExactHiding, &TDrawOptions::exactHiding},
+                                          {kClip, &TDrawOptions::clip}};
 
 // The menu's turntable: one frame every 10 degrees, each as large as the
 // window's picture, at the command line's frame rate.
@@ -83,6 +85,7 @@ void TControl_Panel::SetCommands() {
       command(kTurntable, "", &TControl_Panel::SaveTurntable),
       command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture),
       check(kOptionChecks[0]), check(kOptionChecks[1]), check(kOptionChecks[2]),
+      check(kOptionChecks[3]),
       {kFit, "F", [this](ui::TControl* sender) { Fit(sender); }}, fitNew,
       gallery, reset, fullScreen[0], fullScreen[1], showPanel};
   for (ui::TCommand& key : KeyCommands(true)) viewCommands.push_back(std::move(key));

@@ -21,6 +21,9 @@ struct TDrawOptions {
   // facet painted last: right where the surface passes through itself or a
   // long facet lies partly behind another.
   bool exactHiding = false;
+  // A triangle or grid line that reaches outside the picture is painted
+  // where it lies inside, instead of being dropped whole.
+  bool clip = false;
 
   bool operator==(const TDrawOptions&) const = default;
 };
