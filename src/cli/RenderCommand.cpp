@@ -96,7 +96,8 @@ void WarnOfZeroVariables(const GivenTexts& given, std::ostream& err) {
 constexpr const char* kUsage =
     "usage: tessaline render [--preset NAME] [--scene FILE] [--alfa TEXT] ... [--x FORMULA]\n"
     "                        [--size WxH] [--antialias K] [--turntable N [--fps F]] [--holes]\n"
-    "                        [--grid] [--hiding painter|exact] [--clip] [--fit] [-o FILE]\n"
+    "                        [--grid] [--hiding painter|exact] [--clip] [--exact-range]\n"
+    "                        [--fit] [-o FILE]\n"
     "                        [--save-scene FILE.tess] [--info]\n";
 
 int UsageError(const std::string& problem, std::ostream& err) {
@@ -179,7 +180,8 @@ WordRules RenderWords() {
   for (const char* option : {"--output", "--preset", "--scene", "--save-scene", "--size",
                              "--antialias", "--turntable", "--fps", "--threads", "--hiding"})
     rules.valueOptions.emplace_back(option);
-  rules.flags = {"--info", "--holes", "--grid", "--clip", "--fit", "-h", "--help"};
+  rules.flags = {"--info", "--holes", "--grid", "--clip", "--exact-range", "--fit", "-h",
+                 "--help"};
   rules.shortOutput = "-o";
   return rules;
 }
@@ -225,7 +227,7 @@ std::optional<panel::TSceneRead> OpenStartScene(const std::string& path, std::os
 
 // The draw options given on the command line.
 struct GivenOptions {
-  bool holes = false, grid = false, clip = false;
+  bool holes = false, grid = false, clip = false, exactRange = false;
   std::optional<std::string> hiding;  // painter or exact
 };
 
@@ -237,6 +239,7 @@ panel::TDrawOptions RunOptions(const panel::TDrawOptions& scene, const GivenOpti
   options.holes = options.holes || given.holes;
   options.grid = options.grid || given.grid;
   options.clip = options.clip || given.clip;
+  options.exactRange = options.exactRange || given.exactRange;
   if (given.hiding) options.exactHiding = *given.hiding == panel::kExactHiding;
   return options;
 }
@@ -452,6 +455,9 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   app.add_flag("--clip", givenOptions.clip,
                "paint the facets that reach outside the picture where they lie inside, instead "
                "of leaving them out");
+  app.add_flag("--exact-range", givenOptions.exactRange,
+               "paint exactly the typed segments from r from to r to and s from to s to, "
+               "rather than the rows and columns the stepping of r and s reaches");
   app.add_option("--hiding", givenOptions.hiding,
                  "painter: paint the facets from far to near (the default); exact: show at "
                  "each pixel the surface nearest the eye, also where it passes through itself; "

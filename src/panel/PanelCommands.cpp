@@ -26,6 +26,7 @@ constexpr const char* kHoles = "Leave holes where undefined";
 constexpr const char* kGrid = "Grid lines";
 constexpr const char* kExactHiding = "Exact hiding";
 constexpr const char* kClip = "Clip at the picture's edge";
+constexpr const char* kExactRange = "Exactly the typed range";
 
 // The menu's check item of each draw option.
 struct TOptionCheck {
@@ -35,7 +36,8 @@ struct TOptionCheck {
 constexpr TOptionCheck kOptionChecks[] = {{kHoles, &TDrawOptions::holes},
                                           {kGrid, &TDrawOptions::grid},
                                           {kExactHiding, &TDrawOptions::exactHiding},
-                                          {kClip, &TDrawOptions::clip}};
+                                          {kClip, &TDrawOptions::clip},
+                                          {kExactRange, &TDrawOptions::exactRange}};
 
 // The menu's turntable: one frame every 10 degrees, each as large as the
 // window's picture, at the command line's frame rate.
@@ -85,7 +87,7 @@ void TControl_Panel::SetCommands() {
       command(kTurntable, "", &TControl_Panel::SaveTurntable),
       command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture),
       check(kOptionChecks[0]), check(kOptionChecks[1]), check(kOptionChecks[2]),
-      check(kOptionChecks[3]),
+      check(kOptionChecks[3]), check(kOptionChecks[4]),
       {kFit, "F", [this](ui::TControl* sender) { Fit(sender); }}, fitNew,
       gallery, reset, fullScreen[0], fullScreen[1], showPanel};
   for (ui::TCommand& key : KeyCommands(true)) viewCommands.push_back(std::move(key));

@@ -101,11 +101,12 @@ struct TOptionKey {
   bool writtenOff = true;
 };
 
-constexpr std::array<TOptionKey, 4> kOptionKeys{{
+constexpr std::array<TOptionKey, 5> kOptionKeys{{
     {"holes", &TDrawOptions::holes, "no", "yes"},
     {"grid", &TDrawOptions::grid, "no", "yes"},
     {"hiding", &TDrawOptions::exactHiding, kPainterHiding, kExactHiding},
     {"clip", &TDrawOptions::clip, "no", "yes", false},
+    {"exact-range", &TDrawOptions::exactRange, "no", "yes", false},
 }};
 
 // Where a key's line is counted: a field's index, or an option's after them.

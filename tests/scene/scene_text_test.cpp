@@ -51,18 +51,20 @@ TEST(SceneText, DefaultsAreWrittenPlainOneLineAField) {
 }
 
 TEST(SceneText, EveryCombinationOfOptionsComesBack) {
-  for (int bits = 0; bits < 16; ++bits) {
+  for (int bits = 0; bits < 32; ++bits) {
     const panel::TDrawOptions options{.holes = (bits & 1) != 0,
                                       .grid = (bits & 2) != 0,
                                       .exactHiding = (bits & 4) != 0,
-                                      .clip = (bits & 8) != 0};
+                                      .clip = (bits & 8) != 0,
+                                      .exactRange = (bits & 16) != 0};
     const std::string scene = WriteScene(panel::DefaultTexts(), options);
-    // Clipping came later: its line is written only when it is on, so a
-    // scene without it is written as before.
+    // Clipping and the exact range came later: their lines are written
+    // only when they are on, so a scene without them is written as before.
     const std::string lines = std::string("holes = ") + (options.holes ? "yes" : "no") +
                               "\ngrid = " + (options.grid ? "yes" : "no") + "\nhiding = " +
                               (options.exactHiding ? "exact" : "painter") + "\n" +
-                              (options.clip ? "clip = yes\n" : "");
+                              (options.clip ? "clip = yes\n" : "") +
+                              (options.exactRange ? "exact-range = yes\n" : "");
     EXPECT_TRUE(scene.ends_with("segm-s = 10\n" + lines)) << scene;
     const panel::TSceneRead read = ReadScene(scene);
     ASSERT_TRUE(read.read) << read.error;
