@@ -142,6 +142,13 @@ class TControl_Panel : public ui::TForm {
   // painted again at it.
   void ViewResized();
   void ViewSettled();
+  // The window of the view plane takes the picture's new shape about its
+  // centre, showing at least all it showed (see KeptWindow); an edge that
+  // is not a number leaves it to y to's rule.
+  void KeepWindow(TPictureSize was, TPictureSize size);
+  // x from, x to, y from and y to as the edits hold them, and typed in.
+  std::array<std::string, 4> WindowTexts() const;
+  void SetWindowTexts(const std::array<std::string, 4>& texts);
   // F11 puts the view window in full screen and out; Escape leaves it.
   static std::vector<ui::TCommand> FullScreenCommands();
   // Types the texts into every edit but y to, which follows from the window.
@@ -229,6 +236,14 @@ class TControl_Panel : public ui::TForm {
   std::shared_ptr<unsigned> resizes_ = std::make_shared<unsigned>(0);
   // The picture size of the last run handed to the worker; none before.
   TPictureSize launched_;
+  // While in full screen: the window's texts and picture size before it,
+  // and the texts full screen gave it, so that leaving it gives the window
+  // back unless it was changed meanwhile.
+  struct TFullScreenWindow {
+    std::array<std::string, 4> before, during;
+    TPictureSize size;
+  };
+  std::optional<TFullScreenWindow> fullScreenWindow_;
   // Declared after what their runs' tasks use, so that they go first.
   std::unique_ptr<ui::ProgressView> saving_;
   TRunController runs_{Application().GetPresenter()};

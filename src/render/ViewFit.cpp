@@ -1,13 +1,13 @@
 #include "render/ViewFit.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
 
 #include "geometry/View.h"
 #include "numeric/Checked.h"
+#include "scene/KeptWindow.h"
 #include "scene/UpperY.h"
 
 namespace panel {
@@ -53,13 +53,6 @@ bool SeesAllFromOutside(const graph3d::TView& view, const std::vector<TPoint3D>&
   if (std::sqrt(dx * dx + dy * dy + dz * dz) <= sphere.radius) return false;
   return std::none_of(points.begin(), points.end(),
                       [&view](const TPoint3D& p) { return graph3d::BehindEye(view, p); });
-}
-
-// The shortest text that reads back as `value`.
-std::string NumberText(double value) {
-  char text[64];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, written.ptr);
 }
 
 }  // namespace
@@ -115,9 +108,9 @@ std::optional<TFitView> FitView(const TFacetGrid& facets, std::int32_t I, std::i
 bool TypeFit(const TFitView& fit, int width, int height, TPanelTexts& texts) {
   using namespace field;
   TPanelTexts typed = texts;
-  typed[EditX1] = NumberText(fit.X1);
-  typed[EditX2] = NumberText(fit.X2);
-  typed[EditY1] = NumberText(fit.Y1);
+  typed[EditX1] = ExactNumberText(fit.X1);
+  typed[EditX2] = ExactNumberText(fit.X2);
+  typed[EditY1] = ExactNumberText(fit.Y1);
   graph3d::TPlaneWindow window;
   try {
     if (!ComputeY2(window, typed[EditX1], typed[EditX2], typed[EditY1], width, height))
@@ -125,8 +118,8 @@ bool TypeFit(const TFitView& fit, int width, int height, TPanelTexts& texts) {
   } catch (const numeric::FloatFaultError&) {
     return false;
   }
-  typed[EditY2] = NumberText(window.Y2);
-  if (fit.Dist) typed[EditD] = NumberText(*fit.Dist);
+  typed[EditY2] = ExactNumberText(window.Y2);
+  if (fit.Dist) typed[EditD] = ExactNumberText(*fit.Dist);
   texts = typed;
   return true;
 }
