@@ -98,7 +98,8 @@ bool SampleWalkedGrid(const TPanelTexts& texts, const TRunCodes& codes, TViewSta
 }
 
 // The grid of exactly the typed segments; false when it ended the run.
-bool SampleExactRange(const TRunCodes& codes, TViewState& state, const TRunBuffers& buffers,
+bool SampleExactRange(const TPanelTexts& texts, const TRunCodes& codes, TViewState& state,
+                      const TRunBuffers& buffers, TGridCache& grids,
                       const std::atomic<bool>* stop, const TDrawOptions& options,
                       TRunOutcome& run) {
   run.stage = TRunStage::Sizing;
@@ -106,10 +107,12 @@ bool SampleExactRange(const TRunCodes& codes, TViewState& state, const TRunBuffe
       problem != TMessage::None)
     return Stop(run, problem);
   run.stage = TRunStage::Sampling;
-  if (SampleTypedRange(codes, state, run.SegmR, run.SegmS, buffers.facets, run, options.holes,
-                       stop))
-    return true;
-  return StopAsked(stop) ? false : Stop(run, TMessage::None);
+  const std::shared_ptr<const TTypedPoints> points = grids.TypedPoints(
+      GridKey(texts, state, run.SegmR, run.SegmS), codes, state, run.SegmR, run.SegmS, stop);
+  if (!points) return false;  // stopped while evaluating
+  return SampleTypedRange(*points, state, run.SegmR, run.SegmS, buffers.facets, run,
+                          options.holes) ||
+         Stop(run, TMessage::None);
 }
 
 // The steps in order; false when one ended the run with a message.
@@ -134,7 +137,8 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
   TRunCodes codes;
   if (!Compile(texts, codes, run)) return Stop(run, TMessage::None);
 
-  if (options.exactRange ? !SampleExactRange(codes, state, buffers, stop, options, run)
+  if (options.exactRange ? !SampleExactRange(texts, codes, state, buffers, grids, stop, options,
+                                             run)
                          : !SampleWalkedGrid(texts, codes, state, buffers, workers, grids, stop,
                                              options, run))
     return false;

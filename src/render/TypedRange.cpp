@@ -45,36 +45,6 @@ struct TCellStop {
   double R, S;
 };
 
-// The grid's points, evaluated once each, (SegmR + 1) x (SegmS + 1).
-class TTypedPoints {
- public:
-  TTypedPoints(const TRunCodes& codes, const TViewState& state, std::int32_t rows,
-               std::int32_t columns, const std::atomic<bool>* stop)
-      : columns_(columns + 1) {
-    for (std::int32_t i = 0; i <= rows; ++i) r_.push_back(Value(state.R1, state.R2, state.DR, i, rows));
-    for (std::int32_t j = 0; j <= columns; ++j)
-      s_.push_back(Value(state.S1, state.S2, state.DS, j, columns));
-    graph3d::TVariables variables = state.Variables();
-    for (std::int32_t i = 0; i <= rows && !StopAsked(stop); ++i)
-      for (std::int32_t j = 0; j <= columns; ++j) {
-        variables.R = r_[i];
-        variables.S = s_[j];
-        points_.push_back(PointAt(codes, variables));
-      }
-  }
-  bool Whole(std::int32_t rows) const { return points_.size() == std::size_t(rows + 1) * columns_; }
-  const TValueOr<TPoint3D>& At(std::int32_t i, std::int32_t j) const {
-    return points_[std::size_t(i) * columns_ + j];
-  }
-  double R(std::int32_t i) const { return r_[i]; }
-  double S(std::int32_t j) const { return s_[j]; }
-
- private:
-  std::size_t columns_;
-  std::vector<double> r_, s_;
-  std::vector<TValueOr<TPoint3D>> points_;
-};
-
 // Fills cell (i, j) from the points around it, corner by corner as the
 // sampling does: the depth key after corner 0, the intensity after corner
 // 3. What stops it is told in `stop`.
@@ -105,6 +75,21 @@ bool FillCell(const TViewState& state, const TTypedPoints& points, std::int32_t 
 
 }  // namespace
 
+TTypedPoints::TTypedPoints(const TRunCodes& codes, const TViewState& state, std::int32_t rows,
+                           std::int32_t columns, const std::atomic<bool>* stop)
+    : columns_(columns + 1) {
+  for (std::int32_t i = 0; i <= rows; ++i) r_.push_back(Value(state.R1, state.R2, state.DR, i, rows));
+  for (std::int32_t j = 0; j <= columns; ++j)
+    s_.push_back(Value(state.S1, state.S2, state.DS, j, columns));
+  graph3d::TVariables variables = state.Variables();
+  for (std::int32_t i = 0; i <= rows && !StopAsked(stop); ++i)
+    for (std::int32_t j = 0; j <= columns; ++j) {
+      variables.R = r_[i];
+      variables.S = s_[j];
+      points_.push_back(PointAt(codes, variables));
+    }
+}
+
 graph3d::TMessage TypedRangeProblem(const TViewState& state, std::int32_t SegmR,
                                     std::int32_t SegmS) {
   if (state.R1 == state.R2 || state.S1 == state.S2) return graph3d::TMessage::ZeroRange;
@@ -114,12 +99,8 @@ graph3d::TMessage TypedRangeProblem(const TViewState& state, std::int32_t SegmR,
   return graph3d::TMessage::None;
 }
 
-bool SampleTypedRange(const TRunCodes& codes, TViewState& state, std::int32_t SegmR,
-                      std::int32_t SegmS, TFacetGrid& facets, TRunOutcome& run, bool holes,
-                      const std::atomic<bool>* stop) {
-  const TTypedPoints points(codes, state, SegmR, SegmS, stop);
-  if (!points.Whole(SegmR)) return false;  // stopped while evaluating
-
+bool SampleTypedRange(const TTypedPoints& points, TViewState& state, std::int32_t SegmR,
+                      std::int32_t SegmS, TFacetGrid& facets, TRunOutcome& run, bool holes) {
   // The cells in the list's order; the first stop ends the sampling, or
   // with holes leaves its cell out.
   std::optional<TCellStop> first;

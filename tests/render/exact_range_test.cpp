@@ -16,6 +16,7 @@
 
 #include "render/Renderer.h"
 #include "render/SurfaceSteps.h"
+#include "render/GridCache.h"
 #include "render/TypedRange.h"
 #include "render/ViewFit.h"
 
@@ -233,6 +234,30 @@ TEST(ExactRange, CountsTheGridCannotHoldAreRefused) {
       {50, 50, 1}, picture, TDrawOptions{.exactRange = true});
   EXPECT_EQ(run.end, panel::TRunOutcome::End::Painted) << run.Text();
   EXPECT_EQ(run.N, panel::kMostTypedRows * panel::kMostTypedColumns);
+}
+
+}  // namespace
+
+namespace {
+
+// A second run of the same surface, such as Fit's, takes the points the
+// first evaluated; another range evaluates its own.
+TEST(ExactRange, TheTypedPointsAreKeptForTheNextRunOfTheSameSurface) {
+  panel::TGridCache grids;
+  graph3d::TViewState state;
+  state.R1 = 0, state.R2 = 1, state.DR = 0.25, state.S1 = 0, state.S2 = 1, state.DS = 0.5;
+  TPanelTexts texts = Bumps("0", "1", "0", "1", 4, 2);
+  panel::TRunCodes codes;
+  const field::Field formulas[] = {field::EditRovX, field::EditRovY, field::EditRovZ};
+  for (int f = 0; f < 3; ++f)
+    ASSERT_EQ(graph3d::CompileFormula(texts[formulas[f]], codes[f]), graph3d::TMessage::None);
+  const auto first = grids.TypedPoints(panel::GridKey(texts, state, 4, 2), codes, state, 4, 2);
+  const auto again = grids.TypedPoints(panel::GridKey(texts, state, 4, 2), codes, state, 4, 2);
+  EXPECT_EQ(first, again);
+  state.R2 = 2;
+  const auto other = grids.TypedPoints(panel::GridKey(texts, state, 4, 2), codes, state, 4, 2);
+  EXPECT_NE(other, first);
+  EXPECT_EQ(other->R(4), 2);
 }
 
 }  // namespace
