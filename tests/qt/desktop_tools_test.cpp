@@ -362,5 +362,15 @@ TEST_F(DesktopToolsTest, AfterAnErrorBoxTheFormulasCaretSitsAtTheFailingPlace) {
   EXPECT_EQ(ViewWindow().grab().toImage().pixelColor(250, 250), QColor(255, 255, 230));
 }
 
+TEST_F(DesktopToolsTest, KeyFFitsTheSurfaceInTheViewWindow) {
+  ClickStart();
+  const std::string window = Panel().EditX1->Text() + " " + Panel().EditY1->Text();
+  Press(ViewWindow(), QKeySequence("F"));
+  WaitForRuns();
+  EXPECT_NE(Panel().EditX1->Text() + " " + Panel().EditY1->Text(), window);
+  EXPECT_TRUE(SamePixels(Shown(), SameTextsRun(Panel().Texts()).picture));
+  EXPECT_TRUE(boxes.empty());
+}
+
 }  // namespace
 }  // namespace qt_test
