@@ -56,7 +56,8 @@ void TControl_Panel::ViewResized() {
     if (Draw3D->FullScreen() && !fullScreenWindow_) {
       const ui::TBitmap& shown = Draw3D->Picture();
       fullScreenWindow_ = TFullScreenWindow{
-          WindowTexts(), {}, launched_.width ? launched_ : TPictureSize{shown.Width(), shown.Height()}};
+          WindowTexts(), {},
+          launched_.width ? launched_ : TPictureSize{shown.Width(), shown.Height()}};
     }
   }
   // Only the last of a quick series of changes paints.
@@ -71,7 +72,8 @@ void TControl_Panel::ViewResized() {
 void TControl_Panel::ViewSettled() {
   const TPictureSize size = ViewPicture();
   const ui::TBitmap& shown = Draw3D->Picture();
-  const TPictureSize was = launched_.width ? launched_ : TPictureSize{shown.Width(), shown.Height()};
+  const TPictureSize was =
+      launched_.width ? launched_ : TPictureSize{shown.Width(), shown.Height()};
   if (size == was) return;
   // Leaving full screen gives the window back, unless it was changed there.
   const std::optional<TFullScreenWindow> full = fullScreenWindow_;

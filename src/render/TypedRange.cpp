@@ -78,7 +78,8 @@ bool FillCell(const TViewState& state, const TTypedPoints& points, std::int32_t 
 TTypedPoints::TTypedPoints(const TRunCodes& codes, const TViewState& state, std::int32_t rows,
                            std::int32_t columns, const std::atomic<bool>* stop)
     : columns_(columns + 1) {
-  for (std::int32_t i = 0; i <= rows; ++i) r_.push_back(Value(state.R1, state.R2, state.DR, i, rows));
+  for (std::int32_t i = 0; i <= rows; ++i)
+    r_.push_back(Value(state.R1, state.R2, state.DR, i, rows));
   for (std::int32_t j = 0; j <= columns; ++j)
     s_.push_back(Value(state.S1, state.S2, state.DS, j, columns));
   graph3d::TVariables variables = state.Variables();

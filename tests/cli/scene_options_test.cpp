@@ -77,7 +77,8 @@ TEST_F(SceneOptions, DrawOptionsComeFromTheSceneAndTheFlags) {
       {"holes = no\ngrid = no\nhiding = painter\n", {"--holes"}, {"--holes"}, {true, false, false}},
       {"clip = yes\n", {"--exact-range"}, {"--clip", "--exact-range"},
        {.clip = true, .exactRange = true}},
-      {"exact-range = yes\nclip = no\n", {"--clip", "--grid"}, {"--grid", "--clip", "--exact-range"},
+      {"exact-range = yes\nclip = no\n", {"--clip", "--grid"},
+       {"--grid", "--clip", "--exact-range"},
        {.grid = true, .clip = true, .exactRange = true}},
       {"", {}, {}, {}},
   };

@@ -84,7 +84,8 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
                                 QString::fromUtf8("Save turntable\xE2\x80\xA6"), "Copy picture",
                                 "Leave holes where undefined", "Grid lines", "Exact hiding",
                                 "Clip at the picture's edge", "Exactly the typed range",
-                                "Fit", "Fit new surfaces", "Gallery", "Reset to defaults", "Full screen", "Control panel",
+                                "Fit", "Fit new surfaces", "Gallery", "Reset to defaults",
+                                "Full screen", "Control panel",
                                 "Undo", "Redo"}));
   ASSERT_TRUE(MenuAction("Gallery") && MenuAction("Gallery")->menu());
   EXPECT_GE(MenuAction("Gallery")->menu()->actions().size(), 16);

@@ -56,7 +56,9 @@ struct Sequence {
   TRgb Colour() {
     return {std::uint8_t(Next(0, 255)), std::uint8_t(Next(0, 255)), std::uint8_t(Next(0, 255))};
   }
-  TPixelPoint Corner() { return {Next(-kMargin, kWidth + kMargin - 1), Next(-kMargin, kHeight + kMargin - 1)}; }
+  TPixelPoint Corner() {
+    return {Next(-kMargin, kWidth + kMargin - 1), Next(-kMargin, kHeight + kMargin - 1)};
+  }
 };
 
 TPixelPoint Moved(TPixelPoint p) { return {p.x + kMargin, p.y + kMargin}; }
@@ -186,7 +188,8 @@ TEST(Clipped, TrianglesFarBeyondThePictureFillTheirClippedPolygonWithTheirColour
         for (int k = 0; k < 3; ++k) sum += w.w[k] * (colours[k].*channels[channel]);
         return sum;
       };
-      gradient = std::max(gradient, std::hypot(value(1, 0) - value(0, 0), value(0, 1) - value(0, 0)));
+      gradient = std::max(gradient,
+                          std::hypot(value(1, 0) - value(0, 0), value(0, 1) - value(0, 0)));
     }
     int checked = 0;
     for (int y = 0; y < kHeight; ++y)
