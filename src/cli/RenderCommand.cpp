@@ -16,6 +16,7 @@
 #include "render/Renderer.h"
 #include "render/StartRun.h"
 #include "render/Turntable.h"
+#include "render/ViewFit.h"
 #include "scene/UpperY.h"
 #include "imagefile/AnimationEncoding.h"
 #include "cli/CommandWords.h"
@@ -99,7 +100,8 @@ void WarnOfZeroVariables(const GivenTexts& given, std::ostream& err) {
 constexpr const char* kUsage =
     "usage: tessaline render [--preset NAME] [--scene FILE] [--alfa TEXT] ... [--x FORMULA]\n"
     "                        [--size WxH] [--antialias K] [--turntable N [--fps F]] [--holes]\n"
-    "                        [--grid] [--hiding painter|exact] [-o FILE]\n"
+    "                        [--grid] [--hiding painter|exact] [--clip] [--exact-range]\n"
+    "                        [--fit] [-o FILE]\n"
     "                        [--save-scene FILE.tess] [--export-mesh FILE [--thickness T]]\n"
     "                        [--info]\n";
 
@@ -184,7 +186,8 @@ WordRules RenderWords() {
                              "--antialias", "--turntable", "--fps", "--threads", "--hiding",
                              "--export-mesh", "--thickness"})
     rules.valueOptions.emplace_back(option);
-  rules.flags = {"--info", "--holes", "--grid", "-h", "--help"};
+  rules.flags = {"--info", "--holes", "--grid", "--clip", "--exact-range", "--fit", "-h",
+                 "--help"};
   rules.shortOutput = "-o";
   return rules;
 }
@@ -232,7 +235,7 @@ std::optional<panel::TSceneRead> OpenStartScene(const std::string& path, std::os
 
 // The draw options given on the command line.
 struct GivenOptions {
-  bool holes = false, grid = false;
+  bool holes = false, grid = false, clip = false, exactRange = false;
   std::optional<std::string> hiding;  // painter or exact
 };
 
@@ -243,6 +246,8 @@ panel::TDrawOptions RunOptions(const panel::TDrawOptions& scene, const GivenOpti
   panel::TDrawOptions options = scene;
   options.holes = options.holes || given.holes;
   options.grid = options.grid || given.grid;
+  options.clip = options.clip || given.clip;
+  options.exactRange = options.exactRange || given.exactRange;
   if (given.hiding) options.exactHiding = *given.hiding == panel::kExactHiding;
   return options;
 }
@@ -310,10 +315,23 @@ std::string SceneSizeProblem(const TPanelTexts& texts, const panel::TDrawOptions
   return panel::SceneSizeProblem(panel::WriteScene(texts, options), Shown(*outputs.saveScene));
 }
 
+// With --fit: the run again with the window (and where needed Center Dist)
+// that frames what `run` painted, from the grid it left, evaluating
+// nothing again. A run whose grid gives no fit stays as it is.
+void RunFitted(panel::TRenderer& renderer, panel::TPictureShape shape,
+               const panel::TDrawOptions& options, graph3d::TViewState& state,
+               TPanelTexts& texts, ui::TBitmap& picture, panel::TRunOutcome& run) {
+  const int width = shape.PaintedWidth(), height = shape.PaintedHeight();
+  const std::optional<panel::TFitView> fit = panel::FitView(
+      renderer.Facets(), run.I, run.J, run.Alfa, run.Beta, state.Dist, width, height);
+  if (!fit || !panel::TypeFit(*fit, width, height, texts)) return;
+  run = renderer.Run(texts, state, shape, picture, options);
+}
+
 // One picture: the run, then the files and/or the report.
 int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& given,
                   panel::TPictureShape shape, int threads, const panel::TDrawOptions& options,
-                  const RenderOutputs& outputs,
+                  const RenderOutputs& outputs, bool fit,
                   std::ostream& out, std::ostream& err) {
   const auto& [output, saveScene, exportMesh, info, thickness] = outputs;
   graph3d::TViewState state;
@@ -321,8 +339,10 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
   ui::TBitmap picture;
   // The renderer's threads, still running after its run, encode the
   // picture too, rather than a thread started and ended for the encoding.
+  // A fit paints again from the values its first run kept.
   panel::TRenderer renderer(
-      threads, std::make_shared<panel::TGridCache>(panel::TGridCache::Keeps::Nothing));
+      threads, std::make_shared<panel::TGridCache>(fit ? panel::TGridCache::Keeps::LastGrid
+                                                       : panel::TGridCache::Keeps::Nothing));
   std::optional<panel::TRunOutcome> run = TypeIn(start, given, shape, state, texts);
   if (!run) {
     std::vector<cli::PictureText> scenes;
@@ -334,6 +354,8 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
     }
     run = renderer.Run(texts, state, shape, picture, options);
   }
+  if (fit && panel::GridSampled(*run))
+    RunFitted(renderer, shape, options, state, texts, picture, *run);
   if (run->end != panel::TRunOutcome::End::Painted) {
     err << "tessaline: " << panel::LocatedMessage(*run, state, texts) << "\n";
     if (info)
@@ -487,12 +509,23 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                  "printing")
       ->type_name("T");
   app.add_flag("--info", info, "print the run's figures as JSON on stdout");
+  bool fit = false;
+  app.add_flag("--fit", fit,
+               "keep the view angles and set x from, x to and y from (and Center Dist where "
+               "the eye is among the surface) so that the surface fills 90 % of the picture, "
+               "centred; the saved scene has the fitted values");
   GivenOptions givenOptions;
   app.add_flag("--holes", givenOptions.holes,
                "leave holes where a formula is undefined or overflows instead of stopping; "
                "--info tells how many facets were left out and the first message");
   app.add_flag("--grid", givenOptions.grid,
                "draw the edges of every facet in a darker shade of its colour");
+  app.add_flag("--clip", givenOptions.clip,
+               "paint the facets that reach outside the picture where they lie inside, instead "
+               "of leaving them out");
+  app.add_flag("--exact-range", givenOptions.exactRange,
+               "paint exactly the typed segments from r from to r to and s from to s to, "
+               "rather than the rows and columns the stepping of r and s reaches");
   app.add_option("--hiding", givenOptions.hiding,
                  "painter: paint the facets from far to near (the default); exact: show at "
                  "each pixel the surface nearest the eye, also where it passes through itself; "
@@ -550,9 +583,11 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
         !problem.empty())
       return UsageError(problem, err);
   WarnOfZeroVariables(given, err);
+  if (fit && request.frames > 0) return UsageError("--fit cannot go with --turntable", err);
   if (request.frames > 0)
     return RenderTurntable(start, given, request, options, outputs, terminal, err);
-  return RenderPicture(start, given, request.shape, request.threads, options, outputs, out, err);
+  return RenderPicture(start, given, request.shape, request.threads, options, outputs, fit, out,
+                       err);
 }
 
 }  // namespace cli

@@ -192,6 +192,7 @@ void TControl_Panel::Plocha(ui::TControl*) {
     ShowTitle();
     OfferPicture(Run.end == TRunOutcome::End::Painted);
     ReportRun(copy.texts);
+    FitNewSurface(copy.texts);
   });
 }
 

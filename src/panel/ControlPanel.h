@@ -20,6 +20,10 @@ namespace panel {
 
 class TControl_Panel : public ui::TForm {
  public:
+  // The view window's menu items of Fit.
+  static constexpr const char* kFit = "Fit";
+  static constexpr const char* kFitNewSurfaces = "Fit new surfaces";
+
   explicit TControl_Panel(ui::TApplication& application);
 
   // Controls, in declaration and tab order, from the panel's design list.
@@ -107,6 +111,16 @@ class TControl_Panel : public ui::TForm {
   void ViewKey(const TViewKey& key);
   // The texts a view key reads and changes, as they are now.
   TViewTexts ViewTexts() const;
+  // Fit: x from, x to, y from, y to (and Center Dist where the eye is among
+  // the surface) that frame the surface the last run sampled, typed in as
+  // one step of the undo history and started; the grid is not evaluated
+  // again. Nothing while a run is going or when the last one sampled no
+  // grid to fit.
+  void Fit(ui::TControl* Sender);
+  // Fit new surfaces: each Start whose formulas, ranges or segments differ
+  // from the Start's before it is fitted once it has painted.
+  bool FitsNewSurfaces() const { return fitNew_; }
+  void SetFitNewSurfaces(bool on);
 
   // A Start run into a picture of its own that replaces the view window's
   // only when the run paints, with no box and no repaint before its end:
@@ -131,6 +145,13 @@ class TControl_Panel : public ui::TForm {
   // painted again at it.
   void ViewResized();
   void ViewSettled();
+  // The window of the view plane takes the picture's new shape about its
+  // centre, showing at least all it showed (see KeptWindow); an edge that
+  // is not a number leaves it to y to's rule.
+  void KeepWindow(TPictureSize was, TPictureSize size);
+  // x from, x to, y from and y to as the edits hold them, and typed in.
+  std::array<std::string, 4> WindowTexts() const;
+  void SetWindowTexts(const std::array<std::string, 4>& texts);
   // F11 puts the view window in full screen and out; Escape leaves it.
   static std::vector<ui::TCommand> FullScreenCommands();
   // Types the texts into every edit but y to, which follows from the window.
@@ -179,6 +200,12 @@ class TControl_Panel : public ui::TForm {
   std::vector<ui::TCommand> KeyCommands(bool view);
   // Types every text, y to as well, and presses Start.
   void StartWithAll(const TPanelTexts& texts);
+  // Fit from the grid the last run to reach the window left in the
+  // renderer, which no other run is using.
+  void FitLastRun();
+  // After a Start has ended: a Fit when new surfaces are fitted and the
+  // surface is not the last Start's.
+  void FitNewSurface(const TPanelTexts& texts);
 
   std::array<ui::TEdit*, field::kCount> edits_{};
   // The scene last opened or saved: where from (empty before the first),
@@ -203,11 +230,23 @@ class TControl_Panel : public ui::TForm {
   bool pictureOffered_ = false;
   TRenderer renderer_;  // the Start runs' facets and threads
   TDrawOptions options_;
+  bool fitNew_ = false;
+  // The formulas, ranges and segments of the last Start that reached the
+  // window.
+  std::vector<std::string> lastSurface_;
   // Counts the view window's changes of size, so that only the last one's
   // settling paints.
   std::shared_ptr<unsigned> resizes_ = std::make_shared<unsigned>(0);
   // The picture size of the last run handed to the worker; none before.
   TPictureSize launched_;
+  // While in full screen: the window's texts and picture size before it,
+  // and the texts full screen gave it, so that leaving it gives the window
+  // back unless it was changed meanwhile.
+  struct TFullScreenWindow {
+    std::array<std::string, 4> before, during;
+    TPictureSize size;
+  };
+  std::optional<TFullScreenWindow> fullScreenWindow_;
   // Declared after what their runs' tasks use, so that they go first.
   std::unique_ptr<ui::ProgressView> saving_;
   TRunController runs_{Application().GetPresenter()};

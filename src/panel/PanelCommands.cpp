@@ -30,6 +30,8 @@ constexpr const char* kSaveSceneAs = "Save scene as\xE2\x80\xA6";
 constexpr const char* kHoles = "Leave holes where undefined";
 constexpr const char* kGrid = "Grid lines";
 constexpr const char* kExactHiding = "Exact hiding";
+constexpr const char* kClip = "Clip at the picture's edge";
+constexpr const char* kExactRange = "Exactly the typed range";
 
 // The menu's check item of each draw option.
 struct TOptionCheck {
@@ -38,7 +40,9 @@ struct TOptionCheck {
 };
 constexpr TOptionCheck kOptionChecks[] = {{kHoles, &TDrawOptions::holes},
                                           {kGrid, &TDrawOptions::grid},
-                                          {kExactHiding, &TDrawOptions::exactHiding}};
+                                          {kExactHiding, &TDrawOptions::exactHiding},
+                                          {kClip, &TDrawOptions::clip},
+                                          {kExactRange, &TDrawOptions::exactRange}};
 
 // The menu's turntable: one frame every 10 degrees, each as large as the
 // window's picture, at the command line's frame rate.
@@ -78,6 +82,9 @@ void TControl_Panel::SetCommands() {
     return c;
   };
   const std::vector<ui::TCommand> fullScreen = FullScreenCommands();
+  ui::TCommand fitNew{kFitNewSurfaces, "",
+                      [this](ui::TControl*) { SetFitNewSurfaces(!fitNew_); }};
+  fitNew.Checked = fitNew_;
   std::vector<ui::TCommand> viewCommands = {
       open, RecentCommand(), saveScene,
       sceneCommand(kSaveSceneAs, "", &TControl_Panel::SaveSceneAs),
@@ -86,6 +93,8 @@ void TControl_Panel::SetCommands() {
       command(kExport, "", &TControl_Panel::ExportSurface),
       command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture),
       check(kOptionChecks[0]), check(kOptionChecks[1]), check(kOptionChecks[2]),
+      check(kOptionChecks[3]), check(kOptionChecks[4]),
+      {kFit, "F", [this](ui::TControl* sender) { Fit(sender); }}, fitNew,
       gallery, reset, fullScreen[0], fullScreen[1], showPanel};
   for (ui::TCommand& key : KeyCommands(true)) viewCommands.push_back(std::move(key));
   Draw3D->SetCommands(std::move(viewCommands));

@@ -32,6 +32,9 @@ class TUndoHistory {
   // step. A new step drops what could have been redone.
   void Record(const TPanelTexts& texts, const std::string& run = {},
               TClock::time_point now = TClock::now());
+  // The current step takes `texts`: a change that follows the view's shape
+  // rather than the user, as y to does.
+  void Amend(const TPanelTexts& texts) { steps_[current_] = texts; }
   // The texts of the step before the current one, which becomes current;
   // nothing at the first step.
   std::optional<TPanelTexts> Undo();

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numeric/NumberRule.h"
 #include "panel/ControlPanel.h"
 #include "panel/Draw3D.h"
+#include "scene/KeptWindow.h"
 
 namespace panel {
 
@@ -51,6 +53,12 @@ void TControl_Panel::ViewResized() {
       enter && enter->Checked != Draw3D->FullScreen()) {
     Draw3D->SetCommandChecked(kFullScreen, Draw3D->FullScreen());
     Draw3D->SetCommandEnabled(kLeaveFullScreen, Draw3D->FullScreen());
+    if (Draw3D->FullScreen() && !fullScreenWindow_) {
+      const ui::TBitmap& shown = Draw3D->Picture();
+      fullScreenWindow_ = TFullScreenWindow{
+          WindowTexts(), {},
+          launched_.width ? launched_ : TPictureSize{shown.Width(), shown.Height()}};
+    }
   }
   // Only the last of a quick series of changes paints.
   const unsigned resize = ++*resizes_;
@@ -64,12 +72,49 @@ void TControl_Panel::ViewResized() {
 void TControl_Panel::ViewSettled() {
   const TPictureSize size = ViewPicture();
   const ui::TBitmap& shown = Draw3D->Picture();
-  if (size == (launched_.width ? launched_ : TPictureSize{shown.Width(), shown.Height()})) return;
-  SetY2(this);  // y to follows the window's new shape
+  const TPictureSize was =
+      launched_.width ? launched_ : TPictureSize{shown.Width(), shown.Height()};
+  if (size == was) return;
+  // Leaving full screen gives the window back, unless it was changed there.
+  const std::optional<TFullScreenWindow> full = fullScreenWindow_;
+  if (!Draw3D->FullScreen()) fullScreenWindow_.reset();
+  if (!Draw3D->FullScreen() && full && full->size == size && full->during == WindowTexts())
+    SetWindowTexts(full->before);
+  else
+    KeepWindow(was, size);
+  if (Draw3D->FullScreen() && fullScreenWindow_) fullScreenWindow_->during = WindowTexts();
   if (launched_.width) return RunQuietly([] {});
   // Nothing painted yet: the white pictures take the new size.
   Draw3D->ShowPicture(NewPicture(size.width, size.height));
   Draw3D->Image->Repaint();
+}
+
+void TControl_Panel::KeepWindow(TPictureSize was, TPictureSize size) {
+  try {
+    const auto x1 = numeric::ReadNumber(EditX1->Text()), x2 = numeric::ReadNumber(EditX2->Text()),
+               y1 = numeric::ReadNumber(EditY1->Text());
+    if (x1 && x2 && y1) {
+      const graph3d::TPlaneWindow window = KeptWindow(
+          numeric::StoreDouble(*x1), numeric::StoreDouble(*x2), numeric::StoreDouble(*y1),
+          was.width, was.height, size.width, size.height);
+      RecordStep();  // what was typed before is a step of its own
+      SetWindowTexts({ExactNumberText(window.X1), ExactNumberText(window.X2),
+                      ExactNumberText(window.Y1), ExactNumberText(window.Y2)});
+      history_.Amend(Texts());  // the new shape is no step of its own
+      return;
+    }
+  } catch (const numeric::FloatFaultError&) {  // a window the rule cannot reshape
+  }
+  SetY2(this);  // y to follows the window's new shape
+}
+
+std::array<std::string, 4> TControl_Panel::WindowTexts() const {
+  return {EditX1->Text(), EditX2->Text(), EditY1->Text(), EditY2->Text()};
+}
+
+void TControl_Panel::SetWindowTexts(const std::array<std::string, 4>& texts) {
+  ui::TEdit* const edits[] = {EditX1, EditX2, EditY1, EditY2};
+  for (int k = 0; k < 4; ++k) edits[k]->SetText(texts[k]);
 }
 
 }  // namespace panel

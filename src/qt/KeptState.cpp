@@ -78,12 +78,14 @@ void Restore(const StartState& start, panel::TControl_Panel& panel, ui::TForm& v
   if (!last) return;
   Place(panel, last->panel);
   Place(view, last->view);
+  panel.SetFitNewSurfaces(last->fitNewSurfaces);
   panel.BeginWith(last->texts, last->options);
 }
 
 void KeepState(const StartState& start, const panel::TControl_Panel& panel, const ui::TForm& view) {
   const std::string failure = panel::KeepLastState(
-      {panel.Texts(), panel.DrawOptions(), PlaceOf(panel), PlaceOf(view)}, start.last.unread);
+      {panel.Texts(), panel.DrawOptions(), PlaceOf(panel), PlaceOf(view), panel.FitsNewSurfaces()},
+      start.last.unread);
   if (!failure.empty()) Tell("the last state was not kept", failure);
 }
 

@@ -13,58 +13,19 @@
 #include "raster/DepthTest.h"
 #include "raster/LineWalk.h"
 #include "raster/RowExtents.h"
+#include "raster/RunWalker.h"
 
 namespace graph3d {
 
 namespace {
 
+using raster::Colour;
 using raster::ColourRun;
+using raster::RowEnds;
+using raster::RunWalker;
 using raster::InPixelOrder;
 using raster::kBytesPerPixel;
 using raster::TPixelColour;
-
-// Walks a line's colour run, handing each pixel to put(x, y, start, run):
-// the start pixel with no run, as it takes the start colour exactly, every
-// other with the run at its step.
-template <class Put>
-class RunWalker {
- public:
-  RunWalker(TPixelColour start, TPixelColour end, Put put) : start_(start), end_(end), put_(put) {}
-  void Exchange() { std::swap(start_, end_); }
-  void First(int x, int y, int n) {
-    put_(x, y, start_, nullptr);
-    if (n > 0) run_.Start(start_, end_, n);
-  }
-  void Next(int x, int y) {
-    run_.Step();
-    put_(x, y, start_, &run_);
-  }
-
- private:
-  TPixelColour start_, end_;
-  Put put_;
-  ColourRun run_;
-};
-
-// The colour a run gives a pixel: the start colour for the first, else the
-// run's current one.
-void Colour(std::uint8_t* pixel, const TPixelColour& start, const ColourRun* run) {
-  if (run)
-    run->Write(pixel);
-  else
-    std::copy(start.begin(), start.end(), pixel);
-}
-
-// The colours the coloured outline leaves at each row's outermost pixels.
-struct RowEnds {
-  TPixelColour left, right;
-};
-
-std::vector<RowEnds>& RowEndColours(int height) {
-  thread_local std::vector<RowEnds> ends;
-  if (ends.size() < static_cast<std::size_t>(height)) ends.resize(height);
-  return ends;
-}
 
 }  // namespace
 
@@ -93,7 +54,7 @@ void ShadeTriangle(ui::TBitmap& picture, TDepthBuffer& depth, const TDepthPlane&
 
   // 4. The colours the outline, drawn edge after edge, leaves at each row's
   // ends; a later edge decides a shared pixel.
-  RowEnds* ends = RowEndColours(picture.Height()).data();
+  RowEnds* ends = raster::RowEndColours(picture.Height()).data();
   const auto note = [&](int x, int y, const TPixelColour& start, const ColourRun* run) {
     if (x == extents[y].left) Colour(ends[y].left.data(), start, run);
     if (x == extents[y].right) Colour(ends[y].right.data(), start, run);

@@ -50,9 +50,20 @@ class RowCursor {
 // moves at every step and y when the decision value is above 0. At a
 // decision value of exactly 0 the minor coordinate stays.
 template <class Painter>
+void WalkAnyLine(TPixelPoint p1, TPixelPoint p2, Painter& painter);
+
+template <class Painter>
 void WalkLine(int width, int height, TPixelPoint p1, TPixelPoint p2, Painter& painter) {
   // 1. Bounds, of the picture written.
   if (!Inside(p1, width, height) || !Inside(p2, width, height)) return;
+  WalkAnyLine(p1, p2, painter);
+}
+
+// Steps 2 to 4 of WalkLine for any two ends, inside the picture or not:
+// the painter is handed every pixel of the line and writes only those it
+// may.
+template <class Painter>
+void WalkAnyLine(TPixelPoint p1, TPixelPoint p2, Painter& painter) {
   // 2. Ordering by x; a vertical line keeps its direction.
   if (p2.x < p1.x) {
     std::swap(p1, p2);

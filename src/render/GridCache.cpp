@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "render/TypedRange.h"
+
 namespace panel {
 
 TGridKey GridKey(const TPanelTexts& texts, const graph3d::TViewState& state, std::int32_t SegmR,
@@ -30,6 +32,25 @@ std::shared_ptr<const TCornerValues> TGridCache::Values(const TGridKey& key,
   key_ = key;
   values_ = values;
   return values;
+}
+
+std::shared_ptr<const TTypedPoints> TGridCache::TypedPoints(const TGridKey& key,
+                                                            const TRunCodes& codes,
+                                                            const graph3d::TViewState& state,
+                                                            std::int32_t rows,
+                                                            std::int32_t columns,
+                                                            const std::atomic<bool>* stop) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (typed_ && typedKey_ == key) return typed_;
+  }
+  auto points = std::make_shared<const TTypedPoints>(codes, state, rows, columns, stop);
+  if (!points->Whole(rows)) return nullptr;  // stopped
+  if (keeps_ == Keeps::Nothing) return points;
+  const std::lock_guard lock(mutex_);
+  typedKey_ = key;
+  typed_ = points;
+  return points;
 }
 
 }  // namespace panel

@@ -16,6 +16,8 @@
 
 namespace panel {
 
+class TTypedPoints;
+
 // What a grid's corner values were evaluated for.
 struct TGridKey {
   std::array<std::string, 3> formulas;  // x, y and z as typed
@@ -46,11 +48,20 @@ class TGridCache {
                                               std::size_t corners, TWorkers& workers,
                                               const std::atomic<bool>* stop = nullptr);
 
+  // The same for the points of exactly the typed range (TypedRange.h),
+  // kept beside the walk's values.
+  std::shared_ptr<const TTypedPoints> TypedPoints(const TGridKey& key, const TRunCodes& codes,
+                                                  const graph3d::TViewState& state,
+                                                  std::int32_t rows, std::int32_t columns,
+                                                  const std::atomic<bool>* stop = nullptr);
+
  private:
   const Keeps keeps_;
   std::mutex mutex_;  // over key_ and values_, not over evaluating
   TGridKey key_;
   std::shared_ptr<const TCornerValues> values_;
+  TGridKey typedKey_;
+  std::shared_ptr<const TTypedPoints> typed_;
 };
 
 }  // namespace panel

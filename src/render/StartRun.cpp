@@ -6,6 +6,7 @@
 #include "scene/NumberCheck.h"
 #include "render/GridCache.h"
 #include "render/SurfaceSteps.h"
+#include "render/TypedRange.h"
 #include "raster/Raster.h"
 #include "numeric/Checked.h"
 #include "numeric/NumberRule.h"
@@ -86,6 +87,45 @@ bool Stop(TRunOutcome& run, TMessage message) {
   return false;
 }
 
+// The grid the walk of R and S fills, as the system samples it; false
+// when it ended the run.
+bool SampleWalkedGrid(const TPanelTexts& texts, const TRunCodes& codes, TViewState& state,
+                      const TRunBuffers& buffers, TWorkers& workers, TGridCache& grids,
+                      const std::atomic<bool>* stop, const TDrawOptions& options,
+                      TRunOutcome& run) {
+  run.stage = TRunStage::Sizing;
+  const TGridCheck grid = CheckGrid(state, run.SegmR, run.SegmS);
+  if (grid.problem != TMessage::None) return Stop(run, grid.problem);
+
+  run.stage = TRunStage::Sampling;
+  {
+    const std::shared_ptr<const TCornerValues> values = grids.Values(
+        GridKey(texts, state, run.SegmR, run.SegmS), codes, state, grid.corners, workers, stop);
+    if (!values) return false;  // stopped while evaluating
+    if (!SampleGrid(*values, state, buffers.facets, run, workers, options.holes))
+      return Stop(run, TMessage::None);
+  }  // values the cache does not keep are let go before the painting
+  return true;
+}
+
+// The grid of exactly the typed segments; false when it ended the run.
+bool SampleExactRange(const TPanelTexts& texts, const TRunCodes& codes, TViewState& state,
+                      const TRunBuffers& buffers, TGridCache& grids,
+                      const std::atomic<bool>* stop, const TDrawOptions& options,
+                      TRunOutcome& run) {
+  run.stage = TRunStage::Sizing;
+  if (const TMessage problem = TypedRangeProblem(state, run.SegmR, run.SegmS);
+      problem != TMessage::None)
+    return Stop(run, problem);
+  run.stage = TRunStage::Sampling;
+  const std::shared_ptr<const TTypedPoints> points = grids.TypedPoints(
+      GridKey(texts, state, run.SegmR, run.SegmS), codes, state, run.SegmR, run.SegmS, stop);
+  if (!points) return false;  // stopped while evaluating
+  return SampleTypedRange(*points, state, run.SegmR, run.SegmS, buffers.facets, run,
+                          options.holes) ||
+         Stop(run, TMessage::None);
+}
+
 // The steps in order; false when one ended the run with a message.
 bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffers,
            TRunPresentation& presentation, TWorkers& workers, TGridCache& grids,
@@ -108,18 +148,11 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
   TRunCodes codes;
   if (!Compile(texts, codes, run)) return Stop(run, TMessage::None);
 
-  run.stage = TRunStage::Sizing;
-  const TGridCheck grid = CheckGrid(state, run.SegmR, run.SegmS);
-  if (grid.problem != TMessage::None) return Stop(run, grid.problem);
-
-  run.stage = TRunStage::Sampling;
-  {
-    const std::shared_ptr<const TCornerValues> values = grids.Values(
-        GridKey(texts, state, run.SegmR, run.SegmS), codes, state, grid.corners, workers, stop);
-    if (!values) return false;  // stopped while evaluating
-    if (!SampleGrid(*values, state, buffers.facets, run, workers, options.holes))
-      return Stop(run, TMessage::None);
-  }  // values the cache does not keep are let go before the painting
+  if (options.exactRange ? !SampleExactRange(texts, codes, state, buffers, grids, stop, options,
+                                             run)
+                         : !SampleWalkedGrid(texts, codes, state, buffers, workers, grids, stop,
+                                             options, run))
+    return false;
 
   if (StopAsked(stop)) return false;
   run.stage = TRunStage::Painting;

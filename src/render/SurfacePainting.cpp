@@ -32,6 +32,7 @@
 #include "render/SurfaceSteps.h"
 #include "render/ValueOrStop.h"
 #include "threads/WorkShare.h"
+#include "raster/Clipped.h"
 #include "raster/DepthTest.h"
 #include "raster/Raster.h"
 #include "numeric/Checked.h"
@@ -302,15 +303,20 @@ TRgb Darker(TRgb c) {
 
 // The entry's four edges: of each triangle the two that are not the shared
 // diagonal, in its corners' colours halved; with exact hiding, at the
-// depths of the triangle they bound (`planes`).
+// depths of the triangle they bound (`planes`); clipped at the picture's
+// edge when `clip`.
 void PaintEdges(const TEntryPixels& p, ui::TBitmap& picture, THiding* hiding,
-                const TDepthPlane* planes, graph3d::TRows rows) {
+                const TDepthPlane* planes, graph3d::TRows rows, bool clip) {
   for (int t = 0; t < 2; ++t) {
     const int* corner = kTriangles[t];
     for (int e = 0; e < 2; ++e) {
       const TPixelPoint from = p.pixel[corner[e]], to = p.pixel[corner[e + 1]];
       const TRgb c1 = Darker(p.colour[t][e]), c2 = Darker(p.colour[t][e + 1]);
-      if (hiding)
+      if (clip && hiding)
+        graph3d::ShadeLineClipped(picture, hiding->depth, planes[t], from, to, c1, c2, rows);
+      else if (clip)
+        graph3d::ShadeLineClipped(picture, from, to, c1, c2, rows);
+      else if (hiding)
         graph3d::ShadeLine(picture, hiding->depth, planes[t], from, to, c1, c2, rows);
       else
         graph3d::ShadeLine(picture, from, to, c1, c2, rows);
@@ -322,11 +328,12 @@ void PaintEdges(const TEntryPixels& p, ui::TBitmap& picture, THiding* hiding,
 constexpr std::int32_t kLookAhead = 8;
 
 // Paints entries hi down to lo of the list's order in one band of rows,
-// each with its edges when `grid`, with exact hiding when given; stops at
-// a fault, and at a set `stop` seen between two chunks.
+// each with its edges when `grid`, with exact hiding when given, clipped
+// at the picture's edge when `clip`; stops at a fault, and at a set `stop`
+// seen between two chunks.
 void PaintBand(const TDrawOrder& order, const TMadeEntries& entries, std::int32_t hi,
                std::int32_t lo, ui::TBitmap& picture, THiding* hiding, graph3d::TRows rows,
-               bool grid, const std::atomic<bool>* stop) {
+               bool grid, bool clip, const std::atomic<bool>* stop) {
   const TUnfilled<TDrawn>& drawn = entries.drawn;
   for (std::int32_t k = hi; k >= lo; --k) {
     if ((hi - k) % kChunk == 0 && StopAsked(stop)) return;
@@ -352,13 +359,18 @@ void PaintBand(const TDrawOrder& order, const TMadeEntries& entries, std::int32_
       const int* corner = kTriangles[t];
       const TPixelPoint P1 = p.pixel[corner[0]], P2 = p.pixel[corner[1]], P3 = p.pixel[corner[2]];
       const TRgb(&c)[3] = p.colour[t];
-      if (hiding)
+      if (clip && hiding)
+        graph3d::ShadeTriangleClipped(picture, hiding->depth, planes[t], P1, P2, P3, c[0], c[1],
+                                      c[2], rows);
+      else if (clip)
+        graph3d::ShadeTriangleClipped(picture, P1, P2, P3, c[0], c[1], c[2], rows);
+      else if (hiding)
         graph3d::ShadeTriangle(picture, hiding->depth, planes[t], P1, P2, P3, c[0], c[1], c[2],
                                rows);
       else
         graph3d::ShadeTriangle(picture, P1, P2, P3, c[0], c[1], c[2], rows);
     }
-    if (grid) PaintEdges(p, picture, hiding, planes, rows);
+    if (grid) PaintEdges(p, picture, hiding, planes, rows, clip);
   }
 }
 
@@ -427,7 +439,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
     const std::int32_t lo = std::max(0, hi - chunk + 1);
     workers.Run(painters, [&](int part) {
       PaintBand(order, entries, hi, lo, picture, hiding ? &*hiding : nullptr, bands[part],
-                options.grid, stop);
+                options.grid, options.clip, stop);
     });
     if (StopAsked(stop)) return;  // the bands may have stopped at different entries
     // The entries lie scattered in memory: look for the fault only where

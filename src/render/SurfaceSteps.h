@@ -85,7 +85,8 @@ TDrawOrder DrawListOrder(const TFacetGrid& facets, std::int32_t I, std::int32_t 
 // colours of their ends halved. With exact hiding, triangles and edges
 // write a pixel only where they lie nearer the eye than what it shows (or
 // as near, within rounding), in the buffers' depth buffer or, without one,
-// a buffer of the call's own.
+// a buffer of the call's own. With clipping, triangles and edges that
+// reach outside the picture are painted where they lie inside.
 // The work is shared among `workers`, with the same picture, repaints and
 // fault for any number. A set `stop` ends the painting between two chunks.
 void PaintSurface(const graph3d::TView& view, const TRunBuffers& buffers, TRunOutcome& outcome,

@@ -21,6 +21,12 @@ struct TDrawOptions {
   // facet painted last: right where the surface passes through itself or a
   // long facet lies partly behind another.
   bool exactHiding = false;
+  // A triangle or grid line that reaches outside the picture is painted
+  // where it lies inside, instead of being dropped whole.
+  bool clip = false;
+  // The painted cells are exactly the typed segments, from r from to r to
+  // and s from to s to, rather than those the walk of R and S reaches.
+  bool exactRange = false;
 
   bool operator==(const TDrawOptions&) const = default;
 };

@@ -50,11 +50,14 @@ std::string PlaceLine(const char* window, const std::optional<TWindowPlace>& pla
   return line.str();
 }
 
-// "panel = 10 20 300 200" lines; a line that is not one (a number beyond
-// int among them) is passed over.
+constexpr const char* kFitNewLine = "fit-new-surfaces = yes";
+
+// "panel = 10 20 300 200" lines and the line of Fit new surfaces; a line
+// that is neither (a number beyond int among them) is passed over.
 void ReadPlaces(const std::string& bytes, TLastState& state) {
   std::istringstream in(bytes);
   for (std::string line; std::getline(in, line);) {
+    if (line == kFitNewLine) state.fitNewSurfaces = true;
     std::istringstream words(line);
     std::string window, equals;
     TWindowPlace place;
@@ -142,7 +145,7 @@ TLastStateRead ReadLastState() {
     last.problems.push_back(scene.error);
     return last;
   }
-  last.state = TLastState{scene.texts, scene.options, std::nullopt, std::nullopt};
+  last.state = TLastState{scene.texts, scene.options, std::nullopt, std::nullopt, false};
   const TConfigRead places = ReadConfigFile(kPlacesName, kMaxPlacesBytes);
   if (places.bytes) ReadPlaces(*places.bytes, *last.state);
   if (!places.problem.empty()) {
@@ -163,7 +166,8 @@ std::string KeepLastState(const TLastState& state, TUnreadState unread) {
       return failure;
   }
   if (unread.places) return "";
-  return KeepConfigFile(kPlacesName, PlaceLine("panel", state.panel) + PlaceLine("view", state.view));
+  return KeepConfigFile(kPlacesName, PlaceLine("panel", state.panel) + PlaceLine("view", state.view) +
+                                         (state.fitNewSurfaces ? std::string(kFitNewLine) + "\n" : ""));
 }
 
 }  // namespace panel

@@ -1,8 +1,8 @@
 #pragma once
 // What the desktop program keeps when it ends and brings back when it
 // starts again without a scene: the panel's texts and draw options, as a
-// scene file, and where both windows stood, in the user's configuration
-// folder.
+// scene file, and where both windows stood and whether new surfaces are
+// fitted, in the user's configuration folder.
 
 #include <array>
 #include <cstddef>
@@ -23,6 +23,8 @@ struct TLastState {
   TPanelTexts texts;
   TDrawOptions options;
   std::optional<TWindowPlace> panel, view;
+  // The view window's Fit new surfaces.
+  bool fitNewSurfaces = false;
 };
 
 // The folder: $TESSALINE_CONFIG_HOME, else $XDG_CONFIG_HOME/tessaline, else

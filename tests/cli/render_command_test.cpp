@@ -182,6 +182,30 @@ TEST(RenderCommand, InfoCountsTheEntriesLeftOutBehindTheEye) {
   }
 }
 
+// A surface 40 wide around the eye: without --fit facets are left out for
+// the eye; with it Center Dist moves the eye out, none is, and the saved
+// scene keeps the fitted window and distance.
+TEST(RenderCommand, FitMovesTheEyeOutOfAWideSurfaceAndSavesTheFittedScene) {
+  const testing_support::TempFolder folder;
+  const std::vector<std::string> ball = {"--x", "20*sin(r)*cos(s)", "--y", "20*sin(r)*sin(s)",
+                                         "--z", "20*cos(r)", "--r1", "0.05", "--r2", "3.09",
+                                         "--s1", "0", "--s2", "6.28", "--segm-s", "30", "--info"};
+  const Outcome plain = Render(ball);
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  EXPECT_EQ(plain.out.find("\"behind_eye\": 0,"), std::string::npos) << plain.out;
+  std::vector<std::string> fitted = ball;
+  const auto scene = folder / "fitted.tess";
+  for (const char* word : {"--fit", "--save-scene"}) fitted.push_back(word);
+  fitted.push_back(scene.string());
+  const Outcome fit = Render(fitted);
+  ASSERT_EQ(fit.status, 0) << fit.err;
+  EXPECT_NE(fit.out.find("\"behind_eye\": 0,"), std::string::npos) << fit.out;
+  std::ifstream in(scene);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.find("dist = 15\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("x1 = -7\n"), std::string::npos) << text;
+}
+
 struct Failure {
   std::vector<std::string> args;
   std::string err;  // the whole of stderr
@@ -292,6 +316,7 @@ TEST(RenderCommand, UsageErrorsNameTheFirstOffendingWord) {
       {{"-o", "-", "--info"}, "both write to stdout"},
       {{"--hiding", "sideways", "--info"}, "--hiding"},
       {{"--hiding"}, "--hiding needs a value"},
+      {{"--fit", "--turntable", "4", "-o", "spin.gif"}, "--fit cannot go with --turntable"},
   };
   for (const auto& c : cases) {
     const Outcome o = Render(c.args);

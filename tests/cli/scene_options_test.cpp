@@ -75,6 +75,11 @@ TEST_F(SceneOptions, DrawOptionsComeFromTheSceneAndTheFlags) {
        {true, true, false}},
       {"hiding = exact\n", {"--grid"}, {"--grid", "--hiding", "exact"}, {false, true, true}},
       {"holes = no\ngrid = no\nhiding = painter\n", {"--holes"}, {"--holes"}, {true, false, false}},
+      {"clip = yes\n", {"--exact-range"}, {"--clip", "--exact-range"},
+       {.clip = true, .exactRange = true}},
+      {"exact-range = yes\nclip = no\n", {"--clip", "--grid"},
+       {"--grid", "--clip", "--exact-range"},
+       {.grid = true, .clip = true, .exactRange = true}},
       {"", {}, {}, {}},
   };
   for (const auto& c : cases) {

@@ -131,15 +131,17 @@ TEST_F(UndoCommands, UndoBringsYToBackWithItsEdges) {
 // A step from before the view window changed shape comes back with the
 // y to of the window's new shape, not the old one, which would stretch the
 // picture.
+// Undo brings the step's window back; y to follows it for the view's shape
+// now, as leaving its edges would set it.
 TEST_F(UndoCommands, UndoAfterAResizeKeepsYToWithTheWindow) {
   Type(Panel().EditAlfa, "10");
   program.View().Resized(240, 160, 1);
   program.presenter.RunPosted();
-  const std::string resized = Panel().EditY2->Text();
-  ASSERT_NE(resized, "7");
+  ASSERT_EQ(Panel().EditX1->Text(), "-10.5");  // widened about its centre
   program.View().Execute("Undo");
   EXPECT_EQ(Panel().EditAlfa->Text(), "85");
-  EXPECT_EQ(Panel().EditY2->Text(), resized);
+  EXPECT_EQ(Panel().EditX1->Text(), "-7");
+  EXPECT_EQ(Panel().EditY2->Text(), "2.33");  // -7 + 160 * 14 / 240
 }
 
 // The state kept at the last exit is where the session's history begins:

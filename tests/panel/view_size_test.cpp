@@ -41,7 +41,7 @@ TEST(ViewPictureSize, IsTheClientAreaInDevicePixelsWithinThePictureBounds) {
 }
 
 // y to = y from + H * (x to - x from) / W for the picture's W x H, shown with
-// two decimals.
+// two decimals, when the window's edges are typed after the resize.
 TEST(ViewSize, YToFollowsTheShapeOfTheView) {
   const struct {
     int width, height;
@@ -58,6 +58,8 @@ TEST(ViewSize, YToFollowsTheShapeOfTheView) {
     HeadlessProgram program;
     program.View().Resized(c.width, c.height, c.ratio);
     program.presenter.RunPosted();
+    program.Panel().EditX1->SetText("-7");
+    program.Panel().EditY1->SetText("-7");
     program.Panel().EditX2->SetText("10");
     program.Panel().EditX2->Exit();
     EXPECT_EQ(program.Panel().EditY2->Text(), c.y2) << c.width << " x " << c.height;
@@ -81,7 +83,10 @@ TEST(ViewSize, BeforeTheFirstStartThePicturesTakeTheSizeWhite) {
   EXPECT_EQ(program.View().Image->Width(), 300);
   EXPECT_EQ(program.View().Image->Height(), 200);
   EXPECT_EQ(program.View().Panel->Width(), 300);
-  EXPECT_EQ(program.Panel().EditY2->Text(), "2.33");  // -7 + 400 * 14 / 600
+  // The window widens about its centre: 14 * 600 / 400 across.
+  EXPECT_EQ(program.Panel().EditX1->Text(), "-10.5");
+  EXPECT_EQ(program.Panel().EditX2->Text(), "10.5");
+  EXPECT_EQ(program.Panel().EditY2->Text(), "7");
   EXPECT_EQ(program.presenter.repaints, 1);
 }
 

@@ -84,7 +84,9 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
                                 QString::fromUtf8("Save turntable\xE2\x80\xA6"),
                                 QString::fromUtf8("Export surface\xE2\x80\xA6"), "Copy picture",
                                 "Leave holes where undefined", "Grid lines", "Exact hiding",
-                                "Gallery", "Reset to defaults", "Full screen", "Control panel",
+                                "Clip at the picture's edge", "Exactly the typed range",
+                                "Fit", "Fit new surfaces", "Gallery", "Reset to defaults",
+                                "Full screen", "Control panel",
                                 "Undo", "Redo"}));
   ASSERT_TRUE(MenuAction("Gallery") && MenuAction("Gallery")->menu());
   EXPECT_GE(MenuAction("Gallery")->menu()->actions().size(), 16);
@@ -101,6 +103,9 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
   EXPECT_EQ(MenuAction("Save scene")->shortcut(), QKeySequence("Ctrl+Shift+S"));
   EXPECT_EQ(MenuAction(QString::fromUtf8("Open\xE2\x80\xA6"))->shortcut(), QKeySequence("Ctrl+O"));
   EXPECT_EQ(MenuAction("Undo")->shortcut(), QKeySequence("Ctrl+Z"));
+  EXPECT_EQ(MenuAction("Fit")->shortcut(), QKeySequence("F"));
+  EXPECT_TRUE(MenuAction("Fit new surfaces")->isCheckable());
+  EXPECT_FALSE(MenuAction("Fit new surfaces")->isChecked());
   EXPECT_EQ(MenuAction("Redo")->shortcut(), QKeySequence("Ctrl+Shift+Z"));
   // Nothing opened or saved yet: no recent scene to offer.
   EXPECT_FALSE(MenuAction("Recent scenes")->isEnabled());
@@ -359,6 +364,16 @@ TEST_F(DesktopToolsTest, AfterAnErrorBoxTheFormulasCaretSitsAtTheFailingPlace) {
   EXPECT_EQ(z.cursorPosition(), z.text().size());
   // The view shows the cleared picture, not the surface before.
   EXPECT_EQ(ViewWindow().grab().toImage().pixelColor(250, 250), QColor(255, 255, 230));
+}
+
+TEST_F(DesktopToolsTest, KeyFFitsTheSurfaceInTheViewWindow) {
+  ClickStart();
+  const std::string window = Panel().EditX1->Text() + " " + Panel().EditY1->Text();
+  Press(ViewWindow(), QKeySequence("F"));
+  WaitForRuns();
+  EXPECT_NE(Panel().EditX1->Text() + " " + Panel().EditY1->Text(), window);
+  EXPECT_TRUE(SamePixels(Shown(), SameTextsRun(Panel().Texts()).picture));
+  EXPECT_TRUE(boxes.empty());
 }
 
 }  // namespace

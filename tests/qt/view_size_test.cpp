@@ -3,10 +3,13 @@
 // full screen, and the panel's least size and widening edits.
 
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <cstdint>
 
+#include "numeric/NumberRule.h"
 #include "panel/PanelLayout.h"
+#include "scene/Gallery.h"
 #include "qt/desktop_fixture.h"
 
 namespace qt_test {
@@ -40,7 +43,10 @@ TEST_F(DesktopTest, AResizedViewShowsTheOldPictureScaledThenItsOwnPixelForPixel)
 
   ASSERT_TRUE(PictureArrives(Panel(), 800, 600));
   EXPECT_TRUE(boxes.empty());
-  EXPECT_EQ(Panel().EditY2->Text().find("3.50"), 0u);  // -7 + 600 * 14 / 800
+  // The window keeps its centre and its height, and widens: 14 * 800 / 600.
+  EXPECT_EQ(Panel().EditX1->Text(), "-9.333333333333334");
+  EXPECT_EQ(Panel().EditY1->Text(), "-7");
+  EXPECT_EQ(Panel().EditY2->Text(), "7");
   const ui::TBitmap& bitmap = graph3d::Draw3D->Picture();
   const QImage shown = ViewWindow().grab().toImage();
   int wrong = 0;
@@ -50,6 +56,42 @@ TEST_F(DesktopTest, AResizedViewShowsTheOldPictureScaledThenItsOwnPixelForPixel)
   EXPECT_EQ(wrong, 0);
   // The mouse reaches the whole picture: the image covers the window.
   EXPECT_EQ(Widget(*graph3d::Draw3D->Image).geometry(), QRect(1, 1, 800, 600));
+}
+
+// Full screen and back: the surface stays where it was on the view plane,
+// all of it shown, and leaving full screen gives the window back as typed.
+TEST_F(DesktopTest, FullScreenKeepsTheWindowsCentreAndLeavingItGivesTheWindowBack) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ViewWindow()));
+  Panel().ShowPreset(*panel::FindPreset("helicoid"));
+  ASSERT_TRUE(PictureArrives(Panel(), 500, 500));
+  const std::string before[] = {Panel().EditX1->Text(), Panel().EditX2->Text(),
+                                Panel().EditY1->Text(), Panel().EditY2->Text()};
+  graph3d::Draw3D->Execute("Full screen");
+  const QSize screen = ViewWindow().screen()->size();
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    const ui::TBitmap& picture = graph3d::Draw3D->Picture();
+    return picture.Width() != 500 && !Panel().Running();
+  }, 60000));
+  const auto number = [](ui::TEdit* edit) {
+    return static_cast<double>(numeric::ReadNumber(edit->Text()).value());
+  };
+  const double x1 = number(Panel().EditX1), x2 = number(Panel().EditX2),
+               y1 = number(Panel().EditY1), y2 = number(Panel().EditY2);
+  const double X1 = -7, X2 = 7, Y1 = -5, Y2 = 9;  // the helicoid's window at 500 x 500
+  EXPECT_NEAR(x1 + x2, X1 + X2, 1e-9);
+  EXPECT_NEAR(y1 + y2, Y1 + Y2, 1e-9);
+  EXPECT_LE(x1, X1 + 1e-9);
+  EXPECT_GE(y2, Y2 - 1e-9);
+  EXPECT_GE(x2 - x1, X2 - X1 - 1e-9);
+  EXPECT_GE(y2 - y1, Y2 - Y1 - 1e-9);
+  EXPECT_TRUE(screen.isValid());
+  graph3d::Draw3D->Execute("Leave full screen");
+  ASSERT_TRUE(PictureArrives(Panel(), 500, 500));
+  EXPECT_EQ(Panel().EditX1->Text(), before[0]);
+  EXPECT_EQ(Panel().EditX2->Text(), before[1]);
+  EXPECT_EQ(Panel().EditY1->Text(), before[2]);
+  EXPECT_EQ(Panel().EditY2->Text(), before[3]);
+  EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(DesktopTest, F11PutsTheViewInFullScreenAndEscapeTakesItOut) {
@@ -94,7 +136,8 @@ TEST_F(DesktopTest, AViewSizedByTheProgramPaintsAtThatSize) {
   graph3d::Draw3D->SetClientHeight(360);
   ASSERT_TRUE(PictureArrives(Panel(), 640, 360));
   EXPECT_EQ(Widget(*graph3d::Draw3D->Image).geometry(), QRect(1, 1, 640, 360));
-  EXPECT_EQ(Panel().EditY2->Text(), "0.88");  // -7 + 360 * 14 / 640
+  EXPECT_EQ(Panel().EditX1->Text(), "-12.444444444444445");  // 7 * 640 / 360
+  EXPECT_EQ(Panel().EditY2->Text(), "7");
 }
 
 // A change of the form that does not place the window, such as its title

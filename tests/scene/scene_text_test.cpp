@@ -51,14 +51,20 @@ TEST(SceneText, DefaultsAreWrittenPlainOneLineAField) {
 }
 
 TEST(SceneText, EveryCombinationOfOptionsComesBack) {
-  for (int bits = 0; bits < 8; ++bits) {
+  for (int bits = 0; bits < 32; ++bits) {
     const panel::TDrawOptions options{.holes = (bits & 1) != 0,
                                       .grid = (bits & 2) != 0,
-                                      .exactHiding = (bits & 4) != 0};
+                                      .exactHiding = (bits & 4) != 0,
+                                      .clip = (bits & 8) != 0,
+                                      .exactRange = (bits & 16) != 0};
     const std::string scene = WriteScene(panel::DefaultTexts(), options);
+    // Clipping and the exact range came later: their lines are written
+    // only when they are on, so a scene without them is written as before.
     const std::string lines = std::string("holes = ") + (options.holes ? "yes" : "no") +
                               "\ngrid = " + (options.grid ? "yes" : "no") + "\nhiding = " +
-                              (options.exactHiding ? "exact" : "painter") + "\n";
+                              (options.exactHiding ? "exact" : "painter") + "\n" +
+                              (options.clip ? "clip = yes\n" : "") +
+                              (options.exactRange ? "exact-range = yes\n" : "");
     EXPECT_TRUE(scene.ends_with("segm-s = 10\n" + lines)) << scene;
     const panel::TSceneRead read = ReadScene(scene);
     ASSERT_TRUE(read.read) << read.error;
@@ -78,6 +84,8 @@ TEST(SceneText, OptionsLeftOutAreOff) {
       {"tessaline-scene 1\ngrid = yes\nalfa = 40\n", {.grid = true}},
       {"tessaline-scene 1\nhiding=exact\t\r\nalfa = 40\n", {.exactHiding = true}},
       {"tessaline-scene 1\n  holes =  yes \nalfa = 40\nhiding = painter\n", {.holes = true}},
+      {"tessaline-scene 1\nclip = yes\nalfa = 40\n", {.clip = true}},
+      {"tessaline-scene 1\nclip = no\nalfa = 40\n", {}},
   };
   for (const auto& c : cases) {
     const panel::TSceneRead read = ReadScene(c.text);

@@ -84,6 +84,12 @@ TEST(LastState, WhatIsKeptComesBackIntoAFolderMadeForIt) {
   EXPECT_EQ(read->options, kept.options);
   EXPECT_EQ(read->panel, kept.panel);
   EXPECT_EQ(read->view, kept.view);
+  EXPECT_FALSE(read->fitNewSurfaces);
+  // Fit new surfaces, off by default, comes back on once kept on.
+  kept.fitNewSurfaces = true;
+  ASSERT_EQ(panel::KeepLastState(kept), "");
+  EXPECT_TRUE(panel::ReadLastState()->fitNewSurfaces);
+  EXPECT_EQ(panel::ReadLastState()->view, kept.view);
 }
 
 // A broken places file loses the places only; a broken scene, the state.

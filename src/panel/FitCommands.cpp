@@ -1,0 +1,54 @@
+// Fit, from the view window's menu or its key F, and Fit new surfaces.
+
+#include "panel/ControlPanel.h"
+#include "panel/Draw3D.h"
+#include "render/ViewFit.h"
+
+namespace panel {
+
+using graph3d::Draw3D;
+
+namespace {
+
+// What makes a Start's surface new: its formulas, ranges and segments.
+std::vector<std::string> SurfaceTexts(const TPanelTexts& texts) {
+  using namespace field;
+  std::vector<std::string> surface;
+  for (const Field f : {EditRovX, EditRovY, EditRovZ, EditR1, EditR2, EditS1, EditS2, EditSegmR,
+                        EditSegmS})
+    surface.push_back(texts[f]);
+  return surface;
+}
+
+}  // namespace
+
+void TControl_Panel::Fit(ui::TControl*) {
+  if (!Running()) FitLastRun();
+}
+
+void TControl_Panel::FitLastRun() {
+  if (!GridSampled(Run)) return;
+  const TPictureSize picture = ViewPicture();
+  const std::optional<TFitView> fit =
+      FitView(renderer_.Facets(), Run.I, Run.J, Run.Alfa, Run.Beta, Draw3D->Dist, picture.width,
+              picture.height);
+  TPanelTexts texts = Texts();
+  if (!fit || !TypeFit(*fit, picture.width, picture.height, texts)) return;
+  RecordStep();  // what was typed before is a step of its own
+  for (int f = 0; f < field::kCount; ++f) edits_[f]->SetText(texts[f]);
+  Start_Button->Click();  // the fitted texts are the next step
+}
+
+void TControl_Panel::SetFitNewSurfaces(bool on) {
+  fitNew_ = on;
+  Draw3D->SetCommandChecked(kFitNewSurfaces, on);
+}
+
+void TControl_Panel::FitNewSurface(const TPanelTexts& texts) {
+  std::vector<std::string> surface = SurfaceTexts(texts);
+  const bool changed = surface != lastSurface_;
+  lastSurface_ = std::move(surface);
+  if (fitNew_ && changed && Run.end == TRunOutcome::End::Painted) FitLastRun();
+}
+
+}  // namespace panel

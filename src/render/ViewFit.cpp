@@ -1,0 +1,127 @@
+#include "render/ViewFit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "geometry/View.h"
+#include "numeric/Checked.h"
+#include "scene/KeptWindow.h"
+#include "scene/UpperY.h"
+
+namespace panel {
+
+using graph3d::TPoint3D;
+using numeric::Extended;
+
+namespace {
+
+// The corners of the cells the grid paints.
+std::vector<TPoint3D> PaintedCorners(const TFacetGrid& facets, std::int32_t I, std::int32_t J) {
+  std::vector<TPoint3D> corners;
+  for (std::int32_t i = 1; i <= I - 2; ++i)
+    for (std::int32_t j = 1; j <= J - 2; ++j)
+      if (!facets[i][j].Missing) corners.insert(corners.end(), facets[i][j].Corner,
+                                                facets[i][j].Corner + 4);
+  return corners;
+}
+
+// The sphere through the corners of the points' box.
+struct TSphere {
+  Extended x, y, z, radius;
+};
+
+TSphere BoundingSphere(const std::vector<TPoint3D>& points) {
+  const auto span = [&](double TPoint3D::*axis) {
+    const auto [low, high] = std::minmax_element(
+        points.begin(), points.end(),
+        [axis](const TPoint3D& a, const TPoint3D& b) { return a.*axis < b.*axis; });
+    return std::pair<Extended, Extended>{(*low).*axis, (*high).*axis};
+  };
+  const auto [x0, x1] = span(&TPoint3D::x);
+  const auto [y0, y1] = span(&TPoint3D::y);
+  const auto [z0, z1] = span(&TPoint3D::z);
+  const Extended dx = x1 - x0, dy = y1 - y0, dz = z1 - z0;
+  return {(x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2, std::sqrt(dx * dx + dy * dy + dz * dz) / 2};
+}
+
+// Whether the eye sees every point from outside their bounding sphere.
+bool SeesAllFromOutside(const graph3d::TView& view, const std::vector<TPoint3D>& points,
+                        const TSphere& sphere) {
+  const Extended dx = view.Eye.x - sphere.x, dy = view.Eye.y - sphere.y, dz = view.Eye.z - sphere.z;
+  if (std::sqrt(dx * dx + dy * dy + dz * dz) <= sphere.radius) return false;
+  return std::none_of(points.begin(), points.end(),
+                      [&view](const TPoint3D& p) { return graph3d::BehindEye(view, p); });
+}
+
+}  // namespace
+
+std::optional<TFitView> FitView(const TFacetGrid& facets, std::int32_t I, std::int32_t J,
+                                double Alfa, double Beta, double Dist, int width, int height) {
+  const std::vector<TPoint3D> corners = PaintedCorners(facets, I, J);
+  if (corners.empty() || width <= 0 || height <= 0) return std::nullopt;
+  try {
+    // 1. The eye, moved back where it is among the surface or before part
+    // of it.
+    TFitView fit;
+    graph3d::TView view;
+    graph3d::SetView(view, Alfa, Beta, Dist);
+    const TSphere sphere = BoundingSphere(corners);
+    if (!SeesAllFromOutside(view, corners, sphere)) {
+      const TPoint3D n = view.Normal;
+      const Extended depth = n.x * sphere.x + n.y * sphere.y + n.z * sphere.z;
+      fit.Dist = numeric::StoreDouble(kFitEyeRadii * sphere.radius + std::max<Extended>(depth, 0));
+      graph3d::SetView(view, Alfa, Beta, *fit.Dist);
+      if (!SeesAllFromOutside(view, corners, sphere)) return std::nullopt;
+    }
+
+    // 2. The box of the corners on the view plane.
+    Extended uLow = std::numeric_limits<Extended>::infinity(), uHigh = -uLow;
+    Extended vLow = uLow, vHigh = -uLow;
+    for (const TPoint3D& corner : corners) {
+      const graph3d::TPlanePoint p =
+          graph3d::ProjectPoint(view, graph3d::CentralProject(view, corner));
+      uLow = std::min<Extended>(uLow, p.u);
+      uHigh = std::max<Extended>(uHigh, p.u);
+      vLow = std::min<Extended>(vLow, p.v);
+      vHigh = std::max<Extended>(vHigh, p.v);
+    }
+
+    // 3. The window around it, its side that limits the box given the
+    // margin, the other following the picture's shape.
+    const Extended du = uHigh - uLow, dv = vHigh - vLow;
+    const Extended across = du * height >= dv * width ? du / kFitFill
+                                                       : dv / kFitFill * width / height;
+    const Extended up = across * height / width;
+    if (!(across > 0) || !std::isfinite(static_cast<double>(across))) return std::nullopt;
+    fit.X1 = numeric::StoreDouble((uLow + uHigh) / 2 - across / 2);
+    fit.X2 = numeric::StoreDouble((uLow + uHigh) / 2 + across / 2);
+    fit.Y1 = numeric::StoreDouble((vLow + vHigh) / 2 - up / 2);
+    if (!(fit.X2 > fit.X1)) return std::nullopt;  // too narrow for Doubles to tell
+    return fit;
+  } catch (const numeric::FloatFaultError&) {
+    return std::nullopt;
+  }
+}
+
+bool TypeFit(const TFitView& fit, int width, int height, TPanelTexts& texts) {
+  using namespace field;
+  TPanelTexts typed = texts;
+  typed[EditX1] = ExactNumberText(fit.X1);
+  typed[EditX2] = ExactNumberText(fit.X2);
+  typed[EditY1] = ExactNumberText(fit.Y1);
+  graph3d::TPlaneWindow window;
+  try {
+    if (!ComputeY2(window, typed[EditX1], typed[EditX2], typed[EditY1], width, height))
+      return false;
+  } catch (const numeric::FloatFaultError&) {
+    return false;
+  }
+  typed[EditY2] = ExactNumberText(window.Y2);
+  if (fit.Dist) typed[EditD] = ExactNumberText(*fit.Dist);
+  texts = typed;
+  return true;
+}
+
+}  // namespace panel
