@@ -88,8 +88,8 @@ TEST(LastState, WhatIsKeptComesBackIntoAFolderMadeForIt) {
   // Fit new surfaces, off by default, comes back on once kept on.
   kept.fitNewSurfaces = true;
   ASSERT_EQ(panel::KeepLastState(kept), "");
-  EXPECT_TRUE(panel::ReadLastState()->fitNewSurfaces);
-  EXPECT_EQ(panel::ReadLastState()->view, kept.view);
+  EXPECT_TRUE(panel::ReadLastState().state->fitNewSurfaces);
+  EXPECT_EQ(panel::ReadLastState().state->view, kept.view);
 }
 
 // A broken places file loses the places only; a broken scene, the state.
