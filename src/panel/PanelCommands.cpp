@@ -3,6 +3,9 @@
 // of both windows.
 
 #include "panel/ControlPanel.h"
+
+#include <new>
+
 #include "render/MessageField.h"
 #include "render/Turntable.h"
 #include "panel/Draw3D.h"
@@ -118,8 +121,13 @@ void TControl_Panel::SavePicture(ui::TControl*) {
   const std::optional<std::string> path = Application().GetPresenter().AskSaveName(lastPicture_);
   if (!path) return;
   lastPicture_ = *path;
-  const cli::PictureWrite write =
-      cli::WritePicture(Draw3D->Picture(), *path, ScenePictureText(pictureTexts_, pictureOptions_));
+  cli::PictureWrite write;
+  try {
+    write = cli::WritePicture(Draw3D->Picture(), *path,
+                              ScenePictureText(pictureTexts_, pictureOptions_));
+  } catch (const std::bad_alloc&) {  // the file is left as it was
+    write = {false, "cannot write " + *path + ": out of memory"};
+  }
   if (!write.written) Application().ShowError(write.error);
 }
 

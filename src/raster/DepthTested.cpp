@@ -13,6 +13,7 @@
 #include "raster/DepthTest.h"
 #include "raster/LineWalk.h"
 #include "raster/RowExtents.h"
+#include "threads/ThreadScratch.h"
 
 namespace graph3d {
 
@@ -61,7 +62,7 @@ struct RowEnds {
 };
 
 std::vector<RowEnds>& RowEndColours(int height) {
-  thread_local std::vector<RowEnds> ends;
+  std::vector<RowEnds>& ends = panel::TThreadScratch<std::vector<RowEnds>>::Mine();
   if (ends.size() < static_cast<std::size_t>(height)) ends.resize(height);
   return ends;
 }

@@ -15,6 +15,7 @@
 
 #include "numeric/Checked.h"
 #include "numeric/NumberRule.h"
+#include "threads/ThreadRefusal.h"
 
 namespace panel {
 namespace {
@@ -232,7 +233,12 @@ TTurntableResult RenderTurntable(const TTurntable& t, const TFrameSink& sink,
     TRenderer first(t.threads, grids);
     first.Reserve(t.shape);
     queue.Start(1, 1);
-    std::jthread thread([&] { PaintFrames(t, which, first, queue); });
+    std::jthread thread;
+    try {
+      thread = std::jthread([&] { PaintFrames(t, which, first, queue); });
+    } catch (const std::system_error& refusal) {
+      ThrowNoThread(refusal);
+    }
     queue.Watch(sink, progress);
   }
   if (result.end != TTurntableResult::End::Painted || which.size() == 1) return result;
@@ -249,11 +255,11 @@ TTurntableResult RenderTurntable(const TTurntable& t, const TFrameSink& sink,
     try {
       for (auto& renderer : renderers)
         threads.emplace_back([&, r = renderer.get()] { PaintFrames(t, which, *r, queue); });
-    } catch (const std::system_error&) {
+    } catch (const std::system_error& refusal) {
       // The system gives no more threads: those started paint every frame,
       // the others are counted out; with none, nothing would.
       for (std::size_t k = threads.size(); k < renderers.size(); ++k) queue.Leave();
-      if (threads.empty()) throw;
+      if (threads.empty()) ThrowNoThread(refusal);
     }
     queue.Watch(sink, progress);
   }
