@@ -213,11 +213,11 @@ struct GifStream::Writer {
     auto* writer = static_cast<Writer*>(gif->UserData);
     try {  // nothing may be thrown through giflib
       writer->pending.insert(writer->pending.end(), data, data + size);
+      if (writer->pending.size() >= kFlushBytes && !writer->Flush()) return 0;
     } catch (const std::bad_alloc&) {
       writer->outOfMemory = true;
       return 0;
     }
-    if (writer->pending.size() >= kFlushBytes && !writer->Flush()) return 0;
     return size;
   }
 
