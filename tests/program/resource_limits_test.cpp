@@ -125,8 +125,10 @@ TEST(ResourceLimits, AThreadLimitGivesFewerThreadsOrTheSystemsRefusal) {
   const auto render = [&](const std::string& output, rlim_t processes) {
     const std::vector<std::string> args = {"render", "--turntable", "8", "--size", "200",
                                            "-o",     (folder / output).string()};
+    // The address sanitizer's leak check at the exit needs a thread of its
+    // own, which such a limit does not give.
     const int null = open("/dev/null", O_WRONLY);
-    const Ran ran = Program(args, null, {}, 0, 0, 0, processes, user);
+    const Ran ran = Program(args, null, {"ASAN_OPTIONS=detect_leaks=0"}, 0, 0, 0, processes, user);
     close(null);
     return ran;
   };
