@@ -1,8 +1,9 @@
 // Whole `tessaline render --turntable` processes: each one's peak memory
-// beside the bound the program promises for it (TurntableBytes, with a
-// frame painted side by side on every processor), for GIFs of 500 and
+// beside the bound the program promises for it (TurntableBytes, for the
+// frames it paints side by side on this machine), for GIFs of 500 and
 // 2000 px on the default and the largest grid, with and without exact
-// hiding. A peak beyond its bound is reported as an error.
+// hiding. A peak beyond its bound is reported as an error, and the bench
+// then ends with exit status 1.
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "render/Turntable.h"
@@ -22,6 +22,9 @@
 extern char** environ;
 
 namespace {
+
+// Peaks that passed their bounds, for the exit status.
+int passedBounds = 0;
 
 // Runs the program with `args`: its peak resident memory in bytes, or -1
 // when it could not be started or did not end with status 0.
@@ -54,11 +57,19 @@ void BM_TurntablePeakMemory(benchmark::State& state) {
     if (peak < 0) state.SkipWithError("the render failed");
   }
   std::filesystem::remove(gif);
-  const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  const auto bound = panel::TurntableBytes({size, size, 1}, {.exactHiding = exact}, threads);
+  panel::TTurntable turntable;
+  turntable.frames = 24;
+  turntable.shape = {size, size, 1};
+  turntable.options.exactHiding = exact;
+  const int sideBySide = panel::SideBySide(turntable, turntable.frames, panel::MachineMemory());
+  const auto bound = panel::TurntableBytes(turntable.shape, turntable.options, sideBySide);
+  state.counters["side_by_side"] = sideBySide;
   state.counters["peak_MiB"] = static_cast<double>(peak) / (1 << 20);
   state.counters["bound_MiB"] = static_cast<double>(bound) / (1 << 20);
-  if (peak > static_cast<long long>(bound)) state.SkipWithError("the peak passed its bound");
+  if (peak > static_cast<long long>(bound)) {
+    ++passedBounds;
+    state.SkipWithError("the peak passed its bound");
+  }
 }
 BENCHMARK(BM_TurntablePeakMemory)
     ->ArgNames({"size", "largest", "exact"})
@@ -69,4 +80,10 @@ BENCHMARK(BM_TurntablePeakMemory)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return passedBounds > 0 ? 1 : 0;
+}

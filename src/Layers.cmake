@@ -7,9 +7,9 @@ set(TESSALINE_LAYERS
   "image:"                      # the 24-bit bitmap and its block means
   "terminal:"                   # outside text made safe to show
   "threads:"                    # helper threads sharing a job's parts
-  "formula:numeric"             # encoder, compiler, evaluator, builtins
+  "formula:numeric,threads"     # encoder, compiler, evaluator, builtins
   "geometry:numeric"            # vectors, view and light, projection
-  "raster:numeric,image,geometry"  # lines and shaded triangles
+  "raster:numeric,image,geometry,threads"  # lines and shaded triangles
   "scene:numeric,terminal,formula,geometry"  # what a run is asked to draw: fields, gallery, scene text
   "render:numeric,image,terminal,threads,formula,geometry,raster,scene"  # the Start run
   "imagefile:numeric,image,terminal,threads"  # picture encodings and the safe writer

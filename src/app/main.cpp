@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <new>
@@ -89,6 +90,20 @@ int CheckedStdout(int status) {
   std::cerr << "tessaline: cannot write to stdout: "
             << (error ? std::strerror(error) : "write error") << "\n";
   return 1;
+}
+
+// The C++ runtime and the command-line parser's option tables allocate
+// before main, where memory that cannot be had aborts the program
+// ("terminate called"). So an address space too small even for them is
+// told apart before any of them runs: a block some times larger than all
+// they take cannot be had either.
+__attribute__((constructor(101))) void EndWithoutRoomToStart() {
+  constexpr std::size_t kRoom = std::size_t{256} << 10;
+  void* room = std::malloc(kRoom);
+  std::free(room);
+  if (room) return;
+  std::fputs("tessaline: out of memory\n", stderr);
+  _exit(1);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <memory>
 #include <new>
 
+#include "threads/ThreadScratch.h"
+
 namespace graph3d {
 namespace {
 
@@ -49,24 +51,24 @@ class Table {
   std::array<Extended, kSlots> values_;
 };
 
-// Each thread's tables, made when it first uses a function.
-thread_local std::array<std::unique_ptr<Table>, static_cast<std::size_t>(TElementary::kCount)>
-    tables;
+// Each thread's tables, each made when the thread first uses its function.
+struct Tables {
+  std::array<std::unique_ptr<Table>, static_cast<std::size_t>(TElementary::kCount)> of;
+};
 
 }  // namespace
 
 Extended Elementary(TElementary f, double x) {
-  std::unique_ptr<Table>& table = tables[static_cast<std::size_t>(f)];
-  if (!table) {
-    try {
-      table = std::make_unique<Table>();
-    } catch (const std::bad_alloc&) {
-      // Remembering is only a saving: without memory for a table the value
-      // is computed each time, and evaluating does not fail for want of it.
-      return Compute(f, x);
-    }
+  try {
+    std::unique_ptr<Table>& table =
+        panel::TThreadScratch<Tables>::Mine().of[static_cast<std::size_t>(f)];
+    if (!table) table = std::make_unique<Table>();
+    return table->Value(f, x);
+  } catch (const std::bad_alloc&) {
+    // Remembering is only a saving: without memory for a table the value
+    // is computed each time, and evaluating does not fail for want of it.
+    return Compute(f, x);
   }
-  return table->Value(f, x);
 }
 
 }  // namespace graph3d

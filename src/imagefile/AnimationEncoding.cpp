@@ -2,10 +2,13 @@
 
 #include <gif_lib.h>
 #include <libimagequant.h>
+#include <omp.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstddef>
+#include <cstdlib>
 #include <new>
 #include <string>
 
@@ -20,6 +23,19 @@ struct LiqFree {
 };
 template <typename T>
 using Liq = std::unique_ptr<T, LiqFree>;
+
+// The quantiser's memory. Its own allocator reads before the pointer it
+// frees, null included, which it frees after an allocation has failed;
+// malloc's free takes null, and malloc aligns blocks to the 16 bytes the
+// quantiser's vector code needs.
+static_assert(alignof(std::max_align_t) >= 16);
+liq_attr* NewQuantiser() { return liq_attr_create_with_allocator(std::malloc, std::free); }
+
+// The quantiser runs on the calling thread alone. Its OpenMP runtime would
+// otherwise start a team of threads, one a processor, and end the program
+// when the system refuses one; the counting is a small part of a
+// turntable's time. The setting is the calling thread's own.
+void OnThisThreadAlone() { omp_set_num_threads(1); }
 
 // The quantiser keeps four floats and more for every pixel it is given,
 // over five times a frame's own bytes: a frame with a longer side is
@@ -45,6 +61,13 @@ void FrameRow(liq_color out[], int row, int width, void* counted) {
     const std::uint8_t* pixel = bgr + 3 * std::size_t(x) * c.step;
     out[x] = {pixel[2], pixel[1], pixel[0], 255};
   }
+}
+
+// The quantiser's refusal: a lack of memory is thrown, as everywhere in a
+// run; any other refusal is `otherwise`.
+void CheckLiq(liq_error error, const char* otherwise, std::string& failure) {
+  if (error == LIQ_OUT_OF_MEMORY) throw std::bad_alloc();
+  if (error != LIQ_OK) failure = otherwise;
 }
 
 std::string GifProblem(int error) {
@@ -120,8 +143,12 @@ bool IsGifName(const std::string& name) {
   return ending == ".gif";
 }
 
+// The quantiser's settings and its histogram, null only without memory.
 struct AnimationPalette::Quantiser {
-  Liq<liq_attr> attr{liq_attr_create()};
+  Quantiser() {
+    if (!attr || !histogram) throw std::bad_alloc();
+  }
+  Liq<liq_attr> attr{NewQuantiser()};
   Liq<liq_histogram> histogram{attr ? liq_histogram_create(attr.get()) : nullptr};
 };
 
@@ -130,22 +157,25 @@ AnimationPalette::~AnimationPalette() = default;
 
 std::string AnimationPalette::Add(const ui::TBitmap& frame) {
   liq_attr* attr = quantiser_->attr.get();
-  if (!quantiser_->histogram) return "out of memory";
+  OnThisThreadAlone();
   CountedFrame counted{frame, 1 + (std::max(frame.Width(), frame.Height()) - 1) / kMostCountedSide};
+  // The counted frame's size is always one the quantiser takes: no image
+  // means no memory for it.
   const Liq<liq_image> image(liq_image_create_custom(attr, FrameRow, &counted, counted.Width(),
                                                      counted.Height(), 0));
-  if (!image || liq_histogram_add_image(quantiser_->histogram.get(), attr, image.get()) != LIQ_OK)
-    return "the colours cannot be counted";
-  return "";
+  if (!image) throw std::bad_alloc();
+  std::string failure;
+  CheckLiq(liq_histogram_add_image(quantiser_->histogram.get(), attr, image.get()),
+           "the colours cannot be counted", failure);
+  return failure;
 }
 
 std::vector<std::uint8_t> AnimationPalette::Make(std::string& error) {
   liq_result* found = nullptr;
-  if (!quantiser_->histogram ||
-      liq_histogram_quantize(quantiser_->histogram.get(), quantiser_->attr.get(), &found) != LIQ_OK) {
-    error = "no palette can be made";
-    return {};
-  }
+  OnThisThreadAlone();
+  CheckLiq(liq_histogram_quantize(quantiser_->histogram.get(), quantiser_->attr.get(), &found),
+           "no palette can be made", error);
+  if (!error.empty()) return {};
   const Liq<liq_result> result(found);
   const liq_palette* palette = liq_get_palette(found);
   std::vector<std::uint8_t> rgb;
@@ -161,7 +191,12 @@ struct GifStream::Writer {
 
   Writer(GifOutput out, int w, int h, int framesPerSecond, const std::vector<std::uint8_t>& colours)
       : output(std::move(out)), palette(colours), width(w), height(h), fps(framesPerSecond),
-        row(w) {}
+        row(w) {
+    pending.reserve(kFlushBytes + 256);  // giflib writes at most 255 bytes at a time
+  }
+  ~Writer() {
+    if (gif) EGifCloseFile(gif, nullptr);
+  }
 
   GifOutput output;
   std::vector<std::uint8_t> palette;
@@ -172,11 +207,17 @@ struct GifStream::Writer {
   std::vector<std::uint8_t> pending;
   std::vector<GifByteType> row;
   std::string failure;
+  bool outOfMemory = false;  // thrown once giflib has returned
 
   static int Append(GifFileType* gif, const GifByteType* data, int size) {
     auto* writer = static_cast<Writer*>(gif->UserData);
-    writer->pending.insert(writer->pending.end(), data, data + size);
-    if (writer->pending.size() >= kFlushBytes && !writer->Flush()) return 0;
+    try {  // nothing may be thrown through giflib
+      writer->pending.insert(writer->pending.end(), data, data + size);
+      if (writer->pending.size() >= kFlushBytes && !writer->Flush()) return 0;
+    } catch (const std::bad_alloc&) {
+      writer->outOfMemory = true;
+      return 0;
+    }
     return size;
   }
 
@@ -186,8 +227,10 @@ struct GifStream::Writer {
     return failure.empty();
   }
 
-  // The failure's text: the output's own when it refused the bytes.
+  // The failure's text: the output's own when it refused the bytes. Memory
+  // that could not be had is thrown.
   std::string Failed(int error) {
+    if (outOfMemory || error == E_GIF_ERR_NOT_ENOUGH_MEM) throw std::bad_alloc();
     if (failure.empty()) failure = GifProblem(error);
     return failure;
   }
@@ -226,9 +269,7 @@ GifStream::GifStream(GifOutput output, int width, int height, int framesPerSecon
   writer_->failure = writer_->Open();
 }
 
-GifStream::~GifStream() {
-  if (writer_->gif) EGifCloseFile(writer_->gif, nullptr);
-}
+GifStream::~GifStream() = default;
 
 std::string GifStream::Put(const ui::TBitmap& frame) {
   Writer& w = *writer_;

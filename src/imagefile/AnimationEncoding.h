@@ -22,6 +22,7 @@ inline constexpr int kDefaultFramesPerSecond = 20;
 bool IsGifName(const std::string& name);
 
 // Counts the colours of the frames it is shown, then makes the palette.
+// Memory that cannot be had, here and in GifStream, throws std::bad_alloc.
 class AnimationPalette {
  public:
   AnimationPalette();

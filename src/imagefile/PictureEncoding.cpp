@@ -5,14 +5,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <new>
 
 #include "imagefile/PngEncoding.h"
 
 namespace cli {
 namespace {
-
-constexpr const char* kOutOfMemory = "out of memory";
 
 void PutLittleEndian(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
@@ -76,16 +73,12 @@ std::optional<PictureFormat> FormatOfName(const std::string& path) {
 EncodedPicture EncodePicture(const ui::TBitmap& picture, PictureFormat format,
                              const std::optional<PictureText>& text, panel::TWorkers* workers) {
   EncodedPicture encoded;
-  try {
-    if (format == PictureFormat::Bmp) {
-      EncodeBmp(picture, encoded.bytes);
-    } else if (format == PictureFormat::Ppm) {
-      EncodePpm(picture, encoded.bytes);
-    } else {
-      encoded.error = EncodePng(picture, text ? &*text : nullptr, encoded.bytes, workers);
-    }
-  } catch (const std::bad_alloc&) {
-    encoded.error = kOutOfMemory;
+  if (format == PictureFormat::Bmp) {
+    EncodeBmp(picture, encoded.bytes);
+  } else if (format == PictureFormat::Ppm) {
+    EncodePpm(picture, encoded.bytes);
+  } else {
+    encoded.error = EncodePng(picture, text ? &*text : nullptr, encoded.bytes, workers);
   }
   if (!encoded.error.empty()) encoded.bytes.clear();
   return encoded;

@@ -37,9 +37,10 @@ struct EncodedPicture {
   std::string error;  // empty when `bytes` hold the whole file
 };
 
-// Never throws and never prints: a failure is kept as the error, an
-// exhausted memory as "out of memory". A PNG is deflated by `workers` when
-// given (see EncodePng).
+// Never prints: a failure is kept as the error. Memory that cannot be had
+// throws std::bad_alloc, as everywhere in a run, so that the command line
+// reports it in its one way. A PNG is deflated by `workers` when given (see
+// EncodePng).
 EncodedPicture EncodePicture(const ui::TBitmap& picture, PictureFormat format,
                              const std::optional<PictureText>& text = std::nullopt,
                              panel::TWorkers* workers = nullptr);

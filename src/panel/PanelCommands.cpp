@@ -3,6 +3,9 @@
 // of both windows.
 
 #include "panel/ControlPanel.h"
+
+#include <new>
+
 #include "render/MessageField.h"
 #include "render/MessageOrigin.h"
 #include "render/Turntable.h"
@@ -137,7 +140,12 @@ void TControl_Panel::SavePicture(ui::TControl*) {
   // A PNG whose scene could not be opened again is not written at all.
   if (const std::string problem = PictureSceneProblem(scene, *path); !problem.empty())
     return Application().ShowError(problem);
-  const cli::PictureWrite write = cli::WritePicture(Draw3D->Picture(), *path, scene);
+  cli::PictureWrite write;
+  try {
+    write = cli::WritePicture(Draw3D->Picture(), *path, scene);
+  } catch (const std::bad_alloc&) {  // the file is left as it was
+    write = {false, "cannot write " + *path + ": out of memory"};
+  }
   if (!write.written) Application().ShowError(write.error);
 }
 

@@ -12,6 +12,7 @@
 #include "raster/LineWalk.h"
 #include "raster/PixelPoint.h"
 #include "raster/Raster.h"
+#include "threads/ThreadScratch.h"
 
 namespace graph3d::raster {
 
@@ -23,9 +24,10 @@ struct RowExtent {
 
 // One extent per row of the picture, kept from call to call so that a
 // triangle allocates nothing; it grows only when the picture does. Each
-// thread has its own, so that pictures can be painted side by side.
+// thread has its own, so that pictures can be painted side by side; a
+// thread that cannot have it gets std::bad_alloc.
 inline std::vector<RowExtent>& RowExtents(int height) {
-  thread_local std::vector<RowExtent> extents;
+  std::vector<RowExtent>& extents = panel::TThreadScratch<std::vector<RowExtent>>::Mine();
   if (extents.size() < static_cast<std::size_t>(height)) extents.resize(height);
   return extents;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "raster/ColourRun.h"
+#include "threads/ThreadScratch.h"
 
 namespace graph3d::raster {
 
@@ -50,7 +51,7 @@ struct RowEnds {
 };
 
 inline std::vector<RowEnds>& RowEndColours(int height) {
-  thread_local std::vector<RowEnds> ends;
+  std::vector<RowEnds>& ends = panel::TThreadScratch<std::vector<RowEnds>>::Mine();
   if (ends.size() < static_cast<std::size_t>(height)) ends.resize(height);
   return ends;
 }

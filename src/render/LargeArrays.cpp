@@ -129,6 +129,8 @@ void AdviseHugePages(void* start, std::size_t bytes) {
   madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
+std::size_t LargeStorageBytes(std::size_t bytes) { return bytes < kLarge ? bytes : RoundUp(bytes); }
+
 TLargeStorage::TLargeStorage(std::size_t bytes, bool advise) {
   if (bytes < kLarge) {
     data_ = ::operator new(bytes);

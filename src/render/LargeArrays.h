@@ -22,6 +22,10 @@ inline constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // changes nothing else.
 void AdviseHugePages(void* start, std::size_t bytes);
 
+// The memory a storage of `bytes` takes once it is all written: whole huge
+// pages when it is large.
+std::size_t LargeStorageBytes(std::size_t bytes);
+
 // Raw storage of at least `bytes`: from its own mapping, starting on a huge
 // page, when it is large; else from the heap. A mapping is backed by huge
 // pages where the system allows, unless `advise` is false: then only the

@@ -215,7 +215,7 @@ void Project(const TFacet& e, const TPlace (&corner)[4], TDrawn& drawn) {
 // each entry's two triangles, in the list's order.
 struct THiding {
   TDepthBuffer& depth;
-  std::vector<std::array<TDepthPlane, 2>> planes;
+  TUnfilled<std::array<TDepthPlane, 2>> planes;  // filled for the entries drawn
 };
 
 std::array<TDepthPlane, 2> Planes(const TView& view, const TFacet& e) {
@@ -263,7 +263,7 @@ std::int32_t MakeEntries(const TView& view, const TFacetGrid& facets, std::int32
         entries.rows.Fill(n, RowsOf(drawn[n]));
         if (drawn[n] && drawn[n]->stop) ++entries.stopping;
         if (drawn[n] && !drawn[n]->stop) CountRows(drawn[n]->value, rowWork);
-        if (hiding && drawn[n]) hiding->planes[n] = Planes(view, e);
+        if (hiding && drawn[n]) hiding->planes.Fill(n, Planes(view, e));
         behind += !drawn[n];
       }
   }
@@ -376,6 +376,14 @@ void PaintBand(const TDrawOrder& order, const TMadeEntries& entries, std::int32_
 
 }  // namespace
 
+std::uint64_t PaintingListBytes(bool exactHiding) {
+  constexpr std::size_t points = std::size_t{kGridRows} * kGridColumns, entries = kDrawListSize;
+  const std::uint64_t planes =
+      exactHiding ? LargeStorageBytes(entries * sizeof(std::array<TDepthPlane, 2>)) : 0;
+  return LargeStorageBytes(points * sizeof(TPlace)) + LargeStorageBytes(entries * sizeof(TDrawn)) +
+         LargeStorageBytes(entries * sizeof(TEntryRows)) + entries * sizeof(TDepthKey) + planes;
+}
+
 void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& run,
                   TRunPresentation& presentation, TWorkers& workers,
                   const std::atomic<bool>* stop, const TDrawOptions& options) {
@@ -403,7 +411,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   std::optional<THiding> hiding;
   if (options.exactHiding)
     hiding.emplace(THiding{buffers.depth ? *buffers.depth : ownDepth,
-                           std::vector<std::array<TDepthPlane, 2>>(cells)});
+                           TUnfilled<std::array<TDepthPlane, 2>>(cells)});
   else if (buffers.depth)
     buffers.depth->Release();
   const int projecting = std::max(1, parts - 1);

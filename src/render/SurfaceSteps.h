@@ -58,6 +58,11 @@ class TCornerValues;
 bool SampleGrid(const TCornerValues& values, graph3d::TViewState& state, TFacetGrid& facets,
                 TRunOutcome& outcome, TWorkers& workers, bool holes = false);
 
+// The most a run keeps beside the grid for its painting list, on the
+// largest grid: each grid point's pixel, each entry's pixels, rows and key,
+// and with exact hiding each entry's triangles' planes.
+std::uint64_t PaintingListBytes(bool exactHiding);
+
 // Squared distance from the eye, formed in extended precision and rounded
 // once to Single.
 float DepthKey(const graph3d::TPoint3D& eye, const graph3d::TPoint3D& p);

@@ -11,10 +11,14 @@
 #include <thread>
 #include <tuple>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "numeric/Checked.h"
 #include "numeric/NumberRule.h"
+#include "render/LargeArrays.h"
+#include "render/SurfaceSteps.h"
+#include "threads/ThreadRefusal.h"
 
 namespace panel {
 namespace {
@@ -184,9 +188,10 @@ int SideBySide(const TTurntable& t, int frames, std::uint64_t memory) {
   constexpr std::uint64_t kListBytes = std::uint64_t{48} << 20;
   const int wanted = t.threads > 0 ? t.threads
                                    : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  // A renderer's grid, and its painting's scratch arrays about as large.
-  const auto lists = static_cast<int>(
-      std::max<std::uint64_t>(1, kListBytes / (2 * sizeof(TFacetGrid))));
+  // A renderer's grid, and the scratch arrays of its painting list.
+  const std::uint64_t perRenderer =
+      LargeStorageBytes(sizeof(TFacetGrid)) + PaintingListBytes(t.options.exactHiding);
+  const auto lists = static_cast<int>(std::max<std::uint64_t>(1, kListBytes / perRenderer));
   int sideBySide = std::min({wanted, frames, lists});
   while (sideBySide > 0 && TurntableBytes(t.shape, t.options, sideBySide) > memory) --sideBySide;
   return sideBySide;
@@ -232,10 +237,20 @@ TTurntableResult RenderTurntable(const TTurntable& t, const TFrameSink& sink,
     TRenderer first(t.threads, grids);
     first.Reserve(t.shape);
     queue.Start(1, 1);
-    std::jthread thread([&] { PaintFrames(t, which, first, queue); });
+    std::jthread thread;
+    try {
+      thread = std::jthread([&] { PaintFrames(t, which, first, queue); });
+    } catch (const std::system_error& refusal) {
+      ThrowNoThread(refusal);
+    }
     queue.Watch(sink, progress);
   }
   if (result.end != TTurntableResult::End::Painted || which.size() == 1) return result;
+  // The first frame's helper threads have ended; what they freed stays in
+  // their allocation arenas, which the frame threads below do not all take
+  // up again. It goes back to the system, so that the frames painted side
+  // by side keep to the bound.
+  malloc_trim(0);
   std::vector<std::unique_ptr<TRenderer>> renderers(sideBySide);
   // Frames side by side each run on one thread; a lone frame on all.
   const int threadsEach = renderers.size() > 1 ? 1 : t.threads;
@@ -249,11 +264,11 @@ TTurntableResult RenderTurntable(const TTurntable& t, const TFrameSink& sink,
     try {
       for (auto& renderer : renderers)
         threads.emplace_back([&, r = renderer.get()] { PaintFrames(t, which, *r, queue); });
-    } catch (const std::system_error&) {
+    } catch (const std::system_error& refusal) {
       // The system gives no more threads: those started paint every frame,
       // the others are counted out; with none, nothing would.
       for (std::size_t k = threads.size(); k < renderers.size(); ++k) queue.Leave();
-      if (threads.empty()) throw;
+      if (threads.empty()) ThrowNoThread(refusal);
     }
     queue.Watch(sink, progress);
   }

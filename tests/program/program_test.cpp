@@ -16,57 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "support/LimitedProgram.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-struct Ran {
-  int status;  // the wait status
-  std::string err;
-};
-
-// Runs the program with `args`; stdout goes to `out` (a descriptor), the
-// environment gets `env` ("NAME=value", or "NAME" to remove it), and the
-// file-size limit is `fileLimit` bytes, the address space `memoryLimit`
-// bytes and the stack `stackLimit` bytes, each when not 0.
-Ran Program(const std::vector<std::string>& args, int out, const std::vector<std::string>& env = {},
-            rlim_t fileLimit = 0, rlim_t memoryLimit = 0, rlim_t stackLimit = 0) {
-  char errName[] = "/tmp/tessaline_stderr_XXXXXX";
-  const int errFd = mkstemp(errName);
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(out, 1);
-    dup2(errFd, 2);
-    for (const std::string& e : env)
-      e.find('=') == std::string::npos ? unsetenv(e.c_str()) : putenv(strdup(e.c_str()));
-    if (fileLimit) {
-      const rlimit limit{fileLimit, fileLimit};
-      setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    if (memoryLimit) {
-      const rlimit limit{memoryLimit, memoryLimit};
-      setrlimit(RLIMIT_AS, &limit);
-    }
-    if (stackLimit) {
-      const rlimit limit{stackLimit, stackLimit};
-      setrlimit(RLIMIT_STACK, &limit);
-    }
-    std::vector<char*> argv{const_cast<char*>(TESSALINE_PROGRAM)};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(TESSALINE_PROGRAM, argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  close(errFd);
-  std::ifstream file(errName);
-  const std::string err((std::istreambuf_iterator<char>(file)), {});
-  unlink(errName);
-  return {status, err};
-}
-
-int Exit(const Ran& run) { return WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1; }
+using testing_support::Exit;
+using testing_support::Program;
+using testing_support::Ran;
 
 TEST(Program, PrintsItsVersion) {
   int ends[2];
@@ -303,8 +260,8 @@ std::string FileBytes(const std::filesystem::path& path) {
 // space holds none of them beside the program (512 MiB) or one (1.6 GiB) —
 // a render paints with the threads it has: the same picture as with all of
 // them, a PNG written in one part, a turntable's frames painted by the one
-// frame thread there is. A turntable with no thread for its frames says why
-// and writes no frame.
+// frame thread there is. A turntable with no room for a frame thread's
+// stack is out of memory and writes no frame.
 TEST(Program, WithFewerThreadsThanAskedForARenderStillPaints) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
@@ -344,7 +301,7 @@ TEST(Program, WithFewerThreadsThanAskedForARenderStillPaints) {
 
   const Ran none = render(spin, "none-%d.ppm", kNone);
   EXPECT_EQ(Exit(none), 1);
-  EXPECT_EQ(none.err, "tessaline: the system refused: Resource temporarily unavailable\n");
+  EXPECT_EQ(none.err, "tessaline: out of memory\n");
   EXPECT_FALSE(std::filesystem::exists(folder / "none-0.ppm"));
 #endif
 }
