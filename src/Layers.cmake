@@ -8,6 +8,7 @@ set(TESSALINE_LAYERS
   "terminal:"                   # outside text made safe to show
   "threads:"                    # helper threads sharing a job's parts
   "formula:numeric"             # encoder, compiler, evaluator, builtins
+  "notation:numeric,formula"    # common notation read into the formula language
   "geometry:numeric"            # vectors, view and light, projection
   "raster:numeric,image,geometry"  # lines and shaded triangles
   "scene:numeric,terminal,formula,geometry"  # what a run is asked to draw: fields, gallery, scene text
