@@ -11,14 +11,14 @@ set(TESSALINE_LAYERS
   "notation:numeric,formula"    # common notation read into the formula language
   "geometry:numeric"            # vectors, view and light, projection
   "raster:numeric,image,geometry"  # lines and shaded triangles
-  "scene:numeric,terminal,formula,geometry"  # what a run is asked to draw: fields, gallery, scene text
+  "scene:numeric,terminal,formula,notation,geometry"  # what a run is asked to draw: fields, gallery, scene text
   "render:numeric,image,threads,formula,geometry,raster,scene"  # the Start run
   "imagefile:numeric,image,terminal,threads"  # picture encodings and the safe writer
   "scenefile:numeric,image,terminal,formula,geometry,scene,imagefile"  # scenes on disk
   "forms:numeric,image"         # the form layer: forms, controls, presenter
-  "panel:numeric,image,formula,geometry,raster,scene,render,imagefile,scenefile,forms,terminal"
+  "panel:numeric,image,formula,notation,geometry,raster,scene,render,imagefile,scenefile,forms,terminal"
   "qt:numeric,image,scene,render,imagefile,scenefile,forms,panel,terminal"
-  "cli:numeric,image,formula,geometry,raster,scene,render,imagefile,scenefile,terminal"
+  "cli:numeric,image,formula,notation,geometry,raster,scene,render,imagefile,scenefile,terminal"
   "app:cli,terminal")
 
 # Sets `out` to the folders `layer` may use, itself first.

@@ -92,16 +92,20 @@ std::string InQuotes(std::string_view text) {
 }
 
 // A draw option as a scene keeps it: its key and the words for off and on.
+// An option that came later than the scene format is written only when on,
+// so that a scene without it is written as before.
 struct TOptionKey {
   std::string_view key;
   bool TDrawOptions::*option;
   std::string_view off, on;
+  bool writtenOff = true;
 };
 
-constexpr std::array<TOptionKey, 3> kOptionKeys{{
+constexpr std::array<TOptionKey, 4> kOptionKeys{{
     {"holes", &TDrawOptions::holes, "no", "yes"},
     {"grid", &TDrawOptions::grid, "no", "yes"},
     {"hiding", &TDrawOptions::exactHiding, kPainterHiding, kExactHiding},
+    {"notation", &TDrawOptions::commonNotation, kSystemNotation, kCommonNotation, false},
 }};
 
 // Where a key's line is counted: a field's index, or an option's after them.
@@ -230,8 +234,9 @@ std::string WriteScene(const TPanelTexts& texts, const TDrawOptions& options) {
     scene += '\n';
   }
   for (const TOptionKey& keyed : kOptionKeys)
-    scene += std::string(keyed.key) + " = " +
-             std::string(options.*keyed.option ? keyed.on : keyed.off) + "\n";
+    if (keyed.writtenOff || options.*keyed.option)
+      scene += std::string(keyed.key) + " = " +
+               std::string(options.*keyed.option ? keyed.on : keyed.off) + "\n";
   return scene;
 }
 
