@@ -26,6 +26,10 @@ struct MessageBox {
   // Its lines after the first line up characters, as a caret under a
   // formula does, so they are shown in a font of fixed pitch.
   bool aligned = false;
+  // An error box may offer a second button beside OK, with this caption;
+  // `onOffer` runs once the box has closed, when the user pressed it.
+  std::string offer;
+  std::function<void()> onOffer;
 };
 
 // A long task's progress on screen, with a Cancel button; it goes from the
@@ -125,6 +129,9 @@ class TApplication {
   void ShowFaultReport(numeric::FloatFault fault, const std::string& detail = "");
   // The modal error box: caption "Error", error icon, one OK button.
   void ShowError(const std::string& text, bool aligned = false);
+  // The error box with a second button, `offer`, that runs `onOffer`.
+  void ShowError(const std::string& text, bool aligned, std::string offer,
+                 std::function<void()> onOffer);
   // Runs a handler later from the message loop (see Presenter::Post).
   void Post(std::function<void()> handler);
 

@@ -3,6 +3,7 @@
 
 #include "panel/ControlPanel.h"
 
+#include "scene/CommonNotation.h"
 #include "scene/EditNotes.h"
 #include "render/MessageField.h"
 #include "render/MessageOrigin.h"
@@ -22,11 +23,12 @@ TControl_Panel* Control_Panel = nullptr;
 namespace {
 
 // Tints an edit while its text needs a note, and shows the note as its
-// tooltip.
-void MarkEdit(field::Field f, ui::TEdit& edit) {
-  const std::string note = EditNote(f, edit.Text());
+// tooltip; in common notation the tooltip also says what runs.
+void MarkEdit(field::Field f, ui::TEdit& edit, bool common) {
+  const std::string note = EditNote(f, edit.Text(), common);
+  const std::string runs = RunsAsNote(f, edit.Text(), common);
   edit.SetMarked(!note.empty());
-  edit.SetHint(note);
+  edit.SetHint(note.empty() || runs.empty() ? note + runs : note + "\n" + runs);
 }
 
 // A Start run on the worker shown in the view window: the window is shown,
@@ -113,7 +115,7 @@ TControl_Panel::TControl_Panel(ui::TApplication& application)
   for (int f = 0; f < field::kCount; ++f)
     edits_[f]->OnChange = [this, f = static_cast<field::Field>(f),
                            edit = edits_[f]](ui::TControl*) {
-      MarkEdit(f, *edit);
+      MarkEdit(f, *edit, options_.commonNotation);
       ShowTitle();
     };
   SetMinClientSize(kPanelClientWidth, kPanelClientHeight);
@@ -224,11 +226,28 @@ std::string WhereLines(const TMessageWhere& said) {
 
 }  // namespace
 
+void TControl_Panel::MarkEdits() {
+  for (int f = 0; f < field::kCount; ++f)
+    MarkEdit(static_cast<field::Field>(f), *edits_[f], options_.commonNotation);
+}
+
+std::optional<std::string> TControl_Panel::OfferedReading(const TPanelTexts& texts) const {
+  if (options_.commonNotation || Run.end != TRunOutcome::End::Message || Run.formula < 0)
+    return std::nullopt;
+  const field::Field formulas[] = {field::EditRovX, field::EditRovY, field::EditRovZ};
+  return CommonReading(texts[formulas[Run.formula]]);
+}
+
 void TControl_Panel::ReportRun(const TPanelTexts& texts) {
   if (Run.end == TRunOutcome::End::Painted) return;
   const TMessageWhere said = MessageWhere(Run, *Draw3D, texts);
-  const std::string where = WhereLines(said);
-  if (Run.end == TRunOutcome::End::Message)
+  std::string where = WhereLines(said);
+  const std::optional<std::string> reading = OfferedReading(texts);
+  if (reading) where.append(where.empty() ? "" : "\n").append(CommonReadingLine(*reading));
+  if (Run.end == TRunOutcome::End::Message && reading)
+    Application().ShowError(Run.Text() + "\n" + where, said.position.has_value(),
+                            kUseCommonNotation, [this] { TurnOnCommonNotation(); });
+  else if (Run.end == TRunOutcome::End::Message)
     Application().ShowError(Run.Text() + (where.empty() ? "" : "\n" + where),
                             said.position.has_value());
   if (Run.end == TRunOutcome::End::Fault) Application().ShowFaultReport(Run.fault, where);

@@ -255,8 +255,11 @@ void QtPresenter::ShowMessageBox(const ui::MessageBox& box) {
                      QMessageBox::Ok);
   dialog.setTextFormat(Qt::PlainText);
   if (box.aligned) dialog.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  QPushButton* offer =
+      box.offer.empty() ? nullptr : dialog.addButton(FromUtf8(box.offer), QMessageBox::AcceptRole);
   if (onMessageBox) onMessageBox(dialog);
   dialog.exec();
+  if (offer && dialog.clickedButton() == offer && box.onOffer) box.onOffer();
 }
 
 void QtPresenter::Focus(ui::TControl& control, std::optional<std::size_t> caret) {
