@@ -274,7 +274,11 @@ void TControl_Panel::Exit(ui::TControl*) {
 void TControl_Panel::SetY2(ui::TControl*) {
   // An edge that is not a number leaves y to as it was; Start names the edge.
   const TPictureSize picture = ViewPicture();
-  if (!ComputeY2(*Draw3D, EditX1->Text(), EditX2->Text(), EditY1->Text(), picture.width,
+  // In common notation an edge may be a constant expression, read as its value.
+  const auto edge = [this](const ui::TEdit* edit) {
+    return options_.commonNotation ? SystemNumber(edit->Text()) : edit->Text();
+  };
+  if (!ComputeY2(*Draw3D, edge(EditX1), edge(EditX2), edge(EditY1), picture.width,
                  picture.height))
     return;
   // Shown with two decimals; the next Start reads it back from there.
