@@ -47,7 +47,7 @@ TEST(EvalCommand, PrintsTheValueOrTheMessage) {
       {{"-R", "--s", "-3", "--code"}, 0, "R\nNEG\n", ""},
       {{"1/0"}, 1, "", "Dělení nulou\nat r = 0, s = 0: division by a number below 1e-15 in size\n"},
       {{"LN(R)", "--r", "-2"}, 1, "",
-       "Nepřípustný argument logaritmu\nat r = -2, s = 0: logarithm of a number not above 0\n"},
+       "Nepřípustný argument logaritmu\nat r = -2, s = 0: logarithm of a number of 1e-15 or less\n"},
       {{"2R"}, 1, "", "Chybný výraz\nthe formula is not a complete expression\n"},
       // A compiling stop shows the formula with a caret under the place.
       {{"1 + 2"}, 1, "",
