@@ -17,9 +17,10 @@
 namespace ui {
 
 // A modal message box: the error box of the program, or the default report
-// of a fault that ended a handler. Both carry the error icon and one OK.
+// of a fault that ended a handler, both with the error icon and one OK; or
+// a help card, with the information icon.
 struct MessageBox {
-  enum class Kind { Error, FaultReport };
+  enum class Kind { Error, FaultReport, Information };
   Kind kind;
   std::string caption;
   std::string text;  // UTF-8

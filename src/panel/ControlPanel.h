@@ -24,6 +24,8 @@ namespace panel {
 // button that turns it on after a formula only common notation reads.
 inline constexpr const char* kCommonNotationCheck = "Formulas in common notation";
 inline constexpr const char* kUseCommonNotation = "Use common notation";
+// The help card on formulas: F1 in both windows, an item of the view's menu.
+inline constexpr const char* kFormulaHelp = "Help on formulas";
 
 class TControl_Panel : public ui::TForm {
  public:
@@ -173,6 +175,8 @@ class TControl_Panel : public ui::TForm {
   std::optional<std::string> OfferedReading(const TPanelTexts& texts) const;
   // The error box's offer taken: common notation on, and Start again.
   void TurnOnCommonNotation();
+  // Shows the card on the formula language and common notation.
+  void ShowFormulaCard(ui::TControl* Sender);
 
   // The view window's title: the scene's name, marked while the panel's
   // texts or draw options differ from those it was opened or saved with,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "notation/Card.h"
 #include "numeric/NumberRule.h"
 #include "support/HeadlessProgram.h"
 
@@ -60,6 +61,25 @@ TEST(CommonNotationPanel, RefusedTextsAreMarkedWithTheReadersWords) {
   ToggleCommonNotation(program);
   EXPECT_EQ(p.EditRovX->Hint(), "");
   EXPECT_EQ(p.EditS1->Hint(), "not a number");
+}
+
+// F1 in either window, and the view menu's item, show the card on formulas.
+TEST(CommonNotationPanel, F1ShowsTheFormulaCardInBothWindows) {
+  HeadlessProgram program;
+  for (ui::TForm* form : {static_cast<ui::TForm*>(&program.Panel()),
+                          static_cast<ui::TForm*>(&program.View())}) {
+    const ui::TCommand* help = form->FindCommand(panel::kFormulaHelp);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->Shortcut, "F1");
+    help->OnExecute(nullptr);
+  }
+  EXPECT_TRUE(program.View().FindCommand(panel::kFormulaHelp)->InMenu);
+  ASSERT_EQ(program.presenter.boxes.size(), 2u);
+  for (const ui::MessageBox& box : program.presenter.boxes) {
+    EXPECT_EQ(box.kind, ui::MessageBox::Kind::Information);
+    EXPECT_EQ(box.caption, "Help on formulas");
+    EXPECT_EQ(box.text, notation::FormulaCard());
+  }
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
                                 "Leave holes where undefined", "Grid lines", "Exact hiding",
                                 "Formulas in common notation",
                                 "Gallery", "Reset to defaults", "Full screen", "Control panel",
-                                "Undo", "Redo"}));
+                                "Undo", "Redo", "Help on formulas"}));
   ASSERT_TRUE(MenuAction("Gallery") && MenuAction("Gallery")->menu());
   EXPECT_GE(MenuAction("Gallery")->menu()->actions().size(), 16);
   EXPECT_FALSE(MenuAction("Copy picture")->isEnabled());
@@ -162,6 +162,18 @@ TEST_F(DesktopToolsTest, TheBoxOffersCommonNotationAndTakingItPaints) {
   EXPECT_FALSE(Panel().DrawOptions().commonNotation);
   EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Message);
   EXPECT_EQ(boxes.size(), 2u);
+}
+
+// F1 in either window opens the card on formulas, with the information icon.
+TEST_F(DesktopToolsTest, F1ShowsTheFormulaCard) {
+  Press(ViewWindow(), QKeySequence(Qt::Key_F1));
+  Press(PanelWindow(), QKeySequence(Qt::Key_F1));
+  ASSERT_EQ(boxes.size(), 2u);
+  for (const ShownBox& box : boxes) {
+    EXPECT_EQ(box.icon, QMessageBox::Information);
+    EXPECT_EQ(box.title, "Help on formulas");
+    EXPECT_TRUE(box.text.startsWith("Formulas x(r,s), y(r,s) and z(r,s)"));
+  }
 }
 
 // After a Start that ends with a box the view shows the cleared picture:
