@@ -275,7 +275,8 @@ class Reader {
     std::string typed = number.text;
     if (!separates && Peek().kind == Kind::Comma && !Peek().blankBefore &&
         Peek(1).kind == Kind::Number && !Peek(1).blankBefore &&
-        typed.find_first_of(".eE") == std::string::npos && Peek(1).text[0] != '.') {
+        typed.find_first_of(".eE") == std::string::npos &&
+        Peek(1).text.find('.') == std::string::npos) {
       Take();
       typed += "." + Take().text;
     }

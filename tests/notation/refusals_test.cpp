@@ -47,6 +47,7 @@ TEST(Translate, RefusesWithAdviceAndPlace) {
       {"2 3", "two numbers side by side", 2},
       {"1.2.3", "at most one decimal point", 3},
       {"1,2,3", "at most one decimal comma", 3},
+      {"2,55.", "at most one decimal comma or point", 1},
       {"hypot(1,5, 2)", "comma separates them", 9},
       {"hypot(u)", "takes two values", 7},
       {"min u, v", "takes two values", 4},
