@@ -38,7 +38,13 @@ std::variant<std::string, TRefusal> Rewrite(std::string_view typed) {
     return TRefusal{"the formula is too long: written in the formula language it needs more "
                     "than 255 steps",
                     0};
-  return Write(std::get<TTree>(tree));
+  std::string written = Write(std::get<TTree>(tree));
+  // The compiler's operator stack holds 255 entries too: a formula within
+  // the steps may still nest its signs and parentheses too deeply for it.
+  graph3d::TPostfixCode code;
+  if (graph3d::CompileFormula(written, code) != graph3d::TMessage::None)
+    return TRefusal{"the formula is nested too deeply for the formula language", 0};
+  return written;
 }
 
 std::variant<std::string, TRefusal> Translate(std::string_view typed) {

@@ -60,6 +60,9 @@ TEST(Translate, RefusesWithAdviceAndPlace) {
       {"np.", "name must follow", 3},
       {"tanh(tanh(tanh(tanh(tanh(u)))))", "more than 255 steps", 0},
       {std::string(300, '(') + "u" + std::string(300, ')'), "nested too deeply", kAnywhere},
+      // Found by fuzzing: within 255 steps, but each sign and parenthesis
+      // takes a place on the compiler's operator stack.
+      {"1e-4*(" + std::string(140, '-') + "2)", "nested too deeply for the formula language", 0},
   };
   for (const RefusalCase& c : cases) {
     const std::variant<std::string, TRefusal> t = Translate(c.typed);
