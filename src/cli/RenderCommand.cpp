@@ -363,8 +363,9 @@ std::vector<cli::PictureText> FrameScenes(const panel::TTurntable& turntable) {
   TPanelTexts texts = turntable.texts;
   try {
     for (int k = 0; k < turntable.frames; ++k) {
-      texts[Field::EditAlfa] =
-          panel::FrameAngle(turntable.texts[Field::EditAlfa], k, turntable.frames);
+      const std::string& alfa = turntable.texts[Field::EditAlfa];
+      texts[Field::EditAlfa] = panel::FrameAngle(
+          turntable.options.commonNotation ? panel::SystemNumber(alfa) : alfa, k, turntable.frames);
       scenes.push_back(panel::ScenePictureText(texts, turntable.options));
     }
   } catch (const numeric::FloatFaultError&) {

@@ -39,7 +39,4 @@ bool SystemReads(std::string_view formula);
 // value cannot be computed.
 std::variant<double, TRefusal> ConstantValue(std::string_view typed);
 
-// The shortest decimal that reads back to the Double `value`: "6.283185307179586".
-std::string ShortestDecimal(double value);
-
 }  // namespace notation

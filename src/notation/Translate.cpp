@@ -1,7 +1,6 @@
 // Common notation written out in the formula language, and the value of a
 // constant expression in it.
 
-#include <charconv>
 #include <cstdint>
 
 #include "formula/Builtins.h"
@@ -74,12 +73,6 @@ std::variant<double, TRefusal> ConstantValue(std::string_view typed) {
   } catch (const numeric::FloatFaultError& error) {
     return TRefusal{std::string(error.Text()), 0};
   }
-}
-
-std::string ShortestDecimal(double value) {
-  char text[32];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, end);
 }
 
 }  // namespace notation

@@ -1,6 +1,7 @@
 #include "scene/CommonNotation.h"
 
 #include "notation/Notation.h"
+#include "numeric/NumberRule.h"
 #include "scene/NumberCheck.h"
 
 namespace panel {
@@ -8,7 +9,7 @@ namespace panel {
 std::string SystemNumber(const std::string& typed) {
   if (IsNumber(typed)) return typed;
   const std::variant<double, notation::TRefusal> value = notation::ConstantValue(typed);
-  if (const double* number = std::get_if<double>(&value)) return notation::ShortestDecimal(*number);
+  if (const double* number = std::get_if<double>(&value)) return numeric::ShortestNumberText(*number);
   return typed;
 }
 

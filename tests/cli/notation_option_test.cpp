@@ -107,4 +107,19 @@ TEST_F(NotationOption, TheSceneKeepsTheFormulasAsTypedWithTheNotation) {
   EXPECT_EQ(bad.status, 2);
 }
 
+// A turntable in common notation turns from the value of its first angle.
+TEST_F(NotationOption, ATurntableTurnsFromAConstantExpression) {
+  const auto frames = [this](const std::vector<std::string>& alfa, const std::string& name) {
+    std::vector<std::string> args = {"--turntable", "4", "--size", "48", "-o", Path(name)};
+    args.insert(args.end(), alfa.begin(), alfa.end());
+    const auto run = RenderWith(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return FileBytes(Path(name));
+  };
+  const std::string common = frames({"--notation", "common", "--alfa", "90/2"}, "a.gif");
+  EXPECT_FALSE(common.empty());
+  EXPECT_EQ(common, frames({"--alfa", "45"}, "b.gif"));
+  EXPECT_NE(common, frames({"--alfa", "90"}, "c.gif"));
+}
+
 }  // namespace

@@ -161,8 +161,6 @@ TEST(ConstantValue, ConstantExpressionsAndWhatIsNotOne) {
   }
   for (const char* typed : {"2u", "r", "1/0", "ln(0)", "sin(", "abc", "x+1"})
     EXPECT_TRUE(std::holds_alternative<TRefusal>(ConstantValue(typed))) << typed;
-  EXPECT_EQ(ShortestDecimal(2 * 3.141592653589793), "6.283185307179586");
-  EXPECT_EQ(ShortestDecimal(-0.35), "-0.35");
 }
 
 }  // namespace
