@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "scene/CommonNotation.h"
+#include "scene/Gallery.h"
 #include "scene/SceneText.h"
 
 namespace {
@@ -44,8 +45,12 @@ TEST(SceneNotation, SystemTextsTranslateFormulasAndConstantNumbers) {
   EXPECT_EQ(run[field::EditS1], "-1.5707963267948966");
   EXPECT_EQ(run[field::EditS2], "abc");
   EXPECT_EQ(run[field::EditAlfa], "85");
-  // The defaults are their own translation.
+  // The defaults and every gallery entry are their own translation, so
+  // they paint the same in either notation.
   EXPECT_EQ(panel::SystemTexts(panel::DefaultTexts()), panel::DefaultTexts());
+  for (const panel::TPreset& preset : panel::Presets())
+    EXPECT_EQ(panel::SystemTexts(panel::PresetTexts(preset)), panel::PresetTexts(preset))
+        << preset.name;
 }
 
 TEST(SceneNotation, CommonReadingOnlyOfFormulasTheLanguageRefuses) {
