@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzing::Require(graph3d::CompileFormula(formula, code) == graph3d::TMessage::None &&
                        graph3d::WellFormed(code),
                    "a translation compiles into code that runs");
-  if (notation::SystemReads(typed)) fuzzing::Require(formula == typed, "the language's own come back");
+  if (notation::SystemReads(typed))
+    fuzzing::Require(formula == typed, "the language's own come back");
   (void)notation::ConstantValue(typed);  // a value or a refusal, never a fault
   return 0;
 }

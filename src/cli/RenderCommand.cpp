@@ -92,9 +92,7 @@ bool RefuseNonNumbers(const GivenTexts& given, bool common, std::ostream& err) {
 void WarnOfZeroVariables(const GivenTexts& given, bool common, std::ostream& err) {
   for (const Field f : {Field::EditRovX, Field::EditRovY, Field::EditRovZ}) {
     if (!given[f]) continue;
-    TPanelTexts texts;
-    texts[f] = *given[f];
-    const std::string formula = common ? panel::SystemTexts(texts)[f] : *given[f];
+    const std::string formula = common ? panel::SystemFormula(*given[f]) : *given[f];
     if (const std::string note = panel::AlwaysZeroNote(formula); !note.empty())
       err << "tessaline: warning: " << panel::FieldName(f) << ": " << note << "\n";
   }
@@ -104,8 +102,7 @@ constexpr const char* kUsage =
     "usage: tessaline render [--preset NAME] [--scene FILE] [--alfa TEXT] ... [--x FORMULA]\n"
     "                        [--size WxH] [--antialias K] [--turntable N [--fps F]] [--holes]\n"
     "                        [--grid] [--hiding painter|exact] [--notation common|system]\n"
-    "                        [-o FILE]\n"
-    "                        [--save-scene FILE.tess] [--info]\n";
+    "                        [-o FILE] [--save-scene FILE.tess] [--info]\n";
 
 int UsageError(const std::string& problem, std::ostream& err) {
   err << "tessaline render: " << Shown(problem) << "\n" << kUsage;

@@ -55,7 +55,9 @@ constexpr auto kAtanh = [](TTree a) { return Div(Ln(Div(Add(One(), a), Sub(One()
 constexpr auto kSec = [](TTree a) { return Div(One(), Same("cos", a)); };
 constexpr auto kCsc = [](TTree a) { return Div(One(), Same("sin", a)); };
 constexpr auto kCot = [](TTree a) { return Div(Same("cos", a), Same("sin", a)); };
-constexpr auto kCbrt = [](TTree a) { return Binary(TNode::Kind::Power, a, Div(One(), Number("3"))); };
+constexpr auto kCbrt = [](TTree a) {
+  return Binary(TNode::Kind::Power, a, Div(One(), Number("3")));
+};
 constexpr auto kPi = [](TTree) { return PiConstant(); };
 constexpr auto kE = [](TTree) { return Exp(One()); };
 // sqrt(a^2+b^2); (a+b-|a-b|)/2 and (a+b+|a-b|)/2; a^b.

@@ -17,7 +17,8 @@ TPlainDecimal PlainDecimal(std::string_view typed) {
   const std::string_view whole = mantissa.substr(0, point);
   const std::string_view fraction =
       point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
-  if (e == std::string_view::npos && !whole.empty() && (point == std::string_view::npos || !fraction.empty()))
+  if (e == std::string_view::npos && !whole.empty() &&
+      (point == std::string_view::npos || !fraction.empty()))
     return {std::string(typed), ""};
   // The value as a Double, to tell what the decimal will read as.
   const double value = std::strtod(std::string(typed).c_str(), nullptr);
@@ -30,7 +31,8 @@ TPlainDecimal PlainDecimal(std::string_view typed) {
     if (digits.starts_with('+') || negative) digits.remove_prefix(1);
     // A non-zero finite value bounds the exponent; clamp the typed one so
     // that a run of zeros in front of it cannot overflow the count.
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
     if (error != std::errc() || exponent > 100000) exponent = 100000;
     if (negative) exponent = -exponent;
   }

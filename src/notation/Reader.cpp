@@ -27,8 +27,8 @@ std::vector<TToken> CutNames(std::vector<TToken> tokens) {
   std::vector<TToken> cut;
   for (TToken& token : tokens) {
     std::vector<TToken> pieces;
-    for (std::size_t at = 0; token.kind == Kind::Letters && !FindName(token.text) &&
-                             at < token.text.size();) {
+    for (std::size_t at = 0;
+         token.kind == Kind::Letters && !FindName(token.text) && at < token.text.size();) {
       const std::size_t length = LongestNameAt(std::string_view(token.text).substr(at));
       if (length == 0 || FindName(token.text.substr(at, length))->kind == TName::Kind::Refused) {
         pieces.clear();
@@ -64,7 +64,9 @@ class Reader {
     ++at_;
     return true;
   }
-  [[noreturn]] void Refuse(std::string message) { throw Refused{{std::move(message), Peek().position}}; }
+  [[noreturn]] void Refuse(std::string message) {
+    throw Refused{{std::move(message), Peek().position}};
+  }
   [[noreturn]] void RefuseAt(std::string message, std::size_t position) {
     throw Refused{{std::move(message), position}};
   }
@@ -73,8 +75,9 @@ class Reader {
   [[noreturn]] void RefuseStray() {
     if (Peek().kind == Kind::Close) Refuse("this ) has no ( before it");
     if (Peek().kind == Kind::Comma)
-      Refuse("a comma is a decimal comma between two digits (1,5) or separates the two values "
-             "of hypot, min, max or pow");
+      Refuse(
+          "a comma is a decimal comma between two digits (1,5) or separates the two values "
+          "of hypot, min, max or pow");
     Refuse("an operator is missing here");
   }
 
@@ -107,13 +110,19 @@ class Reader {
   TTree Sum(bool separates) {
     Depth depth(*this);
     TTree tree;
-    if (Accept(Kind::Minus)) tree = Negate(Product(separates));
-    else if (Accept(Kind::Plus)) tree = Product(separates);
-    else tree = Product(separates);
+    if (Accept(Kind::Minus))
+      tree = Negate(Product(separates));
+    else if (Accept(Kind::Plus))
+      tree = Product(separates);
+    else
+      tree = Product(separates);
     while (true) {
-      if (Accept(Kind::Plus)) tree = Binary(TNode::Kind::Add, tree, Product(separates));
-      else if (Accept(Kind::Minus)) tree = Binary(TNode::Kind::Subtract, tree, Product(separates));
-      else return tree;
+      if (Accept(Kind::Plus))
+        tree = Binary(TNode::Kind::Add, tree, Product(separates));
+      else if (Accept(Kind::Minus))
+        tree = Binary(TNode::Kind::Subtract, tree, Product(separates));
+      else
+        return tree;
     }
   }
 
@@ -180,9 +189,12 @@ class Reader {
   TTree Postfix(bool separates, bool bare) {
     TTree tree = Primary(separates, bare);
     while (true) {
-      if (Accept(Kind::Squared)) tree = Binary(TNode::Kind::Power, tree, Number("2"));
-      else if (Accept(Kind::Cubed)) tree = Binary(TNode::Kind::Power, tree, Number("3"));
-      else return tree;
+      if (Accept(Kind::Squared))
+        tree = Binary(TNode::Kind::Power, tree, Number("2"));
+      else if (Accept(Kind::Cubed))
+        tree = Binary(TNode::Kind::Power, tree, Number("3"));
+      else
+        return tree;
     }
   }
 
@@ -222,31 +234,41 @@ class Reader {
 
   [[noreturn]] void Missing() {
     switch (Peek().kind) {
-      case Kind::End: Refuse("the formula ends where a value is missing");
-      case Kind::Close: Refuse("a value is missing before this )");
-      case Kind::Comma: Refuse("a value is missing before this comma");
-      case Kind::Letters: Refuse("write ( ) around a function's argument here");
+      case Kind::End:
+        Refuse("the formula ends where a value is missing");
+      case Kind::Close:
+        Refuse("a value is missing before this )");
+      case Kind::Comma:
+        Refuse("a value is missing before this comma");
+      case Kind::Letters:
+        Refuse("write ( ) around a function's argument here");
       case Kind::Squared:
-      case Kind::Cubed: Refuse("a power needs a value before it");
-      default: Refuse("a value is missing before this operator");
+      case Kind::Cubed:
+        Refuse("a power needs a value before it");
+      default:
+        Refuse("a value is missing before this operator");
     }
   }
 
   TTree Function(const TName& name) {
     const TToken token = Take();
     const std::string shown = "\"" + token.text + "\"";
-    if (name.kind == TName::Kind::Refused) RefuseAt(shown + " " + std::string(name.meaning), token.position);
+    if (name.kind == TName::Kind::Refused)
+      RefuseAt(shown + " " + std::string(name.meaning), token.position);
     if (name.kind == TName::Kind::TwoFunction) {
-      const std::string usage = shown + " takes two values in parentheses: " + token.text + "(a, b)";
+      const std::string usage =
+          shown + " takes two values in parentheses: " + token.text + "(a, b)";
       if (!Accept(Kind::Open)) Refuse(usage);
       TTree a = Sum(true);
       if (!Accept(Kind::Comma)) Refuse(usage);
       TTree b = Sum(true);
       if (Peek().kind == Kind::Comma)
-        Refuse(shown + " takes two values, and inside its parentheses the comma separates them: "
-                       "write a decimal with a point there");
+        Refuse(shown +
+               " takes two values, and inside its parentheses the comma separates them: "
+               "write a decimal with a point there");
       if (!Accept(Kind::Close)) {
-        if (Peek().kind == Kind::End) RefuseAt("this ( is not closed", token.position + token.length);
+        if (Peek().kind == Kind::End)
+          RefuseAt("this ( is not closed", token.position + token.length);
         RefuseStray();
       }
       return name.two(a, b);

@@ -9,9 +9,7 @@ namespace notation {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 
 // The signs of more than one byte and the token each stands for; the
 // blanks among them separate tokens as a space does.
@@ -21,17 +19,17 @@ struct TSign {
   bool blank;
 };
 constexpr std::array<TSign, 11> kSigns = {{
-    {"\xCF\x80", TTokenKind::Pi, false},            // π
-    {"\xC2\xB2", TTokenKind::Squared, false},       // ²
-    {"\xC2\xB3", TTokenKind::Cubed, false},         // ³
-    {"\xE2\x88\x92", TTokenKind::Minus, false},     // − minus sign
-    {"\xE2\x80\x93", TTokenKind::Minus, false},     // – en dash
-    {"\xC2\xB7", TTokenKind::Times, false},         // · middle dot
-    {"\xE2\x8B\x85", TTokenKind::Times, false},     // ⋅ dot operator
-    {"\xC3\x97", TTokenKind::Times, false},         // ×
-    {"\xC3\xB7", TTokenKind::Divide, false},        // ÷
-    {"\xC2\xA0", TTokenKind::End, true},            // no-break space
-    {"\xE2\x80\x89", TTokenKind::End, true},        // thin space
+    {"\xCF\x80", TTokenKind::Pi, false},         // π
+    {"\xC2\xB2", TTokenKind::Squared, false},    // ²
+    {"\xC2\xB3", TTokenKind::Cubed, false},      // ³
+    {"\xE2\x88\x92", TTokenKind::Minus, false},  // − minus sign
+    {"\xE2\x80\x93", TTokenKind::Minus, false},  // – en dash
+    {"\xC2\xB7", TTokenKind::Times, false},      // · middle dot
+    {"\xE2\x8B\x85", TTokenKind::Times, false},  // ⋅ dot operator
+    {"\xC3\x97", TTokenKind::Times, false},      // ×
+    {"\xC3\xB7", TTokenKind::Divide, false},     // ÷
+    {"\xC2\xA0", TTokenKind::End, true},         // no-break space
+    {"\xE2\x80\x89", TTokenKind::End, true},     // thin space
 }};
 
 constexpr std::array<std::string_view, 3> kPrefixes = {"numpy.", "math.", "np."};
@@ -42,13 +40,22 @@ constexpr std::array<std::string_view, 4> kDigitNames = {"log10", "log2", "atan2
 // Advice for a character that has no meaning in a formula.
 std::string CharacterAdvice(char c) {
   switch (c) {
-    case '<': case '>': case '=': case '?': case ':': case '&': case '|':
+    case '<':
+    case '>':
+    case '=':
+    case '?':
+    case ':':
+    case '&':
+    case '|':
       return "a formula here has no conditions or comparisons: it is one expression in r and s";
     case '%':
       return "there is no remainder here (% is not an operator); %pi and %e are the constants";
     case '!':
       return "write fa(n) for the factorial n!";
-    case '[': case ']': case '{': case '}':
+    case '[':
+    case ']':
+    case '{':
+    case '}':
       return "use ( and ) for grouping";
     default:
       return "";
@@ -98,15 +105,17 @@ class Tokenizer {
     if (IsLetter(c) || c == '%') return Letters();
     for (const TSign& sign : kSigns) {
       if (!typed_.substr(at_).starts_with(sign.bytes)) continue;
-      if (sign.blank) blank_ = true;
-      else Push(sign.kind, "", at_, sign.bytes.size());
+      if (sign.blank)
+        blank_ = true;
+      else
+        Push(sign.kind, "", at_, sign.bytes.size());
       at_ += sign.bytes.size();
       return true;
     }
     static constexpr std::string_view kSingle = "+-*/^(),";
-    static constexpr TTokenKind kKinds[] = {TTokenKind::Plus,   TTokenKind::Minus, TTokenKind::Times,
-                                            TTokenKind::Divide, TTokenKind::Caret, TTokenKind::Open,
-                                            TTokenKind::Close,  TTokenKind::Comma};
+    static constexpr TTokenKind kKinds[] = {
+        TTokenKind::Plus,  TTokenKind::Minus, TTokenKind::Times, TTokenKind::Divide,
+        TTokenKind::Caret, TTokenKind::Open,  TTokenKind::Close, TTokenKind::Comma};
     if (c == '*' && At(at_ + 1) == '*') {
       Push(TTokenKind::StarStar, "", at_, 2);
       at_ += 2;
@@ -121,8 +130,9 @@ class Tokenizer {
     const std::string advice = CharacterAdvice(c);
     if (!advice.empty()) return Refuse(advice);
     if (static_cast<unsigned char>(c) >= 0x80)
-      return Refuse("this sign is not part of a formula; type the formula in plain letters, "
-                    "digits and + - * / ^ ( )");
+      return Refuse(
+          "this sign is not part of a formula; type the formula in plain letters, "
+          "digits and + - * / ^ ( )");
     return Refuse("this character is not part of a formula");
   }
 
@@ -163,8 +173,8 @@ class Tokenizer {
       if (rest.starts_with(prefix)) {
         at_ += prefix.size();
         start = at_;
-        if (!IsLetter(At(at_))) return Refuse("a function's name must follow " +
-                                              std::string(prefix));
+        if (!IsLetter(At(at_)))
+          return Refuse("a function's name must follow " + std::string(prefix));
         break;
       }
     std::size_t i = at_;

@@ -22,10 +22,10 @@ enum class TTokenKind {
   Minus,
   Times,
   Divide,
-  Caret,       // ^, grouping from the left
-  StarStar,    // **, grouping from the right
-  Squared,     // ²
-  Cubed,       // ³
+  Caret,     // ^, grouping from the left
+  StarStar,  // **, grouping from the right
+  Squared,   // ²
+  Cubed,     // ³
   Open,
   Close,
   Comma,

@@ -34,9 +34,10 @@ std::variant<std::string, TRefusal> Rewrite(std::string_view typed) {
   std::variant<TTree, TRefusal> tree = ReadCommon(typed);
   if (TRefusal* refusal = std::get_if<TRefusal>(&tree)) return std::move(*refusal);
   if (CountNodes(std::get<TTree>(tree), 0) > kMaxNodes)
-    return TRefusal{"the formula is too long: written in the formula language it needs more "
-                    "than 255 steps",
-                    0};
+    return TRefusal{
+        "the formula is too long: written in the formula language it needs more "
+        "than 255 steps",
+        0};
   std::string written = Write(std::get<TTree>(tree));
   // The compiler's operator stack holds 255 entries too: a formula within
   // the steps may still nest its signs and parentheses too deeply for it.
@@ -60,9 +61,10 @@ std::variant<double, TRefusal> ConstantValue(std::string_view typed) {
     return TRefusal{"this is not a constant expression", 0};
   for (const graph3d::TCodeItem& item : code)
     if (graph3d::VariableLettered(static_cast<char>(item.Code)))
-      return TRefusal{"a number field takes a number or a constant expression such as 2pi or "
-                      "pi/2, without variables",
-                      0};
+      return TRefusal{
+          "a number field takes a number or a constant expression such as 2pi or "
+          "pi/2, without variables",
+          0};
   try {
     const graph3d::TEvaluation evaluation = graph3d::EvaluateFormula(code, {});
     if (evaluation.message != graph3d::TMessage::None)

@@ -8,7 +8,8 @@ TTree Number(std::string digits) {
   return std::make_shared<const TNode>(TNode{TNode::Kind::Number, std::move(digits), {}, {}});
 }
 TTree Variable(char letter) {
-  return std::make_shared<const TNode>(TNode{TNode::Kind::Variable, std::string(1, letter), {}, {}});
+  return std::make_shared<const TNode>(
+      TNode{TNode::Kind::Variable, std::string(1, letter), {}, {}});
 }
 TTree PiConstant() { return std::make_shared<const TNode>(TNode{TNode::Kind::Pi, "pi", {}, {}}); }
 TTree Negate(TTree operand) {
@@ -31,21 +32,30 @@ Level LevelOf(const TNode& node) {
   switch (node.kind) {
     case TNode::Kind::Add:
     case TNode::Kind::Subtract:
-    case TNode::Kind::Negate: return kSum;
+    case TNode::Kind::Negate:
+      return kSum;
     case TNode::Kind::Multiply:
-    case TNode::Kind::Divide: return kProduct;
-    case TNode::Kind::Power: return kPower;
-    default: return kAtom;
+    case TNode::Kind::Divide:
+      return kProduct;
+    case TNode::Kind::Power:
+      return kPower;
+    default:
+      return kAtom;
   }
 }
 
 char Symbol(TNode::Kind kind) {
   switch (kind) {
-    case TNode::Kind::Add: return '+';
-    case TNode::Kind::Subtract: return '-';
-    case TNode::Kind::Multiply: return '*';
-    case TNode::Kind::Divide: return '/';
-    default: return '^';
+    case TNode::Kind::Add:
+      return '+';
+    case TNode::Kind::Subtract:
+      return '-';
+    case TNode::Kind::Multiply:
+      return '*';
+    case TNode::Kind::Divide:
+      return '/';
+    default:
+      return '^';
   }
 }
 
@@ -68,21 +78,23 @@ std::string WriteAt(const TNode& node, bool atStart, Level least) {
   switch (node.kind) {
     case TNode::Kind::Number:
     case TNode::Kind::Variable:
-    case TNode::Kind::Pi: return node.text;
-    case TNode::Kind::Call: return node.text + Parenthesized(Operand(node.left, true, kSum));
+    case TNode::Kind::Pi:
+      return node.text;
+    case TNode::Kind::Call:
+      return node.text + Parenthesized(Operand(node.left, true, kSum));
     case TNode::Kind::Negate: {
       std::string negation = Operand(node.left, false, kProduct);
       negation.insert(negation.begin(), '-');
       return atStart && least <= kSum ? negation : Parenthesized(std::move(negation));
     }
-    default: break;
+    default:
+      break;
   }
   const Level level = LevelOf(node);
   // Every operator groups from the left: a right operand of the same level
   // needs parentheses, a left one does not.
   const bool bare = level >= least;
-  const std::string text = Operand(node.left, bare ? atStart : true, level) +
-                           Symbol(node.kind) +
+  const std::string text = Operand(node.left, bare ? atStart : true, level) + Symbol(node.kind) +
                            Operand(node.right, false, static_cast<Level>(level + 1));
   return bare ? text : Parenthesized(text);
 }

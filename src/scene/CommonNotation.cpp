@@ -9,20 +9,22 @@ namespace panel {
 std::string SystemNumber(const std::string& typed) {
   if (IsNumber(typed)) return typed;
   const std::variant<double, notation::TRefusal> value = notation::ConstantValue(typed);
-  if (const double* number = std::get_if<double>(&value)) return numeric::ShortestNumberText(*number);
+  if (const double* number = std::get_if<double>(&value))
+    return numeric::ShortestNumberText(*number);
+  return typed;
+}
+
+std::string SystemFormula(const std::string& typed) {
+  std::variant<std::string, notation::TRefusal> formula = notation::Translate(typed);
+  if (std::string* translated = std::get_if<std::string>(&formula)) return std::move(*translated);
   return typed;
 }
 
 TPanelTexts SystemTexts(const TPanelTexts& typed) {
-  TPanelTexts texts = typed;
+  TPanelTexts texts;
   for (int f = 0; f < field::kCount; ++f) {
     const auto field = static_cast<field::Field>(f);
-    if (IsNumberField(field)) {
-      texts[f] = SystemNumber(typed[f]);
-      continue;
-    }
-    const std::variant<std::string, notation::TRefusal> formula = notation::Translate(typed[f]);
-    if (const std::string* translated = std::get_if<std::string>(&formula)) texts[f] = *translated;
+    texts[f] = IsNumberField(field) ? SystemNumber(typed[f]) : SystemFormula(typed[f]);
   }
   return texts;
 }

@@ -16,6 +16,10 @@ namespace panel {
 // decimal of its value. Every other text stays as typed.
 TPanelTexts SystemTexts(const TPanelTexts& typed);
 
+// A formula as a run in common notation reads it: its translation, or the
+// text as typed when common notation refuses it.
+std::string SystemFormula(const std::string& typed);
+
 // A number edit's text as a run in common notation reads it.
 std::string SystemNumber(const std::string& typed);
 
