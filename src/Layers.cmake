@@ -8,18 +8,19 @@ set(TESSALINE_LAYERS
   "terminal:"                   # outside text made safe to show
   "threads:"                    # helper threads sharing a job's parts
   "formula:numeric,threads"     # encoder, compiler, evaluator, builtins
+  "notation:numeric,formula"    # common notation read into the formula language
   "geometry:numeric"            # vectors, view and light, projection
   "raster:numeric,image,geometry,threads"  # lines and shaded triangles
-  "scene:numeric,terminal,formula,geometry"  # what a run is asked to draw: fields, gallery, scene text
+  "scene:numeric,terminal,formula,notation,geometry"  # what a run is asked to draw: fields, gallery, scene text
   "render:numeric,image,terminal,threads,formula,geometry,raster,scene"  # the Start run
   "imagefile:numeric,image,terminal,threads"  # picture encodings and the safe writer
   "mesh:numeric,geometry,raster,render,imagefile"  # the painted grid as a triangle mesh and its files
   "vectorfile:numeric,image,geometry,raster,render,imagefile"  # the painted picture as PDF and SVG
   "scenefile:numeric,image,terminal,formula,geometry,scene,imagefile"  # scenes on disk
   "forms:numeric,image"         # the form layer: forms, controls, presenter
-  "panel:numeric,image,formula,geometry,raster,scene,render,mesh,imagefile,scenefile,forms,terminal"
+  "panel:numeric,image,formula,notation,geometry,raster,scene,render,mesh,imagefile,scenefile,forms,terminal"
   "qt:numeric,image,scene,render,mesh,imagefile,scenefile,forms,panel,terminal"
-  "cli:numeric,image,formula,geometry,raster,scene,render,mesh,vectorfile,imagefile,scenefile,terminal"
+  "cli:numeric,image,formula,notation,geometry,raster,scene,render,mesh,vectorfile,imagefile,scenefile,terminal"
   "app:cli,terminal")
 
 # Sets `out` to the folders `layer` may use, itself first.

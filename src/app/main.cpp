@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cli/EvalCommand.h"
+#include "cli/HelpCommand.h"
 #include "cli/PresetsCommand.h"
 #include "cli/RenderCommand.h"
 #include "terminal/ShownText.h"
@@ -29,6 +30,7 @@ constexpr const char* kUsage =
     "       tessaline render [OPTIONS] paint a surface headless (see render --help)\n"
     "       tessaline eval FORMULA     evaluate a formula (see eval --help)\n"
     "       tessaline presets          list the gallery's surfaces (render --preset NAME)\n"
+    "       tessaline help formulas    the formula language and common notation\n"
     "       tessaline --version        print the program's version\n"
     "       tessaline -h, --help       print this usage\n";
 
@@ -48,6 +50,9 @@ constexpr struct {
      }},
     {"presets", [](const std::vector<std::string>& args) {
        return cli::RunPresetsCommand(args, std::cout, std::cerr);
+     }},
+    {"help", [](const std::vector<std::string>& args) {
+       return cli::RunHelpCommand(args, std::cout, std::cerr);
      }},
 };
 

@@ -9,6 +9,8 @@
 #include <optional>
 
 #include "formula/Formula.h"
+#include "notation/Notation.h"
+#include "scene/DrawOptions.h"
 #include "render/MessageOrigin.h"
 #include "cli/CommandWords.h"
 #include "terminal/ShownText.h"
@@ -18,7 +20,7 @@ namespace cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: tessaline eval FORMULA [--r VALUE] [--s VALUE] [--code]\n"
+    "usage: tessaline eval FORMULA [--r VALUE] [--s VALUE] [--code] [--notation common|system]\n"
     "       (a FORMULA may begin with \"-\": tessaline eval -R-S --r 1)\n";
 
 struct EvalOptions {
@@ -26,6 +28,7 @@ struct EvalOptions {
   std::string r = "0";
   std::string s = "0";
   bool code = false;
+  std::string notation = "system";
 };
 
 // An ordinary decimal number as the nearest Double; nothing when the text
@@ -95,8 +98,15 @@ int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std:
   app.add_option("--r", options.r, "value of the variable R (default 0)")->type_name("VALUE");
   app.add_option("--s", options.s, "value of the variable S (default 0)")->type_name("VALUE");
   app.add_flag("--code", options.code, "print the compiled code, one item a line");
+  app.add_option("--notation", options.notation,
+                 "common: read the formula as people write it (3 sin(u) cos(v), r**2, 2pi) "
+                 "and run its translation into the formula language; system: the formula "
+                 "language alone (the default)")
+      ->check(CLI::IsMember(std::vector<std::string>{panel::kCommonNotation,
+                                                     panel::kSystemNotation}))
+      ->type_name("common|system");
   WordRules rules;
-  rules.valueOptions = {"--r", "--s"};
+  rules.valueOptions = {"--r", "--s", "--notation"};
   rules.flags = {"--code", "-h", "--help"};
   rules.dashedPositional = true;  // a formula may begin with a minus sign
   rules.positionals = 1;
@@ -113,6 +123,20 @@ int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std:
   const std::optional<double> r = ReadValue(options.r), s = ReadValue(options.s);
   if (!r) return UsageError("--r needs a number, not \"" + options.r + "\"", err);
   if (!s) return UsageError("--s needs a number, not \"" + options.s + "\"", err);
+  if (options.notation == panel::kCommonNotation) {
+    // The formula runs as its translation; one common notation cannot read
+    // is refused with the reader's words and place.
+    const std::variant<std::string, notation::TRefusal> translated =
+        notation::Translate(options.formula);
+    if (const auto* refusal = std::get_if<notation::TRefusal>(&translated)) {
+      const std::size_t character = panel::CharacterCount(options.formula, refusal->position);
+      err << "in common notation, at character " << character + 1 << ": "
+          << Shown(refusal->message) << '\n'
+          << panel::CaretLines(Shown(options.formula), character, "  ") << '\n';
+      return 1;
+    }
+    options.formula = std::get<std::string>(translated);
+  }
   try {
     return Evaluate(options, *r, *s, out, err);
   } catch (const numeric::FloatFaultError& fault) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "scene/CommonNotation.h"
 #include "scene/EditNotes.h"
 #include "scene/Gallery.h"
 #include "scene/NumberCheck.h"
@@ -51,7 +52,8 @@ using GivenTexts = std::array<std::optional<std::string>, panel::field::kCount>;
 // would.
 std::optional<panel::TRunOutcome> TypeIn(const std::optional<TPanelTexts>& start,
                                          const GivenTexts& given, panel::TPictureShape shape,
-                                         graph3d::TViewState& state, TPanelTexts& texts) {
+                                         bool common, graph3d::TViewState& state,
+                                         TPanelTexts& texts) {
   texts = start ? *start : panel::DefaultTexts();
   bool windowChanged = start.has_value();
   for (int f = 0; f < panel::field::kCount; ++f) {
@@ -60,8 +62,9 @@ std::optional<panel::TRunOutcome> TypeIn(const std::optional<TPanelTexts>& start
     windowChanged |= f == Field::EditX1 || f == Field::EditX2 || f == Field::EditY1;
   }
   if (!windowChanged && shape.width == shape.height) return std::nullopt;
+  const auto edge = [&](Field f) { return common ? panel::SystemNumber(texts[f]) : texts[f]; };
   try {  // the given edges were checked to be numbers
-    panel::ComputeY2(state, texts[Field::EditX1], texts[Field::EditX2], texts[Field::EditY1],
+    panel::ComputeY2(state, edge(Field::EditX1), edge(Field::EditX2), edge(Field::EditY1),
                      shape.PaintedWidth(), shape.PaintedHeight());
   } catch (const numeric::FloatFaultError& error) {
     panel::TRunOutcome outcome;
@@ -73,13 +76,15 @@ std::optional<panel::TRunOutcome> TypeIn(const std::optional<TPanelTexts>& start
   return std::nullopt;
 }
 
-// One line for each given number option whose text is not a number; such
-// a command paints and writes nothing.
-bool RefuseNonNumbers(const GivenTexts& given, std::ostream& err) {
+// One line for each given number option whose text is not a number (nor,
+// in common notation, a constant expression); such a command paints and
+// writes nothing.
+bool RefuseNonNumbers(const GivenTexts& given, bool common, std::ostream& err) {
   bool refused = false;
   for (int f = 0; f < panel::field::kCount; ++f) {
     const auto field = static_cast<Field>(f);
-    if (!given[f] || !panel::IsNumberField(field) || panel::IsNumber(*given[f])) continue;
+    if (!given[f] || !panel::IsNumberField(field)) continue;
+    if (panel::IsNumber(common ? panel::SystemNumber(*given[f]) : *given[f])) continue;
     err << "tessaline: " << panel::FieldDesign(field).option << " \"" << Shown(*given[f])
         << "\" is not a number\n";
     refused = true;
@@ -89,10 +94,11 @@ bool RefuseNonNumbers(const GivenTexts& given, std::ostream& err) {
 
 // One warning line for each given formula that reads a variable which is
 // always 0; the run goes on as typed.
-void WarnOfZeroVariables(const GivenTexts& given, std::ostream& err) {
+void WarnOfZeroVariables(const GivenTexts& given, bool common, std::ostream& err) {
   for (const Field f : {Field::EditRovX, Field::EditRovY, Field::EditRovZ}) {
     if (!given[f]) continue;
-    if (const std::string note = panel::AlwaysZeroNote(*given[f]); !note.empty())
+    const std::string formula = common ? panel::SystemFormula(*given[f]) : *given[f];
+    if (const std::string note = panel::AlwaysZeroNote(formula); !note.empty())
       err << "tessaline: warning: " << panel::FieldName(f) << ": " << note << "\n";
   }
 }
@@ -101,7 +107,7 @@ constexpr const char* kUsage =
     "usage: tessaline render [--preset NAME] [--scene FILE] [--alfa TEXT] ... [--x FORMULA]\n"
     "                        [--size WxH] [--antialias K] [--turntable N [--fps F]] [--holes]\n"
     "                        [--grid] [--hiding painter|exact] [--clip] [--exact-range]\n"
-    "                        [--fit] [-o FILE]\n"
+    "                        [--fit] [--notation common|system] [-o FILE]\n"
     "                        [--save-scene FILE.tess] [--export-mesh FILE [--thickness T]]\n"
     "                        [--info]\n";
 
@@ -184,7 +190,7 @@ WordRules RenderWords() {
   }
   for (const char* option : {"--output", "--preset", "--scene", "--save-scene", "--size",
                              "--antialias", "--turntable", "--fps", "--threads", "--hiding",
-                             "--export-mesh", "--thickness"})
+                             "--export-mesh", "--thickness", "--notation"})
     rules.valueOptions.emplace_back(option);
   rules.flags = {"--info", "--holes", "--grid", "--clip", "--exact-range", "--fit", "-h",
                  "--help"};
@@ -236,7 +242,8 @@ std::optional<panel::TSceneRead> OpenStartScene(const std::string& path, std::os
 // The draw options given on the command line.
 struct GivenOptions {
   bool holes = false, grid = false, clip = false, exactRange = false;
-  std::optional<std::string> hiding;  // painter or exact
+  std::optional<std::string> hiding;    // painter or exact
+  std::optional<std::string> notation;  // common or system
 };
 
 // The options a run draws with: the scene's, each flag given turning its
@@ -249,6 +256,7 @@ panel::TDrawOptions RunOptions(const panel::TDrawOptions& scene, const GivenOpti
   options.clip = options.clip || given.clip;
   options.exactRange = options.exactRange || given.exactRange;
   if (given.hiding) options.exactHiding = *given.hiding == panel::kExactHiding;
+  if (given.notation) options.commonNotation = *given.notation == panel::kCommonNotation;
   return options;
 }
 
@@ -290,6 +298,27 @@ bool SaveRenderedScene(const TPanelTexts& texts, const panel::TDrawOptions& opti
   if (failure.empty()) return true;
   err << "tessaline: " << Shown(failure) << "\n";
   return false;
+}
+
+// After a formula the formula language refused, the reading common notation
+// gives it, when it gives one and the run was not in common notation.
+void OfferCommonReading(const panel::TRunOutcome& run, const TPanelTexts& texts,
+                        const panel::TDrawOptions& options, std::ostream& err) {
+  if (options.commonNotation || run.end != panel::TRunOutcome::End::Message || run.formula < 0)
+    return;
+  const Field formulas[] = {Field::EditRovX, Field::EditRovY, Field::EditRovZ};
+  if (const std::optional<std::string> reading = panel::CommonReading(texts[formulas[run.formula]]))
+    err << "tessaline: " << Shown(panel::CommonReadingLine(*reading))
+        << "; --notation common runs it\n";
+}
+
+// The formulas a run in common notation ran, for --info; none otherwise.
+std::optional<std::array<std::string, 3>> RunFormulas(const TPanelTexts& texts,
+                                                      const panel::TDrawOptions& options) {
+  if (!options.commonNotation) return std::nullopt;
+  const TPanelTexts run = panel::SystemTexts(texts);
+  return std::array<std::string, 3>{run[Field::EditRovX], run[Field::EditRovY],
+                                    run[Field::EditRovZ]};
 }
 
 // What a render writes besides the picture or frames.
@@ -343,7 +372,8 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
   panel::TRenderer renderer(
       threads, std::make_shared<panel::TGridCache>(fit ? panel::TGridCache::Keeps::LastGrid
                                                        : panel::TGridCache::Keeps::Nothing));
-  std::optional<panel::TRunOutcome> run = TypeIn(start, given, shape, state, texts);
+  std::optional<panel::TRunOutcome> run =
+      TypeIn(start, given, shape, options.commonNotation, state, texts);
   if (!run) {
     std::vector<cli::PictureText> scenes;
     if (output) scenes.push_back(panel::ScenePictureText(texts, options));
@@ -358,9 +388,10 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
     RunFitted(renderer, shape, options, state, texts, picture, *run);
   if (run->end != panel::TRunOutcome::End::Painted) {
     err << "tessaline: " << panel::LocatedMessage(*run, state, texts) << "\n";
+    OfferCommonReading(*run, texts, options, err);
     if (info)
       WriteRunReport(out, *run, panel::MessageWhere(*run, state, texts), state, shape,
-                     options.holes);
+                     options.holes, RunFormulas(texts, options));
     return 1;
   }
   if (output && vectorfile::VectorFormatOfName(*output)) {
@@ -390,7 +421,7 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
       err << "tessaline: " << Shown(failure) << "\n";
       return 1;
     }
-  if (info) WriteRunReport(out, *run, {}, state, shape, options.holes);
+  if (info) WriteRunReport(out, *run, {}, state, shape, options.holes, RunFormulas(texts, options));
   return 0;
 }
 
@@ -402,8 +433,9 @@ std::vector<cli::PictureText> FrameScenes(const panel::TTurntable& turntable) {
   TPanelTexts texts = turntable.texts;
   try {
     for (int k = 0; k < turntable.frames; ++k) {
-      texts[Field::EditAlfa] =
-          panel::FrameAngle(turntable.texts[Field::EditAlfa], k, turntable.frames);
+      const std::string& alfa = turntable.texts[Field::EditAlfa];
+      texts[Field::EditAlfa] = panel::FrameAngle(
+          turntable.options.commonNotation ? panel::SystemNumber(alfa) : alfa, k, turntable.frames);
       scenes.push_back(panel::ScenePictureText(texts, turntable.options));
     }
   } catch (const numeric::FloatFaultError&) {
@@ -419,7 +451,8 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
   graph3d::TViewState state;
   panel::TTurntable turntable{{}, request.frames, request.shape, request.threads, options,
                               std::make_shared<panel::TGridCache>()};
-  if (const auto fault = TypeIn(start, given, request.shape, state, turntable.texts)) {
+  if (const auto fault =
+          TypeIn(start, given, request.shape, options.commonNotation, state, turntable.texts)) {
     err << "tessaline: " << panel::LocatedMessage(*fault, state, turntable.texts) << "\n";
     return 1;
   }
@@ -446,6 +479,7 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
   if (result.end == panel::TTurntableResult::End::Failed) {
     err << "tessaline: frame " << result.failedFrame << " (--alfa " << Shown(result.failedAngle)
         << "): " << panel::LocatedMessage(result.outcome, result.state, turntable.texts) << "\n";
+    OfferCommonReading(result.outcome, turntable.texts, options, err);
     return 1;
   }
   if (!failure.empty()) {
@@ -532,6 +566,14 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                  "given, it overrides the scene's")
       ->check(CLI::IsMember(std::vector<std::string>{panel::kPainterHiding, panel::kExactHiding}))
       ->type_name("painter|exact");
+  app.add_option("--notation", givenOptions.notation,
+                 "common: read the formulas as people write them (3 sin(u) cos(v), r**2, 2pi, "
+                 "np.cosh(u)) and the number options as constant expressions (2pi, pi/2), "
+                 "translated into the formula language; system: the formula language alone "
+                 "(the default); given, it overrides the scene's")
+      ->check(CLI::IsMember(std::vector<std::string>{panel::kCommonNotation,
+                                                     panel::kSystemNotation}))
+      ->type_name("common|system");
 
   const CommandWords words = ReadCommandWords(args, RenderWords());
   if (!words.problem.empty()) return UsageError(words.problem, err);
@@ -560,7 +602,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   const panel::TPreset* preset = presetName ? panel::FindPreset(*presetName) : nullptr;
   if (presetName && !preset)
     return UsageError("unknown preset \"" + *presetName + "\"; tessaline presets lists them", err);
-  if (RefuseNonNumbers(given, err)) return 2;
+  if (RefuseNonNumbers(given, givenOptions.notation == panel::kCommonNotation, err)) return 2;
   std::optional<TPanelTexts> start;
   if (preset) start = panel::PresetTexts(*preset);
   if (scenePath && preset) {
@@ -582,7 +624,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
             TurntableMemoryProblem(request.shape, options, panel::MachineMemory());
         !problem.empty())
       return UsageError(problem, err);
-  WarnOfZeroVariables(given, err);
+  WarnOfZeroVariables(given, options.commonNotation, err);
   if (fit && request.frames > 0) return UsageError("--fit cannot go with --turntable", err);
   if (request.frames > 0)
     return RenderTurntable(start, given, request, options, outputs, terminal, err);

@@ -48,7 +48,8 @@ const char* StatusName(panel::TRunOutcome::End end) {
 
 void WriteRunReport(std::ostream& out, const panel::TRunOutcome& run,
                     const panel::TMessageWhere& where, const graph3d::TViewState& v,
-                    panel::TPictureShape shape, bool holes) {
+                    panel::TPictureShape shape, bool holes,
+                    const std::optional<std::array<std::string, 3>>& formulas) {
   const auto& m = v.ProjMatrix;
   const std::string position =
       where.position ? std::to_string(*where.position + 1) : std::string("null");
@@ -56,7 +57,11 @@ void WriteRunReport(std::ostream& out, const panel::TRunOutcome& run,
       << "  \"status\": \"" << StatusName(run.end) << "\",\n"
       << "  \"text\": " << Quoted(run.Text()) << ",\n"
       << "  \"where\": " << Quoted(where.where) << ",\n"
-      << "  \"position\": " << position << ",\n"
+      << "  \"position\": " << position << ",\n";
+  if (formulas)
+    out << "  \"formulas\": {\"x\": " << Quoted((*formulas)[0]) << ", \"y\": "
+        << Quoted((*formulas)[1]) << ", \"z\": " << Quoted((*formulas)[2]) << "},\n";
+  out
       << "  \"I\": " << run.I << ",\n"
       << "  \"J\": " << run.J << ",\n"
       << "  \"N\": " << run.N << ",\n"

@@ -2,6 +2,8 @@
 // The JSON report of one Start run: how it ended and the view state's
 // figures at that moment.
 
+#include <array>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -15,9 +17,12 @@ namespace cli {
 // `shape` is the picture's: the pixel mapping is that of its painted size.
 // `where` says where the run's message or fault arose; its position is
 // reported counting the formula's characters from 1, as its text does.
-// With `holes` it adds the facets left out and the first of them.
+// With `holes` it adds the facets left out and the first of them; with
+// `formulas`, the x, y and z formulas the run ran (those translated from
+// common notation).
 void WriteRunReport(std::ostream& out, const panel::TRunOutcome& run,
                     const panel::TMessageWhere& where, const graph3d::TViewState& view,
-                    panel::TPictureShape shape, bool holes = false);
+                    panel::TPictureShape shape, bool holes = false,
+                    const std::optional<std::array<std::string, 3>>& formulas = std::nullopt);
 
 }  // namespace cli

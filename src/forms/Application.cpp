@@ -48,6 +48,12 @@ void TApplication::ShowError(const std::string& text, bool aligned) {
   presenter_.ShowMessageBox({MessageBox::Kind::Error, "Error", text, aligned});
 }
 
+void TApplication::ShowError(const std::string& text, bool aligned, std::string offer,
+                             std::function<void()> onOffer) {
+  presenter_.ShowMessageBox(
+      {MessageBox::Kind::Error, "Error", text, aligned, std::move(offer), std::move(onOffer)});
+}
+
 void TApplication::Post(std::function<void()> handler) {
   presenter_.Post([this, handler = std::move(handler)] { Dispatch(handler); });
 }

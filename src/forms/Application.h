@@ -17,15 +17,20 @@
 namespace ui {
 
 // A modal message box: the error box of the program, or the default report
-// of a fault that ended a handler. Both carry the error icon and one OK.
+// of a fault that ended a handler, both with the error icon and one OK; or
+// a help card, with the information icon.
 struct MessageBox {
-  enum class Kind { Error, FaultReport };
+  enum class Kind { Error, FaultReport, Information };
   Kind kind;
   std::string caption;
   std::string text;  // UTF-8
   // Its lines after the first line up characters, as a caret under a
   // formula does, so they are shown in a font of fixed pitch.
   bool aligned = false;
+  // An error box may offer a second button beside OK, with this caption;
+  // `onOffer` runs once the box has closed, when the user pressed it.
+  std::string offer;
+  std::function<void()> onOffer;
 };
 
 // A long task's progress on screen, with a Cancel button; it goes from the
@@ -125,6 +130,9 @@ class TApplication {
   void ShowFaultReport(numeric::FloatFault fault, const std::string& detail = "");
   // The modal error box: caption "Error", error icon, one OK button.
   void ShowError(const std::string& text, bool aligned = false);
+  // The error box with a second button, `offer`, that runs `onOffer`.
+  void ShowError(const std::string& text, bool aligned, std::string offer,
+                 std::function<void()> onOffer);
   // Runs a handler later from the message loop (see Presenter::Post).
   void Post(std::function<void()> handler);
 

@@ -1,5 +1,6 @@
 #include "numeric/NumberRule.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -87,6 +88,19 @@ double Narrow40(Extended value) {
   if (magnitude < std::ldexp(1.0L, -128)) return 0;
   const double narrowed = static_cast<double>(magnitude);
   return value < 0 ? -narrowed : narrowed;
+}
+
+std::string ShortestNumberText(double value) {
+  const auto readsBack = [value](const std::string& text) {
+    const std::optional<Extended> read = ReadNumber(text);
+    return read && StoreDouble(*read) == value;
+  };
+  char text[40];
+  std::string decimal(text, std::to_chars(text, text + sizeof text, value).ptr);
+  for (int digits = 1; !readsBack(decimal) && digits <= 17; ++digits)
+    decimal.assign(text, std::to_chars(text, text + sizeof text, value,
+                                       std::chars_format::general, digits).ptr);
+  return decimal;
 }
 
 }  // namespace numeric

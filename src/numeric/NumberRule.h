@@ -3,6 +3,7 @@
 // and segment edits.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "numeric/Checked.h"
@@ -21,5 +22,11 @@ std::optional<Extended> ReadNumber(std::string_view text);
 // Rounds to a 40-bit significand, ties away from zero. A magnitude below
 // 2^-128 after rounding becomes 0; 2^127 or more is an overflow.
 double Narrow40(Extended value);
+
+// The shortest decimal that the number rule reads back to `value`. It reads
+// through extended precision, which now and then misses the Double of the
+// shortest decimal of all: then the fewest significant digits that it does
+// read back (17 always do).
+std::string ShortestNumberText(double value);
 
 }  // namespace numeric

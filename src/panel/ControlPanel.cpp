@@ -3,6 +3,7 @@
 
 #include "panel/ControlPanel.h"
 
+#include "scene/CommonNotation.h"
 #include "scene/EditNotes.h"
 #include "render/MessageField.h"
 #include "render/MessageOrigin.h"
@@ -22,11 +23,12 @@ TControl_Panel* Control_Panel = nullptr;
 namespace {
 
 // Tints an edit while its text needs a note, and shows the note as its
-// tooltip.
-void MarkEdit(field::Field f, ui::TEdit& edit) {
-  const std::string note = EditNote(f, edit.Text());
+// tooltip; in common notation the tooltip also says what runs.
+void MarkEdit(field::Field f, ui::TEdit& edit, bool common) {
+  const std::string note = EditNote(f, edit.Text(), common);
+  const std::string runs = RunsAsNote(f, edit.Text(), common);
   edit.SetMarked(!note.empty());
-  edit.SetHint(note);
+  edit.SetHint(note.empty() || runs.empty() ? note + runs : note + "\n" + runs);
 }
 
 // A Start run on the worker shown in the view window: the window is shown,
@@ -113,7 +115,7 @@ TControl_Panel::TControl_Panel(ui::TApplication& application)
   for (int f = 0; f < field::kCount; ++f)
     edits_[f]->OnChange = [this, f = static_cast<field::Field>(f),
                            edit = edits_[f]](ui::TControl*) {
-      MarkEdit(f, *edit);
+      MarkEdit(f, *edit, options_.commonNotation);
       ShowTitle();
     };
   SetMinClientSize(kPanelClientWidth, kPanelClientHeight);
@@ -225,11 +227,28 @@ std::string WhereLines(const TMessageWhere& said) {
 
 }  // namespace
 
+void TControl_Panel::MarkEdits() {
+  for (int f = 0; f < field::kCount; ++f)
+    MarkEdit(static_cast<field::Field>(f), *edits_[f], options_.commonNotation);
+}
+
+std::optional<std::string> TControl_Panel::OfferedReading(const TPanelTexts& texts) const {
+  if (options_.commonNotation || Run.end != TRunOutcome::End::Message || Run.formula < 0)
+    return std::nullopt;
+  const field::Field formulas[] = {field::EditRovX, field::EditRovY, field::EditRovZ};
+  return CommonReading(texts[formulas[Run.formula]]);
+}
+
 void TControl_Panel::ReportRun(const TPanelTexts& texts) {
   if (Run.end == TRunOutcome::End::Painted) return;
   const TMessageWhere said = MessageWhere(Run, *Draw3D, texts);
-  const std::string where = WhereLines(said);
-  if (Run.end == TRunOutcome::End::Message)
+  std::string where = WhereLines(said);
+  const std::optional<std::string> reading = OfferedReading(texts);
+  if (reading) where.append(where.empty() ? "" : "\n").append(CommonReadingLine(*reading));
+  if (Run.end == TRunOutcome::End::Message && reading)
+    Application().ShowError(Run.Text() + "\n" + where, said.position.has_value(),
+                            kUseCommonNotation, [this] { TurnOnCommonNotation(); });
+  else if (Run.end == TRunOutcome::End::Message)
     Application().ShowError(Run.Text() + (where.empty() ? "" : "\n" + where),
                             said.position.has_value());
   if (Run.end == TRunOutcome::End::Fault) Application().ShowFaultReport(Run.fault, where);
@@ -257,7 +276,11 @@ void TControl_Panel::Exit(ui::TControl*) {
 void TControl_Panel::SetY2(ui::TControl*) {
   // An edge that is not a number leaves y to as it was; Start names the edge.
   const TPictureSize picture = ViewPicture();
-  if (!ComputeY2(*Draw3D, EditX1->Text(), EditX2->Text(), EditY1->Text(), picture.width,
+  // In common notation an edge may be a constant expression, read as its value.
+  const auto edge = [this](const ui::TEdit* edit) {
+    return options_.commonNotation ? SystemNumber(edit->Text()) : edit->Text();
+  };
+  if (!ComputeY2(*Draw3D, edge(EditX1), edge(EditX2), edge(EditY1), picture.width,
                  picture.height))
     return;
   // Shown with two decimals; the next Start reads it back from there.

@@ -3,6 +3,8 @@
 // handlers. Creating the panel creates the view window.
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "scene/Gallery.h"
 #include "panel/MouseSteering.h"
@@ -17,6 +19,13 @@
 #include "scenefile/RecentScenes.h"
 
 namespace panel {
+
+// The view window's check item for common notation, and the error box's
+// button that turns it on after a formula only common notation reads.
+inline constexpr const char* kCommonNotationCheck = "Formulas in common notation";
+inline constexpr const char* kUseCommonNotation = "Use common notation";
+// The help card on formulas: F1 in both windows, an item of the view's menu.
+inline constexpr const char* kFormulaHelp = "Help on formulas";
 
 class TControl_Panel : public ui::TForm {
  public:
@@ -183,6 +192,15 @@ class TControl_Panel : public ui::TForm {
   void ToggleOption(const char* caption, bool TDrawOptions::*option);
   // Takes the draw options, with their check items, without painting.
   void SetDrawOptions(const TDrawOptions& options);
+  // Marks every edit for its text, in the notation the panel reads.
+  void MarkEdits();
+  // After a run that stopped at a formula the formula language refuses and
+  // common notation reads, with the setting off: that reading.
+  std::optional<std::string> OfferedReading(const TPanelTexts& texts) const;
+  // The error box's offer taken: common notation on, and Start again.
+  void TurnOnCommonNotation();
+  // Shows the card on the formula language and common notation.
+  void ShowFormulaCard(ui::TControl* Sender);
 
   // The view window's title: the scene's name, marked while the panel's
   // texts or draw options differ from those it was opened or saved with,

@@ -4,6 +4,7 @@
 
 #include "panel/ControlPanel.h"
 #include "panel/Draw3D.h"
+#include "notation/Card.h"
 #include "numeric/NumberRule.h"
 #include "scene/UpperY.h"
 
@@ -15,6 +16,12 @@ namespace {
 constexpr const char* kUndo = "Undo";
 constexpr const char* kRedo = "Redo";
 }  // namespace
+
+void TControl_Panel::ShowFormulaCard(ui::TControl*) {
+  Application().GetPresenter().ShowMessageBox({ui::MessageBox::Kind::Information,
+                                               kFormulaHelp, std::string(notation::FormulaCard()),
+                                               true});
+}
 
 std::vector<ui::TCommand> TControl_Panel::KeyCommands(bool view) {
   const auto key = [](std::string caption, const char* shortcut, ui::TNotifyEvent run) {
@@ -34,7 +41,9 @@ std::vector<ui::TCommand> TControl_Panel::KeyCommands(bool view) {
       {kRedo, "Ctrl+Shift+Z", redo, {}, true, view},
       key(kRedo, "Ctrl+Y", redo),
       key("Other window", "F6", switchWindow),
-      key("Other window", "Ctrl+Tab", switchWindow)};
+      key("Other window", "Ctrl+Tab", switchWindow),
+      {kFormulaHelp, "F1", [this](ui::TControl* sender) { ShowFormulaCard(sender); }, {}, true,
+       view}};
   if (!view) return keys;
   const auto menu = [this](ui::TControl*) { Application().GetPresenter().ShowMenu(*Draw3D); };
   keys.push_back(key("View menu", "Shift+F10", menu));

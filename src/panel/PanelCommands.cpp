@@ -45,7 +45,8 @@ constexpr TOptionCheck kOptionChecks[] = {{kHoles, &TDrawOptions::holes},
                                           {kGrid, &TDrawOptions::grid},
                                           {kExactHiding, &TDrawOptions::exactHiding},
                                           {kClip, &TDrawOptions::clip},
-                                          {kExactRange, &TDrawOptions::exactRange}};
+                                          {kExactRange, &TDrawOptions::exactRange},
+                                          {kCommonNotationCheck, &TDrawOptions::commonNotation}};
 
 // The menu's turntable: one frame every 10 degrees, each as large as the
 // window's picture, at the command line's frame rate.
@@ -96,7 +97,7 @@ void TControl_Panel::SetCommands() {
       command(kExport, "", &TControl_Panel::ExportSurface),
       command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture),
       check(kOptionChecks[0]), check(kOptionChecks[1]), check(kOptionChecks[2]),
-      check(kOptionChecks[3]), check(kOptionChecks[4]),
+      check(kOptionChecks[3]), check(kOptionChecks[4]), check(kOptionChecks[5]),
       {kFit, "F", [this](ui::TControl* sender) { Fit(sender); }}, fitNew,
       gallery, reset, fullScreen[0], fullScreen[1], showPanel};
   for (ui::TCommand& key : KeyCommands(true)) viewCommands.push_back(std::move(key));
@@ -111,14 +112,21 @@ void TControl_Panel::SetCommands() {
 void TControl_Panel::ToggleOption(const char* caption, bool TDrawOptions::*option) {
   options_.*option = !(options_.*option);
   Draw3D->SetCommandChecked(caption, options_.*option);
+  MarkEdits();
   ShowTitle();
   Start_Button->Click();
+}
+
+void TControl_Panel::TurnOnCommonNotation() {
+  if (!options_.commonNotation)
+    ToggleOption(kCommonNotationCheck, &TDrawOptions::commonNotation);
 }
 
 void TControl_Panel::SetDrawOptions(const TDrawOptions& options) {
   options_ = options;
   for (const TOptionCheck& item : kOptionChecks)
     Draw3D->SetCommandChecked(item.caption, options_.*item.option);
+  MarkEdits();
 }
 
 void TControl_Panel::OfferPicture(bool painted) {

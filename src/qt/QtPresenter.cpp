@@ -252,12 +252,17 @@ void QtPresenter::Repaint(ui::TImage& image) {
 }
 
 void QtPresenter::ShowMessageBox(const ui::MessageBox& box) {
-  QMessageBox dialog(QMessageBox::Critical, FromUtf8(box.caption), FromUtf8(box.text),
-                     QMessageBox::Ok);
+  const QMessageBox::Icon icon = box.kind == ui::MessageBox::Kind::Information
+                                     ? QMessageBox::Information
+                                     : QMessageBox::Critical;
+  QMessageBox dialog(icon, FromUtf8(box.caption), FromUtf8(box.text), QMessageBox::Ok);
   dialog.setTextFormat(Qt::PlainText);
   if (box.aligned) dialog.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  QPushButton* offer =
+      box.offer.empty() ? nullptr : dialog.addButton(FromUtf8(box.offer), QMessageBox::AcceptRole);
   if (onMessageBox) onMessageBox(dialog);
   dialog.exec();
+  if (offer && dialog.clickedButton() == offer && box.onOffer) box.onOffer();
 }
 
 void QtPresenter::Focus(ui::TControl& control, std::optional<std::size_t> caret) {

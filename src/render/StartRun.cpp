@@ -3,6 +3,7 @@
 
 #include "render/StartRun.h"
 
+#include "scene/CommonNotation.h"
 #include "scene/NumberCheck.h"
 #include "render/GridCache.h"
 #include "render/SurfaceSteps.h"
@@ -177,7 +178,8 @@ TRunOutcome RunStart(const TPanelTexts& texts, TViewState& state, const TRunBuff
                      const std::atomic<bool>* stop, const TDrawOptions& options) {
   TRunOutcome run;
   try {
-    Steps(texts, state, buffers, presentation, workers, grids, stop, options, run);
+    Steps(options.commonNotation ? SystemTexts(texts) : texts, state, buffers, presentation,
+          workers, grids, stop, options, run);
   } catch (const numeric::FloatFaultError& error) {
     run.end = TRunOutcome::End::Fault;
     run.fault = error.fault;

@@ -19,6 +19,7 @@
 #include "render/LargeArrays.h"
 #include "render/SurfaceSteps.h"
 #include "threads/ThreadRefusal.h"
+#include "scene/CommonNotation.h"
 
 namespace panel {
 namespace {
@@ -147,7 +148,10 @@ void PaintFrames(const TTurntable& t, const std::vector<int>& which, TRenderer& 
       graph3d::TViewState state;
       TRunOutcome outcome;
       try {
-        texts[field::EditAlfa] = FrameAngle(t.texts[field::EditAlfa], which[i], t.frames);
+        // In common notation the first angle may be a constant expression.
+        const std::string& alfa = t.texts[field::EditAlfa];
+        texts[field::EditAlfa] = FrameAngle(
+            t.options.commonNotation ? SystemNumber(alfa) : alfa, which[i], t.frames);
         outcome = renderer.Run(texts, state, t.shape, *frame, t.options);
       } catch (const numeric::FloatFaultError& error) {  // the angle itself
         outcome.end = TRunOutcome::End::Fault;
@@ -200,20 +204,8 @@ int SideBySide(const TTurntable& t, int frames, std::uint64_t memory) {
 std::string FrameAngle(const std::string& typed, int k, int n) {
   const std::optional<Extended> start = numeric::ReadNumber(typed);
   if (!start) return typed;  // the frame's run refuses it
-  const double angle =
-      numeric::StoreDouble(*start + numeric::Divide(static_cast<Extended>(k) * 360, n));
-  const auto readsBack = [angle](const std::string& text) {
-    return numeric::StoreDouble(numeric::ReadNumber(text).value()) == angle;
-  };
-  char text[40];
-  std::string decimal(text, std::to_chars(text, text + sizeof text, angle).ptr);
-  // The number rule reads a decimal through extended precision, which now
-  // and then misses the Double of the shortest decimal: then the fewest
-  // significant digits that it does read back (17 always do).
-  for (int digits = 1; !readsBack(decimal) && digits <= 17; ++digits)
-    decimal.assign(text, std::to_chars(text, text + sizeof text, angle,
-                                       std::chars_format::general, digits).ptr);
-  return decimal;
+  return numeric::ShortestNumberText(
+      numeric::StoreDouble(*start + numeric::Divide(static_cast<Extended>(k) * 360, n)));
 }
 
 TTurntableResult RenderTurntable(const TTurntable& t, const TFrameSink& sink,

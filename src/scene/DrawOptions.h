@@ -9,6 +9,10 @@ namespace panel {
 inline constexpr const char* kPainterHiding = "painter";
 inline constexpr const char* kExactHiding = "exact";
 
+// The words for the two notations of formulas.
+inline constexpr const char* kSystemNotation = "system";
+inline constexpr const char* kCommonNotation = "common";
+
 struct TDrawOptions {
   // A painted cell that cannot be computed (a message or fault at one of
   // its corners, or in its depth key or intensity) is left out instead of
@@ -27,6 +31,10 @@ struct TDrawOptions {
   // The painted cells are exactly the typed segments, from r from to r to
   // and s from to s to, rather than those the walk of R and S reaches.
   bool exactRange = false;
+  // The formulas are read in common notation (3 sin(u) cos(v), r**2, 2pi)
+  // and run as their translation into the formula language; the number
+  // edits may hold constant expressions in it (2pi, pi/2).
+  bool commonNotation = false;
 
   bool operator==(const TDrawOptions&) const = default;
 };

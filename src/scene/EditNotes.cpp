@@ -2,8 +2,10 @@
 
 #include <cctype>
 
+#include "scene/CommonNotation.h"
 #include "scene/NumberCheck.h"
 #include "formula/Formula.h"
+#include "notation/Notation.h"
 
 namespace panel {
 namespace {
@@ -29,9 +31,25 @@ std::string AlwaysZeroNote(std::string_view formula) {
          " always 0 here; the parameters are r and s";
 }
 
-std::string EditNote(field::Field f, std::string_view text) {
-  if (!IsNumberField(f)) return AlwaysZeroNote(text);
-  return IsNumber(text) ? "" : "not a number";
+std::string EditNote(field::Field f, std::string_view text, bool common) {
+  if (IsNumberField(f))
+    return IsNumber(common ? SystemNumber(std::string(text)) : text) ? "" : "not a number";
+  if (!common) return AlwaysZeroNote(text);
+  const std::variant<std::string, notation::TRefusal> read = notation::Translate(text);
+  if (const notation::TRefusal* refusal = std::get_if<notation::TRefusal>(&read))
+    return "at character " + std::to_string(refusal->position + 1) + ": " + refusal->message;
+  return AlwaysZeroNote(std::get<std::string>(read));
+}
+
+std::string RunsAsNote(field::Field f, std::string_view text, bool common) {
+  if (!common) return "";
+  if (IsNumberField(f)) {
+    const std::string number = SystemNumber(std::string(text));
+    return number != text && IsNumber(number) ? "reads as " + number : "";
+  }
+  const std::variant<std::string, notation::TRefusal> read = notation::Translate(text);
+  const std::string* formula = std::get_if<std::string>(&read);
+  return formula && *formula != text ? "runs as " + *formula : "";
 }
 
 }  // namespace panel

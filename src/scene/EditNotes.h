@@ -16,7 +16,14 @@ namespace panel {
 // not compile.
 std::string AlwaysZeroNote(std::string_view formula);
 
-// The note on a field's text; empty when the text needs none.
-std::string EditNote(field::Field f, std::string_view text);
+// The note on a field's text; empty when the text needs none. In common
+// notation a formula is read so (a refused one gets the reader's words), a
+// number edit may hold a constant expression.
+std::string EditNote(field::Field f, std::string_view text, bool common = false);
+
+// In common notation, what a run reads for a text that it reads otherwise
+// than typed: "runs as 3*sin(r)*cos(s)", "reads as 6.283185307179586";
+// empty for any other text.
+std::string RunsAsNote(field::Field f, std::string_view text, bool common);
 
 }  // namespace panel

@@ -101,12 +101,13 @@ struct TOptionKey {
   bool writtenOff = true;
 };
 
-constexpr std::array<TOptionKey, 5> kOptionKeys{{
+constexpr std::array<TOptionKey, 6> kOptionKeys{{
     {"holes", &TDrawOptions::holes, "no", "yes"},
     {"grid", &TDrawOptions::grid, "no", "yes"},
     {"hiding", &TDrawOptions::exactHiding, kPainterHiding, kExactHiding},
     {"clip", &TDrawOptions::clip, "no", "yes", false},
     {"exact-range", &TDrawOptions::exactRange, "no", "yes", false},
+    {"notation", &TDrawOptions::commonNotation, kSystemNotation, kCommonNotation, false},
 }};
 
 // Where a key's line is counted: a field's index, or an option's after them.
@@ -237,7 +238,7 @@ std::string WriteScene(const TPanelTexts& texts, const TDrawOptions& options) {
   for (const TOptionKey& keyed : kOptionKeys)
     if (keyed.writtenOff || options.*keyed.option)
       scene += std::string(keyed.key) + " = " +
-             std::string(options.*keyed.option ? keyed.on : keyed.off) + "\n";
+               std::string(options.*keyed.option ? keyed.on : keyed.off) + "\n";
   return scene;
 }
 

@@ -47,7 +47,7 @@ TEST(EvalCommand, PrintsTheValueOrTheMessage) {
       {{"-R", "--s", "-3", "--code"}, 0, "R\nNEG\n", ""},
       {{"1/0"}, 1, "", "Dělení nulou\nat r = 0, s = 0: division by a number below 1e-15 in size\n"},
       {{"LN(R)", "--r", "-2"}, 1, "",
-       "Nepřípustný argument logaritmu\nat r = -2, s = 0: logarithm of a number not above 0\n"},
+       "Nepřípustný argument logaritmu\nat r = -2, s = 0: logarithm of a number of 1e-15 or less\n"},
       {{"2R"}, 1, "", "Chybný výraz\nthe formula is not a complete expression\n"},
       // A compiling stop shows the formula with a caret under the place.
       {{"1 + 2"}, 1, "",
@@ -145,6 +145,33 @@ TEST(EvalCommand, AgreesWithTheEngine) {
   const Outcome run = Eval({"sin(r)*(4+2*cos(s))", "--r", "2.75", "--s", "-1.5"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, expected);
+}
+
+// --notation common runs the formula's translation; without it, eval reads
+// the formula language alone, its messages as before.
+TEST(EvalCommand, CommonNotation) {
+  const EvalCase cases[] = {
+      {{"--notation", "common", "3 sin(u) cos(v)", "--r", "0.5", "--s", "0.25"}, 0,
+       "1.3935640789167856\n", ""},
+      {{"--notation", "common", "2**3**2"}, 0, "512\n", ""},
+      {{"--notation", "common", "2^3^2"}, 0, "64\n", ""},
+      {{"--notation", "common", "np.cosh(u)", "--code"}, 0, "R\nEXP\nR\nNEG\nEXP\n+\n2\n/\n", ""},
+      {{"--notation", "system", "sin(r)", "--r", "1"}, 0, "0.8414709848078965\n", ""},
+      {{"--notation", "common", "floor(u)"}, 1, "",
+       "in common notation, at character 1: \"floor\" cannot be written in the formula "
+       "language, which has no rounding; a surface is drawn from smooth formulas\n"
+       "  floor(u)\n  ^\n"},
+      {{"3 sin(u) cos(v)"}, 1, "",
+       "Chybny vyraz\nat character 2: the formula breaks the rules of the formula language\n"
+       "  3 sin(u) cos(v)\n   ^\n"},
+  };
+  for (const EvalCase& c : cases) {
+    const Outcome o = Eval(c.args);
+    EXPECT_EQ(o.status, c.status) << c.args.back();
+    EXPECT_EQ(o.out, c.out) << c.args.back();
+    EXPECT_EQ(o.err, c.err) << c.args.back();
+  }
+  EXPECT_EQ(Eval({"--notation", "python", "r"}).status, 2);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "numeric/NumberRule.h"
@@ -103,6 +105,29 @@ TEST(Narrow40, MagnitudesFromTwoToThe127Overflow) {
   }
   EXPECT_EQ(numeric::Narrow40(std::ldexp(2 - std::ldexp(1.0L, -39), 126)),
             std::ldexp(2 - std::ldexp(1.0, -39), 126));
+}
+
+// The shortest text the number rule reads back to the value, for values
+// of every size; the rule reads through extended precision, so some need
+// more digits than the shortest decimal of all.
+TEST(ShortestNumberText, ReadsBackToTheSameDouble) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> mantissa(-10, 10);
+  std::uniform_int_distribution<int> exponent(-300, 300);
+  int longer = 0;
+  for (int n = 0; n < 20000; ++n) {
+    const double value = std::ldexp(mantissa(random), exponent(random));
+    const std::string text = numeric::ShortestNumberText(value);
+    const std::optional<numeric::Extended> read = numeric::ReadNumber(text);
+    ASSERT_TRUE(read) << text;
+    ASSERT_EQ(numeric::StoreDouble(*read), value) << text;
+    char shortest[40];
+    longer += std::string(shortest, std::to_chars(shortest, shortest + 40, value).ptr) != text;
+  }
+  EXPECT_EQ(numeric::ShortestNumberText(6.283185307179586), "6.283185307179586");
+  EXPECT_EQ(numeric::ShortestNumberText(-0.35), "-0.35");
+  EXPECT_EQ(numeric::ShortestNumberText(0), "0");
+  EXPECT_LT(longer, 2000);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(DesktopCommands, AFailingRunDuringADragShowsNoBoxUntilTheDragEndsOnIt) {
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
   EXPECT_EQ(program.presenter.boxes[0].text,
             "Nepřípustný argument logaritmu\n"
-            "z(r,s) at r = 0, s = 2.599999999998545: logarithm of a number not above 0");
+            "z(r,s) at r = 0, s = 2.599999999998545: logarithm of a number of 1e-15 or less");
   EXPECT_TRUE(HeadlessProgram::AllPixels(Image().Picture, 255, 255, 230));  // cleared
   EXPECT_EQ(program.presenter.focused, Panel().EditRovZ);
 }

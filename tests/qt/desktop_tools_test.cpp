@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QAbstractButton>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -85,9 +86,10 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
                                 QString::fromUtf8("Export surface\xE2\x80\xA6"), "Copy picture",
                                 "Leave holes where undefined", "Grid lines", "Exact hiding",
                                 "Clip at the picture's edge", "Exactly the typed range",
+                                "Formulas in common notation",
                                 "Fit", "Fit new surfaces", "Gallery", "Reset to defaults",
                                 "Full screen", "Control panel",
-                                "Undo", "Redo"}));
+                                "Undo", "Redo", "Help on formulas"}));
   ASSERT_TRUE(MenuAction("Gallery") && MenuAction("Gallery")->menu());
   EXPECT_GE(MenuAction("Gallery")->menu()->actions().size(), 16);
   EXPECT_FALSE(MenuAction("Copy picture")->isEnabled());
@@ -126,6 +128,60 @@ TEST_F(DesktopToolsTest, LeaveHolesIsACheckItemThatPaintsAgain) {
   WaitForRuns();
   EXPECT_FALSE(holes->isChecked());
   EXPECT_FALSE(Panel().DrawOptions().holes);
+}
+
+// A formula only common notation reads: the box offers its reading and a
+// button that turns the setting on; taken, the surface is painted, and the
+// edit's tooltip shows what runs.
+TEST_F(DesktopToolsTest, TheBoxOffersCommonNotationAndTakingItPaints) {
+  QAction* common = MenuAction("Formulas in common notation");
+  ASSERT_NE(common, nullptr);
+  EXPECT_TRUE(common->isCheckable());
+  EXPECT_FALSE(common->isChecked());
+  presenter.onMessageBox = [this](QMessageBox& box) {
+    boxes.push_back({box.icon(), box.windowTitle(), box.text(), box.standardButtons()});
+    QTimer::singleShot(0, &box, [&box] {
+      for (QAbstractButton* button : box.buttons())
+        if (button->text() == "Use common notation") button->click();
+    });
+  };
+  ActivatePanel();
+  Retype(Panel().EditRovX, "3 sin(u) cos(v)");
+  ClickStart();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes[0].text.startsWith("Chybny vyraz\n")) << boxes[0].text.toStdString();
+  EXPECT_TRUE(boxes[0].text.endsWith("\nIn common notation this reads as 3*sin(r)*cos(s)"))
+      << boxes[0].text.toStdString();
+  WaitForRuns();
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(Panel().DrawOptions().commonNotation);
+  EXPECT_TRUE(common->isChecked());
+  EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted);
+  EXPECT_GT(Panel().Run.N, 0);
+  EXPECT_EQ(Edit(Panel().EditRovX).toolTip(), "runs as 3*sin(r)*cos(s)");
+  // Off again, the same formula is refused as before (this box's offer
+  // left alone).
+  presenter.onMessageBox = [this](QMessageBox& box) {
+    boxes.push_back({box.icon(), box.windowTitle(), box.text(), box.standardButtons()});
+    QTimer::singleShot(0, &box, [&box] { box.done(QMessageBox::Ok); });
+  };
+  common->trigger();
+  WaitForRuns();
+  EXPECT_FALSE(Panel().DrawOptions().commonNotation);
+  EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Message);
+  EXPECT_EQ(boxes.size(), 2u);
+}
+
+// F1 in either window opens the card on formulas, with the information icon.
+TEST_F(DesktopToolsTest, F1ShowsTheFormulaCard) {
+  Press(ViewWindow(), QKeySequence(Qt::Key_F1));
+  Press(PanelWindow(), QKeySequence(Qt::Key_F1));
+  ASSERT_EQ(boxes.size(), 2u);
+  for (const ShownBox& box : boxes) {
+    EXPECT_EQ(box.icon, QMessageBox::Information);
+    EXPECT_EQ(box.title, "Help on formulas");
+    EXPECT_TRUE(box.text.startsWith("Formulas x(r,s), y(r,s) and z(r,s)"));
+  }
 }
 
 // After a Start that ends with a box the view shows the cleared picture:

@@ -71,7 +71,8 @@ TEST(LastState, WhatIsKeptComesBackIntoAFolderMadeForIt) {
   const testing_support::TempFolder folder;
   const fs::path config = folder / "made/for/it";
   const Environment environment(config.c_str(), nullptr, nullptr);
-  panel::TLastState kept{panel::DefaultTexts(), {.grid = true, .exactHiding = true},
+  panel::TLastState kept{panel::DefaultTexts(),
+                         {.grid = true, .exactHiding = true, .commonNotation = true},
                          panel::TWindowPlace{10, 20, 400, 300},
                          panel::TWindowPlace{420, 20, 508, 527}};
   kept.texts[field::EditRovZ] = "sqrt(abs(r)) # typed";

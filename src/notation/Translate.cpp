@@ -1,0 +1,80 @@
+// Common notation written out in the formula language, and the value of a
+// constant expression in it.
+
+#include <cstdint>
+
+#include "formula/Builtins.h"
+#include "formula/Formula.h"
+#include "notation/Notation.h"
+#include "notation/Reader.h"
+#include "numeric/FloatFault.h"
+
+namespace notation {
+namespace {
+
+// Compiled code holds at most 255 items; a tree with more nodes cannot be
+// run, however it is written. Counts up to the first node beyond them, so
+// that functions written with their argument twice cannot blow up.
+constexpr int kMaxNodes = 255;
+
+int CountNodes(const TTree& tree, int count) {
+  if (!tree || count > kMaxNodes) return count;
+  return CountNodes(tree->right, CountNodes(tree->left, count + 1));
+}
+
+}  // namespace
+
+bool SystemReads(std::string_view formula) {
+  graph3d::TPostfixCode code;
+  return graph3d::CompileFormula(formula, code) == graph3d::TMessage::None &&
+         graph3d::WellFormed(code);
+}
+
+std::variant<std::string, TRefusal> Rewrite(std::string_view typed) {
+  std::variant<TTree, TRefusal> tree = ReadCommon(typed);
+  if (TRefusal* refusal = std::get_if<TRefusal>(&tree)) return std::move(*refusal);
+  if (CountNodes(std::get<TTree>(tree), 0) > kMaxNodes)
+    return TRefusal{
+        "the formula is too long: written in the formula language it needs more "
+        "than 255 steps",
+        0};
+  std::string written = Write(std::get<TTree>(tree));
+  // The compiler's operator stack holds 255 entries too: a formula within
+  // the steps may still nest its signs and parentheses too deeply for it.
+  graph3d::TPostfixCode code;
+  if (graph3d::CompileFormula(written, code) != graph3d::TMessage::None)
+    return TRefusal{"the formula is nested too deeply for the formula language", 0};
+  return written;
+}
+
+std::variant<std::string, TRefusal> Translate(std::string_view typed) {
+  if (SystemReads(typed)) return std::string(typed);
+  return Rewrite(typed);
+}
+
+std::variant<double, TRefusal> ConstantValue(std::string_view typed) {
+  std::variant<std::string, TRefusal> formula = Translate(typed);
+  if (TRefusal* refusal = std::get_if<TRefusal>(&formula)) return std::move(*refusal);
+  graph3d::TPostfixCode code;
+  if (graph3d::CompileFormula(std::get<std::string>(formula), code) != graph3d::TMessage::None ||
+      !graph3d::WellFormed(code))
+    return TRefusal{"this is not a constant expression", 0};
+  for (const graph3d::TCodeItem& item : code)
+    if (graph3d::VariableLettered(static_cast<char>(item.Code)))
+      return TRefusal{
+          "a number field takes a number or a constant expression such as 2pi or "
+          "pi/2, without variables",
+          0};
+  try {
+    const graph3d::TEvaluation evaluation = graph3d::EvaluateFormula(code, {});
+    if (evaluation.message != graph3d::TMessage::None)
+      return TRefusal{std::string(graph3d::MessageText(evaluation.message)) + " (" +
+                          std::string(graph3d::MessageGloss(evaluation.message)) + ")",
+                      0};
+    return evaluation.value;
+  } catch (const numeric::FloatFaultError& error) {
+    return TRefusal{std::string(error.Text()), 0};
+  }
+}
+
+}  // namespace notation

@@ -1,0 +1,33 @@
+#pragma once
+// A formula read in common notation, as a tree of the operations the
+// formula language has: what the reader builds and the writer writes out.
+
+#include <memory>
+#include <string>
+
+namespace notation {
+
+struct TNode;
+using TTree = std::shared_ptr<const TNode>;
+
+struct TNode {
+  enum class Kind { Number, Variable, Pi, Negate, Add, Subtract, Multiply, Divide, Power, Call };
+  Kind kind;
+  // A number's decimal digits, a variable's letter or a function's name, in
+  // the formula language and lower case.
+  std::string text;
+  TTree left, right;  // the operands; a negation's and a call's is `left`
+};
+
+TTree Number(std::string digits);
+TTree Variable(char letter);
+TTree PiConstant();
+TTree Negate(TTree operand);
+TTree Binary(TNode::Kind kind, TTree left, TTree right);
+TTree Call(std::string name, TTree argument);
+
+// The tree written in the formula language with the fewest parentheses
+// that keep its grouping, so that it compiles to the tree's own order.
+std::string Write(const TTree& tree);
+
+}  // namespace notation

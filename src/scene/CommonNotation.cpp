@@ -1,0 +1,43 @@
+#include "scene/CommonNotation.h"
+
+#include "notation/Notation.h"
+#include "numeric/NumberRule.h"
+#include "scene/NumberCheck.h"
+
+namespace panel {
+
+std::string SystemNumber(const std::string& typed) {
+  if (IsNumber(typed)) return typed;
+  const std::variant<double, notation::TRefusal> value = notation::ConstantValue(typed);
+  if (const double* number = std::get_if<double>(&value))
+    return numeric::ShortestNumberText(*number);
+  return typed;
+}
+
+std::string SystemFormula(const std::string& typed) {
+  std::variant<std::string, notation::TRefusal> formula = notation::Translate(typed);
+  if (std::string* translated = std::get_if<std::string>(&formula)) return std::move(*translated);
+  return typed;
+}
+
+TPanelTexts SystemTexts(const TPanelTexts& typed) {
+  TPanelTexts texts;
+  for (int f = 0; f < field::kCount; ++f) {
+    const auto field = static_cast<field::Field>(f);
+    texts[f] = IsNumberField(field) ? SystemNumber(typed[f]) : SystemFormula(typed[f]);
+  }
+  return texts;
+}
+
+std::optional<std::string> CommonReading(std::string_view formula) {
+  if (notation::SystemReads(formula)) return std::nullopt;
+  std::variant<std::string, notation::TRefusal> translated = notation::Rewrite(formula);
+  if (std::string* text = std::get_if<std::string>(&translated)) return std::move(*text);
+  return std::nullopt;
+}
+
+std::string CommonReadingLine(std::string_view translated) {
+  return "In common notation this reads as " + std::string(translated);
+}
+
+}  // namespace panel

@@ -1,0 +1,33 @@
+#pragma once
+// The panel's texts as a run in common notation reads them, and what the
+// common reader makes of a formula the formula language refuses.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "scene/Fields.h"
+
+namespace panel {
+
+// Each formula translated into the formula language (one the common reader
+// refuses stays as typed, for the run to refuse it), and each number edit
+// that holds no number but a constant expression (2pi, pi/2) the shortest
+// decimal of its value. Every other text stays as typed.
+TPanelTexts SystemTexts(const TPanelTexts& typed);
+
+// A formula as a run in common notation reads it: its translation, or the
+// text as typed when common notation refuses it.
+std::string SystemFormula(const std::string& typed);
+
+// A number edit's text as a run in common notation reads it.
+std::string SystemNumber(const std::string& typed);
+
+// The translation of a formula the formula language does not read but
+// common notation does; nothing for any other formula.
+std::optional<std::string> CommonReading(std::string_view formula);
+
+// The line that offers it: "In common notation this reads as 3*sin(r)*cos(s)".
+std::string CommonReadingLine(std::string_view translated);
+
+}  // namespace panel

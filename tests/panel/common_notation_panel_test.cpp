@@ -1,0 +1,85 @@
+// The panel in common notation: formulas as people write them and constant
+// expressions in the number edits, marked and noted as they are typed.
+
+#include <gtest/gtest.h>
+
+#include "notation/Card.h"
+#include "numeric/NumberRule.h"
+#include "support/HeadlessProgram.h"
+
+namespace {
+
+using testing_support::HeadlessProgram;
+
+// Chooses the view window's check item, which paints again, and waits.
+void ToggleCommonNotation(HeadlessProgram& program) {
+  const ui::TCommand* check = program.View().FindCommand(panel::kCommonNotationCheck);
+  ASSERT_NE(check, nullptr);
+  check->OnExecute(nullptr);
+  ASSERT_TRUE(program.WaitForRuns());
+}
+
+TEST(CommonNotationPanel, ConstantExpressionsAreReadAsTheirValues) {
+  HeadlessProgram program;
+  auto& p = program.Panel();
+  ToggleCommonNotation(program);
+  ASSERT_TRUE(p.DrawOptions().commonNotation);
+  p.EditX1->SetText("-2pi");
+  p.EditX2->SetText("2*pi");
+  p.EditX2->Exit();
+  EXPECT_EQ(p.EditY2->Text(), "5.57");  // -7 + 4 pi
+  EXPECT_EQ(program.View().X1, -2 * 3.141592653589793);
+  p.EditR2->SetText("2pi");
+  p.EditRovX->SetText("3 sin(u) cos(v)");
+  EXPECT_FALSE(p.EditR2->Marked());
+  EXPECT_EQ(p.EditR2->Hint(), "reads as 6.283185307179586");
+  EXPECT_FALSE(p.EditRovX->Marked());
+  EXPECT_EQ(p.EditRovX->Hint(), "runs as 3*sin(r)*cos(s)");
+  program.Start();
+  ASSERT_TRUE(program.WaitForRuns());
+  EXPECT_EQ(p.Run.end, panel::TRunOutcome::End::Painted);
+  EXPECT_TRUE(program.presenter.boxes.empty());
+  EXPECT_EQ(program.View().R2, numeric::Narrow40(*numeric::ReadNumber("6.283185307179586")));
+  // What the panel keeps and saves is the text as typed.
+  EXPECT_EQ(p.Texts()[panel::field::EditRovX], "3 sin(u) cos(v)");
+}
+
+TEST(CommonNotationPanel, RefusedTextsAreMarkedWithTheReadersWords) {
+  HeadlessProgram program;
+  auto& p = program.Panel();
+  ToggleCommonNotation(program);
+  ASSERT_TRUE(p.DrawOptions().commonNotation);
+  p.EditRovX->SetText("floor(u)");
+  p.EditS1->SetText("2u");
+  EXPECT_TRUE(p.EditRovX->Marked());
+  EXPECT_EQ(p.EditRovX->Hint(),
+            "at character 1: \"floor\" cannot be written in the formula language, which has no "
+            "rounding; a surface is drawn from smooth formulas");
+  EXPECT_TRUE(p.EditS1->Marked());
+  EXPECT_EQ(p.EditS1->Hint(), "not a number");
+  // Off, the same texts are marked as the formula language reads them.
+  ToggleCommonNotation(program);
+  EXPECT_EQ(p.EditRovX->Hint(), "");
+  EXPECT_EQ(p.EditS1->Hint(), "not a number");
+}
+
+// F1 in either window, and the view menu's item, show the card on formulas.
+TEST(CommonNotationPanel, F1ShowsTheFormulaCardInBothWindows) {
+  HeadlessProgram program;
+  for (ui::TForm* form : {static_cast<ui::TForm*>(&program.Panel()),
+                          static_cast<ui::TForm*>(&program.View())}) {
+    const ui::TCommand* help = form->FindCommand(panel::kFormulaHelp);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->Shortcut, "F1");
+    help->OnExecute(nullptr);
+  }
+  EXPECT_TRUE(program.View().FindCommand(panel::kFormulaHelp)->InMenu);
+  ASSERT_EQ(program.presenter.boxes.size(), 2u);
+  for (const ui::MessageBox& box : program.presenter.boxes) {
+    EXPECT_EQ(box.kind, ui::MessageBox::Kind::Information);
+    EXPECT_EQ(box.caption, "Help on formulas");
+    EXPECT_EQ(box.text, notation::FormulaCard());
+  }
+}
+
+}  // namespace

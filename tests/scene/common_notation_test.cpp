@@ -1,0 +1,65 @@
+// The notation as a scene keeps it, and the texts a run in common notation
+// reads.
+
+#include <gtest/gtest.h>
+
+#include "scene/CommonNotation.h"
+#include "scene/Gallery.h"
+#include "scene/SceneText.h"
+
+namespace {
+
+namespace field = panel::field;
+
+// A scene in the system's notation is written as before the notation was
+// kept: no line for it. In common notation it has one, and reads back.
+TEST(SceneNotation, WrittenOnlyWhenCommonAndReadBack) {
+  const std::string system = panel::WriteScene(panel::DefaultTexts(), {});
+  EXPECT_EQ(system.find("notation"), std::string::npos) << system;
+  panel::TPanelTexts texts = panel::DefaultTexts();
+  texts[field::EditRovX] = "3 sin(u) cos(v)";
+  const std::string common = panel::WriteScene(texts, {.commonNotation = true});
+  EXPECT_TRUE(common.ends_with("hiding = painter\nnotation = common\n")) << common;
+  const panel::TSceneRead read = panel::ReadScene(common);
+  ASSERT_TRUE(read.read) << read.error;
+  EXPECT_TRUE(read.options.commonNotation);
+  EXPECT_EQ(read.texts, texts);
+  EXPECT_FALSE(panel::ReadScene("tessaline-scene 1\nnotation = system\n").options.commonNotation);
+  const panel::TSceneRead wrong = panel::ReadScene("tessaline-scene 1\nnotation = python\n");
+  EXPECT_FALSE(wrong.read);
+  EXPECT_EQ(wrong.error, "line 2: \"notation\" must be system or common, not \"python\"");
+}
+
+TEST(SceneNotation, SystemTextsTranslateFormulasAndConstantNumbers) {
+  panel::TPanelTexts typed = panel::DefaultTexts();
+  typed[field::EditRovX] = "3 sin(u) cos(v)";
+  typed[field::EditRovY] = "floor(u)";        // refused: stays for the run to refuse
+  typed[field::EditR2] = "2pi";
+  typed[field::EditS1] = "-pi/2";
+  typed[field::EditS2] = "abc";               // neither: stays, refused as today
+  const panel::TPanelTexts run = panel::SystemTexts(typed);
+  EXPECT_EQ(run[field::EditRovX], "3*sin(r)*cos(s)");
+  EXPECT_EQ(run[field::EditRovY], "floor(u)");
+  EXPECT_EQ(run[field::EditRovZ], "2*sin(s)");
+  EXPECT_EQ(run[field::EditR2], "6.283185307179586");
+  EXPECT_EQ(run[field::EditS1], "-1.5707963267948966");
+  EXPECT_EQ(run[field::EditS2], "abc");
+  EXPECT_EQ(run[field::EditAlfa], "85");
+  // The defaults and every gallery entry are their own translation, so
+  // they paint the same in either notation.
+  EXPECT_EQ(panel::SystemTexts(panel::DefaultTexts()), panel::DefaultTexts());
+  for (const panel::TPreset& preset : panel::Presets())
+    EXPECT_EQ(panel::SystemTexts(panel::PresetTexts(preset)), panel::PresetTexts(preset))
+        << preset.name;
+}
+
+TEST(SceneNotation, CommonReadingOnlyOfFormulasTheLanguageRefuses) {
+  EXPECT_EQ(panel::CommonReading("3 sin(u) cos(v)"), "3*sin(r)*cos(s)");
+  EXPECT_EQ(panel::CommonReading("2R"), "2*r");  // compiles, but leaves two values
+  EXPECT_EQ(panel::CommonReading("sin(r)"), std::nullopt);
+  EXPECT_EQ(panel::CommonReading("floor(u)"), std::nullopt);
+  EXPECT_EQ(panel::CommonReadingLine("3*sin(r)*cos(s)"),
+            "In common notation this reads as 3*sin(r)*cos(s)");
+}
+
+}  // namespace
