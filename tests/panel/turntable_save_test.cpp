@@ -133,7 +133,7 @@ TEST_F(TurntableSave, AFailingFrameShowsItsNumberInABoxAndWritesNothing) {
        "frame 16 (horizontal angle 180): Invalid floating point operation.", nullptr},
       {{{field::EditRovZ, "ln(r-r)"}},
        "frame 0 (horizontal angle 85): z(r,s) at r = 0, s = 2.599999999998545: Nepřípustný "
-       "argument logaritmu (logarithm of a number not above 0)", Panel().EditRovZ},
+       "argument logaritmu (logarithm of a number of 1e-15 or less)", Panel().EditRovZ},
       // Every frame refuses the text; the box names the edit and its text.
       // Each message is glossed and says where it arose.
       {{{field::EditD, "abc"}},
