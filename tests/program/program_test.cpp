@@ -162,6 +162,20 @@ TEST(Program, AFileSizeLimitLeavesTheOldPictureAndNoTemporaryFile) {
   }
 }
 
+// A picture sent to stdout redirected into a file passes the limit: the
+// same message as for a named file, not an end by SIGXFSZ.
+TEST(Program, AFileSizeLimitOnStdoutIsAMessage) {
+  const testing_support::TempFolder folder;
+  const std::string path = (folder / "out.png").string();
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(file, 0);
+  const Ran run = Program({"render", "-o", "-"}, file, {}, 10000);
+  close(file);
+  ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << WTERMSIG(run.status);
+  EXPECT_EQ(Exit(run), 1);
+  EXPECT_EQ(run.err, "tessaline: cannot write to stdout: File too large\n");
+}
+
 // Whether the process has a file open in `folder`, as /proc shows it.
 bool HasFileOpenIn(pid_t pid, const std::string& folder) {
   std::error_code error;
