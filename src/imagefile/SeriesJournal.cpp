@@ -15,12 +15,14 @@
 #include <string_view>
 #include <vector>
 
+#include "imagefile/TempNames.h"
+
 namespace cli {
 namespace {
 
 constexpr std::string_view kHeading = "tessaline series 1\n";
 constexpr std::string_view kPutInPlace = "put in place";
-constexpr std::string_view kJournalStart = ".tessaline-";
+constexpr std::string_view kJournalStart = ".tessaline-";  // as TempNames' names
 constexpr std::size_t kRandomLetters = 6;
 // Far more than the longest series of the longest paths.
 constexpr off_t kMaxJournalBytes = off_t{64} << 20;
@@ -153,19 +155,19 @@ std::string SeriesJournal::Open(const std::string& prefix, TempName& name) {
   char cwd[PATH_MAX];
   if (!getcwd(cwd, sizeof cwd)) return std::strerror(errno);
   folder_ = std::string(cwd) + (cwd[1] ? "/" : "");
-  name.path = prefix + std::string(kJournalStart) + std::string(kRandomLetters, 'X');
-  {
-    const HeldSignals held;  // the name is in the table the moment it exists
-    fd_ = mkostemp(name.path.data(), O_CLOEXEC);
-    if (fd_ < 0) return std::strerror(errno);
-    name.named = 1;
-  }
-  stem_ = name.path.substr(prefix.size());
-  // A recovering run that looks in before the lock finds no heading and
-  // leaves the file alone. Where the file system has no locks, no run can
-  // take the journal for a dead one's either.
+  // Locked and headed before it has a name where the file system allows;
+  // elsewhere a recovering run that looks in before the lock finds no
+  // heading and leaves the file alone. Where the file system has no locks,
+  // no run can take the journal for a dead one's either.
+  fd_ = OpenUnnamed(prefix);
+  const bool unnamed = fd_ >= 0;
+  if (!unnamed) fd_ = OpenNamed(prefix, name);
+  if (fd_ < 0) return std::strerror(errno);
   flock(fd_, LOCK_EX);
-  return WriteText(fd_, kHeading);
+  if (std::string cause = WriteText(fd_, kHeading); !cause.empty()) return cause;
+  if (unnamed && !NameUnnamed(fd_, prefix, name)) return std::strerror(errno);
+  stem_ = name.path.substr(prefix.size());
+  return "";
 }
 
 std::string SeriesJournal::Enter(const std::string& target, std::string& temp) {

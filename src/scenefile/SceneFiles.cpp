@@ -1,5 +1,7 @@
 #include "scenefile/SceneFiles.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +26,13 @@ std::optional<std::string> ReadHead(const std::string& path, std::string& why) {
   head.resize(std::fread(head.data(), 1, head.size(), file.get()));
   if (std::ferror(file.get())) {
     why = std::strerror(errno);
+    return std::nullopt;
+  }
+  if (head.size() > kMaxSceneBytes && !cli::HasPngSignature(head)) {
+    // Its size told as it is, not as far as it was read.
+    struct stat node {};
+    const bool sized = fstat(fileno(file.get()), &node) == 0 && S_ISREG(node.st_mode);
+    why = SceneSizeProblem(sized ? std::optional<std::uintmax_t>(node.st_size) : std::nullopt);
     return std::nullopt;
   }
   return head;

@@ -1,9 +1,9 @@
 // A series of files is all or none whatever ends the program, SIGKILL
 // included: once the next writer has looked at the folder, it holds exactly
 // the earlier series or exactly the new one, and no temporary file. The
-// killing is exact: this test program's own rename() and fsync() stand in
-// for the C library's, so that a child can be killed at the Nth call of
-// either, before or after it.
+// killing is exact: this test program's own rename(), fsync() and linkat()
+// stand in for the C library's, so that a child can be killed at the Nth
+// call of any, before or after it.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -26,11 +26,14 @@
 
 namespace {
 
-// The call of rename() or fsync(), counted from 1, at which the process
+// The call of rename(), fsync() or linkat(), counted from 1, at which the process
 // kills itself; 0 for never. `killAfter` kills once the call is done.
 int killAtCall = 0;
 bool killAfter = false;
 int calls = 0;
+// The same for the renames alone: the Nth rename is never made.
+int killAtRename = 0;
+int renames = 0;
 
 long Counted(long result) {
   if (killAtCall != 0 && calls == killAtCall && killAfter) raise(SIGKILL);
@@ -46,12 +49,18 @@ void CountCall() {
 
 extern "C" int rename(const char* from, const char* to) {
   CountCall();
+  if (++renames == killAtRename) raise(SIGKILL);
   return static_cast<int>(Counted(syscall(SYS_rename, from, to)));
 }
 
 extern "C" int fsync(int fd) {
   CountCall();
   return static_cast<int>(Counted(syscall(SYS_fsync, fd)));
+}
+
+extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+  CountCall();
+  return static_cast<int>(Counted(syscall(SYS_linkat, fromFolder, from, toFolder, to, flags)));
 }
 
 namespace {
@@ -111,12 +120,13 @@ class SeriesFolder : public ::testing::Test {
 
   // A child that writes the new series and kills itself at the call given;
   // false when it ended otherwise (the call was never reached).
-  bool KilledWriting(int call, bool after, TempFiles temps) const {
+  bool KilledWriting(int call, bool after, TempFiles temps, int rename = 0) const {
     const pid_t child = fork();
     if (child == 0) {
-      calls = 0;
+      calls = renames = 0;
       killAtCall = call;
       killAfter = after;
+      killAtRename = rename;
       _exit(WriteSeries("new", temps).empty() ? 0 : 1);
     }
     int status = 0;
@@ -129,9 +139,9 @@ class SeriesFolder : public ::testing::Test {
   std::set<std::string> names_;
 };
 
-// Every call of rename() and fsync() in writing a series, before and
-// after it: the files' syncs, the folders', the journal's mark, each
-// rename. A kill while the files are written leaves the old series; from
+// Every call of rename(), fsync() and linkat() in writing a series,
+// before and after it: the journal's naming, each file's sync and naming,
+// the folders' syncs, the journal's mark, each rename. A kill while the files are written leaves the old series; from
 // the journal's mark on, the next writer finishes the new one.
 TEST_F(SeriesFolder, AKillAtAnyRenameOrSyncLeavesOneWholeSeriesAfterTheNextWriter) {
   for (const TempFiles temps : {TempFiles::UnnamedWherePossible, TempFiles::Named}) {
@@ -169,7 +179,7 @@ TEST_F(SeriesFolder, AKillAtAnyRenameOrSyncLeavesOneWholeSeriesAfterTheNextWrite
 // renames were cut short, then a failing write of the same names, which
 // leaves the recovered series.
 TEST_F(SeriesFolder, TheNextWriterFinishesAnInterruptedSeriesBeforeItWrites) {
-  ASSERT_TRUE(KilledWriting(kFiles + 4, false, TempFiles::UnnamedWherePossible));
+  ASSERT_TRUE(KilledWriting(0, false, TempFiles::UnnamedWherePossible, 3));
   ASSERT_EQ(Holds(), "litter");  // some renamed, the rest still temporaries
   const std::string failed =
       cli::ReplaceFiles(paths_, [](std::size_t, int) { return std::string("Out of paint"); });
