@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "imagefile/ReplaceFile.h"
 #include "imagefile/TempNames.h"
 
 namespace cli {
@@ -41,18 +42,6 @@ bool IsJournalName(std::string_view name) {
   for (const char c : name.substr(kJournalStart.size()))
     if (!std::isalnum(static_cast<unsigned char>(c))) return false;
   return true;
-}
-
-std::string WriteText(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = write(fd, text.data(), text.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return std::strerror(errno);
-    }
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return "";
 }
 
 // What a dead run's journal says: its targets, and whether they were
@@ -152,6 +141,15 @@ SeriesJournal::~SeriesJournal() {
 }
 
 std::string SeriesJournal::Open(const std::string& prefix, TempName& name) {
+  std::string cause = Create(prefix, name);
+  if (!cause.empty() && fd_ >= 0) {
+    close(fd_);
+    fd_ = -1;
+  }
+  return cause;
+}
+
+std::string SeriesJournal::Create(const std::string& prefix, TempName& name) {
   char cwd[PATH_MAX];
   if (!getcwd(cwd, sizeof cwd)) return std::strerror(errno);
   folder_ = std::string(cwd) + (cwd[1] ? "/" : "");
@@ -164,7 +162,8 @@ std::string SeriesJournal::Open(const std::string& prefix, TempName& name) {
   if (!unnamed) fd_ = OpenNamed(prefix, name);
   if (fd_ < 0) return std::strerror(errno);
   flock(fd_, LOCK_EX);
-  if (std::string cause = WriteText(fd_, kHeading); !cause.empty()) return cause;
+  if (std::string cause = WriteAll(fd_, kHeading.data(), kHeading.size()); !cause.empty())
+    return cause;
   if (unnamed && !NameUnnamed(fd_, prefix, name)) return std::strerror(errno);
   stem_ = name.path.substr(prefix.size());
   return "";
@@ -172,14 +171,15 @@ std::string SeriesJournal::Open(const std::string& prefix, TempName& name) {
 
 std::string SeriesJournal::Enter(const std::string& target, std::string& temp) {
   const std::string absolute = target.starts_with('/') ? target : folder_ + target;
-  if (std::string cause = WriteText(fd_, absolute + '\0'); !cause.empty()) return cause;
+  const std::string entry = absolute + '\0';
+  if (std::string cause = WriteAll(fd_, entry.data(), entry.size()); !cause.empty()) return cause;
   temp = TempOf(target, stem_, entered_++);
   return "";
 }
 
 std::string SeriesJournal::Commit() {
-  if (std::string cause = WriteText(fd_, std::string(kPutInPlace) + '\0'); !cause.empty())
-    return cause;
+  const std::string mark = std::string(kPutInPlace) + '\0';
+  if (std::string cause = WriteAll(fd_, mark.data(), mark.size()); !cause.empty()) return cause;
   return fsync(fd_) == 0 ? "" : std::strerror(errno);
 }
 

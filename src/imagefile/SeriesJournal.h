@@ -49,6 +49,8 @@ class SeriesJournal {
   std::string Commit();
 
  private:
+  std::string Create(const std::string& prefix, TempName& name);
+
   int fd_ = -1;
   std::string stem_;    // the journal's own name, which its temporaries begin with
   std::string folder_;  // the working folder, which relative targets are in

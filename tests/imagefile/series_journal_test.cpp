@@ -141,8 +141,9 @@ class SeriesFolder : public ::testing::Test {
 
 // Every call of rename(), fsync() and linkat() in writing a series,
 // before and after it: the journal's naming, each file's sync and naming,
-// the folders' syncs, the journal's mark, each rename. A kill while the files are written leaves the old series; from
-// the journal's mark on, the next writer finishes the new one.
+// the folders' syncs, the journal's mark, each rename. A kill while the
+// files are written leaves the old series; from the journal's mark on, the
+// next writer finishes the new one.
 TEST_F(SeriesFolder, AKillAtAnyRenameOrSyncLeavesOneWholeSeriesAfterTheNextWriter) {
   for (const TempFiles temps : {TempFiles::UnnamedWherePossible, TempFiles::Named}) {
     std::set<std::string> seen;
@@ -162,7 +163,8 @@ TEST_F(SeriesFolder, AKillAtAnyRenameOrSyncLeavesOneWholeSeriesAfterTheNextWrite
             << recovered << " (before the recovery: " << killedHolds << ")";
         seen.insert(killedHolds + " -> " + recovered);
         // Back to the old series for the next kill.
-        for (int k = 0; k < kFiles; ++k) std::ofstream(paths_[k], std::ios::binary) << Frame("old", k);
+        for (int k = 0; k < kFiles; ++k)
+          std::ofstream(paths_[k], std::ios::binary) << Frame("old", k);
       }
       if (!reached) break;
     }

@@ -114,9 +114,10 @@ TEST(TurntableSeries, AKilledSeriesIsFinishedOrUndoneByTheNextRender) {
   for (const auto& moment : moments) {
     for (const int nth : moment.nths) {
       SCOPED_TRACE((moment.mask == IN_CREATE ? "created " : "renamed ") + std::to_string(nth));
-      for (const auto& [name, bytes] : oldSeries) fs::copy_file(oldFolder / name, folder / name,
-                                                                fs::copy_options::overwrite_existing);
-      const bool killed = KilledAtEvent(Turntable(folder.Path(), {}), folder.Path(), moment.mask, nth);
+      for (const auto& [name, bytes] : oldSeries)
+        fs::copy_file(oldFolder / name, folder / name, fs::copy_options::overwrite_existing);
+      const bool killed =
+          KilledAtEvent(Turntable(folder.Path(), {}), folder.Path(), moment.mask, nth);
       const auto killedFiles = Files(folder.Path());
       unclean += killed && killedFiles != oldSeries && killedFiles != newSeries;
       // A render into the folder whose frames fail: it writes nothing, but
