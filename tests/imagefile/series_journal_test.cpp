@@ -7,12 +7,15 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -82,6 +85,14 @@ std::set<std::string> Names(const fs::path& folder) {
   return names;
 }
 
+// The files in the folder and its subfolders, by their paths from it.
+std::set<std::string> FilesUnder(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (!entry.is_directory()) names.insert(fs::relative(entry.path(), folder).string());
+  return names;
+}
+
 // Frame k of a series: the old and the new differ in every file and in
 // length, so that any mixture or torn file shows.
 std::string Frame(const std::string& series, std::size_t k) {
@@ -90,9 +101,22 @@ std::string Frame(const std::string& series, std::size_t k) {
 
 class SeriesFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { MakeOldSeries({""}); }
+
+  // The old series, file k in folders[k % folders.size()] (each "" or a
+  // subfolder's name ending in "/"), as a pattern such as "d%d/f.png" makes.
+  void MakeOldSeries(const std::vector<std::string>& folders) {
+    fs::remove_all(folder_.Path());
+    fs::create_directory(folder_.Path());
+    names_.clear();
+    paths_.clear();
+    prefixes_.clear();
+    for (const std::string& sub : folders) {
+      fs::create_directories(folder_ / sub);
+      prefixes_.insert((folder_ / sub).string() + (sub.empty() ? "/" : ""));
+    }
     for (int k = 0; k < kFiles; ++k) {
-      const std::string name = "f-" + std::to_string(k) + ".png";
+      const std::string name = folders[k % folders.size()] + "f-" + std::to_string(k) + ".png";
       names_.insert(name);
       paths_.push_back((folder_ / name).string());
       std::ofstream(paths_.back(), std::ios::binary) << Frame("old", k);
@@ -109,7 +133,7 @@ class SeriesFolder : public ::testing::Test {
   // Which whole series the folder holds, "mixed" when it is none, and
   // "litter" when it holds anything besides the series' files.
   std::string Holds() const {
-    if (Names(folder_.Path()) != names_) return "litter";
+    if (FilesUnder(folder_.Path()) != names_) return "litter";
     for (const char* series : {"old", "new"}) {
       bool all = true;
       for (int k = 0; k < kFiles; ++k) all &= Contents(paths_[k]) == Frame(series, k);
@@ -136,7 +160,8 @@ class SeriesFolder : public ::testing::Test {
 
   testing_support::TempFolder folder_;
   std::vector<std::string> paths_;
-  std::set<std::string> names_;
+  std::set<std::string> names_;     // the series' files, by their paths from the folder
+  std::set<std::string> prefixes_;  // the folders they are in
 };
 
 // Every call of rename(), fsync() and linkat() in writing a series,
@@ -145,35 +170,40 @@ class SeriesFolder : public ::testing::Test {
 // files are written leaves the old series; from the journal's mark on, the
 // next writer finishes the new one.
 TEST_F(SeriesFolder, AKillAtAnyRenameOrSyncLeavesOneWholeSeriesAfterTheNextWriter) {
-  for (const TempFiles temps : {TempFiles::UnnamedWherePossible, TempFiles::Named}) {
-    std::set<std::string> seen;
-    int killed = 0;
-    for (int call = 1;; ++call) {
-      bool reached = false;
-      for (const bool after : {false, true}) {
-        SCOPED_TRACE(std::string(temps == TempFiles::Named ? "named" : "unnamed") + ", call " +
-                     std::to_string(call) + (after ? " after" : " before"));
-        if (!KilledWriting(call, after, temps)) continue;
-        reached = true;
-        ++killed;
-        const std::string killedHolds = Holds();
-        cli::RecoverSeries({folder_.Path().string() + "/"});
-        const std::string recovered = Holds();
-        EXPECT_TRUE(recovered == "old" || recovered == "new")
-            << recovered << " (before the recovery: " << killedHolds << ")";
-        seen.insert(killedHolds + " -> " + recovered);
-        // Back to the old series for the next kill.
-        for (int k = 0; k < kFiles; ++k)
-          std::ofstream(paths_[k], std::ios::binary) << Frame("old", k);
+  const std::vector<std::string> layouts[] = {{""}, {"a/", "b/"}};
+  for (const auto& layout : layouts) {
+    for (const TempFiles temps : {TempFiles::UnnamedWherePossible, TempFiles::Named}) {
+      MakeOldSeries(layout);
+      std::set<std::string> seen;
+      int killed = 0;
+      for (int call = 1;; ++call) {
+        bool reached = false;
+        for (const bool after : {false, true}) {
+          SCOPED_TRACE(std::to_string(layout.size()) + " folders, " +
+                       (temps == TempFiles::Named ? "named" : "unnamed") + ", call " +
+                       std::to_string(call) + (after ? " after" : " before"));
+          if (!KilledWriting(call, after, temps)) continue;
+          reached = true;
+          ++killed;
+          const std::string killedHolds = Holds();
+          cli::RecoverSeries(prefixes_);
+          const std::string recovered = Holds();
+          EXPECT_TRUE(recovered == "old" || recovered == "new")
+              << recovered << " (before the recovery: " << killedHolds << ")";
+          seen.insert(killedHolds + " -> " + recovered);
+          // Back to the old series for the next kill.
+          for (int k = 0; k < kFiles; ++k)
+            std::ofstream(paths_[k], std::ios::binary) << Frame("old", k);
+        }
+        if (!reached) break;
       }
-      if (!reached) break;
+      // The kills fell into both phases: while the files were written (the
+      // temporaries left, then removed), and among the renames (a series
+      // part new with the journal left, then finished).
+      EXPECT_GT(killed, 3 * kFiles);
+      EXPECT_TRUE(seen.count("litter -> old")) << ::testing::PrintToString(seen);
+      EXPECT_TRUE(seen.count("litter -> new")) << ::testing::PrintToString(seen);
     }
-    // The kills fell into every phase: while the files were written (the
-    // temporaries left and then removed), and among the renames (a mixed
-    // series, then finished).
-    EXPECT_GT(killed, 3 * kFiles);
-    EXPECT_TRUE(seen.count("litter -> old")) << ::testing::PrintToString(seen);
-    EXPECT_TRUE(seen.count("litter -> new")) << ::testing::PrintToString(seen);
   }
 }
 
@@ -221,6 +251,33 @@ TEST_F(SeriesFolder, ALiveSeriesAndOtherTemporariesAreLeftAlone) {
   EXPECT_EQ(Contents(other), "\x89PNG another writer's picture");
   fs::remove(other);
   EXPECT_EQ(Holds(), "new");
+}
+
+// A disk that fills up while the series is written, a small tmpfs mounted
+// over a subfolder (which needs privileges the test may not have): the
+// failure is told, and the folder holds the old series alone.
+TEST(SeriesOnAFullDisk, LeavesTheOldSeriesAndNothingElse) {
+  const testing_support::TempFolder folder;
+  const fs::path disk = folder / "disk";
+  fs::create_directory(disk);
+  if (mount("tessaline-test", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a small tmpfs: " << std::strerror(errno);
+  std::vector<std::string> paths;
+  for (int k = 0; k < kFiles; ++k) {
+    paths.push_back((disk / ("f-" + std::to_string(k))).string());
+    std::ofstream(paths.back(), std::ios::binary) << Frame("old", k);
+  }
+  const std::string failed = cli::ReplaceFiles(paths, [](std::size_t, int fd) {
+    const std::string bytes(20000, 'n');
+    return cli::WriteAll(fd, bytes.data(), bytes.size());
+  });
+  std::vector<std::string> kept;
+  for (const std::string& path : paths) kept.push_back(Contents(path));
+  const std::size_t names = Names(disk).size();
+  umount(disk.c_str());
+  EXPECT_TRUE(failed.ends_with(": No space left on device")) << failed;
+  for (int k = 0; k < kFiles; ++k) EXPECT_EQ(kept[k], Frame("old", k));
+  EXPECT_EQ(names, static_cast<std::size_t>(kFiles));
 }
 
 // A series holds no file open for each of its files: 200 files are
