@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <set>
 
 #include "imagefile/TempNames.h"
@@ -59,6 +60,8 @@ std::string PendingFiles::PutInPlace(std::size_t& failed) {
   for (const std::string& target : targets_) prefixes.insert(FolderPrefix(target));
   failed = 0;
   {
+    std::optional<FolderLock> renaming;
+    if (journal_.IsOpen()) renaming.emplace(FolderPrefix(targets_[0]));
     const HeldSignals held;
     if (journal_.IsOpen()) {
       // Every name must be on the disk before the mark that they are all

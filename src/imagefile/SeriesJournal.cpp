@@ -114,6 +114,7 @@ void Recover(const std::string& prefix, const std::string& name) {
       lstat(path.c_str(), &named) == 0 && named.st_ino == node.st_ino &&
       named.st_dev == node.st_dev) {
     if (const std::optional<JournalRead> journal = ReadJournal(fd, node.st_size)) {
+      const FolderLock renaming(prefix);
       FinishOrUndo(*journal, name);
       unlink(path.c_str());
     }
@@ -134,6 +135,15 @@ void SyncFolders(const std::set<std::string>& prefixes) {
     fsync(fd);
     close(fd);
   }
+}
+
+FolderLock::FolderLock(const std::string& prefix)
+    : fd_(open(OpenableFolder(prefix).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  if (fd_ >= 0) flock(fd_, LOCK_EX);
+}
+
+FolderLock::~FolderLock() {
+  if (fd_ >= 0) close(fd_);
 }
 
 SeriesJournal::~SeriesJournal() {

@@ -28,6 +28,21 @@ std::string FolderPrefix(const std::string& path);
 // folder, and the entries are made either way.
 void SyncFolders(const std::set<std::string>& prefixes);
 
+// Holds the lock (flock) of a series' first folder while the series is put
+// in place, so that two series of the same names, or a recovery, rename
+// one after the other and never among each other. Where the file system
+// has no locks, it holds none.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& prefix);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_;
+};
+
 class SeriesJournal {
  public:
   SeriesJournal() = default;

@@ -6,6 +6,7 @@
 // call of any, before or after it.
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +39,9 @@ int calls = 0;
 // The same for the renames alone: the Nth rename is never made.
 int killAtRename = 0;
 int renames = 0;
+// Where set, the first rename first says so on `meetSay` and waits for a
+// byte from `meetHear`.
+int meetSay = -1, meetHear = -1;
 
 long Counted(long result) {
   if (killAtCall != 0 && calls == killAtCall && killAfter) raise(SIGKILL);
@@ -53,6 +58,9 @@ void CountCall() {
 extern "C" int rename(const char* from, const char* to) {
   CountCall();
   if (++renames == killAtRename) raise(SIGKILL);
+  char byte = 0;
+  if (renames == 1 && meetSay >= 0 && (write(meetSay, "r", 1) != 1 || read(meetHear, &byte, 1) != 1))
+    return -1;
   return static_cast<int>(Counted(syscall(SYS_rename, from, to)));
 }
 
@@ -251,6 +259,56 @@ TEST_F(SeriesFolder, ALiveSeriesAndOtherTemporariesAreLeftAlone) {
   EXPECT_EQ(Contents(other), "\x89PNG another writer's picture");
   fs::remove(other);
   EXPECT_EQ(Holds(), "new");
+}
+
+// Two writers of the same names that put their series in place at the same
+// moment: one whole series remains, never files of both. Each child waits
+// at its first rename until both have come that far, or, when the other
+// cannot come (it waits for the first to end), for a moment.
+TEST_F(SeriesFolder, TwoWritersAtOnceLeaveOneWholeSeries) {
+  const int kMany = 40;
+  std::vector<std::string> paths;
+  for (int k = 0; k < kMany; ++k) paths.push_back((folder_ / ("g-" + std::to_string(k))).string());
+  std::map<std::string, int> outcomes;
+  for (int round = 0; round < 5; ++round) {
+    int ready[2], go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    std::vector<pid_t> children;
+    for (const char* series : {"new", "old"}) {
+      const pid_t child = fork();
+      if (child == 0) {
+        meetSay = ready[1];
+        meetHear = go[0];
+        const std::string written = cli::ReplaceFiles(paths, [&](std::size_t k, int fd) {
+          const std::string bytes = Frame(series, k);
+          return cli::WriteAll(fd, bytes.data(), bytes.size());
+        });
+        _exit(written.empty() ? 0 : 1);
+      }
+      children.push_back(child);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    pollfd second{ready[0], POLLIN, 0};
+    poll(&second, 1, 300);
+    ASSERT_EQ(write(go[1], "gg", 2), 2);
+    for (const pid_t child : children) {
+      int status = 0;
+      waitpid(child, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (const int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
+    std::string holds = "mixed";
+    for (const char* series : {"old", "new"}) {
+      bool all = true;
+      for (int k = 0; k < kMany; ++k) all &= Contents(paths[k]) == Frame(series, k);
+      if (all) holds = series;
+    }
+    ++outcomes[holds];
+  }
+  EXPECT_EQ(outcomes.count("mixed"), 0u) << ::testing::PrintToString(outcomes);
+  EXPECT_EQ(Names(folder_.Path()).size(), names_.size() + kMany);
 }
 
 // A disk that fills up while the series is written, a small tmpfs mounted

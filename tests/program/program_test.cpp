@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <regex>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -156,7 +157,11 @@ TEST(Program, AFileSizeLimitLeavesTheOldPictureAndNoTemporaryFile) {
     const auto entries = std::distance(std::filesystem::directory_iterator(folder), {});
     std::filesystem::remove_all(folder);
     EXPECT_EQ(Exit(run), 1);
-    EXPECT_EQ(run.err, "tessaline: cannot write " + old.string() + ": File too large\n");
+    // A turntable slower than a second (a busy machine) reports its progress first.
+    static const std::regex progress(
+        "tessaline: \\d+% \\(\\d+ of \\d+ frames( for the palette)?\\)\n");
+    EXPECT_EQ(std::regex_replace(run.err, progress, ""),
+              "tessaline: cannot write " + old.string() + ": File too large\n");
     EXPECT_EQ(kept, "old picture");
     EXPECT_EQ(entries, 1);
   }
