@@ -6,7 +6,8 @@
 // series of more than one file keeps a journal (see SeriesJournal.h), by
 // which the next writer finishes or undoes it if even SIGKILL ends the
 // program. Each file is closed once it is complete, so that a series of
-// any length holds at most two files open.
+// any length holds no more than three files open at once (the file being
+// written or a folder being synced, the journal, the folder's lock).
 
 #include <sys/types.h>
 

@@ -247,6 +247,7 @@ TEST_F(SeriesFolder, ALiveSeriesAndOtherTemporariesAreLeftAlone) {
     });
     _exit(written.empty() ? 0 : 1);
   }
+  close(ready[1]);  // so that a child that ends early ends the wait too
   char byte = 0;
   ASSERT_EQ(read(ready[0], &byte, 1), 1);
   const std::size_t during = Names(folder_.Path()).size();
@@ -255,6 +256,7 @@ TEST_F(SeriesFolder, ALiveSeriesAndOtherTemporariesAreLeftAlone) {
   ASSERT_EQ(write(go[1], "g", 1), 1);
   int status = 0;
   waitpid(child, &status, 0);
+  for (const int fd : {ready[0], go[0], go[1]}) close(fd);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_EQ(Contents(other), "\x89PNG another writer's picture");
   fs::remove(other);
@@ -278,6 +280,7 @@ TEST_F(SeriesFolder, TwoWritersAtOnceLeaveOneWholeSeries) {
     for (const char* series : {"new", "old"}) {
       const pid_t child = fork();
       if (child == 0) {
+        renames = 0;
         meetSay = ready[1];
         meetHear = go[0];
         const std::string written = cli::ReplaceFiles(paths, [&](std::size_t k, int fd) {
@@ -288,6 +291,7 @@ TEST_F(SeriesFolder, TwoWritersAtOnceLeaveOneWholeSeries) {
       }
       children.push_back(child);
     }
+    close(ready[1]);  // so that children that end unmet end the wait too
     char byte = 0;
     ASSERT_EQ(read(ready[0], &byte, 1), 1);
     pollfd second{ready[0], POLLIN, 0};
@@ -298,7 +302,7 @@ TEST_F(SeriesFolder, TwoWritersAtOnceLeaveOneWholeSeries) {
       waitpid(child, &status, 0);
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
-    for (const int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
+    for (const int fd : {ready[0], go[0], go[1]}) close(fd);
     std::string holds = "mixed";
     for (const char* series : {"old", "new"}) {
       bool all = true;
