@@ -116,9 +116,11 @@ __attribute__((constructor(101))) void EndWithoutRoomToStart() {
 int main(int argc, char** argv) {
   try {
     if (argc == 1 || (argc == 2 && IsSceneWord(argv[1]))) return app::RunDesktop(argc, argv);
-    // A closed pipe is then a write error (EPIPE) reported like any other,
-    // instead of a silent end of the program.
+    // A closed pipe and an exceeded file-size limit are then write errors
+    // (EPIPE, EFBIG) reported like any other, instead of a silent end of
+    // the program.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     const int status = RunCommand(argv[1], std::vector<std::string>(argv + 2, argv + argc));
     return CheckedStdout(status);
   } catch (const std::bad_alloc&) {

@@ -78,6 +78,12 @@ InputFile::~InputFile() {
   if (own_) close(fd_);
 }
 
+std::optional<std::uintmax_t> InputFile::Size() const {
+  struct stat node {};
+  if (fd_ < 0 || fstat(fd_, &node) != 0 || !S_ISREG(node.st_mode)) return std::nullopt;
+  return static_cast<std::uintmax_t>(node.st_size);
+}
+
 long InputFile::ReadInto(char* to, std::size_t size) noexcept {
   if (fd_ < 0) return -1;
   std::size_t got = 0;

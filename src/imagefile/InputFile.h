@@ -6,6 +6,7 @@
 // /dev/zero, say), a folder or a socket is refused before it is opened.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,9 @@ class InputFile {
   ~InputFile();
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
+
+  // The file's whole size, for a regular file; nothing for a stream.
+  std::optional<std::uintmax_t> Size() const;
 
   // Why the file cannot be read, in the system's words; empty while it can.
   const std::string& Problem() const { return problem_; }

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <set>
 
 #include "terminal/ShownText.h"
 
@@ -54,6 +55,11 @@ std::string WriteAll(int fd, const void* data, std::size_t size) {
 
 FileSeries::FileSeries(const std::vector<std::string>& paths, TempFiles temps)
     : lock_(replacing), paths_(paths), pending_(paths.size(), temps) {
+  // A series that a killed run left in these folders is finished or undone
+  // before the targets are looked at.
+  std::set<std::string> folders;
+  for (const std::string& path : paths) folders.insert(FolderPrefix(FindTarget(path).path));
+  RecoverSeries(folders);
   for (const std::string& path : paths) {
     targets_.push_back(FindTarget(path));
     if (targets_.back().kind == FileTarget::Kind::Refused) {

@@ -11,7 +11,9 @@
 //
 // A failure, a full disk, an exceeded file-size limit or a signal leaves
 // every target as it was and no temporary file; parallel writers to one
-// path leave one writer's whole file.
+// path leave one writer's whole file. A series that SIGKILL ended is
+// finished or undone by the next series made in its folders (see
+// SeriesJournal.h).
 
 #include <functional>
 #include <mutex>
@@ -31,7 +33,9 @@ using FillFile = std::function<std::string(std::size_t file, int fd)>;
 // A series of files written one after another, as their contents become
 // ready, and put in place together: all of them or, on any failure, none
 // (but for FIFOs and devices already written into). Every target is
-// checked when the series is made. One series is written at a time.
+// checked when the series is made, after a dead run's series in the
+// targets' folders has been finished or undone. One series is written at a
+// time.
 class FileSeries {
  public:
   FileSeries(const std::vector<std::string>& paths, TempFiles temps);

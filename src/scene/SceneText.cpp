@@ -242,12 +242,18 @@ std::string WriteScene(const TPanelTexts& texts, const TDrawOptions& options) {
   return scene;
 }
 
+std::string SceneSizeProblem(std::optional<std::uintmax_t> bytes) {
+  std::string problem = "a scene is at most " + std::to_string(kMaxSceneBytes / 1024) +
+                        " KB; this is ";
+  problem += bytes ? std::to_string(*bytes) : "more than " + std::to_string(kMaxSceneBytes);
+  return problem + " bytes";
+}
+
 TSceneRead ReadScene(std::string_view text) {
   TSceneRead read;
   read.texts = DefaultTexts();
   if (text.size() > kMaxSceneBytes) {
-    read.error = "a scene is at most " + std::to_string(kMaxSceneBytes / 1024) + " KB; this is " +
-                 std::to_string(text.size()) + " bytes";
+    read.error = SceneSizeProblem(text.size());
     return read;
   }
   read.read = ReadLines(text, read);

@@ -22,6 +22,8 @@
 // x from, x to and y from as leaving those edits computes it.
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +39,10 @@ inline constexpr int kSceneVersion = 1;
 
 // A larger scene is refused unread; no panel's texts come near it.
 inline constexpr std::size_t kMaxSceneBytes = 64 * 1024;
+
+// Why a scene of `bytes` bytes is refused; for a stream read no further
+// than the limit, nothing but that it is larger.
+std::string SceneSizeProblem(std::optional<std::uintmax_t> bytes);
 
 // The key of a field, its option without the dashes; empty for y to.
 std::string_view SceneKey(field::Field f);

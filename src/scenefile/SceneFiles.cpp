@@ -18,6 +18,10 @@ std::optional<std::string> SceneTextOf(const std::string& path, cli::InputKinds 
     why = file.Problem();
     return std::nullopt;
   }
+  if (head->size() > kMaxSceneBytes && !cli::HasPngSignature(*head)) {
+    why = SceneSizeProblem(file.Size());  // its size told as it is, not as far as it was read
+    return std::nullopt;
+  }
   if (!cli::HasPngSignature(*head)) return head;
   cli::PngTextRead png = cli::ReadPngText(*head, file, kScenePictureKey, kMaxSceneBytes);
   if (!png.error.empty()) {

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <regex>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -113,12 +114,28 @@ TEST(Program, AFileSizeLimitLeavesTheOldPictureAndNoTemporaryFile) {
     const auto entries = std::distance(std::filesystem::directory_iterator(folder), {});
     std::filesystem::remove_all(folder);
     EXPECT_EQ(Exit(run), 1);
-    // A slow turntable reports its progress first, a line every so often.
-    const std::string message = "tessaline: cannot write " + old.string() + ": File too large\n";
-    EXPECT_TRUE(run.err.ends_with(message)) << run.err;
+    // A turntable slower than a second (a busy machine) reports its progress first.
+    static const std::regex progress(
+        "tessaline: \\d+% \\(\\d+ of \\d+ frames( for the palette)?\\)\n");
+    EXPECT_EQ(std::regex_replace(run.err, progress, ""),
+              "tessaline: cannot write " + old.string() + ": File too large\n");
     EXPECT_EQ(kept, "old picture");
     EXPECT_EQ(entries, 1);
   }
+}
+
+// A picture sent to stdout redirected into a file passes the limit: the
+// same message as for a named file, not an end by SIGXFSZ.
+TEST(Program, AFileSizeLimitOnStdoutIsAMessage) {
+  const testing_support::TempFolder folder;
+  const std::string path = (folder / "out.png").string();
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(file, 0);
+  const Ran run = Program({"render", "-o", "-"}, file, {}, 10000);
+  close(file);
+  ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << WTERMSIG(run.status);
+  EXPECT_EQ(Exit(run), 1);
+  EXPECT_EQ(run.err, "tessaline: cannot write to stdout: File too large\n");
 }
 
 // Whether the process has a file open in `folder`, as /proc shows it.

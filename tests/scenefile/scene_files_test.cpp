@@ -80,6 +80,9 @@ TEST_F(SceneFiles, WhatCannotBeOpenedSaysWhy) {
   ASSERT_TRUE(cli::WritePicture(Picture(), Path("plain.png")).written);
   ASSERT_TRUE(cli::WritePicture(Picture(), Path("other.png"), cli::PictureText{"Comment", "x"}).written);
   WriteBytes(folder_ / "big.tess", "tessaline-scene 1\n" + std::string(70000, '#'));
+  // Sparse: 5 GiB told as its size, not as the part read.
+  WriteBytes(folder_ / "huge.tess", "tessaline-scene 1\n");
+  std::filesystem::resize_file(folder_ / "huge.tess", std::uintmax_t{5} << 30);
   WriteBytes(folder_ / "bad.tess", "tessaline-scene 1\nalfa 4\n");
   WriteBytes(folder_ / "broken.png", "\x89PNG\r\n\x1a\n and then nothing of one");
   std::filesystem::create_directory(folder_ / "folder.tess");
@@ -89,7 +92,8 @@ TEST_F(SceneFiles, WhatCannotBeOpenedSaysWhy) {
   } cases[] = {
       {"plain.png", "the picture holds no Tessaline scene"},
       {"other.png", "the picture holds no Tessaline scene"},
-      {"big.tess", "a scene is at most 64 KB; this is 65537 bytes"},
+      {"big.tess", "a scene is at most 64 KB; this is 70018 bytes"},
+      {"huge.tess", "a scene is at most 64 KB; this is 5368709120 bytes"},
       {"bad.tess", "line 2: expected key = value"},
       {"missing.tess", "No such file or directory"},
       {"folder.tess", "Is a directory"},
