@@ -3,6 +3,7 @@
 # and may include only their headers and its own. The libraries' links and
 # the include check in tests/layers both read this one table.
 set(TESSALINE_LAYERS
+  "about:"                      # the program's version and licence
   "numeric:"                    # extended precision, faults, the number rule
   "image:"                      # the 24-bit bitmap and its block means
   "terminal:"                   # outside text made safe to show
@@ -15,10 +16,10 @@ set(TESSALINE_LAYERS
   "imagefile:numeric,image,terminal,threads"  # picture encodings and the safe writer
   "scenefile:numeric,image,terminal,formula,geometry,scene,imagefile"  # scenes on disk
   "forms:numeric,image"         # the form layer: forms, controls, presenter
-  "panel:numeric,image,formula,geometry,raster,scene,render,imagefile,scenefile,forms,terminal"
+  "panel:numeric,image,formula,geometry,raster,scene,render,imagefile,scenefile,forms,terminal,about"
   "qt:numeric,image,scene,render,imagefile,scenefile,forms,panel,terminal"
   "cli:numeric,image,formula,geometry,raster,scene,render,imagefile,scenefile,terminal"
-  "app:cli,terminal")
+  "app:cli,terminal,about")
 
 # Sets `out` to the folders `layer` may use, itself first.
 function(tessaline_layer_uses layer out)

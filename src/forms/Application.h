@@ -17,9 +17,10 @@
 namespace ui {
 
 // A modal message box: the error box of the program, or the default report
-// of a fault that ended a handler. Both carry the error icon and one OK.
+// of a fault that ended a handler, both with the error icon, or the About
+// box with the information icon; each with one OK.
 struct MessageBox {
-  enum class Kind { Error, FaultReport };
+  enum class Kind { Error, FaultReport, About };
   Kind kind;
   std::string caption;
   std::string text;  // UTF-8

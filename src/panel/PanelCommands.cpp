@@ -10,6 +10,7 @@
 #include "imagefile/PictureFile.h"
 #include "imagefile/TurntableFiles.h"
 #include "scenefile/SceneFiles.h"
+#include "about/Notice.h"
 
 namespace panel {
 
@@ -25,6 +26,7 @@ constexpr const char* kSaveSceneAs = "Save scene as\xE2\x80\xA6";
 constexpr const char* kHoles = "Leave holes where undefined";
 constexpr const char* kGrid = "Grid lines";
 constexpr const char* kExactHiding = "Exact hiding";
+constexpr const char* kAbout = "About Tessaline";
 
 // The menu's check item of each draw option.
 struct TOptionCheck {
@@ -56,6 +58,7 @@ void TControl_Panel::SetCommands() {
   const ui::TCommand showPanel{"Control panel", "", [this](ui::TControl*) { Show(); }};
   const ui::TCommand reset{"Reset to defaults", "",
                            [this](ui::TControl* sender) { ResetToDefaults(sender); }};
+  const ui::TCommand about{kAbout, "", [this](ui::TControl*) { ShowAbout(); }};
   // The scene's commands need no picture: always offered.
   const auto sceneCommand = [&](const char* caption, const char* shortcut, Handler run) {
     ui::TCommand c = command(caption, shortcut, run);
@@ -80,7 +83,7 @@ void TControl_Panel::SetCommands() {
       command(kTurntable, "", &TControl_Panel::SaveTurntable),
       command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture),
       check(kOptionChecks[0]), check(kOptionChecks[1]), check(kOptionChecks[2]),
-      gallery, reset, fullScreen[0], fullScreen[1], showPanel};
+      gallery, reset, fullScreen[0], fullScreen[1], showPanel, about};
   for (ui::TCommand& key : KeyCommands(true)) viewCommands.push_back(std::move(key));
   Draw3D->SetCommands(std::move(viewCommands));
   std::vector<ui::TCommand> keys = {command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
@@ -209,6 +212,13 @@ void TControl_Panel::EndSaving() {
 
 void TControl_Panel::CopyPicture(ui::TControl*) {
   Application().GetPresenter().CopyPicture(Draw3D->Picture());
+}
+
+void TControl_Panel::ShowAbout() {
+  const std::string text = std::string(about::VersionLine()) +
+                           "\nShaded perspective pictures of parametric surfaces\n\n" +
+                           std::string(about::LicenceNotice());
+  Application().GetPresenter().ShowMessageBox({ui::MessageBox::Kind::About, kAbout, text});
 }
 
 void TControl_Panel::ShowPreset(const TPreset& preset) { StartWith(PresetTexts(preset)); }

@@ -251,8 +251,10 @@ void QtPresenter::Repaint(ui::TImage& image) {
 }
 
 void QtPresenter::ShowMessageBox(const ui::MessageBox& box) {
-  QMessageBox dialog(QMessageBox::Critical, FromUtf8(box.caption), FromUtf8(box.text),
-                     QMessageBox::Ok);
+  const QMessageBox::Icon icon = box.kind == ui::MessageBox::Kind::About
+                                     ? QMessageBox::Information
+                                     : QMessageBox::Critical;
+  QMessageBox dialog(icon, FromUtf8(box.caption), FromUtf8(box.text), QMessageBox::Ok);
   dialog.setTextFormat(Qt::PlainText);
   if (box.aligned) dialog.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   if (onMessageBox) onMessageBox(dialog);

@@ -230,6 +230,19 @@ TEST_F(DesktopCommands, ResetToDefaultsTypesTheBuiltInTextsAndPaints) {
   EXPECT_EQ(program.presenter.boxes.size(), 1u);
 }
 
+// The About box names the version and the licence, with the information
+// icon, and changes nothing.
+TEST_F(DesktopCommands, AboutShowsTheVersionAndTheLicence) {
+  const panel::TPanelTexts before = Panel().Texts();
+  program.View().Execute("About Tessaline");
+  ASSERT_EQ(program.presenter.boxes.size(), 1u);
+  const ui::MessageBox& box = program.presenter.boxes[0];
+  EXPECT_EQ(box.kind, ui::MessageBox::Kind::About);
+  EXPECT_EQ(box.text.rfind("tessaline 0.1\n", 0), 0u) << box.text;
+  EXPECT_NE(box.text.find("GPL-3.0-or-later"), std::string::npos) << box.text;
+  EXPECT_EQ(Panel().Texts(), before);
+}
+
 TEST_F(DesktopCommands, EveryGalleryEntryFillsThePanelAndPaintsWithoutAMessage) {
   ASSERT_GE(panel::Presets().size(), 16u);
   for (const panel::TPreset& preset : panel::Presets()) {

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <iterator>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -73,11 +74,14 @@ TEST(Program, PrintsItsVersion) {
   ASSERT_EQ(pipe(ends), 0);
   const Ran run = Program({"--version"}, ends[1]);
   close(ends[1]);
-  char said[64] = {};
+  char said[512] = {};
   ASSERT_GE(read(ends[0], said, sizeof said - 1), 0);
   close(ends[0]);
   EXPECT_EQ(Exit(run), 0);
-  EXPECT_EQ(std::string(said), "tessaline 0.1\n");
+  // The version on a line of its own, for scripts, then the licence.
+  EXPECT_EQ(std::string(said).substr(0, 14), "tessaline 0.1\n");
+  EXPECT_NE(std::string(said).find("\nLicense GPL-3.0-or-later: GNU GPL version 3 or later"),
+            std::string::npos) << said;
 }
 
 TEST(Program, AnUnknownCommandIsEchoedWithItsControlCharactersEscaped) {
@@ -156,7 +160,11 @@ TEST(Program, AFileSizeLimitLeavesTheOldPictureAndNoTemporaryFile) {
     const auto entries = std::distance(std::filesystem::directory_iterator(folder), {});
     std::filesystem::remove_all(folder);
     EXPECT_EQ(Exit(run), 1);
-    EXPECT_EQ(run.err, "tessaline: cannot write " + old.string() + ": File too large\n");
+    // A turntable that takes more than a second on a busy machine reports
+    // its progress first.
+    const std::regex progress(R"(tessaline: \d+% \(\d+ of \d+ frames\)\n)");
+    const std::string said = std::regex_replace(run.err, progress, "");
+    EXPECT_EQ(said, "tessaline: cannot write " + old.string() + ": File too large\n");
     EXPECT_EQ(kept, "old picture");
     EXPECT_EQ(entries, 1);
   }
@@ -263,7 +271,7 @@ TEST(Program, CommandsThatDrawNothingRunInTwelveMegabytes) {
   const struct {
     std::vector<std::string> args;
     std::string said;
-  } cases[] = {{{"--version"}, "tessaline 0.1\n"}, {{"eval", "1"}, "1\n"}};
+  } cases[] = {{{"--version"}, "tessaline 0.1\nCopyright"}, {{"eval", "1"}, "1\n"}};
   for (const auto& c : cases) {
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);
@@ -273,7 +281,7 @@ TEST(Program, CommandsThatDrawNothingRunInTwelveMegabytes) {
     ASSERT_GE(read(ends[0], said, sizeof said - 1), 0);
     close(ends[0]);
     EXPECT_EQ(Exit(run), 0) << c.args[0] << (WIFSIGNALED(run.status) ? ": ended by a signal" : "");
-    EXPECT_EQ(std::string(said), c.said) << c.args[0];
+    EXPECT_EQ(std::string(said).substr(0, c.said.size()), c.said) << c.args[0];
   }
 #endif
 }
