@@ -28,7 +28,7 @@ function(expect_line line)
   endif()
 endfunction()
 expect_line("Categories=Science;Math;")
-expect_line("Exec=tessaline %f")
+expect_line("Exec=tessaline-gui %f")
 expect_line("MimeType=application/x-tessaline-scene;")
 expect_line("Icon=tessaline")
 # The icon is a 256 x 256 PNG: its IHDR holds width and height at bytes 16..23.

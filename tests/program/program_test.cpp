@@ -29,9 +29,11 @@ struct Ran {
 // Runs the program with `args`; stdout goes to `out` (a descriptor), the
 // environment gets `env` ("NAME=value", or "NAME" to remove it), and the
 // file-size limit is `fileLimit` bytes, the address space `memoryLimit`
-// bytes and the stack `stackLimit` bytes, each when not 0.
+// bytes and the stack `stackLimit` bytes, each when not 0; `program` is the
+// built one unless given.
 Ran Program(const std::vector<std::string>& args, int out, const std::vector<std::string>& env = {},
-            rlim_t fileLimit = 0, rlim_t memoryLimit = 0, rlim_t stackLimit = 0) {
+            rlim_t fileLimit = 0, rlim_t memoryLimit = 0, rlim_t stackLimit = 0,
+            const std::string& program = TESSALINE_PROGRAM) {
   char errName[] = "/tmp/tessaline_stderr_XXXXXX";
   const int errFd = mkstemp(errName);
   const pid_t child = fork();
@@ -52,10 +54,10 @@ Ran Program(const std::vector<std::string>& args, int out, const std::vector<std
       const rlimit limit{stackLimit, stackLimit};
       setrlimit(RLIMIT_STACK, &limit);
     }
-    std::vector<char*> argv{const_cast<char*>(TESSALINE_PROGRAM)};
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    execv(TESSALINE_PROGRAM, argv.data());
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   int status = 0;
@@ -353,6 +355,24 @@ TEST(Program, WithFewerThreadsThanAskedForARenderStillPaints) {
   EXPECT_EQ(none.err, "tessaline: the system refused: Resource temporarily unavailable\n");
   EXPECT_FALSE(std::filesystem::exists(folder / "none-0.ppm"));
 #endif
+}
+
+// Installed without the desktop module's package, the program says which
+// package opens its windows; its commands still work.
+TEST(Program, WithoutTheDesktopModuleItNamesThePackageToInstall) {
+  const testing_support::TempFolder folder;
+  std::filesystem::create_directory(folder / "bin");
+  const std::filesystem::path program = folder / "bin" / "tessaline";
+  std::filesystem::copy_file(TESSALINE_PROGRAM, program);
+  const int null = open("/dev/null", O_WRONLY);
+  const Ran desktop = Program({}, null, {}, 0, 0, 0, program.string());
+  const Ran eval = Program({"eval", "1"}, null, {}, 0, 0, 0, program.string());
+  close(null);
+  EXPECT_EQ(Exit(desktop), 2);
+  EXPECT_NE(desktop.err.find("the package tessaline-gui (apt install tessaline-gui)"),
+            std::string::npos) << desktop.err;
+  EXPECT_EQ(Exit(eval), 0);
+  EXPECT_EQ(eval.err, "");
 }
 
 TEST(Program, ADesktopPlatformThatCannotStartIsReported) {
