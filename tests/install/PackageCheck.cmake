@@ -60,9 +60,10 @@ set(gui_files
   usr/share/applications/tessaline.desktop
   usr/share/mime/packages/tessaline.xml
   usr/share/metainfo/org.tessaline.tessaline.metainfo.xml
+  usr/share/icons/hicolor/scalable/apps/tessaline.svg
   usr/share/doc/tessaline-gui/copyright usr/share/doc/tessaline-gui/changelog.gz
   usr/share/lintian/overrides/tessaline-gui)
-foreach(size 32 48 64 128 256)
+foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND gui_files usr/share/icons/hicolor/${size}x${size}/apps/tessaline.png)
 endforeach()
 foreach(package cli gui)
