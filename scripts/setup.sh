@@ -12,7 +12,7 @@ jobs=$(nproc)
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core libpng-dev
           libgif-dev libimagequant-dev libdeflate-dev imagemagick
           libgtest-dev libbenchmark-dev libcli11-dev xvfb xauth clang-14 libclang-rt-14-dev
-          lintian desktop-file-utils appstream mandoc)
+          lintian desktop-file-utils appstream mandoc zsh fish)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||

@@ -29,7 +29,7 @@ function(output out)
 endfunction()
 
 check(desktop-file-validate ${SOURCE}/desktop/tessaline.desktop)
-check(mandoc -Tlint -W warning ${SOURCE}/doc/tessaline.1)
+check(mandoc -Tlint ${BUILD}/doc/tessaline.1)
 execute_process(COMMAND appstreamcli validate --no-net --pedantic
                         ${SOURCE}/desktop/org.tessaline.tessaline.metainfo.xml
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -52,6 +52,9 @@ endif()
 set(cli_files
   usr/bin/tessaline
   usr/share/man/man1/tessaline.1.gz
+  usr/share/bash-completion/completions/tessaline
+  usr/share/zsh/vendor-completions/_tessaline
+  usr/share/fish/vendor_completions.d/tessaline.fish
   usr/share/doc/tessaline/copyright usr/share/doc/tessaline/changelog.gz
   usr/share/lintian/overrides/tessaline)
 set(gui_files
