@@ -121,6 +121,14 @@ void TControl_Panel::SavePicture(ui::TControl*) {
   const std::optional<std::string> path = Application().GetPresenter().AskSaveName(lastPicture_);
   if (!path) return;
   lastPicture_ = *path;
+  // Only a name whose ending says a format the writer has: a .jpg or .pdf
+  // must not get PNG bytes under its name.
+  if (!cli::FormatOfName(*path)) {
+    Application().ShowError("cannot save the picture as " + *path +
+                            ": the name must end in one of " +
+                            std::string(cli::kPictureExtensions));
+    return;
+  }
   const cli::PictureWrite write =
       cli::WritePicture(Draw3D->Picture(), *path, ScenePictureText(pictureTexts_, pictureOptions_));
   if (!write.written) Application().ShowError(write.error);
