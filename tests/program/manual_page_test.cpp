@@ -132,4 +132,19 @@ TEST(ManualPage, EveryOptionOfThePageIsInTheHelp) {
   }
 }
 
+// The README, which shows what the options do, names every one of them.
+TEST(ManualPage, TheReadmeNamesEveryOption) {
+  std::ifstream file(TESSALINE_README);
+  const std::string readme{std::istreambuf_iterator<char>(file), {}};
+  ASSERT_GT(readme.size(), 1000u) << TESSALINE_README;
+  for (const char* command : {"render", "eval"}) {
+    for (const HelpEntry& entry : HelpEntries(Output(std::string(command) + " --help"))) {
+      if (entry.names.front() == "-h" || entry.names.front()[0] != '-') continue;
+      EXPECT_TRUE(std::regex_search(
+          readme, std::regex("(^|[^a-z0-9-])" + entry.names.back() + "([^a-z0-9-]|$)")))
+          << command << " " << entry.names.back();
+    }
+  }
+}
+
 }  // namespace

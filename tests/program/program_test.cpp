@@ -13,10 +13,10 @@
 #include <filesystem>
 #include <iterator>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "support/ProgressLines.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -162,11 +162,7 @@ TEST(Program, AFileSizeLimitLeavesTheOldPictureAndNoTemporaryFile) {
     const auto entries = std::distance(std::filesystem::directory_iterator(folder), {});
     std::filesystem::remove_all(folder);
     EXPECT_EQ(Exit(run), 1);
-    // A turntable that takes more than a second on a busy machine reports
-    // its progress first.
-    const std::regex progress(R"(tessaline: \d+% \(\d+ of \d+ frames\)\n)");
-    const std::string said = std::regex_replace(run.err, progress, "");
-    EXPECT_EQ(said, "tessaline: cannot write " + old.string() + ": File too large\n");
+    EXPECT_EQ(testing_support::WithoutProgress(run.err), "tessaline: cannot write " + old.string() + ": File too large\n");
     EXPECT_EQ(kept, "old picture");
     EXPECT_EQ(entries, 1);
   }
