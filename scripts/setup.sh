@@ -12,7 +12,7 @@ jobs=$(nproc)
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core libpng-dev
           libgif-dev libimagequant-dev libdeflate-dev imagemagick
           libgtest-dev libbenchmark-dev libcli11-dev xvfb xauth clang-14 libclang-rt-14-dev
-          lintian desktop-file-utils appstream mandoc locales python3
+          lintian desktop-file-utils appstream mandoc zsh fish locales python3
           libtinygltf-dev assimp-utils admesh nodejs zlib1g-dev poppler-utils librsvg2-bin)
 missing=()
 # Debian's nodejs comes without npm, which other builds of it carry.

@@ -3,6 +3,7 @@
 # and may include only their headers and its own. The libraries' links and
 # the include check in tests/layers both read this one table.
 set(TESSALINE_LAYERS
+  "about:"                      # the program's version and licence
   "numeric:"                    # extended precision, faults, the number rule
   "image:"                      # the 24-bit bitmap and its block means
   "terminal:"                   # outside text made safe to show
@@ -18,10 +19,10 @@ set(TESSALINE_LAYERS
   "vectorfile:numeric,image,geometry,raster,render,imagefile"  # the painted picture as PDF and SVG
   "scenefile:numeric,image,terminal,formula,geometry,scene,imagefile"  # scenes on disk
   "forms:numeric,image"         # the form layer: forms, controls, presenter
-  "panel:numeric,image,formula,notation,geometry,raster,scene,render,mesh,imagefile,scenefile,forms,terminal"
+  "panel:numeric,image,formula,notation,geometry,raster,scene,render,mesh,imagefile,scenefile,forms,terminal,about"
   "qt:numeric,image,scene,render,mesh,imagefile,scenefile,forms,panel,terminal"
   "cli:numeric,image,formula,notation,geometry,raster,scene,render,mesh,vectorfile,imagefile,scenefile,terminal"
-  "app:cli,terminal")
+  "app:cli,terminal,about")
 
 # Sets `out` to the folders `layer` may use, itself first.
 function(tessaline_layer_uses layer out)

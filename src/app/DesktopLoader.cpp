@@ -44,7 +44,13 @@ int RunDesktop(int argc, char** argv) {
     if (const auto entry = reinterpret_cast<Entry>(dlsym(module, kEntry))) return entry(argc, argv);
     problems += path + ": no entry point";
   }
-  if (problems.empty()) problems = std::string(kModule) + " not found beside the program";
+  if (problems.empty()) {
+    std::fputs("tessaline: the desktop program is not installed; it comes in the package "
+               "tessaline-gui (apt install tessaline-gui). Without it, tessaline render, eval "
+               "and presets work (see tessaline --help).\n",
+               stderr);
+    return 2;
+  }
   std::fprintf(stderr, "tessaline: the desktop program cannot be loaded: %s\n",
                cli::Shown(problems).c_str());
   return 1;

@@ -3,8 +3,9 @@
 
 namespace app {
 
-// Returns the desktop program's exit code, or 1 with a message on stderr
-// when its module cannot be loaded.
+// Returns the desktop program's exit code; with a message on stderr, 2 when
+// its module is not installed (it comes in its own package) and 1 when it
+// is there but cannot be loaded.
 int RunDesktop(int argc, char** argv);
 
 }  // namespace app

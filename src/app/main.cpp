@@ -21,6 +21,7 @@
 #include "cli/RenderCommand.h"
 #include "terminal/ShownText.h"
 #include "app/DesktopLoader.h"
+#include "about/Notice.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ int RunCommand(const std::string& command, const std::vector<std::string>& args)
     return 0;
   }
   if (command == "--version" && args.empty()) {
-    std::cout << "tessaline " TESSALINE_VERSION "\n";
+    std::cout << about::VersionLine() << "\n" << about::LicenceNotice();
     return 0;
   }
   std::cerr << "tessaline: unknown command \"" << cli::Shown(command) << "\"\n" << kUsage;

@@ -2,7 +2,6 @@
 
 #include "cli/EvalCommand.h"
 
-#include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +12,8 @@
 #include "scene/DrawOptions.h"
 #include "render/MessageOrigin.h"
 #include "cli/CommandWords.h"
+#include "cli/OptionTable.h"
+#include "cli/TypedOptions.h"
 #include "terminal/ShownText.h"
 #include "numeric/FloatFault.h"
 
@@ -23,10 +24,9 @@ constexpr std::string_view kUsage =
     "usage: tessaline eval FORMULA [--r VALUE] [--s VALUE] [--code] [--notation common|system]\n"
     "       (a FORMULA may begin with \"-\": tessaline eval -R-S --r 1)\n";
 
-struct EvalOptions {
+struct EvalRequest {
   std::string formula;
-  std::string r = "0";
-  std::string s = "0";
+  std::string r, s;
   bool code = false;
   std::string notation = "system";
 };
@@ -57,7 +57,7 @@ int Refuse(graph3d::TMessage message, const std::string& where, std::ostream& er
 }
 
 // Compiles and evaluates (or dumps) the formula; returns the exit status.
-int Evaluate(const EvalOptions& options, double r, double s, std::ostream& out,
+int Evaluate(const EvalRequest& options, double r, double s, std::ostream& out,
              std::ostream& err) {
   using graph3d::TMessage;
   const auto refuse = [&err](TMessage message) { return Refuse(message, "", err); };
@@ -92,22 +92,11 @@ int UsageError(std::string_view problem, std::ostream& err) {
 }  // namespace
 
 int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  EvalOptions options;
   CLI::App app{"Prints the value of a formula for the given r and s.", "tessaline eval"};
-  app.add_option("FORMULA", options.formula, "the formula, e.g. sin(r)*(4+2*cos(s))")->required();
-  app.add_option("--r", options.r, "value of the variable R (default 0)")->type_name("VALUE");
-  app.add_option("--s", options.s, "value of the variable S (default 0)")->type_name("VALUE");
-  app.add_flag("--code", options.code, "print the compiled code, one item a line");
-  app.add_option("--notation", options.notation,
-                 "common: read the formula as people write it (3 sin(u) cos(v), r**2, 2pi) "
-                 "and run its translation into the formula language; system: the formula "
-                 "language alone (the default)")
-      ->check(CLI::IsMember(std::vector<std::string>{panel::kCommonNotation,
-                                                     panel::kSystemNotation}))
-      ->type_name("common|system");
-  WordRules rules;
-  rules.valueOptions = {"--r", "--s", "--notation"};
-  rules.flags = {"--code", "-h", "--help"};
+  std::string formula;
+  app.add_option("FORMULA", formula, "the formula, e.g. sin(r)*(4+2*cos(s))")->required();
+  TypedOptions typed(app, EvalOptions());
+  WordRules rules = WordRulesOf(EvalOptions());
   rules.dashedPositional = true;  // a formula may begin with a minus sign
   rules.positionals = 1;
   const CommandWords words = ReadCommandWords(args, rules);
@@ -120,6 +109,9 @@ int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std:
   } catch (const CLI::ParseError& error) {
     return UsageError(error.what(), err);
   }
+  EvalRequest options{formula, typed.Value("--r").value_or("0"), typed.Value("--s").value_or("0"),
+                      typed.Flag("--code"),
+                      typed.Value("--notation").value_or(panel::kSystemNotation)};
   const std::optional<double> r = ReadValue(options.r), s = ReadValue(options.s);
   if (!r) return UsageError("--r needs a number, not \"" + options.r + "\"", err);
   if (!s) return UsageError("--s needs a number, not \"" + options.s + "\"", err);

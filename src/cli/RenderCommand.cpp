@@ -1,7 +1,5 @@
 #include "cli/RenderCommand.h"
 
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -25,6 +23,8 @@
 #include "mesh/MeshFile.h"
 #include "mesh/MeshFormats.h"
 #include "vectorfile/VectorFile.h"
+#include "cli/OptionTable.h"
+#include "cli/TypedOptions.h"
 #include "render/MessageOrigin.h"
 #include "imagefile/PictureEncoding.h"
 #include "imagefile/PictureFile.h"
@@ -180,22 +180,6 @@ std::string ReadPictureRequest(const PictureOptions& o, PictureRequest& request)
            std::to_string(panel::kMaxPaintedSize);
   if (o.fps && !o.turntable) return "--fps needs --turntable";
   return "";
-}
-
-WordRules RenderWords() {
-  WordRules rules;
-  for (int f = 0; f < panel::field::kCount; ++f) {
-    const std::string_view option = panel::FieldDesign(static_cast<Field>(f)).option;
-    if (!option.empty()) rules.valueOptions.emplace_back(option);
-  }
-  for (const char* option : {"--output", "--preset", "--scene", "--save-scene", "--size",
-                             "--antialias", "--turntable", "--fps", "--threads", "--hiding",
-                             "--export-mesh", "--thickness", "--notation"})
-    rules.valueOptions.emplace_back(option);
-  rules.flags = {"--info", "--holes", "--grid", "--clip", "--exact-range", "--fit", "-h",
-                 "--help"};
-  rules.shortOutput = "-o";
-  return rules;
 }
 
 // What -o asks for, or the usage problem with it; empty when it is fine.
@@ -494,88 +478,8 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                      bool terminal) {
   CLI::App app{"Renders a surface headless, as the Start button paints it.", "tessaline render"};
-  GivenTexts given;
-  for (int f = 0; f < panel::field::kCount; ++f) {
-    const panel::TFieldDesign& design = panel::FieldDesign(static_cast<Field>(f));
-    if (!design.option.empty())
-      app.add_option(std::string(design.option), given[f], std::string(design.help));
-  }
-  RenderOutputs outputs;
-  auto& [output, saveScene, exportMesh, info, thickness] = outputs;
-  PictureOptions picture;
-  std::optional<std::string> presetName, scenePath;
-  app.add_option("--preset", presetName,
-                 "start from a gallery entry (see tessaline presets); other options override it");
-  app.add_option("--scene", scenePath,
-                 "start from a scene file (.tess) or a picture Tessaline saved as PNG, with its "
-                 "drawing options; other options override it, and of --preset and --scene the "
-                 "later one counts")
-      ->type_name("FILE");
-  app.add_option("--save-scene", saveScene,
-                 "write the scene rendered to FILE.tess once it is painted")
-      ->type_name("FILE");
-  app.add_option("-o,--output", output,
-                 "picture file ending in .png, .bmp or .ppm (any case), or drawn as vectors in "
-                 ".pdf or .svg; - for PNG on stdout; "
-                 "with --turntable a .gif file or a frame pattern such as spin-%03d.png");
-  app.add_option("--size", picture.size,
-                 "the picture is W x H pixels, or N x N for N; each side 16 to 8192 (500)")
-      ->type_name("WxH");
-  app.add_option("--antialias", picture.antialias,
-                 "paint K times larger and average K x K blocks, 1 to 4 (1)")
-      ->type_name("K");
-  app.add_option("--turntable", picture.turntable,
-                 "N frames turning the horizontal angle through a full turn, 2 to 720")
-      ->type_name("N");
-  app.add_option("--fps", picture.fps, "frames per second of the GIF, 1 to 50 (20)")
-      ->type_name("F");
-  app.add_option("--threads", picture.threads,
-                 "threads that evaluate the formulas and paint frames, 1 to 256 (one a "
-                 "processor); the picture is the same for any number")
-      ->type_name("N");
-  app.add_option("--export-mesh", exportMesh,
-                 "write the painted surface as a mesh in the model's coordinates, by the name's "
-                 "ending: " + mesh::MeshEndings())
-      ->type_name("FILE");
-  std::optional<std::string> thicknessText;
-  app.add_option("--thickness", thicknessText,
-                 "with an .stl --export-mesh: a closed solid T thick around the surface, for "
-                 "printing")
-      ->type_name("T");
-  app.add_flag("--info", info, "print the run's figures as JSON on stdout");
-  bool fit = false;
-  app.add_flag("--fit", fit,
-               "keep the view angles and set x from, x to and y from (and Center Dist where "
-               "the eye is among the surface) so that the surface fills 90 % of the picture, "
-               "centred; the saved scene has the fitted values");
-  GivenOptions givenOptions;
-  app.add_flag("--holes", givenOptions.holes,
-               "leave holes where a formula is undefined or overflows instead of stopping; "
-               "--info tells how many facets were left out and the first message");
-  app.add_flag("--grid", givenOptions.grid,
-               "draw the edges of every facet in a darker shade of its colour");
-  app.add_flag("--clip", givenOptions.clip,
-               "paint the facets that reach outside the picture where they lie inside, instead "
-               "of leaving them out");
-  app.add_flag("--exact-range", givenOptions.exactRange,
-               "paint exactly the typed segments from r from to r to and s from to s to, "
-               "rather than the rows and columns the stepping of r and s reaches");
-  app.add_option("--hiding", givenOptions.hiding,
-                 "painter: paint the facets from far to near (the default); exact: show at "
-                 "each pixel the surface nearest the eye, also where it passes through itself; "
-                 "given, it overrides the scene's")
-      ->check(CLI::IsMember(std::vector<std::string>{panel::kPainterHiding, panel::kExactHiding}))
-      ->type_name("painter|exact");
-  app.add_option("--notation", givenOptions.notation,
-                 "common: read the formulas as people write them (3 sin(u) cos(v), r**2, 2pi, "
-                 "np.cosh(u)) and the number options as constant expressions (2pi, pi/2), "
-                 "translated into the formula language; system: the formula language alone "
-                 "(the default); given, it overrides the scene's")
-      ->check(CLI::IsMember(std::vector<std::string>{panel::kCommonNotation,
-                                                     panel::kSystemNotation}))
-      ->type_name("common|system");
-
-  const CommandWords words = ReadCommandWords(args, RenderWords());
+  TypedOptions typed(app, RenderOptions());
+  const CommandWords words = ReadCommandWords(args, WordRulesOf(RenderOptions()));
   if (!words.problem.empty()) return UsageError(words.problem, err);
   try {
     app.parse(std::vector<std::string>(words.words.rbegin(), words.words.rend()));
@@ -585,6 +489,24 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   } catch (const CLI::ParseError& e) {
     return UsageError(e.what(), err);
   }
+  GivenTexts given;
+  for (int f = 0; f < panel::field::kCount; ++f)
+    if (const std::string_view option = panel::FieldDesign(static_cast<Field>(f)).option;
+        !option.empty())
+      given[f] = typed.Value(std::string(option));
+  RenderOutputs outputs{typed.Value("--output"), typed.Value("--save-scene"),
+                        typed.Value("--export-mesh"), typed.Flag("--info")};
+  auto& [output, saveScene, exportMesh, info, thickness] = outputs;
+  const std::optional<std::string> thicknessText = typed.Value("--thickness");
+  const bool fit = typed.Flag("--fit");
+  const PictureOptions picture{typed.Value("--size"), typed.Value("--antialias"),
+                               typed.Value("--turntable"), typed.Value("--fps"),
+                               typed.Value("--threads")};
+  const std::optional<std::string> presetName = typed.Value("--preset");
+  std::optional<std::string> scenePath = typed.Value("--scene");
+  const GivenOptions givenOptions{typed.Flag("--holes"),       typed.Flag("--grid"),
+                                  typed.Flag("--clip"),        typed.Flag("--exact-range"),
+                                  typed.Value("--hiding"),     typed.Value("--notation")};
   PictureRequest request;
   if (const std::string problem = ReadPictureRequest(picture, request);
       !problem.empty())

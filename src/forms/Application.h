@@ -17,8 +17,8 @@
 namespace ui {
 
 // A modal message box: the error box of the program, or the default report
-// of a fault that ended a handler, both with the error icon and one OK; or
-// a help card, with the information icon.
+// of a fault that ended a handler, both with the error icon; or a help
+// card or the About box, with the information icon; each with one OK.
 struct MessageBox {
   enum class Kind { Error, FaultReport, Information };
   Kind kind;

@@ -61,6 +61,8 @@ class TControl_Panel : public ui::TForm {
 
   // The commands of both windows' menus and shortcuts.
   void SavePicture(ui::TControl* Sender);
+  // The program's version and licence in a box.
+  void ShowAbout();
   void CopyPicture(ui::TControl* Sender);
   // Asks for a .gif name and saves a turntable of the panel's settings
   // there, with its progress shown; a cancel or a failing frame saves

@@ -17,6 +17,7 @@
 #include "mesh/MeshFormats.h"
 #include "scenefile/SceneFiles.h"
 #include "terminal/ShownText.h"
+#include "about/Notice.h"
 
 namespace panel {
 
@@ -35,6 +36,7 @@ constexpr const char* kGrid = "Grid lines";
 constexpr const char* kExactHiding = "Exact hiding";
 constexpr const char* kClip = "Clip at the picture's edge";
 constexpr const char* kExactRange = "Exactly the typed range";
+constexpr const char* kAbout = "About Tessaline";
 
 // The menu's check item of each draw option.
 struct TOptionCheck {
@@ -69,6 +71,7 @@ void TControl_Panel::SetCommands() {
   const ui::TCommand showPanel{"Control panel", "", [this](ui::TControl*) { Show(); }};
   const ui::TCommand reset{"Reset to defaults", "",
                            [this](ui::TControl* sender) { ResetToDefaults(sender); }};
+  const ui::TCommand about{kAbout, "", [this](ui::TControl*) { ShowAbout(); }};
   // The scene's commands need no picture: always offered.
   const auto sceneCommand = [&](const char* caption, const char* shortcut, Handler run) {
     ui::TCommand c = command(caption, shortcut, run);
@@ -99,7 +102,7 @@ void TControl_Panel::SetCommands() {
       check(kOptionChecks[0]), check(kOptionChecks[1]), check(kOptionChecks[2]),
       check(kOptionChecks[3]), check(kOptionChecks[4]), check(kOptionChecks[5]),
       {kFit, "F", [this](ui::TControl* sender) { Fit(sender); }}, fitNew,
-      gallery, reset, fullScreen[0], fullScreen[1], showPanel};
+      gallery, reset, fullScreen[0], fullScreen[1], showPanel, about};
   for (ui::TCommand& key : KeyCommands(true)) viewCommands.push_back(std::move(key));
   Draw3D->SetCommands(std::move(viewCommands));
   std::vector<ui::TCommand> keys = {command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
@@ -144,6 +147,14 @@ void TControl_Panel::SavePicture(ui::TControl*) {
   const std::optional<std::string> path = Application().GetPresenter().AskSaveName(lastPicture_);
   if (!path) return;
   lastPicture_ = *path;
+  // Only a name whose ending says a format the writer has: a .jpg or .pdf
+  // must not get PNG bytes under its name.
+  if (!cli::FormatOfName(*path)) {
+    Application().ShowError("cannot save the picture as " + *path +
+                            ": the name must end in one of " +
+                            std::string(cli::kPictureExtensions));
+    return;
+  }
   const cli::PictureText scene = ScenePictureText(pictureTexts_, pictureOptions_);
   // A PNG whose scene could not be opened again is not written at all.
   if (const std::string problem = PictureSceneProblem(scene, *path); !problem.empty())
@@ -276,6 +287,13 @@ void TControl_Panel::EndSaving() {
 
 void TControl_Panel::CopyPicture(ui::TControl*) {
   Application().GetPresenter().CopyPicture(Draw3D->Picture());
+}
+
+void TControl_Panel::ShowAbout() {
+  const std::string text = std::string(about::VersionLine()) +
+                           "\nShaded perspective pictures of parametric surfaces\n\n" +
+                           std::string(about::LicenceNotice());
+  Application().GetPresenter().ShowMessageBox({ui::MessageBox::Kind::Information, kAbout, text});
 }
 
 void TControl_Panel::ShowPreset(const TPreset& preset) { StartWith(PresetTexts(preset)); }

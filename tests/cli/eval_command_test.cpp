@@ -174,5 +174,12 @@ TEST(EvalCommand, CommonNotation) {
   EXPECT_EQ(Eval({"--notation", "python", "r"}).status, 2);
 }
 
+// As for render: the last --r counts.
+TEST(EvalCommand, AnOptionGivenTwiceTakesItsLastValue) {
+  const Outcome o = Eval({"r*10+s", "--r", "1", "--s", "5", "--r=2"});
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.out, "25\n");
+}
+
 }  // namespace
 }  // namespace cli

@@ -11,6 +11,7 @@
 #include "scene/Gallery.h"
 #include "cli/PresetsCommand.h"
 #include "cli/RenderCommand.h"
+#include "support/ProgressLines.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -96,7 +97,7 @@ TEST(PresetsCommand, EveryPresetTurnsAFullTurntable) {
     const Outcome o =
         Call(Render, {"--preset", name, "--turntable", "36", "--size", "32", "-o", gif});
     EXPECT_EQ(o.status, 0) << name << ": " << o.err;
-    EXPECT_EQ(o.err, "") << name;
+    EXPECT_EQ(testing_support::WithoutProgress(o.err), "") << name;
     EXPECT_TRUE(std::filesystem::exists(gif)) << name;
   }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -327,6 +329,46 @@ TEST(RenderCommand, UsageErrorsNameTheFirstOffendingWord) {
     EXPECT_NE(o.err.find(c.problem), std::string::npos) << o.err;
     EXPECT_NE(o.err.find("usage: tessaline render"), std::string::npos) << o.err;
   }
+}
+
+// An option given twice takes its last value, as GNU tools do and --help
+// says; a flag given twice is given. Each pair paints what its last value
+// alone paints.
+TEST(RenderCommand, AnOptionGivenTwiceTakesItsLastValue) {
+  const struct {
+    std::vector<std::string> twice, last;
+  } cases[] = {
+      {{"--size", "100", "--size", "40"}, {"--size", "40"}},
+      {{"--alfa", "10", "--alfa=20"}, {"--alfa", "20"}},
+      {{"--hiding", "exact", "--hiding", "painter", "--preset", "kuen"},
+       {"--hiding", "painter", "--preset", "kuen"}},
+      {{"--grid", "--grid", "--size", "60"}, {"--grid", "--size", "60"}},
+      {{"-o", "ignored.png", "--output", "-", "--size", "50"}, {"--size", "50"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> twice = c.twice, last = c.last;
+    if (std::find(twice.begin(), twice.end(), "--output") == twice.end()) twice.insert(twice.end(), {"-o", "-"});
+    last.insert(last.end(), {"-o", "-"});
+    const Outcome a = Render(twice), b = Render(last);
+    EXPECT_EQ(a.status, 0) << c.twice[0] << a.err;
+    EXPECT_EQ(a.err, "") << c.twice[0];
+    EXPECT_GT(a.out.size(), 100u) << c.twice[0];
+    EXPECT_TRUE(a.out == b.out) << c.twice[0];
+  }
+  EXPECT_FALSE(std::filesystem::exists("ignored.png"));
+}
+
+// --help shows each option's value by its name alone, and the last-wins rule.
+TEST(RenderCommand, HelpShowsValueNamesAndTheRuleForRepeatedOptions) {
+  const Outcome o = Render({"--help"});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_NE(o.out.find("  --hiding painter|exact  "), std::string::npos) << o.out;
+  EXPECT_EQ(o.out.find(":{"), std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("\nAn option given more than once takes its last value.\n"),
+            std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("--size WxH                  the picture is W x H pixels, or N x N for N; "
+                       "each side 16 to 8192 (default: 500)\n"),
+            std::string::npos) << o.out;
 }
 
 TEST(RenderCommand, AValueMayBeginWithASingleDash) {

@@ -28,13 +28,27 @@ function(expect_line line)
   endif()
 endfunction()
 expect_line("Categories=Science;Math;")
-expect_line("Exec=tessaline %f")
+expect_line("Exec=tessaline-gui %f")
 expect_line("MimeType=application/x-tessaline-scene;")
 expect_line("Icon=tessaline")
-# The icon is a 256 x 256 PNG: its IHDR holds width and height at bytes 16..23.
-file(READ ${PREFIX}/share/icons/hicolor/256x256/apps/tessaline.png header LIMIT 24 HEX)
-if(NOT header MATCHES "^89504e470d0a1a0a.*0000010000000100$")
-  message(FATAL_ERROR "the 256 px icon is no 256 x 256 PNG: ${header}")
+# Each icon is a PNG of its size with an alpha channel: its IHDR holds
+# width and height at bytes 16..23, the bit depth and the colour type
+# (6: RGBA) at 24 and 25. The scalable one is SVG.
+foreach(size 16 22 24 32 48 64 128 256)
+  file(READ ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/tessaline.png header LIMIT 26 HEX)
+  math(EXPR side "${size}" OUTPUT_FORMAT HEXADECIMAL)
+  string(REGEX REPLACE "^0x" "" side "${side}")
+  string(LENGTH "${side}" digits)
+  math(EXPR pad "8 - ${digits}")
+  string(REPEAT "0" ${pad} zeros)
+  set(side "${zeros}${side}")
+  if(NOT header MATCHES "^89504e470d0a1a0a.*${side}${side}0806$")
+    message(FATAL_ERROR "the ${size} px icon is no ${size} x ${size} RGBA PNG: ${header}")
+  endif()
+endforeach()
+file(READ ${PREFIX}/share/icons/hicolor/scalable/apps/tessaline.svg svg)
+if(NOT svg MATCHES "^<svg xmlns=\"http://www.w3.org/2000/svg\"")
+  message(FATAL_ERROR "the scalable icon is no SVG")
 endif()
 # The installed program runs from its new place.
 execute_process(COMMAND ${PREFIX}/bin/tessaline --version OUTPUT_VARIABLE version

@@ -15,6 +15,7 @@
 #include "imagefile/PictureEncoding.h"
 #include "support/HeadlessProgram.h"
 #include "support/Locales.h"
+#include "support/PictureReader.h"
 #include "support/SameTextsRun.h"
 #include "support/TempFolder.h"
 
@@ -248,6 +249,19 @@ TEST_F(DesktopCommands, ResetToDefaultsTypesTheBuiltInTextsAndPaints) {
   EXPECT_EQ(program.presenter.boxes.size(), 1u);
 }
 
+// The About box names the version and the licence, with the information
+// icon, and changes nothing.
+TEST_F(DesktopCommands, AboutShowsTheVersionAndTheLicence) {
+  const panel::TPanelTexts before = Panel().Texts();
+  program.View().Execute("About Tessaline");
+  ASSERT_EQ(program.presenter.boxes.size(), 1u);
+  const ui::MessageBox& box = program.presenter.boxes[0];
+  EXPECT_EQ(box.kind, ui::MessageBox::Kind::Information);
+  EXPECT_EQ(box.text.rfind("tessaline 0.1\n", 0), 0u) << box.text;
+  EXPECT_NE(box.text.find("GPL-3.0-or-later"), std::string::npos) << box.text;
+  EXPECT_EQ(Panel().Texts(), before);
+}
+
 TEST_F(DesktopCommands, EveryGalleryEntryFillsThePanelAndPaintsWithoutAMessage) {
   ASSERT_GE(panel::Presets().size(), 16u);
   for (const panel::TPreset& preset : panel::Presets()) {
@@ -300,6 +314,49 @@ TEST_F(DesktopCommands, SaveAndCopyWaitForTheFirstStartThenTakeThePicture) {
   program.View().Execute("Save picture\xE2\x80\xA6");
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
   EXPECT_NE(program.presenter.boxes[0].text.find("cannot write"), std::string::npos);
+}
+
+// Save picture writes the format the name's ending asks for, in any case,
+// and refuses an ending it has no writer for, naming those it has; the
+// refused file is not made.
+TEST_F(DesktopCommands, SavePictureWritesTheFormatItsNameAsksForOrRefusesIt) {
+  testing_support::TempFolder folder;
+  program.Start();
+  const SameTextsRun expected(Panel().Texts());
+  const struct {
+    const char* name;
+    std::optional<cli::PictureFormat> format;
+  } cases[] = {{"a.png", cli::PictureFormat::Png}, {"b.BMP", cli::PictureFormat::Bmp},
+               {"c.ppm", cli::PictureFormat::Ppm}, {"d.pdf", std::nullopt},
+               {"e.svg", std::nullopt},           {"f.jpg", std::nullopt},
+               {"no-ending", std::nullopt}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = (folder / c.name).string();
+    program.presenter.boxes.clear();
+    program.presenter.saveAnswer = path;
+    program.View().Execute("Save picture\xE2\x80\xA6");
+    if (!c.format) {
+      ASSERT_EQ(program.presenter.boxes.size(), 1u);
+      EXPECT_EQ(program.presenter.boxes[0].text,
+                "cannot save the picture as " + path +
+                    ": the name must end in one of .png, .bmp, .ppm");
+      EXPECT_FALSE(std::filesystem::exists(path));
+      continue;
+    }
+    EXPECT_TRUE(program.presenter.boxes.empty());
+    if (*c.format == cli::PictureFormat::Png) {  // read by libpng: it carries the scene too
+      testing_support::RgbPicture read;
+      ASSERT_TRUE(testing_support::ReadPng(path, read));
+      const testing_support::RgbPicture painted = testing_support::FromBitmap(expected.picture);
+      EXPECT_EQ(read.width, painted.width);
+      EXPECT_TRUE(read.rgb == painted.rgb);
+      continue;
+    }
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<unsigned char> saved{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(saved, cli::EncodePicture(expected.picture, *c.format).bytes);
+  }
 }
 
 // The commands that take the picture are offered only while the view shows

@@ -1,6 +1,7 @@
 // The manual page and the program's own help say the same: every option
 // and its help text appear as an entry of the page, and every option the
-// page lists is one the command takes.
+// page lists is one the command takes. Both are made from one table; this
+// reads them as a user does.
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,11 @@ TEST(ManualPage, EveryHelpEntryIsAnEntryOfThePage) {
         if (lines[i][0] != '.' || !EntryWords(lines[i]).count(entry.names.front())) continue;
         named = true;
         for (const std::string& name : entry.names) named &= EntryWords(lines[i]).count(name) > 0;
-        explained |= lines[i + 1] == entry.text;
+        // The text lines after the entry's name, joined, are the help's.
+        std::string text;
+        for (std::size_t k = i + 1; k < lines.size() && lines[k].rfind(".", 0) != 0; ++k)
+          text += (text.empty() ? "" : " ") + lines[k];
+        explained |= text == entry.text;
       }
       EXPECT_TRUE(named) << command << " " << entry.names.front();
       EXPECT_TRUE(explained) << command << " " << entry.names.front() << ": " << entry.text;
@@ -124,6 +129,21 @@ TEST(ManualPage, EveryOptionOfThePageIsInTheHelp) {
     for (const std::string& line : lines) shown |= line.find(form) != std::string::npos ||
                                                   line == std::string(".B ") + form;
     EXPECT_TRUE(shown) << form;
+  }
+}
+
+// The README, which shows what the options do, names every one of them.
+TEST(ManualPage, TheReadmeNamesEveryOption) {
+  std::ifstream file(TESSALINE_README);
+  const std::string readme{std::istreambuf_iterator<char>(file), {}};
+  ASSERT_GT(readme.size(), 1000u) << TESSALINE_README;
+  for (const char* command : {"render", "eval"}) {
+    for (const HelpEntry& entry : HelpEntries(Output(std::string(command) + " --help"))) {
+      if (entry.names.front() == "-h" || entry.names.front()[0] != '-') continue;
+      EXPECT_TRUE(std::regex_search(
+          readme, std::regex("(^|[^a-z0-9-])" + entry.names.back() + "([^a-z0-9-]|$)")))
+          << command << " " << entry.names.back();
+    }
   }
 }
 

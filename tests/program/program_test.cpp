@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/LimitedProgram.h"
+#include "support/ProgressLines.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -31,11 +32,14 @@ TEST(Program, PrintsItsVersion) {
   ASSERT_EQ(pipe(ends), 0);
   const Ran run = Program({"--version"}, ends[1]);
   close(ends[1]);
-  char said[64] = {};
+  char said[512] = {};
   ASSERT_GE(read(ends[0], said, sizeof said - 1), 0);
   close(ends[0]);
   EXPECT_EQ(Exit(run), 0);
-  EXPECT_EQ(std::string(said), "tessaline 0.1\n");
+  // The version on a line of its own, for scripts, then the licence.
+  EXPECT_EQ(std::string(said).substr(0, 14), "tessaline 0.1\n");
+  EXPECT_NE(std::string(said).find("\nLicense GPL-3.0-or-later: GNU GPL version 3 or later"),
+            std::string::npos) << said;
 }
 
 TEST(Program, AnUnknownCommandIsEchoedWithItsControlCharactersEscaped) {
@@ -114,10 +118,7 @@ TEST(Program, AFileSizeLimitLeavesTheOldPictureAndNoTemporaryFile) {
     const auto entries = std::distance(std::filesystem::directory_iterator(folder), {});
     std::filesystem::remove_all(folder);
     EXPECT_EQ(Exit(run), 1);
-    // A turntable slower than a second (a busy machine) reports its progress first.
-    static const std::regex progress(
-        "tessaline: \\d+% \\(\\d+ of \\d+ frames( for the palette)?\\)\n");
-    EXPECT_EQ(std::regex_replace(run.err, progress, ""),
+    EXPECT_EQ(testing_support::WithoutProgress(run.err),
               "tessaline: cannot write " + old.string() + ": File too large\n");
     EXPECT_EQ(kept, "old picture");
     EXPECT_EQ(entries, 1);
@@ -239,7 +240,7 @@ TEST(Program, CommandsThatDrawNothingRunInTwelveMegabytes) {
   const struct {
     std::vector<std::string> args;
     std::string said;
-  } cases[] = {{{"--version"}, "tessaline 0.1\n"}, {{"eval", "1"}, "1\n"}};
+  } cases[] = {{{"--version"}, "tessaline 0.1\nCopyright"}, {{"eval", "1"}, "1\n"}};
   for (const auto& c : cases) {
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);
@@ -249,7 +250,7 @@ TEST(Program, CommandsThatDrawNothingRunInTwelveMegabytes) {
     ASSERT_GE(read(ends[0], said, sizeof said - 1), 0);
     close(ends[0]);
     EXPECT_EQ(Exit(run), 0) << c.args[0] << (WIFSIGNALED(run.status) ? ": ended by a signal" : "");
-    EXPECT_EQ(std::string(said), c.said) << c.args[0];
+    EXPECT_EQ(std::string(said).substr(0, c.said.size()), c.said) << c.args[0];
   }
 #endif
 }
@@ -321,6 +322,24 @@ TEST(Program, WithFewerThreadsThanAskedForARenderStillPaints) {
   EXPECT_EQ(none.err, "tessaline: out of memory\n");
   EXPECT_FALSE(std::filesystem::exists(folder / "none-0.ppm"));
 #endif
+}
+
+// Installed without the desktop module's package, the program says which
+// package opens its windows; its commands still work.
+TEST(Program, WithoutTheDesktopModuleItNamesThePackageToInstall) {
+  const testing_support::TempFolder folder;
+  std::filesystem::create_directory(folder / "bin");
+  const std::filesystem::path program = folder / "bin" / "tessaline";
+  std::filesystem::copy_file(TESSALINE_PROGRAM, program);
+  const int null = open("/dev/null", O_WRONLY);
+  const Ran desktop = Program({}, null, {}, 0, 0, 0, program.string());
+  const Ran eval = Program({"eval", "1"}, null, {}, 0, 0, 0, program.string());
+  close(null);
+  EXPECT_EQ(Exit(desktop), 2);
+  EXPECT_NE(desktop.err.find("the package tessaline-gui (apt install tessaline-gui)"),
+            std::string::npos) << desktop.err;
+  EXPECT_EQ(Exit(eval), 0);
+  EXPECT_EQ(eval.err, "");
 }
 
 TEST(Program, ADesktopPlatformThatCannotStartIsReported) {

@@ -88,7 +88,7 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
                                 "Clip at the picture's edge", "Exactly the typed range",
                                 "Formulas in common notation",
                                 "Fit", "Fit new surfaces", "Gallery", "Reset to defaults",
-                                "Full screen", "Control panel",
+                                "Full screen", "Control panel", "About Tessaline",
                                 "Undo", "Redo", "Help on formulas"}));
   ASSERT_TRUE(MenuAction("Gallery") && MenuAction("Gallery")->menu());
   EXPECT_GE(MenuAction("Gallery")->menu()->actions().size(), 16);
