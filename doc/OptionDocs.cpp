@@ -44,7 +44,8 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 
 std::string Roff(const std::string& text) { return Replaced(Replaced(text, "\\", "\\e"), "-", "\\-"); }
 
-// Text lines of at most 80 bytes, broken at blanks.
+// Text lines of at most 80 bytes, broken at blanks; a line that would begin
+// with a dot or a quote, which roff takes for a request, begins with \& first.
 std::string Wrapped(const std::string& text) {
   std::string lines, line;
   for (const std::string& word : Words(text)) {
@@ -53,6 +54,7 @@ std::string Wrapped(const std::string& text) {
       line.clear();
     }
     if (!line.empty()) line += ' ';
+    if (line.empty() && (word[0] == '.' || word[0] == '\'')) line += "\\&";
     line += word;
   }
   return lines + line + "\n";

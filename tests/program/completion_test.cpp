@@ -120,7 +120,7 @@ TEST(Completion, BashOffersTheFilesAnOptionTakes) {
   EXPECT_EQ(BashOffers({"tessaline", "render", "--scene", ""}, at), "a.png\nb.PNG\nd.tess\nsub\n");
   EXPECT_EQ(BashOffers({"tessaline", "render", "--save-scene", ""}, at), "d.tess\nsub\n");
   EXPECT_EQ(BashOffers({"tessaline", ""}, at),
-            "--help\n--version\na.png\nb.PNG\nd.tess\neval\npresets\nrender\nsub\n");
+            "--help\n--version\na.png\nb.PNG\nd.tess\neval\nhelp\npresets\nrender\nsub\n");
 }
 
 // --help, bash's, zsh's and fish's completions name the same options.

@@ -97,7 +97,7 @@ TEST(ManualPage, EveryHelpEntryIsAnEntryOfThePage) {
         // The text lines after the entry's name, joined, are the help's.
         std::string text;
         for (std::size_t k = i + 1; k < lines.size() && lines[k].rfind(".", 0) != 0; ++k)
-          text += (text.empty() ? "" : " ") + lines[k];
+          text += (text.empty() ? "" : " ") + std::regex_replace(lines[k], std::regex(R"(^\\&)"), "");
         explained |= text == entry.text;
       }
       EXPECT_TRUE(named) << command << " " << entry.names.front();

@@ -332,8 +332,8 @@ TEST(Program, WithoutTheDesktopModuleItNamesThePackageToInstall) {
   const std::filesystem::path program = folder / "bin" / "tessaline";
   std::filesystem::copy_file(TESSALINE_PROGRAM, program);
   const int null = open("/dev/null", O_WRONLY);
-  const Ran desktop = Program({}, null, {}, 0, 0, 0, program.string());
-  const Ran eval = Program({"eval", "1"}, null, {}, 0, 0, 0, program.string());
+  const Ran desktop = Program({}, null, {}, 0, 0, 0, 0, std::nullopt, program.string());
+  const Ran eval = Program({"eval", "1"}, null, {}, 0, 0, 0, 0, std::nullopt, program.string());
   close(null);
   EXPECT_EQ(Exit(desktop), 2);
   EXPECT_NE(desktop.err.find("the package tessaline-gui (apt install tessaline-gui)"),

@@ -38,7 +38,8 @@ struct RunAs {
 inline Ran Program(const std::vector<std::string>& args, int out,
                    const std::vector<std::string>& env = {}, rlim_t fileLimit = 0,
                    rlim_t memoryLimit = 0, rlim_t stackLimit = 0, rlim_t processLimit = 0,
-                   std::optional<RunAs> as = std::nullopt) {
+                   std::optional<RunAs> as = std::nullopt,
+                   const std::string& program = TESSALINE_PROGRAM) {
   char errName[] = "/tmp/tessaline_stderr_XXXXXX";
   const int errFd = mkstemp(errName);
   const pid_t child = fork();
@@ -57,10 +58,10 @@ inline Ran Program(const std::vector<std::string>& args, int out,
     }
     if (as && (setgroups(0, nullptr) != 0 || setgid(as->group) != 0 || setuid(as->user) != 0))
       _exit(126);
-    std::vector<char*> argv{const_cast<char*>(TESSALINE_PROGRAM)};
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    execv(TESSALINE_PROGRAM, argv.data());
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   int status = 0;
