@@ -100,6 +100,9 @@ constexpr const char* kUsage =
     "usage: tessaline render [--preset NAME] [--scene FILE] [--alfa TEXT] ... [--x FORMULA]\n"
     "                        [--size WxH] [--antialias K] [--turntable N [--fps F]] [--holes]\n"
     "                        [--grid] [--hiding painter|exact] [-o FILE]\n"
+    "                        [--colour system|height|r|s] [--colour-map MAP]\n"
+    "                        [--light system|soft] [--light-follows-view]\n"
+    "                        [--shading system|smooth|flat]\n"
     "                        [--save-scene FILE.tess] [--export-mesh FILE [--thickness T]]\n"
     "                        [--info]\n";
 
@@ -182,9 +185,10 @@ WordRules RenderWords() {
   }
   for (const char* option : {"--output", "--preset", "--scene", "--save-scene", "--size",
                              "--antialias", "--turntable", "--fps", "--threads", "--hiding",
-                             "--export-mesh", "--thickness"})
+                             "--export-mesh", "--thickness", "--colour", "--colour-map",
+                             "--light", "--shading"})
     rules.valueOptions.emplace_back(option);
-  rules.flags = {"--info", "--holes", "--grid", "-h", "--help"};
+  rules.flags = {"--info", "--holes", "--grid", "--light-follows-view", "-h", "--help"};
   rules.shortOutput = "-o";
   return rules;
 }
@@ -232,9 +236,26 @@ std::optional<panel::TSceneRead> OpenStartScene(const std::string& path, std::os
 
 // The draw options given on the command line.
 struct GivenOptions {
-  bool holes = false, grid = false;
+  bool holes = false, grid = false, lightFollowsView = false;
   std::optional<std::string> hiding;  // painter or exact
+  // Words of panel::kColouringWords and the like.
+  std::optional<std::string> colouring, colourMap, light, shading;
 };
+
+// Sets `value` to the word's place among `words`, when the word is given.
+template <typename Value, std::size_t kCount>
+void SetChoice(Value& value, const std::optional<std::string>& word,
+               const std::array<std::string_view, kCount>& words) {
+  if (!word) return;
+  const auto at = std::find(words.begin(), words.end(), *word);
+  if (at != words.end()) value = static_cast<Value>(at - words.begin());
+}
+
+// The words of a choice, for CLI11's check.
+template <std::size_t kCount>
+std::vector<std::string> ChoiceWords(const std::array<std::string_view, kCount>& words) {
+  return {words.begin(), words.end()};
+}
 
 // The options a run draws with: the scene's, each flag given turning its
 // option on (a flag cannot turn one off) and --hiding, when given, in
@@ -244,6 +265,11 @@ panel::TDrawOptions RunOptions(const panel::TDrawOptions& scene, const GivenOpti
   options.holes = options.holes || given.holes;
   options.grid = options.grid || given.grid;
   if (given.hiding) options.exactHiding = *given.hiding == panel::kExactHiding;
+  options.lightFollowsView = options.lightFollowsView || given.lightFollowsView;
+  SetChoice(options.colouring, given.colouring, panel::kColouringWords);
+  SetChoice(options.colourMap, given.colourMap, panel::kColourMapWords);
+  SetChoice(options.light, given.light, panel::kLightWords);
+  SetChoice(options.shading, given.shading, panel::kShadingWords);
   return options;
 }
 
@@ -499,6 +525,30 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                  "given, it overrides the scene's")
       ->check(CLI::IsMember(std::vector<std::string>{panel::kPainterHiding, panel::kExactHiding}))
       ->type_name("painter|exact");
+  app.add_option("--colour", givenOptions.colouring,
+                 "system: the warm front and cool back palettes (the default); height, r or s: "
+                 "the colour map at each corner's z, r or s over the painted grid, shaded as "
+                 "the palettes are, the back side halfway to grey and darker")
+      ->check(CLI::IsMember(ChoiceWords(panel::kColouringWords)))
+      ->type_name("system|height|r|s");
+  app.add_option("--colour-map", givenOptions.colourMap,
+                 "the map --colour takes colours from: matplotlib's viridis (the default) or "
+                 "plasma, Moreland's coolwarm, or grey")
+      ->check(CLI::IsMember(ChoiceWords(panel::kColourMapWords)))
+      ->type_name("viridis|plasma|coolwarm|grey");
+  app.add_option("--light", givenOptions.light,
+                 "system: faces lit from the far side are black (the default); soft: a quarter "
+                 "of full intensity everywhere, the rest by the light's angle, the side the eye "
+                 "sees lit whichever it is")
+      ->check(CLI::IsMember(ChoiceWords(panel::kLightWords)))
+      ->type_name("system|soft");
+  app.add_flag("--light-follows-view", givenOptions.lightFollowsView,
+               "the light's angles count from the view's, so a turntable stays lit");
+  app.add_option("--shading", givenOptions.shading,
+                 "system: the first half of the rows flat, the rest smooth (the default); "
+                 "smooth or flat: every row so")
+      ->check(CLI::IsMember(ChoiceWords(panel::kShadingWords)))
+      ->type_name("system|smooth|flat");
 
   const CommandWords words = ReadCommandWords(args, RenderWords());
   if (!words.problem.empty()) return UsageError(words.problem, err);

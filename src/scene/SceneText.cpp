@@ -1,7 +1,10 @@
 #include "scene/SceneText.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
+#include <type_traits>
 
 #include "terminal/ShownText.h"
 
@@ -91,17 +94,46 @@ std::string InQuotes(std::string_view text) {
   return quoted;
 }
 
-// A draw option as a scene keeps it: its key and the words for off and on.
+// A draw option as a scene keeps it: its key, its words in its values'
+// order (no and yes for a switch), and whether it is written also when it
+// has its default (the first) value. The options added later are written
+// only when not at their default, so that older scenes are written again
+// byte for byte.
 struct TOptionKey {
   std::string_view key;
-  bool TDrawOptions::*option;
-  std::string_view off, on;
+  std::span<const std::string_view> words;
+  int (*get)(const TDrawOptions&);
+  void (*set)(TDrawOptions&, int);
+  bool always;
 };
 
-constexpr std::array<TOptionKey, 3> kOptionKeys{{
-    {"holes", &TDrawOptions::holes, "no", "yes"},
-    {"grid", &TDrawOptions::grid, "no", "yes"},
-    {"hiding", &TDrawOptions::exactHiding, kPainterHiding, kExactHiding},
+template <auto kMember>
+int OptionValue(const TDrawOptions& options) {
+  return static_cast<int>(options.*kMember);
+}
+template <auto kMember>
+void SetOption(TDrawOptions& options, int value) {
+  using Value = std::remove_cvref_t<decltype(options.*kMember)>;
+  options.*kMember = static_cast<Value>(value);
+}
+template <auto kMember>
+constexpr TOptionKey Keyed(std::string_view key, std::span<const std::string_view> words,
+                           bool always) {
+  return {key, words, &OptionValue<kMember>, &SetOption<kMember>, always};
+}
+
+constexpr std::array<std::string_view, 2> kNoYes{"no", "yes"};
+constexpr std::array<std::string_view, 2> kHidingWords{kPainterHiding, kExactHiding};
+
+constexpr std::array<TOptionKey, 8> kOptionKeys{{
+    Keyed<&TDrawOptions::holes>("holes", kNoYes, true),
+    Keyed<&TDrawOptions::grid>("grid", kNoYes, true),
+    Keyed<&TDrawOptions::exactHiding>("hiding", kHidingWords, true),
+    Keyed<&TDrawOptions::colouring>("colour", kColouringWords, false),
+    Keyed<&TDrawOptions::colourMap>("colour-map", kColourMapWords, false),
+    Keyed<&TDrawOptions::light>("light", kLightWords, false),
+    Keyed<&TDrawOptions::lightFollowsView>("light-follows-view", kNoYes, false),
+    Keyed<&TDrawOptions::shading>("shading", kShadingWords, false),
 }};
 
 // Where a key's line is counted: a field's index, or an option's after them.
@@ -113,15 +145,24 @@ std::optional<std::size_t> OptionOfKey(std::string_view key) {
   return std::nullopt;
 }
 
+// "a, b or c"
+std::string WordsText(std::span<const std::string_view> words) {
+  std::string text;
+  for (std::size_t w = 0; w < words.size(); ++w)
+    text += (w == 0 ? "" : w + 1 == words.size() ? " or " : ", ") + std::string(words[w]);
+  return text;
+}
+
 // Sets the option from its word; false, with why, for any other value.
 bool ReadOption(const TOptionKey& keyed, std::string_view value, TDrawOptions& options,
                 std::string& why) {
-  if (value != keyed.off && value != keyed.on) {
-    why = InQuotes(keyed.key) + " must be " + std::string(keyed.off) + " or " +
-          std::string(keyed.on) + ", not " + InQuotes(cli::Shown(value));
+  const auto word = std::find(keyed.words.begin(), keyed.words.end(), value);
+  if (word == keyed.words.end()) {
+    why = InQuotes(keyed.key) + " must be " + WordsText(keyed.words) + ", not " +
+          InQuotes(cli::Shown(value));
     return false;
   }
-  options.*keyed.option = value == keyed.on;
+  keyed.set(options, static_cast<int>(word - keyed.words.begin()));
   return true;
 }
 
@@ -230,8 +271,8 @@ std::string WriteScene(const TPanelTexts& texts, const TDrawOptions& options) {
     scene += '\n';
   }
   for (const TOptionKey& keyed : kOptionKeys)
-    scene += std::string(keyed.key) + " = " +
-             std::string(options.*keyed.option ? keyed.on : keyed.off) + "\n";
+    if (const int value = keyed.get(options); keyed.always || value != 0)
+      scene += std::string(keyed.key) + " = " + std::string(keyed.words[value]) + "\n";
   return scene;
 }
 
