@@ -18,6 +18,8 @@
 
 namespace panel {
 
+struct TOptionChoice;  // a drawing choice's submenu
+
 class TControl_Panel : public ui::TForm {
  public:
   explicit TControl_Panel(ui::TApplication& application);
@@ -160,6 +162,9 @@ class TControl_Panel : public ui::TForm {
   // Turns one of the draw options on or off, with its check item of that
   // caption, and paints again.
   void ToggleOption(const char* caption, bool TDrawOptions::*option);
+  // Sets a drawing choice to a value, with its submenu's checks, and paints
+  // again.
+  void ChooseOption(const TOptionChoice& choice, int value);
   // Takes the draw options, with their check items, without painting.
   void SetDrawOptions(const TDrawOptions& options);
 

@@ -31,7 +31,10 @@ TCornerPaint::TCornerPaint(const TDrawOptions& options, const TFacetGrid& facets
     for (std::int32_t j = 1; j <= J - 2; ++j) {
       if (facets[i][j].Missing) continue;
       for (const graph3d::TPoint3D& p : facets[i][j].Corner)
-        if (std::isfinite(p.z)) low = std::min<long double>(low, p.z), high = std::max<long double>(high, p.z);
+        if (std::isfinite(p.z)) {
+          low = std::min<long double>(low, p.z);
+          high = std::max<long double>(high, p.z);
+        }
     }
   if (low <= high) low_ = low, span_ = high - low;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 namespace panel {
 
@@ -51,6 +52,16 @@ inline constexpr std::array<std::string_view, 4> kColourMapWords{"viridis", "pla
                                                                  "grey"};
 inline constexpr std::array<std::string_view, 2> kLightWords{"system", "soft"};
 inline constexpr std::array<std::string_view, 3> kShadingWords{"system", "smooth", "flat"};
+
+// An option's value as its place among its words, and set from it.
+template <auto kMember>
+int OptionValue(const TDrawOptions& options) {
+  return static_cast<int>(options.*kMember);
+}
+template <auto kMember>
+void SetOptionValue(TDrawOptions& options, int value) {
+  options.*kMember = static_cast<std::remove_cvref_t<decltype(options.*kMember)>>(value);
+}
 
 // The ambient part of soft light, of full intensity.
 inline constexpr float kSoftAmbient = 0.25f;

@@ -4,7 +4,6 @@
 #include <array>
 #include <optional>
 #include <span>
-#include <type_traits>
 
 #include "terminal/ShownText.h"
 
@@ -108,18 +107,9 @@ struct TOptionKey {
 };
 
 template <auto kMember>
-int OptionValue(const TDrawOptions& options) {
-  return static_cast<int>(options.*kMember);
-}
-template <auto kMember>
-void SetOption(TDrawOptions& options, int value) {
-  using Value = std::remove_cvref_t<decltype(options.*kMember)>;
-  options.*kMember = static_cast<Value>(value);
-}
-template <auto kMember>
 constexpr TOptionKey Keyed(std::string_view key, std::span<const std::string_view> words,
                            bool always) {
-  return {key, words, &OptionValue<kMember>, &SetOption<kMember>, always};
+  return {key, words, &OptionValue<kMember>, &SetOptionValue<kMember>, always};
 }
 
 constexpr std::array<std::string_view, 2> kNoYes{"no", "yes"};

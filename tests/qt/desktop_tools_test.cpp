@@ -84,9 +84,13 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
                                 QString::fromUtf8("Save turntable\xE2\x80\xA6"),
                                 QString::fromUtf8("Export surface\xE2\x80\xA6"), "Copy picture",
                                 "Leave holes where undefined", "Grid lines", "Exact hiding",
-                                "Gallery", "Reset to defaults", "Full screen", "Control panel",
+                                "Light follows view", "Colour", "Colour map", "Light",
+                                "Shading", "Gallery", "Reset to defaults", "Full screen", "Control panel",
                                 "Undo", "Redo"}));
   ASSERT_TRUE(MenuAction("Gallery") && MenuAction("Gallery")->menu());
+  ASSERT_TRUE(MenuAction("Shading") && MenuAction("Shading")->menu());
+  EXPECT_EQ(MenuAction("Shading")->menu()->actions().size(), 3);
+  EXPECT_TRUE(MenuAction("Shading")->menu()->actions()[0]->isChecked());
   EXPECT_GE(MenuAction("Gallery")->menu()->actions().size(), 16);
   EXPECT_FALSE(MenuAction("Copy picture")->isEnabled());
   EXPECT_FALSE(MenuAction(QString::fromUtf8("Save turntable\xE2\x80\xA6"))->isEnabled());
