@@ -17,7 +17,8 @@ class TCornerPaint {
  public:
   // The system's palettes.
   TCornerPaint() = default;
-  // For the painted cells of an I x J grid.
+  // For the painted cells of an I x J grid (the heights are gathered only
+  // when the colour is by height).
   TCornerPaint(const TDrawOptions& options, const TFacetGrid& facets, std::int32_t I,
                std::int32_t J);
 

@@ -30,9 +30,7 @@ TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,
   listedI_ = run.I;
   listedJ_ = run.J;
   listedOptions_ = options;
-  listedPaint_ = options.colouring == TDrawOptions::Colouring::System
-                     ? TCornerPaint()
-                     : TCornerPaint(options, *facets_, run.I, run.J);
+  listedPaint_ = TCornerPaint(options, *facets_, run.I, run.J);
   return run;
 }
 

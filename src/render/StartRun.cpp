@@ -64,9 +64,10 @@ void SetUp(TViewState& state, TRunOutcome& run, const ui::TBitmap& picture,
                      picture.Height());
   run.faultField.reset();
   graph3d::SetView(state, run.Alfa, run.Beta, state.Dist);
+  const auto turn = [](double degrees) { return std::fmod(degrees, 360.0); };
   if (lightFollowsView)
-    state.Light = graph3d::SetLight(std::fmod(run.Alfa, 360.0) + std::fmod(state.AlfaLight, 360.0),
-                                    std::fmod(run.Beta, 360.0) + std::fmod(state.BetaLight, 360.0));
+    state.Light = graph3d::SetLight(turn(run.Alfa) + turn(state.AlfaLight),
+                                    turn(run.Beta) + turn(state.BetaLight));
   else
     state.Light = graph3d::SetLight(state.AlfaLight, state.BetaLight);
   run.faultField = field::EditSegmR;

@@ -398,9 +398,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   ui::TBitmap& picture = buffers.picture;
   TGridPixels grid(buffers.facets, run.I, run.J);
   TMadeEntries entries(cells);
-  const TCornerPaint paint = options.colouring == TDrawOptions::Colouring::System
-                                 ? TCornerPaint()
-                                 : TCornerPaint(options, buffers.facets, run.I, run.J);
+  const TCornerPaint paint(options, buffers.facets, run.I, run.J);
   std::vector<TRowWork> rowWork(parts, TRowWork(picture.Height()));
   TDepthBuffer ownDepth;  // when the caller keeps none
   std::optional<THiding> hiding;
