@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Renders every gallery entry with the built program and tiles them, each
 # with its name, into one contact sheet: docs/gallery.png by default. A last
-# row shows the three drawing options: holes on the upper hemisphere over a
-# square, grid lines, and Kuen's surface painted far to near and with exact
-# hiding.
+# row shows the drawing options: holes on the upper hemisphere over a
+# square, grid lines, Kuen's surface painted far to near and with exact
+# hiding, the saddle coloured by height in soft light, and the torus in soft
+# light shaded smoothly throughout.
 #   bash scripts/gallery-sheet.sh [PROGRAM] [OUTPUT]
 # Needs ImageMagick's montage (Debian package imagemagick).
 set -euo pipefail
@@ -32,6 +33,8 @@ options=(
   "grid lines|--preset saddle --grid"
   "kuen, painter's order|--preset kuen --x1=-2.2 --x2 1.3 --y1=-1.6"
   "kuen, exact hiding|--preset kuen --x1=-2.2 --x2 1.3 --y1=-1.6 --hiding exact"
+  "colour by height|--preset saddle --colour height --light soft"
+  "soft light, smooth|--light soft --shading smooth"
 )
 for k in "${!options[@]}"; do
   label=${options[k]%%|*}

@@ -1,5 +1,7 @@
 #include "cli/OptionTable.h"
 
+#include <array>
+#include <span>
 #include <string_view>
 
 #include "scene/DrawOptions.h"
@@ -24,7 +26,7 @@ OptionRow Flag(std::string names, std::string help) {
 
 // An option whose value is one of a few words, which the parser checks.
 OptionRow Choice(std::string names, std::string help, std::string byDefault,
-                 const std::vector<std::string_view>& words) {
+                 std::span<const std::string_view> words) {
   std::string offered, valueName;
   for (const std::string_view word : words) {
     offered += (offered.empty() ? "" : " ") + std::string(word);
@@ -44,6 +46,8 @@ std::string PresetNames() {
   }
   return names;
 }
+
+constexpr std::array<std::string_view, 2> kNotations{panel::kCommonNotation, panel::kSystemNotation};
 
 std::vector<OptionRow> MakeRenderOptions() {
   std::vector<OptionRow> rows;
@@ -105,13 +109,33 @@ std::vector<OptionRow> MakeRenderOptions() {
              "painter: paint the facets from far to near; exact: show at each pixel the surface "
              "nearest the eye, also where it passes through itself; given, it overrides the "
              "scene's",
-             panel::kPainterHiding, {panel::kPainterHiding, panel::kExactHiding}),
+             panel::kPainterHiding, std::array<std::string_view, 2>{panel::kPainterHiding, panel::kExactHiding}),
+      Choice("--colour",
+             "system: the warm front and cool back palettes; height, r or s: the colour map at "
+             "each corner's z, r or s over the painted grid, shaded as the palettes are, the "
+             "back side halfway to grey and darker",
+             "system", panel::kColouringWords),
+      Choice("--colour-map",
+             "the map --colour takes colours from: matplotlib's viridis or plasma, Moreland's "
+             "coolwarm, or grey",
+             "viridis", panel::kColourMapWords),
+      Choice("--light",
+             "system: faces lit from the far side are black; soft: a quarter of full intensity "
+             "everywhere, the rest by the light's angle, the side the eye sees lit whichever it "
+             "is",
+             "system", panel::kLightWords),
+      Flag("--light-follows-view",
+           "the light's angles count from the view's, so a turntable stays lit"),
+      Choice("--shading",
+             "system: the first half of the rows flat, the rest smooth; smooth or flat: every "
+             "row so",
+             "system", panel::kShadingWords),
       Choice("--notation",
              "common: read the formulas as people write them (3 sin(u) cos(v), r**2, 2pi, "
              "np.cosh(u)) and the number options as constant expressions (2pi, pi/2), "
              "translated into the formula language; system: the formula language alone; given, "
              "it overrides the scene's",
-             panel::kSystemNotation, {panel::kCommonNotation, panel::kSystemNotation}),
+             panel::kSystemNotation, kNotations),
   };
   rows.insert(rows.end(), own.begin(), own.end());
   return rows;
@@ -146,7 +170,7 @@ const std::vector<OptionRow>& EvalOptions() {
       Choice("--notation",
              "common: read the formula as people write it (3 sin(u) cos(v), r**2, 2pi) and run "
              "its translation into the formula language; system: the formula language alone",
-             panel::kSystemNotation, {panel::kCommonNotation, panel::kSystemNotation}),
+             panel::kSystemNotation, kNotations),
   };
   return rows;
 }

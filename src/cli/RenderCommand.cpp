@@ -108,6 +108,9 @@ constexpr const char* kUsage =
     "                        [--size WxH] [--antialias K] [--turntable N [--fps F]] [--holes]\n"
     "                        [--grid] [--hiding painter|exact] [--clip] [--exact-range]\n"
     "                        [--fit] [--notation common|system] [-o FILE]\n"
+    "                        [--colour system|height|r|s] [--colour-map MAP]\n"
+    "                        [--light system|soft] [--light-follows-view]\n"
+    "                        [--shading system|smooth|flat]\n"
     "                        [--save-scene FILE.tess] [--export-mesh FILE [--thickness T]]\n"
     "                        [--info]\n";
 
@@ -225,10 +228,21 @@ std::optional<panel::TSceneRead> OpenStartScene(const std::string& path, std::os
 
 // The draw options given on the command line.
 struct GivenOptions {
-  bool holes = false, grid = false, clip = false, exactRange = false;
+  bool holes = false, grid = false, clip = false, exactRange = false, lightFollowsView = false;
   std::optional<std::string> hiding;    // painter or exact
   std::optional<std::string> notation;  // common or system
+  // Words of panel::kColouringWords and the like.
+  std::optional<std::string> colouring, colourMap, light, shading;
 };
+
+// Sets `value` to the word's place among `words`, when the word is given.
+template <typename Value, std::size_t kCount>
+void SetChoice(Value& value, const std::optional<std::string>& word,
+               const std::array<std::string_view, kCount>& words) {
+  if (!word) return;
+  const auto at = std::find(words.begin(), words.end(), *word);
+  if (at != words.end()) value = static_cast<Value>(at - words.begin());
+}
 
 // The options a run draws with: the scene's, each flag given turning its
 // option on (a flag cannot turn one off) and --hiding, when given, in
@@ -241,6 +255,11 @@ panel::TDrawOptions RunOptions(const panel::TDrawOptions& scene, const GivenOpti
   options.exactRange = options.exactRange || given.exactRange;
   if (given.hiding) options.exactHiding = *given.hiding == panel::kExactHiding;
   if (given.notation) options.commonNotation = *given.notation == panel::kCommonNotation;
+  options.lightFollowsView = options.lightFollowsView || given.lightFollowsView;
+  SetChoice(options.colouring, given.colouring, panel::kColouringWords);
+  SetChoice(options.colourMap, given.colourMap, panel::kColourMapWords);
+  SetChoice(options.light, given.light, panel::kLightWords);
+  SetChoice(options.shading, given.shading, panel::kShadingWords);
   return options;
 }
 
@@ -506,7 +525,10 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   std::optional<std::string> scenePath = typed.Value("--scene");
   const GivenOptions givenOptions{typed.Flag("--holes"),       typed.Flag("--grid"),
                                   typed.Flag("--clip"),        typed.Flag("--exact-range"),
-                                  typed.Value("--hiding"),     typed.Value("--notation")};
+                                  typed.Flag("--light-follows-view"),
+                                  typed.Value("--hiding"),     typed.Value("--notation"),
+                                  typed.Value("--colour"),     typed.Value("--colour-map"),
+                                  typed.Value("--light"),      typed.Value("--shading")};
   PictureRequest request;
   if (const std::string problem = ReadPictureRequest(picture, request);
       !problem.empty())

@@ -26,6 +26,7 @@ inline constexpr const char* kCommonNotationCheck = "Formulas in common notation
 inline constexpr const char* kUseCommonNotation = "Use common notation";
 // The help card on formulas: F1 in both windows, an item of the view's menu.
 inline constexpr const char* kFormulaHelp = "Help on formulas";
+struct TOptionChoice;  // a drawing choice's submenu
 
 class TControl_Panel : public ui::TForm {
  public:
@@ -192,6 +193,9 @@ class TControl_Panel : public ui::TForm {
   // Turns one of the draw options on or off, with its check item of that
   // caption, and paints again.
   void ToggleOption(const char* caption, bool TDrawOptions::*option);
+  // Sets a drawing choice to a value, with its submenu's checks, and paints
+  // again.
+  void ChooseOption(const TOptionChoice& choice, int value);
   // Takes the draw options, with their check items, without painting.
   void SetDrawOptions(const TDrawOptions& options);
   // Marks every edit for its text, in the notation the panel reads.

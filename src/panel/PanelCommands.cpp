@@ -23,6 +23,19 @@ namespace panel {
 
 using graph3d::Draw3D;
 
+// The menu's submenu of each drawing choice: a check item a value, in the
+// choice's order, the one drawn with checked.
+struct TOptionChoice {
+  const char* menu;
+  std::array<const char*, 4> captions;  // null past the last value
+  int (*get)(const TDrawOptions&);
+  void (*set)(TDrawOptions&, int);
+};
+template <auto kMember>
+constexpr TOptionChoice Choice(const char* menu, std::array<const char*, 4> captions) {
+  return {menu, captions, &OptionValue<kMember>, &SetOptionValue<kMember>};
+}
+
 namespace {
 constexpr const char* kSave = "Save picture\xE2\x80\xA6";  // an ellipsis: a dialog follows
 constexpr const char* kTurntable = "Save turntable\xE2\x80\xA6";
@@ -37,6 +50,7 @@ constexpr const char* kExactHiding = "Exact hiding";
 constexpr const char* kClip = "Clip at the picture's edge";
 constexpr const char* kExactRange = "Exactly the typed range";
 constexpr const char* kAbout = "About Tessaline";
+constexpr const char* kLightFollowsView = "Light follows view";
 
 // The menu's check item of each draw option.
 struct TOptionCheck {
@@ -48,7 +62,17 @@ constexpr TOptionCheck kOptionChecks[] = {{kHoles, &TDrawOptions::holes},
                                           {kExactHiding, &TDrawOptions::exactHiding},
                                           {kClip, &TDrawOptions::clip},
                                           {kExactRange, &TDrawOptions::exactRange},
-                                          {kCommonNotationCheck, &TDrawOptions::commonNotation}};
+                                          {kCommonNotationCheck, &TDrawOptions::commonNotation},
+                                          {kLightFollowsView, &TDrawOptions::lightFollowsView}};
+
+constexpr TOptionChoice kOptionChoices[] = {
+    Choice<&TDrawOptions::colouring>(
+        "Colour", {"Front and back palettes", "Colour by height", "Colour by r", "Colour by s"}),
+    Choice<&TDrawOptions::colourMap>("Colour map", {"Viridis", "Plasma", "Coolwarm", "Grey"}),
+    Choice<&TDrawOptions::light>("Light", {"Light from one side", "Soft light"}),
+    Choice<&TDrawOptions::shading>("Shading",
+                                   {"Half flat, half smooth", "Smooth shading", "Flat shading"}),
+};
 
 // The menu's turntable: one frame every 10 degrees, each as large as the
 // window's picture, at the command line's frame rate.
@@ -88,6 +112,16 @@ void TControl_Panel::SetCommands() {
     c.Checked = options_.*item.option;
     return c;
   };
+  std::vector<ui::TCommand> choices;
+  for (const TOptionChoice& choice : kOptionChoices) {
+    ui::TCommand& menu = choices.emplace_back(ui::TCommand{choice.menu});
+    for (int value = 0; value < 4 && choice.captions[value]; ++value) {
+      ui::TCommand c{choice.captions[value], "",
+                     [this, &choice, value](ui::TControl*) { ChooseOption(choice, value); }};
+      c.Checked = choice.get(options_) == value;
+      menu.Items.push_back(std::move(c));
+    }
+  }
   const std::vector<ui::TCommand> fullScreen = FullScreenCommands();
   ui::TCommand fitNew{kFitNewSurfaces, "",
                       [this](ui::TControl*) { SetFitNewSurfaces(!fitNew_); }};
@@ -101,6 +135,7 @@ void TControl_Panel::SetCommands() {
       command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture),
       check(kOptionChecks[0]), check(kOptionChecks[1]), check(kOptionChecks[2]),
       check(kOptionChecks[3]), check(kOptionChecks[4]), check(kOptionChecks[5]),
+      check(kOptionChecks[6]), choices[0], choices[1], choices[2], choices[3],
       {kFit, "F", [this](ui::TControl* sender) { Fit(sender); }}, fitNew,
       gallery, reset, fullScreen[0], fullScreen[1], showPanel, about};
   for (ui::TCommand& key : KeyCommands(true)) viewCommands.push_back(std::move(key));
@@ -125,10 +160,20 @@ void TControl_Panel::TurnOnCommonNotation() {
     ToggleOption(kCommonNotationCheck, &TDrawOptions::commonNotation);
 }
 
+void TControl_Panel::ChooseOption(const TOptionChoice& choice, int value) {
+  choice.set(options_, value);
+  SetDrawOptions(options_);
+  ShowTitle();
+  Start_Button->Click();
+}
+
 void TControl_Panel::SetDrawOptions(const TDrawOptions& options) {
   options_ = options;
   for (const TOptionCheck& item : kOptionChecks)
     Draw3D->SetCommandChecked(item.caption, options_.*item.option);
+  for (const TOptionChoice& choice : kOptionChoices)
+    for (int value = 0; value < 4 && choice.captions[value]; ++value)
+      Draw3D->SetCommandChecked(choice.captions[value], choice.get(options_) == value);
   MarkEdits();
 }
 

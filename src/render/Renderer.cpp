@@ -29,11 +29,20 @@ TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,
                                    presentation, workers_, *grids_, stop, options);
   listedI_ = run.I;
   listedJ_ = run.J;
+  listedOptions_ = options;
+  listedPaint_ = TCornerPaint(options, *facets_, run.I, run.J);
   return run;
 }
 
 TFacet TRenderer::ListedEntry(std::int32_t k) const {
-  return DrawListEntry(*facets_, listedI_, listedJ_, order_.at(k).entry);
+  return DrawListEntry(*facets_, listedI_, listedJ_, order_.at(k).entry, listedOptions_.shading);
+}
+
+std::optional<TEntryTriangles> TRenderer::ListedTriangles(const graph3d::TView& view,
+                                                          std::int32_t k) const {
+  const std::int32_t n = order_.at(k).entry;
+  return EntryTriangles(view, ListedEntry(k), listedPaint_, 1 + n / (listedJ_ - 2),
+                        1 + n % (listedJ_ - 2));
 }
 
 TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,

@@ -9,7 +9,9 @@
 #include <memory>
 
 #include "scene/DrawOptions.h"
+#include "render/CornerPaint.h"
 #include "render/Facets.h"
+#include "render/SurfaceSteps.h"
 #include "render/GridCache.h"
 #include "render/LargeArrays.h"
 #include "render/StartRun.h"
@@ -79,6 +81,8 @@ class TRenderer {
   // list the last run painted, 0 <= k < its N (none when it painted none).
   const TFacetGrid& Facets() const { return *facets_; }
   TFacet ListedEntry(std::int32_t k) const;
+  // That entry's triangles as the last run painted them.
+  std::optional<TEntryTriangles> ListedTriangles(const graph3d::TView& view, std::int32_t k) const;
 
   // The threads the runs share their work among, for work that follows a
   // run (such as encoding its picture) to share too.
@@ -88,6 +92,8 @@ class TRenderer {
   TLargeArray<TFacetGrid> facets_;
   TDrawOrder order_;
   std::int32_t listedI_ = 0, listedJ_ = 0;  // the grid the list was made from
+  TDrawOptions listedOptions_;              // and how it was drawn
+  TCornerPaint listedPaint_;
   TWorkers workers_;
   std::shared_ptr<TGridCache> grids_;
   ui::TBitmap large_;  // the painted picture of anti-aliased runs

@@ -3,6 +3,8 @@
 
 #include "render/StartRun.h"
 
+#include <cmath>
+
 #include "scene/CommonNotation.h"
 #include "scene/NumberCheck.h"
 #include "render/GridCache.h"
@@ -55,13 +57,21 @@ void ReadControls(const TPanelTexts& t, TViewState& state, TRunOutcome& run) {
 // Window, view, light and the steps in r and s. The window divides by its
 // widths, x first, and each step by its count; the view and the light do
 // not fault on the values read.
-void SetUp(TViewState& state, TRunOutcome& run, const ui::TBitmap& picture) {
+// With the light following the view, its angles are taken from the view's
+// (each first brought within a turn).
+void SetUp(TViewState& state, TRunOutcome& run, const ui::TBitmap& picture,
+           bool lightFollowsView) {
   run.faultField = state.X2 == state.X1 ? field::EditX2 : field::EditY2;
   graph3d::SetWindow(state, state.X1, state.X2, state.Y1, state.Y2, picture.Width(),
                      picture.Height());
   run.faultField.reset();
   graph3d::SetView(state, run.Alfa, run.Beta, state.Dist);
-  state.Light = graph3d::SetLight(state.AlfaLight, state.BetaLight);
+  const auto turn = [](double degrees) { return std::fmod(degrees, 360.0); };
+  if (lightFollowsView)
+    state.Light = graph3d::SetLight(turn(run.Alfa) + turn(state.AlfaLight),
+                                    turn(run.Beta) + turn(state.BetaLight));
+  else
+    state.Light = graph3d::SetLight(state.AlfaLight, state.BetaLight);
   run.faultField = field::EditSegmR;
   state.DR = numeric::StoreDouble(
       numeric::Divide(static_cast<Extended>(state.R2) - state.R1, run.SegmR));
@@ -143,7 +153,8 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
 
   if (StopAsked(stop)) return false;
   run.stage = TRunStage::SettingUp;
-  SetUp(state, run, buffers.picture);
+  SetUp(state, run, buffers.picture, options.lightFollowsView);
+  state.SoftLight = options.light == TDrawOptions::Light::Soft;
 
   run.stage = TRunStage::Compiling;
   TRunCodes codes;

@@ -25,6 +25,7 @@
 #include <optional>
 #include <vector>
 
+#include "render/CornerPaint.h"
 #include "render/DepthSort.h"
 #include "render/LargeArrays.h"
 #include "render/PaintingBands.h"
@@ -46,7 +47,8 @@ using graph3d::TPoint3D;
 using graph3d::TRgb;
 using graph3d::TView;
 
-TFacet DrawListEntry(const TFacetGrid& facets, std::int32_t I, std::int32_t J, std::int32_t k) {
+TFacet DrawListEntry(const TFacetGrid& facets, std::int32_t I, std::int32_t J, std::int32_t k,
+                     TDrawOptions::Shading shading) {
   const std::int32_t i = 1 + k / (J - 2), j = 1 + k % (J - 2);
   TFacet e = facets[i][j];
   // A missing neighbour lends no intensity: the entry's own stands in.
@@ -54,7 +56,9 @@ TFacet DrawListEntry(const TFacetGrid& facets, std::int32_t I, std::int32_t J, s
   e.Shade[1] = lent(facets[i][j + 1]);
   e.Shade[2] = lent(facets[i + 1][j + 1]);
   e.Shade[3] = lent(facets[i + 1][j]);
-  if (i < (I - 2) / 2) e.Shade[1] = e.Shade[2] = e.Shade[3] = facets[i][j].Shade[0];
+  const bool flat = shading == TDrawOptions::Shading::System ? i < (I - 2) / 2
+                                                              : shading == TDrawOptions::Shading::Flat;
+  if (flat) e.Shade[1] = e.Shade[2] = e.Shade[3] = facets[i][j].Shade[0];
   return e;
 }
 
@@ -188,7 +192,10 @@ struct TMadeEntries {
 // new (0 and 2 gave the same results a moment before). The entry is
 // written where it is kept: built elsewhere and copied, its colours'
 // single bytes were read back as wider words, which stalled each copy.
-void Project(const TFacet& e, const TPlace (&corner)[4], TDrawn& drawn) {
+// The colours are the palettes' unless `paint` takes them from a map, for
+// the entry of cell (i, j).
+void Project(const TFacet& e, const TPlace (&corner)[4], TDrawn& drawn, const TCornerPaint& paint,
+             std::int32_t i, std::int32_t j) {
   if (std::any_of(std::begin(corner), std::end(corner), [](const TPlace& c) { return !c; })) {
     drawn.reset();
     return;
@@ -205,9 +212,13 @@ void Project(const TFacet& e, const TPlace (&corner)[4], TDrawn& drawn) {
   if (corner[3]->stop) out.stop = stopOf(3, 1);
   for (int c = 0; c < 4; ++c) out.value.pixel[c] = corner[c]->value;
   for (int t = 0; t < 2; ++t) {
-    const Palette& palette = e.Shade[kChooser[t]] > 0 ? kFrontPalette : kBackPalette;
-    for (int c = 0; c < 3; ++c)
-      out.value.colour[t][c] = CornerColour(e.Shade[kTriangles[t][c]], palette);
+    const bool front = e.Shade[kChooser[t]] > 0;
+    const Palette& palette = front ? kFrontPalette : kBackPalette;
+    for (int c = 0; c < 3; ++c) {
+      const int k = kTriangles[t][c];
+      out.value.colour[t][c] = paint.FromMap() ? paint.Colour(e, k, i, j, e.Shade[k], front)
+                                               : CornerColour(e.Shade[k], palette);
+    }
   }
 }
 
@@ -245,7 +256,8 @@ constexpr std::int32_t kRowsPerTake = 8;
 // span. Returns how many have a corner behind the eye.
 std::int32_t MakeEntries(const TView& view, const TFacetGrid& facets, std::int32_t I,
                          std::int32_t J, const TGridPixels& grid, std::atomic<std::int32_t>& next,
-                         TMadeEntries& entries, THiding* hiding, TRowWork& rowWork) {
+                         TMadeEntries& entries, THiding* hiding, TRowWork& rowWork,
+                         const TDrawOptions& options, const TCornerPaint& paint) {
   TUnfilled<TDrawn>& drawn = entries.drawn;
   std::int32_t behind = 0;
   for (;;) {
@@ -255,11 +267,11 @@ std::int32_t MakeEntries(const TView& view, const TFacetGrid& facets, std::int32
       for (std::int32_t j = 1; j <= J - 2; ++j) {
         if (facets[i][j].Missing) continue;
         const std::int32_t n = (i - 1) * (J - 2) + (j - 1);
-        const TFacet e = DrawListEntry(facets, I, J, n);
+        const TFacet e = DrawListEntry(facets, I, J, n, options.shading);
         const TPlace corners[4] = {
             grid.Of(view, e.Corner[0], i, j), grid.Of(view, e.Corner[1], i, j + 1),
             grid.Of(view, e.Corner[2], i + 1, j + 1), grid.Of(view, e.Corner[3], i + 1, j)};
-        Project(e, corners, drawn.Fill(n));
+        Project(e, corners, drawn.Fill(n), paint, i, j);
         entries.rows.Fill(n, RowsOf(drawn[n]));
         if (drawn[n] && drawn[n]->stop) ++entries.stopping;
         if (drawn[n] && !drawn[n]->stop) CountRows(drawn[n]->value, rowWork);
@@ -406,6 +418,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   ui::TBitmap& picture = buffers.picture;
   TGridPixels grid(buffers.facets, run.I, run.J);
   TMadeEntries entries(cells);
+  const TCornerPaint paint(options, buffers.facets, run.I, run.J);
   std::vector<TRowWork> rowWork(parts, TRowWork(picture.Height()));
   TDepthBuffer ownDepth;  // when the caller keeps none
   std::optional<THiding> hiding;
@@ -427,7 +440,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
     projected.wait();
     if (failed) return;
     behindEye += MakeEntries(view, buffers.facets, run.I, run.J, grid, nextRow, entries,
-                             hiding ? &*hiding : nullptr, rowWork[part]);
+                             hiding ? &*hiding : nullptr, rowWork[part], options, paint);
   });
   run.N = static_cast<std::int32_t>(order.size());
   run.behindEye = behindEye;
@@ -463,11 +476,13 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   }
 }
 
-std::optional<TEntryTriangles> EntryTriangles(const TView& view, const TFacet& e) {
+std::optional<TEntryTriangles> EntryTriangles(const TView& view, const TFacet& e,
+                                              const TCornerPaint& paint, std::int32_t i,
+                                              std::int32_t j) {
   TPlace corners[4];
   for (int c = 0; c < 4; ++c) ProjectCorner(view, e.Corner[c], corners[c]);
   TDrawn drawn;
-  Project(e, corners, drawn);
+  Project(e, corners, drawn, paint, i, j);
   if (!drawn || drawn->stop) return std::nullopt;
   TEntryTriangles triangles;
   for (int t = 0; t < 2; ++t)

@@ -46,7 +46,14 @@ float Intensity(const TViewState& state, const TFacet& f) {
   const TPoint3D normal = Cross(edge1, edge2);
   const double c = CosAngle(VecSub(f.Corner[1], state.Eye), normal);
   const float shade = numeric::StoreSingle(CosAngle(normal, state.Light));
+  if (state.SoftLight) return SoftIntensity(c, shade);
   return static_cast<Extended>(c) * shade >= 0 ? shade : 0.0f;
+}
+
+float SoftIntensity(double c, float shade) {
+  const float side = c >= 0 ? 1.0f : -1.0f;
+  const float lit = std::max(0.0f, side * shade);
+  return side * (kSoftAmbient + (1 - kSoftAmbient) * lit);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "scene/DrawOptions.h"
+#include "render/CornerPaint.h"
 #include "render/StartRun.h"
 #include "threads/WorkShare.h"
 #include "formula/PostfixCode.h"
@@ -69,13 +70,22 @@ float DepthKey(const graph3d::TPoint3D& eye, const graph3d::TPoint3D& p);
 
 // The cell's intensity: the cosine between its normal and the light, or 0
 // when the eye and the light lie on opposite sides of the cell.
+// With soft light: SoftIntensity.
 float Intensity(const graph3d::TViewState& state, const TFacet& f);
+
+// Soft light on the side of the cell the eye sees (front for c >= 0, the
+// cosine between the eye's ray and the normal, back otherwise, as the sign
+// tells): the ambient part plus the rest times the cosine with the light
+// on that side, 0 when the light lies on the other side.
+float SoftIntensity(double c, float shade);
 
 // The painting list holds the inner cells of an I x J grid, row by row:
 // entry k is cell (1 + k / (J - 2), 1 + k % (J - 2)). This is entry k, each
 // corner given the intensity of the cell that starts there (its own where
-// that cell is missing), except in the flat rows of the first half.
-TFacet DrawListEntry(const TFacetGrid& facets, std::int32_t I, std::int32_t J, std::int32_t k);
+// that cell is missing), except in the flat rows: those of the first half,
+// or by `shading` none or all.
+TFacet DrawListEntry(const TFacetGrid& facets, std::int32_t I, std::int32_t J, std::int32_t k,
+                     TDrawOptions::Shading shading = TDrawOptions::Shading::System);
 
 // The entries' keys in the order sorting the painting list from near to far
 // leaves the entries; the entries of missing cells are left out.
@@ -101,6 +111,7 @@ void PaintSurface(const graph3d::TView& view, const TRunBuffers& buffers, TRunOu
 // Entry `e`'s two triangles as the painting draws them, (0, 1, 2) and
 // (0, 3, 2): each corner's pixel and colour. None for an entry the
 // painting leaves out (a corner behind the eye) or stops at (a fault).
+// Coloured by the palettes, or by `paint` as the entry of cell (i, j).
 struct TEntryTriangles {
   struct TCorner {
     graph3d::TPixelPoint pixel;
@@ -108,6 +119,8 @@ struct TEntryTriangles {
   };
   TCorner corner[2][3];
 };
-std::optional<TEntryTriangles> EntryTriangles(const graph3d::TView& view, const TFacet& e);
+std::optional<TEntryTriangles> EntryTriangles(const graph3d::TView& view, const TFacet& e,
+                                              const TCornerPaint& paint = {}, std::int32_t i = 0,
+                                              std::int32_t j = 0);
 
 }  // namespace panel

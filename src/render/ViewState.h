@@ -12,6 +12,7 @@ namespace graph3d {
 struct TViewState : TView, TPlaneWindow {
   double AlfaLight = 0, BetaLight = 0;  // degrees
   TPoint3D Light;                       // unit vector toward the light
+  bool SoftLight = false;               // intensities with an ambient part, either side lit
   // Parameter ranges and steps; R and S are the current grid point.
   double R = 0, R1 = 0, R2 = 0, DR = 0;
   double S = 0, S1 = 0, S2 = 0, DS = 0;

@@ -2,6 +2,11 @@
 // How a Start run draws, beyond what the panel's edits say. Off by default:
 // a run without them paints as the Start command always has.
 
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
 namespace panel {
 
 // The words for the two ways of hiding, in scene files and on the command
@@ -35,8 +40,44 @@ struct TDrawOptions {
   // and run as their translation into the formula language; the number
   // edits may hold constant expressions in it (2pi, pi/2).
   bool commonNotation = false;
+  // What a corner's colour comes from: the front and back palettes, or a
+  // colour map at the corner's height or parameter r or s, normalised over
+  // the painted grid.
+  enum class Colouring : std::uint8_t { System, Height, R, S } colouring = Colouring::System;
+  enum class ColourMap : std::uint8_t { Viridis, Plasma, Coolwarm, Grey } colourMap =
+      ColourMap::Viridis;
+  // Soft light: an ambient part, and the side the eye sees lit by the same
+  // rule whichever side it is, so no face is black.
+  enum class Light : std::uint8_t { System, Soft } light = Light::System;
+  // The light's angles are taken from the view's, so a turning view stays
+  // lit the same way.
+  bool lightFollowsView = false;
+  // Every row of facets shaded smoothly, or every row flat, in place of
+  // the flat first half and smooth second half.
+  enum class Shading : std::uint8_t { System, Smooth, Flat } shading = Shading::System;
 
   bool operator==(const TDrawOptions&) const = default;
 };
+
+// The words of each choice, in its enumeration's order: on the command
+// line, in scene files and in the menu. The first is the default.
+inline constexpr std::array<std::string_view, 4> kColouringWords{"system", "height", "r", "s"};
+inline constexpr std::array<std::string_view, 4> kColourMapWords{"viridis", "plasma", "coolwarm",
+                                                                 "grey"};
+inline constexpr std::array<std::string_view, 2> kLightWords{"system", "soft"};
+inline constexpr std::array<std::string_view, 3> kShadingWords{"system", "smooth", "flat"};
+
+// An option's value as its place among its words, and set from it.
+template <auto kMember>
+int OptionValue(const TDrawOptions& options) {
+  return static_cast<int>(options.*kMember);
+}
+template <auto kMember>
+void SetOptionValue(TDrawOptions& options, int value) {
+  options.*kMember = static_cast<std::remove_cvref_t<decltype(options.*kMember)>>(value);
+}
+
+// The ambient part of soft light, of full intensity.
+inline constexpr float kSoftAmbient = 0.25f;
 
 }  // namespace panel

@@ -1,7 +1,9 @@
 #include "scene/SceneText.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 
 #include "terminal/ShownText.h"
 
@@ -91,23 +93,42 @@ std::string InQuotes(std::string_view text) {
   return quoted;
 }
 
-// A draw option as a scene keeps it: its key and the words for off and on.
-// The later options are written only when on, so that a scene without
-// them reads as it was written before they came.
+// A draw option as a scene keeps it: its key, its words in its values'
+// order (no and yes for a switch), and whether it is written also when it
+// has its default (the first) value. The options added later are written
+// only when not at their default, so that older scenes are written again
+// byte for byte.
 struct TOptionKey {
   std::string_view key;
-  bool TDrawOptions::*option;
-  std::string_view off, on;
-  bool writtenOff = true;
+  std::span<const std::string_view> words;
+  int (*get)(const TDrawOptions&);
+  void (*set)(TDrawOptions&, int);
+  bool always;
 };
 
-constexpr std::array<TOptionKey, 6> kOptionKeys{{
-    {"holes", &TDrawOptions::holes, "no", "yes"},
-    {"grid", &TDrawOptions::grid, "no", "yes"},
-    {"hiding", &TDrawOptions::exactHiding, kPainterHiding, kExactHiding},
-    {"clip", &TDrawOptions::clip, "no", "yes", false},
-    {"exact-range", &TDrawOptions::exactRange, "no", "yes", false},
-    {"notation", &TDrawOptions::commonNotation, kSystemNotation, kCommonNotation, false},
+template <auto kMember>
+constexpr TOptionKey Keyed(std::string_view key, std::span<const std::string_view> words,
+                           bool always) {
+  return {key, words, &OptionValue<kMember>, &SetOptionValue<kMember>, always};
+}
+
+constexpr std::array<std::string_view, 2> kNoYes{"no", "yes"};
+constexpr std::array<std::string_view, 2> kHidingWords{kPainterHiding, kExactHiding};
+
+constexpr std::array<std::string_view, 2> kNotationWords{kSystemNotation, kCommonNotation};
+
+constexpr std::array<TOptionKey, 11> kOptionKeys{{
+    Keyed<&TDrawOptions::holes>("holes", kNoYes, true),
+    Keyed<&TDrawOptions::grid>("grid", kNoYes, true),
+    Keyed<&TDrawOptions::exactHiding>("hiding", kHidingWords, true),
+    Keyed<&TDrawOptions::colouring>("colour", kColouringWords, false),
+    Keyed<&TDrawOptions::colourMap>("colour-map", kColourMapWords, false),
+    Keyed<&TDrawOptions::light>("light", kLightWords, false),
+    Keyed<&TDrawOptions::lightFollowsView>("light-follows-view", kNoYes, false),
+    Keyed<&TDrawOptions::shading>("shading", kShadingWords, false),
+    Keyed<&TDrawOptions::clip>("clip", kNoYes, false),
+    Keyed<&TDrawOptions::exactRange>("exact-range", kNoYes, false),
+    Keyed<&TDrawOptions::commonNotation>("notation", kNotationWords, false),
 }};
 
 // Where a key's line is counted: a field's index, or an option's after them.
@@ -119,15 +140,24 @@ std::optional<std::size_t> OptionOfKey(std::string_view key) {
   return std::nullopt;
 }
 
+// "a, b or c"
+std::string WordsText(std::span<const std::string_view> words) {
+  std::string text;
+  for (std::size_t w = 0; w < words.size(); ++w)
+    text += (w == 0 ? "" : w + 1 == words.size() ? " or " : ", ") + std::string(words[w]);
+  return text;
+}
+
 // Sets the option from its word; false, with why, for any other value.
 bool ReadOption(const TOptionKey& keyed, std::string_view value, TDrawOptions& options,
                 std::string& why) {
-  if (value != keyed.off && value != keyed.on) {
-    why = InQuotes(keyed.key) + " must be " + std::string(keyed.off) + " or " +
-          std::string(keyed.on) + ", not " + InQuotes(cli::Shown(value));
+  const auto word = std::find(keyed.words.begin(), keyed.words.end(), value);
+  if (word == keyed.words.end()) {
+    why = InQuotes(keyed.key) + " must be " + WordsText(keyed.words) + ", not " +
+          InQuotes(cli::Shown(value));
     return false;
   }
-  options.*keyed.option = value == keyed.on;
+  keyed.set(options, static_cast<int>(word - keyed.words.begin()));
   return true;
 }
 
@@ -236,9 +266,8 @@ std::string WriteScene(const TPanelTexts& texts, const TDrawOptions& options) {
     scene += '\n';
   }
   for (const TOptionKey& keyed : kOptionKeys)
-    if (keyed.writtenOff || options.*keyed.option)
-      scene += std::string(keyed.key) + " = " +
-               std::string(options.*keyed.option ? keyed.on : keyed.off) + "\n";
+    if (const int value = keyed.get(options); keyed.always || value != 0)
+      scene += std::string(keyed.key) + " = " + std::string(keyed.words[value]) + "\n";
   return scene;
 }
 

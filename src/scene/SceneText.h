@@ -12,7 +12,9 @@
 //   hiding = exact
 //
 // The fields come first, then how the picture is drawn (see DrawOptions.h);
-// a scene without an option's line draws without it. The keys are the
+// a scene without an option's line draws without it. The options after
+// hiding (colour, colour-map, light, light-follows-view, shading) are
+// written only when not at their defaults. The keys are the
 // command line's option names without their dashes. A
 // value is the edit's text as typed, from the first character after the
 // "=" and its blanks to the last that is not a blank. A text that would not

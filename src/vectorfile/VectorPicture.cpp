@@ -131,7 +131,7 @@ TVectorPicture VectorPictureOf(const panel::TRenderer& renderer, const panel::TR
   };
   for (std::int32_t k = run.N - 1; k >= 0; --k) {
     const std::optional<panel::TEntryTriangles> entry =
-        panel::EntryTriangles(view, renderer.ListedEntry(k));
+        renderer.ListedTriangles(view, k);
     if (!entry) continue;
     for (const auto& t : entry->corner) {
       // The painting drops a triangle with a corner off the picture.

@@ -12,6 +12,7 @@
 
 #include "cli/RenderCommand.h"
 #include "scene/Gallery.h"
+#include "scenefile/SceneFiles.h"
 #include "support/HeadlessProgram.h"
 #include "support/PictureReader.h"
 #include "support/SameTextsRun.h"
@@ -154,6 +155,40 @@ TEST(RenderCommand, HidingChoosesPaintersOrderOrExactHiding) {
     pictures.push_back(written);
   }
   EXPECT_NE(pictures[0].rgb, pictures[1].rgb);
+}
+
+// The drawing choices paint what the engine paints with them, and the
+// scene saved with the picture keeps them.
+TEST(RenderCommand, DrawingChoicesPaintAsTheEngineDoes) {
+  using O = panel::TDrawOptions;
+  const testing_support::TempFolder folder;
+  const struct {
+    std::vector<std::string> args;
+    panel::TDrawOptions options;
+  } cases[] = {
+      {{"--colour", "height"}, {.colouring = O::Colouring::Height}},
+      {{"--colour", "s", "--colour-map", "coolwarm", "--shading", "flat"},
+       {.colouring = O::Colouring::S, .colourMap = O::ColourMap::Coolwarm,
+        .shading = O::Shading::Flat}},
+      {{"--light", "soft", "--light-follows-view", "--shading", "smooth"},
+       {.light = O::Light::Soft, .lightFollowsView = true, .shading = O::Shading::Smooth}},
+  };
+  for (const auto& c : cases) {
+    const auto path = (folder / "choice.png").string();
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"-o", path});
+    const Outcome o = Render(args);
+    ASSERT_EQ(o.status, 0) << o.err;
+    RgbPicture written;
+    ASSERT_TRUE(testing_support::ReadPng(path, written));
+    const testing_support::SameTextsRun engine(panel::DefaultTexts(), c.options);
+    EXPECT_EQ(written.rgb, testing_support::FromBitmap(engine.picture).rgb) << c.args[0];
+    EXPECT_NE(written.rgb, testing_support::FromBitmap(
+                               testing_support::SameTextsRun(panel::DefaultTexts()).picture).rgb);
+    const panel::TSceneRead read = panel::OpenScene(path);
+    ASSERT_TRUE(read.read) << read.error;
+    EXPECT_EQ(read.options, c.options) << c.args[0];
+  }
 }
 
 // With the eye among the torus's corners, the entries with a corner behind
@@ -319,6 +354,10 @@ TEST(RenderCommand, UsageErrorsNameTheFirstOffendingWord) {
       {{"--hiding", "sideways", "--info"}, "--hiding"},
       {{"--hiding"}, "--hiding needs a value"},
       {{"--fit", "--turntable", "4", "-o", "spin.gif"}, "--fit cannot go with --turntable"},
+      {{"--colour", "purple", "--info"}, "--colour"},
+      {{"--colour-map", "jet", "--info"}, "--colour-map"},
+      {{"--light", "hard", "--info"}, "--light"},
+      {{"--shading", "round", "--info"}, "--shading"},
   };
   for (const auto& c : cases) {
     const Outcome o = Render(c.args);

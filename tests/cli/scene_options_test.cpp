@@ -149,7 +149,7 @@ TEST_F(SceneOptions, OfPresetAndSceneTheLaterCounts) {
 
 TEST_F(SceneOptions, ASceneThatCannotBeReadWritesNothing) {
   WriteBytes(folder_ / "bad.tess", "tessaline-scene 1\nalfa = 30\nbeta\n");
-  WriteBytes(folder_ / "unknown.tess", "tessaline-scene 1\ncolour = red\n");
+  WriteBytes(folder_ / "unknown.tess", "tessaline-scene 1\nbackground = red\n");
   const struct {
     const char* scene;
     int status;
@@ -160,7 +160,7 @@ TEST_F(SceneOptions, ASceneThatCannotBeReadWritesNothing) {
       {"missing.tess", 1,
        "tessaline: cannot open scene " + Path("missing.tess") + ": No such file or directory\n"},
       {"unknown.tess", 0,
-       "tessaline: warning: " + Path("unknown.tess") + ": line 2: unknown key \"colour\" left out\n"},
+       "tessaline: warning: " + Path("unknown.tess") + ": line 2: unknown key \"background\" left out\n"},
   };
   for (const auto& c : cases) {
     const auto run = RenderWith(With(kSmall, {"--scene", Path(c.scene), "-o", Path("out.png"),

@@ -474,4 +474,50 @@ TEST_F(DesktopCommands, DrawingOptionsPaintAgainAsTheEngineDoes) {
   }
 }
 
+// A drawing choice's submenu checks the value drawn with, one at a time;
+// choosing paints again as the engine does, and the first value brings the
+// plain picture back. The light following the view is a check item.
+TEST_F(DesktopCommands, DrawingChoicesPaintAgainAsTheEngineDoes) {
+  using O = panel::TDrawOptions;
+  const struct {
+    std::vector<std::string> captions;  // the submenu's, in its order
+    std::string chosen;
+    panel::TDrawOptions options;
+  } cases[] = {
+      {{"Front and back palettes", "Colour by height", "Colour by r", "Colour by s"},
+       "Colour by height", {.colouring = O::Colouring::Height}},
+      {{"Light from one side", "Soft light"}, "Soft light", {.light = O::Light::Soft}},
+      {{"Half flat, half smooth", "Smooth shading", "Flat shading"}, "Flat shading",
+       {.shading = O::Shading::Flat}},
+      {{"Light from one side", "Soft light"}, "Soft light", {.light = O::Light::Soft}},
+  };
+  ui::TForm& view = program.View();
+  Panel().ShowPreset(*panel::FindPreset("saddle"));
+  const ui::TBitmap plain = Image().Picture;
+  const auto paints = [&](const panel::TDrawOptions& options) {
+    graph3d::TViewState state;
+    ui::TBitmap drawn = testing_support::FreshPicture();
+    panel::TRunPresentation none;
+    panel::TRenderer().Run(Panel().Texts(), state, drawn, none, nullptr, options);
+    return SamePixels(Image().Picture, drawn);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    view.Execute(c.chosen);
+    for (const std::string& caption : c.captions)
+      EXPECT_EQ(Command(view, caption).Checked, std::optional<bool>(caption == c.chosen)) << caption;
+    ASSERT_EQ(Panel().Run.end, TRunOutcome::End::Painted);
+    EXPECT_EQ(Panel().DrawOptions(), c.options);
+    EXPECT_TRUE(paints(c.options));
+    EXPECT_FALSE(SamePixels(Image().Picture, plain));
+    view.Execute(c.captions[0]);
+    EXPECT_EQ(Command(view, c.captions[0]).Checked, std::optional<bool>(true));
+    EXPECT_TRUE(SamePixels(Image().Picture, plain));
+  }
+  view.Execute("Light follows view");
+  EXPECT_EQ(Command(view, "Light follows view").Checked, std::optional<bool>(true));
+  EXPECT_TRUE(paints({.lightFollowsView = true}));
+  EXPECT_FALSE(SamePixels(Image().Picture, plain));
+}
+
 }  // namespace

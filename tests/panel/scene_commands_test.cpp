@@ -156,13 +156,13 @@ TEST_F(SceneCommands, ASceneThatCannotBeReadChangesNothing) {
 }
 
 TEST_F(SceneCommands, KeysLeftOutAreNamedAndTheRestIsPainted) {
-  WriteBytes(folder_ / "a.tess", "tessaline-scene 1\ncolour = red\nalfa = 40\n");
+  WriteBytes(folder_ / "a.tess", "tessaline-scene 1\nbackground = red\nalfa = 40\n");
   Panel().OpenScene(Path("a.tess"));
   EXPECT_EQ(Panel().EditAlfa->Text(), "40");
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
   EXPECT_EQ(program.presenter.boxes[0].text,
             "The scene was opened without what it holds beyond the panel's fields:\n" +
-                Path("a.tess") + ": line 2: unknown key \"colour\" left out");
+                Path("a.tess") + ": line 2: unknown key \"background\" left out");
   EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted);
 }
 

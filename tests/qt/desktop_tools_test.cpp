@@ -86,11 +86,15 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
                                 QString::fromUtf8("Export surface\xE2\x80\xA6"), "Copy picture",
                                 "Leave holes where undefined", "Grid lines", "Exact hiding",
                                 "Clip at the picture's edge", "Exactly the typed range",
-                                "Formulas in common notation",
+                                "Formulas in common notation", "Light follows view", "Colour",
+                                "Colour map", "Light", "Shading",
                                 "Fit", "Fit new surfaces", "Gallery", "Reset to defaults",
                                 "Full screen", "Control panel", "About Tessaline",
                                 "Undo", "Redo", "Help on formulas"}));
   ASSERT_TRUE(MenuAction("Gallery") && MenuAction("Gallery")->menu());
+  ASSERT_TRUE(MenuAction("Shading") && MenuAction("Shading")->menu());
+  EXPECT_EQ(MenuAction("Shading")->menu()->actions().size(), 3);
+  EXPECT_TRUE(MenuAction("Shading")->menu()->actions()[0]->isChecked());
   EXPECT_GE(MenuAction("Gallery")->menu()->actions().size(), 16);
   EXPECT_FALSE(MenuAction("Copy picture")->isEnabled());
   EXPECT_FALSE(MenuAction(QString::fromUtf8("Save turntable\xE2\x80\xA6"))->isEnabled());

@@ -73,6 +73,38 @@ TEST(SceneText, EveryCombinationOfOptionsComesBack) {
   }
 }
 
+// The drawing options added later are written only when not at their
+// defaults, after the others, so that every scene written before them is
+// written again byte for byte; each comes back.
+TEST(SceneText, LaterOptionsAreWrittenOnlyWhenNotTheirDefault) {
+  using O = panel::TDrawOptions;
+  const struct {
+    panel::TDrawOptions options;
+    const char* lines;
+  } cases[] = {
+      {{.colouring = O::Colouring::Height}, "colour = height\n"},
+      {{.colouring = O::Colouring::S, .colourMap = O::ColourMap::Grey},
+       "colour = s\ncolour-map = grey\n"},
+      {{.colourMap = O::ColourMap::Coolwarm}, "colour-map = coolwarm\n"},
+      {{.light = O::Light::Soft, .lightFollowsView = true},
+       "light = soft\nlight-follows-view = yes\n"},
+      {{.shading = O::Shading::Flat}, "shading = flat\n"},
+      {{.grid = true, .colouring = O::Colouring::R, .colourMap = O::ColourMap::Plasma,
+        .light = O::Light::Soft, .lightFollowsView = true, .shading = O::Shading::Smooth},
+       "colour = r\ncolour-map = plasma\nlight = soft\nlight-follows-view = yes\n"
+       "shading = smooth\n"},
+  };
+  const std::string plain = WriteScene(panel::DefaultTexts(), {});
+  EXPECT_TRUE(plain.ends_with("segm-s = 10\nholes = no\ngrid = no\nhiding = painter\n")) << plain;
+  for (const auto& c : cases) {
+    const std::string scene = WriteScene(panel::DefaultTexts(), c.options);
+    EXPECT_TRUE(scene.ends_with(std::string("hiding = painter\n") + c.lines)) << scene;
+    const panel::TSceneRead read = ReadScene(scene);
+    ASSERT_TRUE(read.read) << read.error;
+    EXPECT_EQ(read.options, c.options) << scene;
+  }
+}
+
 // Options are read wherever their lines stand, each on its own; one left
 // out is off, as in every scene written before they were kept.
 TEST(SceneText, OptionsLeftOutAreOff) {
@@ -163,12 +195,12 @@ TEST(SceneText, CommentsBlanksAndMissingKeysAreAllowed) {
 
 TEST(SceneText, UnknownKeysAreLeftOutWithAWarning) {
   const panel::TSceneRead read =
-      ReadScene("tessaline-scene 1\ncolour = red\nalfa = 10\ny2 = 3\n--beta = 4\n");
+      ReadScene("tessaline-scene 1\nbackground = red\nalfa = 10\ny2 = 3\n--beta = 4\n");
   ASSERT_TRUE(read.read) << read.error;
   EXPECT_EQ(read.texts[field::EditAlfa], "10");
   EXPECT_EQ(read.texts[field::EditY2], panel::DefaultTexts()[field::EditY2]);
   EXPECT_EQ(read.texts[field::EditBeta], panel::DefaultTexts()[field::EditBeta]);
-  EXPECT_EQ(read.warnings, (std::vector<std::string>{"line 2: unknown key \"colour\" left out",
+  EXPECT_EQ(read.warnings, (std::vector<std::string>{"line 2: unknown key \"background\" left out",
                                                      "line 4: unknown key \"y2\" left out",
                                                      "line 5: unknown key \"--beta\" left out"}));
 }
@@ -184,7 +216,7 @@ TEST(SceneText, AFileThatCannotBeReadInFullGivesNothing) {
       {"tessaline-scene 2\nalfa = 3\n",
        "scene format \"tessaline-scene 2\" is not one this program reads (\"tessaline-scene 1\")"},
       // The unknown key's warning goes with the rest.
-      {"tessaline-scene 1\ncolour = 1\nalfa = 3\nbeta 4\n", "line 4: expected key = value"},
+      {"tessaline-scene 1\nbackground = 1\nalfa = 3\nbeta 4\n", "line 4: expected key = value"},
       {"tessaline-scene 1\nalfa = 3\n\nalfa = 4\n", "line 4: \"alfa\" is given twice (first on line 2)"},
       {"tessaline-scene 1\nx = \"r\n", "line 2: the quote is not closed"},
       {"tessaline-scene 1\nx = \"r\\\"\n", "line 2: the quote is not closed"},
@@ -208,7 +240,12 @@ TEST(SceneText, AFileThatCannotBeReadInFullGivesNothing) {
        "line 2: \"hiding\" must be painter or exact, not \"yes\""},
       {"tessaline-scene 1\nholes = \"yes\"\n", "line 2: \"holes\" must be no or yes, not \"\"yes\"\""},
       {"tessaline-scene 1\nhiding = exact\nhiding = painter\n",
-       "line 3: \"hiding\" is given twice (first on line 2)"},
+       "line 3: \"hiding\" is given twice (first on line 2)"},      {"tessaline-scene 1\ncolour = z\n",
+       "line 2: \"colour\" must be system, height, r or s, not \"z\""},
+      {"tessaline-scene 1\ncolour-map = jet\n",
+       "line 2: \"colour-map\" must be viridis, plasma, coolwarm or grey, not \"jet\""},
+      {"tessaline-scene 1\nshading = Smooth\n",
+       "line 2: \"shading\" must be system, smooth or flat, not \"Smooth\""},
   };
   for (const Case& c : cases) {
     const std::string& text = c.text;

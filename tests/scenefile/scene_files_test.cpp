@@ -69,11 +69,11 @@ TEST_F(SceneFiles, APictureOpensAsTheSceneItCarries) {
 }
 
 TEST_F(SceneFiles, WarningsNameTheFile) {
-  WriteBytes(folder_ / "a.tess", "tessaline-scene 1\ncolour = red\n");
+  WriteBytes(folder_ / "a.tess", "tessaline-scene 1\nbackground = red\n");
   const panel::TSceneRead read = panel::OpenScene(Path("a.tess"));
   ASSERT_TRUE(read.read);
   EXPECT_EQ(read.warnings,
-            std::vector<std::string>{Path("a.tess") + ": line 2: unknown key \"colour\" left out"});
+            std::vector<std::string>{Path("a.tess") + ": line 2: unknown key \"background\" left out"});
 }
 
 TEST_F(SceneFiles, WhatCannotBeOpenedSaysWhy) {
