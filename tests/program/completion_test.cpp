@@ -60,7 +60,8 @@ std::string File(const std::string& path) {
 std::set<std::string> HelpOptions(const std::string& command) {
   std::set<std::string> names;
   std::istringstream help(Output(std::string(TESSALINE_PROGRAM) + " " + command + " --help"));
-  const std::regex row(R"(^  (-\S+)(?: \S+)?\s{2,})");
+  // An option's text may stand on the next line when its names are long.
+  const std::regex row(R"(^  (-\S+)(?: \S+)?(?:\s{2,}|$))");
   for (std::string line; std::getline(help, line);) {
     std::smatch m;
     if (!std::regex_search(line, m, row) || m[1] == "-h,--help") continue;

@@ -51,18 +51,28 @@ struct HelpEntry {
   std::string text;
 };
 
-// The option and positional lines of a CLI11 help text.
+// The option and positional lines of a CLI11 help text; an option whose
+// names and value are too long for their column has its text on the next
+// line.
 std::vector<HelpEntry> HelpEntries(const std::string& help) {
   std::vector<HelpEntry> entries;
   std::istringstream in(help);
-  const std::regex row(R"(^  (\S+)(?: \S+)*?\s{2,}(.*)$)");
+  const std::regex row(R"(^  (\S+)(?: \S+)*?(?:\s{2,}(.*))?$)"), wrapped(R"(^ {4,}(\S.*)$)");
+  bool waiting = false;  // the last entry's text is on the next line
   for (std::string line; std::getline(in, line);) {
     std::smatch m;
+    if (waiting && std::regex_match(line, m, wrapped)) {
+      entries.back().text = m[1];
+      waiting = false;
+      continue;
+    }
+    waiting = false;
     if (!std::regex_match(line, m, row)) continue;
     HelpEntry entry{{}, m[2]};
     std::istringstream names(std::regex_replace(m[1].str(), std::regex(","), " "));
     for (std::string name; names >> name;) entry.names.push_back(name);
     entries.push_back(entry);
+    waiting = !m[2].matched;
   }
   return entries;
 }
