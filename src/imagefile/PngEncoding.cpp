@@ -150,11 +150,7 @@ std::string EncodePng(const ui::TBitmap& picture, const PictureText* text,
   };
   std::optional<panel::TWorkers> own;
   panel::TWorkers& workers = shared && shared->Threads() >= parts ? *shared : own.emplace(parts);
-  if (workers.Parts(size, kSplitBytes) >= parts) {
-    workers.Run(parts, pack);
-  } else {  // the system gives no second thread
-    for (int part = 0; part < parts; ++part) pack(part);
-  }
+  workers.Pieces(parts, parts, [&](int, std::size_t part) { pack(static_cast<int>(part)); });
   std::size_t packedSize = sizeof kZlibHeader + 4;
   for (int part = 0; part < parts; ++part) {
     if (packed[part].size == 0) return "the pixels cannot be compressed";

@@ -62,6 +62,8 @@ class WalkPoints {
 // Below this many points one thread does it all: starting workers would
 // cost more than they save.
 constexpr std::size_t kPointsPerWorker = 2048;
+// Points a thread takes at a time: some tens of microseconds of work.
+constexpr std::size_t kPointsPerPiece = 256;
 
 // x, y and z up to the first message or fault, written into `result`, a
 // fresh record where it is kept; a message's formula gives 0.
@@ -117,10 +119,11 @@ TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& 
 
   columns_ = distinct.Columns();
 
-  // 2. Each point once, in contiguous shares, one per worker.
+  // 2. Each point once, a piece at a time on every thread that comes free.
   const std::size_t count = distinct.Count();
   points_ = TUnfilled<TValueOr<graph3d::TPoint3D>>(count);
-  workers.Share(workers.Parts(count, kPointsPerWorker), count, [&](int, TShare share) {
+  const int threads = workers.ThreadsFor(count, kPointsPerWorker);
+  workers.Share(count, kPointsPerPiece, threads, [&](int, TShare share) {
     EvaluateRange(codes, state, distinct.Points(), points_, share, stop);
   });
 }
