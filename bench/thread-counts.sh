@@ -7,8 +7,9 @@
 # stress-ng at normal priority for the sitting (keep RUNS small then: the
 # machine may be shared).
 #
-# usage: [BASE=path/to/tessaline] [LOAD=1] bench/thread-counts.sh [RUNS]
-#   needs Debian's hyperfine (and stress-ng for LOAD=1).
+# usage: [BASE=path/to/tessaline] [LOAD=1] bench/thread-counts.sh [ROUNDS]
+#   needs python3 (and Debian's stress-ng for LOAD=1); bench/alternate.py
+#   runs the commands in turn, a round at a time.
 set -euo pipefail
 runs=${1:-10}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -36,24 +37,22 @@ job() {  # job NAME NU NV
       commands+=("$build render --segm-r $nu --segm-s $nv ${count:+--threads $count} -o $scratch/t.png")
     done
   done
-  hyperfine -N --style none --warmup 2 --runs "$runs" --export-json "$scratch/job.json" \
-    "${commands[@]}" >/dev/null
-  python3 - "$scratch/job.json" "$name" "${#counts[@]}" "${builds[@]}" <<'PY'
-import json, sys
-results = json.load(open(sys.argv[1]))["results"]
-name, per = sys.argv[2], int(sys.argv[3])
-for b, build in enumerate(sys.argv[4:]):
-    rows = results[b * per:(b + 1) * per]
-    one = rows[0]["median"]
-    cells = []
-    for row in rows:
-        words = row["command"].split()
-        count = words[words.index("--threads") + 1] if "--threads" in words else "default"
-        cells.append(f"{count}: {row['median'] * 1000:6.1f} ms ({row['median'] / one:4.2f})")
-    print(f"{name:18} {'this' if b == 0 else 'base'}  " + "   ".join(cells))
-PY
+  "$root/bench/alternate.py" "$runs" "${commands[@]}" > "$scratch/medians"
+  local n=0 one=""
+  for build in "${builds[@]}"; do
+    local line
+    line=$(printf '%-18s %s ' "$name" "$([ "$build" = "$program" ] && echo this || echo base)")
+    for count in "${counts[@]}"; do
+      local t
+      n=$((n + 1))
+      t=$(sed -n "${n}p" "$scratch/medians")
+      [ -z "$count" ] || [ "$count" != 1 ] || one=$t
+      line+=$(awk -v c="${count:-default}" -v t="$t" -v one="$one" 'BEGIN {printf "  %s: %6.1f ms (%4.2f)", c, t, t / one}')
+    done
+    echo "$line"
+  done
 }
 
-echo "median, and in brackets the ratio to the same build's one-thread median; load $(cut -d' ' -f1-4 /proc/loadavg)"
+echo "medians of $runs rounds, and in brackets the ratio to the same build's one-thread median; load $(cut -d' ' -f1-4 /proc/loadavg)"
 job "largest, 498 x 98" 498 98
 job "default, 20 x 10" 20 10

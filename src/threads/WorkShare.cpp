@@ -87,8 +87,9 @@ void TWorkers::LookAtLoad() {
   if (runnable == 0) return;  // not told: as if the machine were ours
   int ours = 1;  // this thread
   for (const std::unique_ptr<THelper>& helper : helpers_) ours += !helper->sleeping;
-  others_ = std::max(0, runnable - ours);
-  busy_ = others_ + 1 + static_cast<int>(helpers_.size()) > processors_;
+  // Watching is worth it only while every thread here would have a
+  // processor of its own.
+  busy_ = runnable - ours + 1 + static_cast<int>(helpers_.size()) > processors_;
 }
 
 void TWorkers::Pieces(std::size_t pieces, int threads, const Work& work) {
@@ -97,10 +98,7 @@ void TWorkers::Pieces(std::size_t pieces, int threads, const Work& work) {
   {
     const std::lock_guard lock(mutex_);
     if (threads > 1) {
-      // A thread given no processor of its own would hold up the round's
-      // end each time the system took it off for another program's turn.
       LookAtLoad();
-      threads = std::clamp(processors_ - others_, 1, threads);
       StartHelpers(threads);
     }
     work_ = &work;

@@ -29,13 +29,11 @@ struct TShare {
 // allocation arena to fault in every time.
 //
 // No thread ever waits for a piece that no thread has begun: a helper that
-// the system runs late finds the pieces taken and joins no further. A step
-// takes no more helpers than there are processors that other programs
-// leave free, since the system shares a busy processor out in slices of
-// milliseconds, and a helper taken off one in the middle of a piece would
-// hold up the whole step. A thread that waits (for the next step, or for
-// the last pieces) watches for a few microseconds, and not at all when
-// other programs want the processors, before it sleeps.
+// the system runs late finds the pieces taken and joins no further, so a
+// busy machine holds a step up by at most the pieces under way. A thread
+// that waits (for the next step, or for the last pieces) watches for a few
+// microseconds, and not at all when other programs want the processors,
+// before it sleeps.
 class TWorkers {
  public:
   explicit TWorkers(int threads = 0);  // at most `threads` threads (0: one per core)
@@ -74,7 +72,7 @@ class TWorkers {
   void TakePieces(int slot, const Work& work) noexcept;
   // How long a waiting thread watches before it sleeps, just now.
   std::chrono::microseconds WatchTime() const;
-  // Notes how many threads of other programs want the processors now.
+  // Notes whether other programs want the processors now.
   void LookAtLoad();
 
   const int threads_;
@@ -103,9 +101,8 @@ class TWorkers {
   std::atomic<std::size_t> failed_ = 0;     // the lowest piece that threw, or pieces_
   std::exception_ptr thrown_;               // its exception, under the lock
 
-  // The threads of other programs that want the processors, and whether
-  // they leave none for a watching thread, looked at now and then.
-  int others_ = 0;
+  // Whether other programs leave no processor for a watching thread,
+  // looked at now and then.
   std::atomic<bool> busy_ = false;
   std::chrono::steady_clock::time_point lookedAtLoad_{};
 };
