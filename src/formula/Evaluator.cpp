@@ -139,4 +139,119 @@ TEvaluation EvaluateFormula(const TPostfixCode& code, const TVariables& variable
   return Fail(TMessage::MalformedExpression);  // no end marker among the 256 items
 }
 
+namespace {
+
+// The points of a batch still being evaluated, and the stack of each.
+class TBatch {
+ public:
+  TBatch(std::size_t count, const bool* pending, TBatchOutcome* out)
+      : count_(count), out_(out) {
+    for (std::size_t n = 0; n < count; ++n) alive_[n] = pending[n];
+  }
+
+  // Applies op(n) to every point still going; a message or fault it meets
+  // ends that point.
+  template <class Op>
+  void ForEach(Op op) {
+    for (std::size_t n = 0; n < count_; ++n) {
+      if (!alive_[n]) continue;
+      try {
+        const TMessage message = op(n);
+        if (message != TMessage::None) End(n, {0, message});
+      } catch (const numeric::FloatFaultError& error) {
+        alive_[n] = false;
+        out_[n].faulted = true;
+        out_[n].fault = error.fault;
+      }
+    }
+  }
+  void End(std::size_t n, TEvaluation evaluation) {
+    alive_[n] = false;
+    out_[n].evaluation = evaluation;
+  }
+  void EndAll(TEvaluation evaluation) {
+    for (std::size_t n = 0; n < count_; ++n)
+      if (alive_[n]) End(n, evaluation);
+  }
+
+  std::array<double, kBatchPoints>& operator[](std::size_t depth) { return values_[depth]; }
+
+ private:
+  std::size_t count_;
+  TBatchOutcome* out_;
+  std::array<bool, kBatchPoints> alive_;
+  std::array<std::array<double, kBatchPoints>, 256> values_;
+};
+
+}  // namespace
+
+void EvaluateBatch(const TPostfixCode& code, const TVariables& variables, const double* r,
+                   const double* s, std::size_t count, const bool* pending, TBatchOutcome* out) {
+  TBatch batch(count, pending, out);
+  std::size_t size = 0;
+  // The same steps as EvaluateFormula's, each for every point in turn.
+  const auto binary = [&](auto op) {
+    std::array<double, kBatchPoints>&a = batch[size - 2], &b = batch[size - 1];
+    batch.ForEach([&](std::size_t n) { return op(a[n], b[n]); });
+    --size;
+  };
+  for (const TCodeItem& item : code) {
+    if (size < kTaken[item.Code]) return batch.EndAll(Fail(TMessage::MalformedExpression));
+    switch (item.Code) {
+      case code::End:
+        if (size != 1) return batch.EndAll(Fail(TMessage::MalformedExpression));
+        batch.ForEach([&](std::size_t n) {
+          batch.End(n, TEvaluation{batch[0][n]});
+          return TMessage::None;
+        });
+        return;
+      case code::Number: batch[size++].fill(item.Value); break;
+      case '+':
+        binary([](double& a, double b) { a = StoreDouble(Extended(a) + b); return TMessage::None; });
+        break;
+      case '-':
+        binary([](double& a, double b) { a = StoreDouble(Extended(a) - b); return TMessage::None; });
+        break;
+      case '*':
+        binary([](double& a, double b) { a = StoreDouble(Extended(a) * b); return TMessage::None; });
+        break;
+      case '/':
+        binary([](double& a, double b) {
+          if (std::fabs(b) < kTiny) return TMessage::DivisionByZero;
+          a = StoreDouble(Extended(a) / b);
+          return TMessage::None;
+        });
+        break;
+      case '^':
+        binary([](double& a, double b) {
+          TMessage failure = TMessage::None;
+          a = Power(a, b, failure);
+          return failure;
+        });
+        break;
+      case code::Negate:
+        for (double& v : batch[size - 1]) v = -v;
+        break;
+      default:
+        if (const TVariable* variable = VariableLettered(static_cast<char>(item.Code))) {
+          std::array<double, kBatchPoints>& top = batch[size++];
+          const double* from = variable->value == &TVariables::R   ? r
+                               : variable->value == &TVariables::S ? s
+                                                                   : nullptr;
+          for (std::size_t n = 0; n < count; ++n) top[n] = from ? from[n] : variables.*variable->value;
+        } else if (const TBuiltin* builtin = BuiltinCoded(item.Code)) {
+          std::array<double, kBatchPoints>& top = batch[size - 1];
+          batch.ForEach([&](std::size_t n) {
+            TMessage failure = TMessage::None;
+            top[n] = builtin->apply(top[n], failure);
+            return failure;
+          });
+        } else {
+          return batch.EndAll(Fail(TMessage::MalformedExpression));
+        }
+    }
+  }
+  batch.EndAll(Fail(TMessage::MalformedExpression));  // no end marker among the 256 items
+}
+
 }  // namespace graph3d

@@ -14,6 +14,7 @@
 
 #include "formula/Messages.h"
 #include "formula/PostfixCode.h"
+#include "numeric/FloatFault.h"
 
 namespace graph3d {
 
@@ -58,6 +59,23 @@ struct TEvaluation {
 // allocates nothing, except that a thread's first use of sin, cos, exp, ln
 // or arctan makes the table in which it remembers that function's values.
 TEvaluation EvaluateFormula(const TPostfixCode& code, const TVariables& variables);
+
+// EvaluateFormula at many points at once: each operation of the code is
+// carried out for every point before the next, so that the code is read
+// once for all of them; every point's value, message and fault are exactly
+// those EvaluateFormula gives (or raises) there. The variables are
+// `variables` but for R and S, which are r[n] and s[n] at point n. Points
+// whose `pending` is false are left alone; a point's outcome goes to
+// out[n] and, when a fault stops it, its fault to faults[n] (else that is
+// left alone). At most kBatchPoints points.
+inline constexpr std::size_t kBatchPoints = 16;
+struct TBatchOutcome {
+  TEvaluation evaluation;
+  bool faulted = false;
+  numeric::FloatFault fault{};
+};
+void EvaluateBatch(const TPostfixCode& code, const TVariables& variables, const double* r,
+                   const double* s, std::size_t count, const bool* pending, TBatchOutcome* out);
 
 struct TLexeme {
   char Kind = 0;  // '$' number, '#' number that does not convert, else the character

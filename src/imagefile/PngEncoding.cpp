@@ -3,10 +3,12 @@
 #include <libdeflate.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <new>
 #include <optional>
+#include <vector>
 
 #include "threads/WorkShare.h"
 
@@ -30,6 +32,13 @@ constexpr std::uint32_t kMaxChunk = 0x7FFFFFFF;  // the longest chunk PNG allows
 // and the lower half's deflate stream then continues it. Below, starting
 // the thread would cost more than it saves.
 constexpr std::size_t kSplitBytes = std::size_t{1} << 18;
+// A picture larger than this on a side is deflated in a part for every
+// kPartBytes filtered bytes, at most kMostParts, on as many threads as
+// there are: at 8192 pixels, two parts left most of the time to the
+// encoding.
+constexpr int kTwoPartsSide = 1000;
+constexpr std::size_t kPartBytes = std::size_t{4} << 20;
+constexpr int kMostParts = 64;
 // The stream's zlib header: deflate with a 32 KB window, no dictionary,
 // the fastest level (informative only); the two bytes are a multiple of 31.
 constexpr unsigned char kZlibHeader[2] = {0x78, 0x01};
@@ -125,6 +134,16 @@ TPackedRows PackLast(const std::uint8_t* rows, std::size_t size) {
   return packed;
 }
 
+// The parts the rows are deflated in, which the picture alone decides, so
+// that the bytes are the same however many threads there are.
+int PartsOf(const ui::TBitmap& picture, std::size_t size) {
+  const int height = picture.Height();
+  if (height < 2 || size < kSplitBytes) return 1;
+  if (picture.Width() <= kTwoPartsSide && height <= kTwoPartsSide) return 2;
+  const auto parts = static_cast<int>(std::min<std::size_t>(size / kPartBytes, kMostParts));
+  return std::clamp(parts, 2, height);
+}
+
 }  // namespace
 
 std::string EncodePng(const ui::TBitmap& picture, const PictureText* text,
@@ -132,16 +151,17 @@ std::string EncodePng(const ui::TBitmap& picture, const PictureText* text,
   if (picture.Width() <= 0 || picture.Height() <= 0) return "a PNG needs at least one pixel";
   const std::size_t rowBytes = RowBytes(picture), size = rowBytes * picture.Height();
   if (size > kMaxChunk) return "the picture is too large for one PNG";
-  // The rows filtered and deflated in one or two parts, which the picture
-  // alone decides, so that the bytes are the same however many threads
-  // there are: part k takes rows [first[k], first[k + 1]). The parts go to
-  // two threads when there are two, the given workers' (already running)
-  // or else the encoder's own; else one after the other.
+  // The rows filtered and deflated in parts (see PartsOf): part k takes
+  // rows [first[k], first[k + 1]). The parts go to the given workers'
+  // threads (already running) when there are two or more, or else to the
+  // encoder's own two.
   const int height = picture.Height();
-  const int parts = height >= 2 && size >= kSplitBytes ? 2 : 1;
-  const int first[3] = {0, parts == 2 ? height / 2 : height, height};
+  const int parts = PartsOf(picture, size);
+  std::vector<int> first(parts + 1);
+  for (int part = 0; part <= parts; ++part)
+    first[part] = static_cast<int>(std::int64_t{height} * part / parts);
   const TBytes rows(new std::uint8_t[size]);
-  TPackedRows packed[2];
+  std::vector<TPackedRows> packed(parts);
   const auto pack = [&](int part) {
     FilterRows(picture, first[part], first[part + 1], rows.get());
     const std::uint8_t* start = rows.get() + rowBytes * first[part];
@@ -149,12 +169,8 @@ std::string EncodePng(const ui::TBitmap& picture, const PictureText* text,
     packed[part] = part == parts - 1 ? PackLast(start, bytes) : PackOpen(start, bytes);
   };
   std::optional<panel::TWorkers> own;
-  panel::TWorkers& workers = shared && shared->Threads() >= parts ? *shared : own.emplace(parts);
-  if (workers.Parts(size, kSplitBytes) >= parts) {
-    workers.Run(parts, pack);
-  } else {  // the system gives no second thread
-    for (int part = 0; part < parts; ++part) pack(part);
-  }
+  panel::TWorkers& workers = shared && shared->Threads() >= 2 ? *shared : own.emplace(2);
+  workers.Pieces(parts, workers.Threads(), [&](int, std::size_t part) { pack(static_cast<int>(part)); });
   std::size_t packedSize = sizeof kZlibHeader + 4;
   for (int part = 0; part < parts; ++part) {
     if (packed[part].size == 0) return "the pixels cannot be compressed";
@@ -162,9 +178,10 @@ std::string EncodePng(const ui::TBitmap& picture, const PictureText* text,
   }
   if (packedSize > kMaxChunk) return "the picture is too large for one PNG";
   std::uint32_t adler = packed[0].adler;
-  if (parts == 2)
+  for (int part = 1; part < parts; ++part)
     adler = static_cast<std::uint32_t>(adler32_combine(
-        adler, packed[1].adler, static_cast<z_off_t>(rowBytes * (height - first[1]))));
+        adler, packed[part].adler,
+        static_cast<z_off_t>(rowBytes * (first[part + 1] - first[part]))));
   out.reserve(packedSize + (text ? text->key.size() + text->text.size() : 0) + 128);
   out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::size_t chunk = OpenChunk(out, "IHDR");

@@ -62,36 +62,55 @@ class WalkPoints {
 // Below this many points one thread does it all: starting workers would
 // cost more than they save.
 constexpr std::size_t kPointsPerWorker = 2048;
+// Points a thread takes at a time: some tens of microseconds of work.
+constexpr std::size_t kPointsPerPiece = 256;
 
-// x, y and z up to the first message or fault, written into `result`, a
-// fresh record where it is kept; a message's formula gives 0.
-void Evaluate(const TRunCodes& codes, graph3d::TVariables variables,
-              TValueOr<graph3d::TPoint3D>& result) {
-  double* const coordinates[] = {&result.value.x, &result.value.y, &result.value.z};
+// x, y and z up to the first message or fault at points [first, end), at
+// most a batch, written into fresh records where they are kept; a
+// message's formula gives 0. Each formula is run for the batch's points
+// that are still going.
+void EvaluateBatch(const TRunCodes& codes, const graph3d::TVariables& variables,
+                   const TUnfilled<TPoint>& points, TUnfilled<TValueOr<graph3d::TPoint3D>>& values,
+                   std::size_t first, std::size_t end) {
+  constexpr std::size_t kBatch = graph3d::kBatchPoints;
+  const std::size_t count = end - first;
+  double r[kBatch], s[kBatch];
+  bool pending[kBatch];
+  TValueOr<graph3d::TPoint3D>* result[kBatch];
+  for (std::size_t n = 0; n < count; ++n) {
+    r[n] = points[first + n].r;
+    s[n] = points[first + n].s;
+    pending[n] = true;
+    result[n] = &values.Fill(first + n);
+  }
   for (std::int8_t f = 0; f < 3; ++f) {
-    try {
-      const graph3d::TEvaluation e = graph3d::EvaluateFormula(codes[f], variables);
-      if (e.message == graph3d::TMessage::None) {
-        *coordinates[f] = e.value;
+    graph3d::TBatchOutcome out[kBatch];
+    graph3d::EvaluateBatch(codes[f], variables, r, s, count, pending, out);
+    for (std::size_t n = 0; n < count; ++n) {
+      if (!pending[n]) continue;
+      if (out[n].faulted) {
+        result[n]->stop = TStop{f, graph3d::TMessage::None, out[n].fault};
+      } else if (out[n].evaluation.message != graph3d::TMessage::None) {
+        result[n]->stop = TStop{f, out[n].evaluation.message, std::nullopt};
+      } else {
+        double* const coordinates[] = {&result[n]->value.x, &result[n]->value.y,
+                                       &result[n]->value.z};
+        *coordinates[f] = out[n].evaluation.value;
         continue;
       }
-      result.stop = TStop{f, e.message, std::nullopt};
-    } catch (const numeric::FloatFaultError& error) {
-      result.stop = TStop{f, graph3d::TMessage::None, error.fault};
+      pending[n] = false;
     }
-    break;
   }
 }
 
 void EvaluateRange(const TRunCodes& codes, const graph3d::TViewState& state,
                    const TUnfilled<TPoint>& points, TUnfilled<TValueOr<graph3d::TPoint3D>>& values,
                    TShare share, const std::atomic<bool>* stop) {
-  graph3d::TVariables variables = state.Variables();
-  for (std::size_t n = share.begin; n < share.end && !StopAsked(stop); ++n) {
-    variables.R = points[n].r;
-    variables.S = points[n].s;
-    Evaluate(codes, variables, values.Fill(n));
-  }
+  const graph3d::TVariables variables = state.Variables();
+  for (std::size_t n = share.begin; n < share.end && !StopAsked(stop);
+       n += graph3d::kBatchPoints)
+    EvaluateBatch(codes, variables, points, values, n,
+                  std::min(share.end, n + graph3d::kBatchPoints));
 }
 
 }  // namespace
@@ -117,10 +136,11 @@ TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& 
 
   columns_ = distinct.Columns();
 
-  // 2. Each point once, in contiguous shares, one per worker.
+  // 2. Each point once, a piece at a time on every thread that comes free.
   const std::size_t count = distinct.Count();
   points_ = TUnfilled<TValueOr<graph3d::TPoint3D>>(count);
-  workers.Share(workers.Parts(count, kPointsPerWorker), count, [&](int, TShare share) {
+  const int threads = workers.ThreadsFor(count, kPointsPerWorker);
+  workers.Share(count, kPointsPerPiece, threads, [&](int, TShare share) {
     EvaluateRange(codes, state, distinct.Points(), points_, share, stop);
   });
 }

@@ -20,7 +20,6 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
-#include <latch>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -248,51 +247,53 @@ void CountRows(const TEntryPixels& p, TRowWork& work) {
   }
 }
 
-// Grid rows of cells a part takes at a time when making entries.
+// Grid rows a piece of the projection or of the entries takes.
 constexpr std::int32_t kRowsPerTake = 8;
 
-// Makes the entries of the cells that are not missing, a few grid rows at
-// a time from `next`, until none are left; counts the rows their triangles
-// span. Returns how many have a corner behind the eye.
+// Makes the entries of the cells that are not missing in kRowsPerTake grid
+// rows from row `first`; counts the rows their triangles span. Returns how
+// many have a corner behind the eye.
 std::int32_t MakeEntries(const TView& view, const TFacetGrid& facets, std::int32_t I,
-                         std::int32_t J, const TGridPixels& grid, std::atomic<std::int32_t>& next,
+                         std::int32_t J, const TGridPixels& grid, std::int32_t first,
                          TMadeEntries& entries, THiding* hiding, TRowWork& rowWork,
                          const TDrawOptions& options, const TCornerPaint& paint) {
   TUnfilled<TDrawn>& drawn = entries.drawn;
   std::int32_t behind = 0;
-  for (;;) {
-    const std::int32_t first = next.fetch_add(kRowsPerTake);
-    if (first > I - 2) return behind;
-    for (std::int32_t i = first; i < std::min(first + kRowsPerTake, I - 1); ++i)
-      for (std::int32_t j = 1; j <= J - 2; ++j) {
-        if (facets[i][j].Missing) continue;
-        const std::int32_t n = (i - 1) * (J - 2) + (j - 1);
-        const TFacet e = DrawListEntry(facets, I, J, n, options.shading);
-        const TPlace corners[4] = {
-            grid.Of(view, e.Corner[0], i, j), grid.Of(view, e.Corner[1], i, j + 1),
-            grid.Of(view, e.Corner[2], i + 1, j + 1), grid.Of(view, e.Corner[3], i + 1, j)};
-        Project(e, corners, drawn.Fill(n), paint, i, j);
-        entries.rows.Fill(n, RowsOf(drawn[n]));
-        if (drawn[n] && drawn[n]->stop) ++entries.stopping;
-        if (drawn[n] && !drawn[n]->stop) CountRows(drawn[n]->value, rowWork);
-        if (hiding && drawn[n]) hiding->planes.Fill(n, Planes(view, e));
-        behind += !drawn[n];
-      }
-  }
+  for (std::int32_t i = first; i < std::min(first + kRowsPerTake, I - 1); ++i)
+    for (std::int32_t j = 1; j <= J - 2; ++j) {
+      if (facets[i][j].Missing) continue;
+      const std::int32_t n = (i - 1) * (J - 2) + (j - 1);
+      const TFacet e = DrawListEntry(facets, I, J, n, options.shading);
+      const TPlace corners[4] = {
+          grid.Of(view, e.Corner[0], i, j), grid.Of(view, e.Corner[1], i, j + 1),
+          grid.Of(view, e.Corner[2], i + 1, j + 1), grid.Of(view, e.Corner[3], i + 1, j)};
+      Project(e, corners, drawn.Fill(n), paint, i, j);
+      entries.rows.Fill(n, RowsOf(drawn[n]));
+      if (drawn[n] && drawn[n]->stop) ++entries.stopping;
+      if (drawn[n] && !drawn[n]->stop) CountRows(drawn[n]->value, rowWork);
+      if (hiding && drawn[n]) hiding->planes.Fill(n, Planes(view, e));
+      behind += !drawn[n];
+    }
+  return behind;
 }
 
-// Counts a latch down when it goes, also when an exception leaves early;
-// notes that in `failed`, so that those waiting for the latch do no more.
-class TCountDown {
+// Counts a piece of the projection done when it goes, also when an
+// exception leaves early, noting that in `failed` so that the pieces
+// waiting for the projection do no more; wakes them after the last or a
+// failed one.
+class TCountUp {
  public:
-  TCountDown(std::latch& latch, std::atomic<bool>& failed) : latch_(latch), failed_(failed) {}
-  ~TCountDown() {
-    if (std::uncaught_exceptions() > exceptions_) failed_ = true;
-    latch_.count_down();
+  TCountUp(std::atomic<std::size_t>& done, std::size_t all, std::atomic<bool>& failed)
+      : done_(done), all_(all), failed_(failed) {}
+  ~TCountUp() {
+    const bool failing = std::uncaught_exceptions() > exceptions_;
+    if (failing) failed_ = true;
+    if (++done_ == all_ || failing) done_.notify_all();
   }
 
  private:
-  std::latch& latch_;
+  std::atomic<std::size_t>& done_;
+  const std::size_t all_;
   std::atomic<bool>& failed_;
   const int exceptions_ = std::uncaught_exceptions();
 };
@@ -303,6 +304,9 @@ constexpr std::int32_t kEntriesPerThread = 2000;
 // thread paints it all. Few entries may still cover much of the picture,
 // as the default surface's do.
 constexpr std::size_t kPaintingPerThread = 200000;
+// Bands a thread may take, so that a thread the system holds up leaves
+// the others bands to take.
+constexpr int kBandsPerThread = 3;
 // Entries painted between two looks at the repaints due, when they show
 // the picture, and between two looks at the stop: a multiple of the
 // hundred after which the window is repainted.
@@ -404,22 +408,22 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   TDrawOrder& order = buffers.order;
   order.clear();
   if (cells == 0) return;
-  const int parts = workers.Parts(std::size_t(cells), kEntriesPerThread);
+  const int threads = workers.ThreadsFor(std::size_t(cells), kEntriesPerThread);
 
   // 1. The list's order, every grid point projected once, and each entry
   // made from the grid with its corners' pixels and colours (and with exact
-  // hiding its triangles' planes), each part counting the rows its
+  // hiding its triangles' planes), each thread counting the rows its
   // triangles span. An entry does not depend on the order, so entries are
   // made in the grid's order, which reads the grid straight through, while
-  // one part sorts: the other parts project, then all make entries a few
-  // rows at a time as they come free, once every point is projected. Alone,
-  // a part does it all. The depths are kept only while exact hiding needs
-  // them.
+  // one thread sorts: the pieces are the sort, then the projection of a
+  // few grid rows each, then the entries of a few rows each, which wait
+  // until every point is projected. Alone, a thread does them in turn. The
+  // depths are kept only while exact hiding needs them.
   ui::TBitmap& picture = buffers.picture;
   TGridPixels grid(buffers.facets, run.I, run.J);
   TMadeEntries entries(cells);
   const TCornerPaint paint(options, buffers.facets, run.I, run.J);
-  std::vector<TRowWork> rowWork(parts, TRowWork(picture.Height()));
+  std::vector<TRowWork> rowWork(threads, TRowWork(picture.Height()));
   TDepthBuffer ownDepth;  // when the caller keeps none
   std::optional<THiding> hiding;
   if (options.exactHiding)
@@ -427,20 +431,25 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
                            TUnfilled<std::array<TDepthPlane, 2>>(cells)});
   else if (buffers.depth)
     buffers.depth->Release();
-  const int projecting = std::max(1, parts - 1);
-  std::latch projected(projecting);
+  const std::size_t projecting = (grid.Rows() + kRowsPerTake - 1) / kRowsPerTake;
+  const std::size_t making = std::size_t(run.I - 2 + kRowsPerTake - 1) / kRowsPerTake;
+  std::atomic<std::size_t> projected{0};
   std::atomic<bool> failed{false};
-  std::atomic<std::int32_t> nextRow{1}, behindEye{0};
-  workers.Run(parts, [&](int part) {
-    if (part == 0) order = DrawListOrder(buffers.facets, run.I, run.J);
-    if (part > 0 || parts == 1) {
-      const TCountDown done(projected, failed);
-      grid.Project(view, ShareOf(grid.Rows(), projecting, std::max(0, part - 1)));
+  std::atomic<std::int32_t> behindEye{0};
+  workers.Pieces(1 + projecting + making, threads, [&](int slot, std::size_t piece) {
+    if (piece == 0) {
+      order = DrawListOrder(buffers.facets, run.I, run.J);
+    } else if (piece <= projecting) {
+      const TCountUp done(projected, projecting, failed);
+      const std::size_t first = (piece - 1) * kRowsPerTake;
+      grid.Project(view, {first, std::min(grid.Rows(), first + kRowsPerTake)});
+    } else {
+      for (std::size_t n = projected; n < projecting && !failed; n = projected) projected.wait(n);
+      if (failed) return;
+      const auto first = static_cast<std::int32_t>((piece - 1 - projecting) * kRowsPerTake) + 1;
+      behindEye += MakeEntries(view, buffers.facets, run.I, run.J, grid, first, entries,
+                               hiding ? &*hiding : nullptr, rowWork[slot], options, paint);
     }
-    projected.wait();
-    if (failed) return;
-    behindEye += MakeEntries(view, buffers.facets, run.I, run.J, grid, nextRow, entries,
-                             hiding ? &*hiding : nullptr, rowWork[part], options, paint);
   });
   run.N = static_cast<std::int32_t>(order.size());
   run.behindEye = behindEye;
@@ -450,16 +459,17 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   // all at once. The repaints due after an entry follow its chunk, and a
   // fault ends the painting where drawing one triangle after the other
   // would meet it.
-  for (int part = 1; part < parts; ++part) rowWork[0].Merge(rowWork[part]);
-  const int painters = workers.Parts(std::size_t(rowWork[0].Total()), kPaintingPerThread);
-  const std::vector<graph3d::TRows> bands = rowWork[0].Bands(painters);
+  for (int slot = 1; slot < threads; ++slot) rowWork[0].Merge(rowWork[slot]);
+  const int painters = workers.ThreadsFor(std::size_t(rowWork[0].Total()), kPaintingPerThread);
+  const std::vector<graph3d::TRows> bands =
+      rowWork[0].Bands(painters == 1 ? 1 : painters * kBandsPerThread);
   if (hiding) hiding->depth.Reset(picture.Width(), picture.Height());
   const std::int32_t chunk = presentation.ShowsProgress() ? kChunk : run.N;
   for (std::int32_t hi = run.N - 1; hi >= 0; hi -= chunk) {
     if (StopAsked(stop)) return;
     const std::int32_t lo = std::max(0, hi - chunk + 1);
-    workers.Run(painters, [&](int part) {
-      PaintBand(order, entries, hi, lo, picture, hiding ? &*hiding : nullptr, bands[part],
+    workers.Pieces(bands.size(), painters, [&](int, std::size_t band) {
+      PaintBand(order, entries, hi, lo, picture, hiding ? &*hiding : nullptr, bands[band],
                 options.grid, options.clip, stop);
     });
     if (StopAsked(stop)) return;  // the bands may have stopped at different entries

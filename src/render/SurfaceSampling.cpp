@@ -105,6 +105,8 @@ namespace {
 
 // Below this many cells one thread fills them all.
 constexpr std::size_t kCellsPerThread = 4000;
+// Cells a thread takes at a time: some tens of microseconds of work.
+constexpr std::size_t kCellsPerPiece = 256;
 
 // Takes corner k of cell f from its point's values as evaluating x, y and z
 // in turn would write them (a message leaves its formula's coordinate 0, a
@@ -202,11 +204,12 @@ struct TFirstHole {
 class TSampledCells {
  public:
   TSampledCells(const TViewState& state, const TCornerValues& values,
-                const TPaintedCells& painted, TWorkers& workers, int parts, bool holes)
+                const TPaintedCells& painted, TWorkers& workers, int threads, bool holes)
       : keys_(values.Corners() / 4) {
     const std::size_t cells = values.Corners() / 4;
-    std::vector<std::size_t> ends(parts);  // where each share's filling ended
-    workers.Share(parts, cells, [&](int part, TShare share) {
+    const std::size_t pieces = (cells + kCellsPerPiece - 1) / kCellsPerPiece;
+    std::vector<std::size_t> ends(pieces);  // where each piece's filling ended
+    workers.Share(cells, kCellsPerPiece, threads, [&](int, TShare share) {
       std::size_t c = share.begin;
       for (; c < share.end; ++c) {
         TFacet f;
@@ -215,12 +218,12 @@ class TSampledCells {
         if (!whole && painted(c) && !holes) break;
         keys_.Fill(c, whole ? TCellKeys{f.Depth, f.Shade[0], true} : TCellKeys{0, 0, false});
       }
-      ends[part] = c;
+      ends[share.begin / kCellsPerPiece] = c;
     });
     count_ = cells;
-    for (int part = 0; part < parts; ++part)
-      if (ends[part] < ShareOf(cells, parts, part).end) {
-        count_ = ends[part];
+    for (std::size_t piece = 0; piece < pieces; ++piece)
+      if (ends[piece] < std::min(cells, (piece + 1) * kCellsPerPiece)) {
+        count_ = ends[piece];
         break;
       }
     for (std::size_t c = 0; c < count_; ++c) {
@@ -267,9 +270,9 @@ bool FillGrid(const TCornerValues& values, TViewState& state, TFacetGrid& facets
   // 1. The cells up to the first painted one that cannot be filled whole
   // (with holes: all of them), on every core; the missing ones as far as
   // they got.
-  const int parts = workers.Parts(values.Corners() / 4, kCellsPerThread);
-  const TSampledCells sampled(state, values, painted, workers, parts, holes);
-  workers.Share(parts, sampled.Count(), [&](int, TShare share) {
+  const int threads = workers.ThreadsFor(values.Corners() / 4, kCellsPerThread);
+  const TSampledCells sampled(state, values, painted, workers, threads, holes);
+  workers.Share(sampled.Count(), kCellsPerPiece, threads, [&](int, TShare share) {
     for (std::size_t c = share.begin; c < share.end; ++c) {
       TFacet& f = facets[c / values.Columns()][c % values.Columns()];
       if (!sampled[c].whole) {

@@ -1,47 +1,44 @@
 #include "threads/WorkShare.h"
 
-#include <pthread.h>
 #include <sched.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdio>
+#include <limits>
 #include <system_error>
+#include <utility>
 
 namespace panel {
 
-TShare ShareOf(std::size_t count, int parts, int part) {
-  const std::size_t share = (count + parts - 1) / parts;
-  return {std::min(count, part * share), std::min(count, (part + 1) * share)};
-}
-
 namespace {
 
-// The processors this process may run on, as the thread that starts the
-// helpers sees them; none when the system does not tell.
-std::optional<cpu_set_t> AllowedProcessors() {
+// The processors this process may run on.
+int AllowedProcessors() {
   cpu_set_t allowed;
   CPU_ZERO(&allowed);
-  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return std::nullopt;
-  return allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return CPU_COUNT(&allowed);
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-// The n-th allowed processor after `from`, counting round; none when no
-// other is allowed or `from` is unknown.
-std::optional<int> ProcessorAfter(const cpu_set_t& allowed, int from, int n) {
-  if (CPU_COUNT(&allowed) < 2 || from < 0) return std::nullopt;
-  for (int cpu = from + 1;; ++cpu) {
-    if (cpu >= CPU_SETSIZE) cpu = 0;
-    if (CPU_ISSET(cpu, &allowed) && cpu != from && --n == 0) return cpu;
-  }
-}
+// How long a waiting thread watches for work before it sleeps when each
+// thread has a processor to itself: the pauses between the steps of a run
+// and the pieces' own times are of this order, and putting a thread to
+// sleep and waking it again costs about as much.
+constexpr auto kWatchTime = std::chrono::microseconds(50);
 
-// How long a thread that waits for the others keeps watching before it goes
-// to sleep, when each thread has a processor of its own. Waking a sleeping
-// thread let the system put it on the waker's processor, where it waited
-// for the waker (or the waker for it) until the next balancing tick: a
-// round then began with one thread for milliseconds. The pauses between
-// the rounds of a run are shorter than this.
-constexpr auto kWatchTime = std::chrono::milliseconds(2);
+// How often the load is looked at again.
+constexpr auto kLoadLookEvery = std::chrono::milliseconds(10);
+
+// The threads of the whole system ready to run just now (this one among
+// them), or none when the system does not tell.
+int RunnableThreads() {
+  std::FILE* file = std::fopen("/proc/loadavg", "re");
+  if (!file) return 0;
+  int running = 0;
+  if (std::fscanf(file, "%*s %*s %*s %d", &running) != 1) running = 0;
+  std::fclose(file);
+  return running;
+}
 
 // Watches `ready` until it holds or `time` is over; whether it held.
 template <class Ready>
@@ -51,7 +48,7 @@ bool WatchFor(std::chrono::microseconds time, Ready ready) {
   for (unsigned n = 1;; ++n) {
     if (ready()) return true;
     __builtin_ia32_pause();
-    if (n % 64 == 0 && std::chrono::steady_clock::now() > until) return false;
+    if (n % 16 == 0 && std::chrono::steady_clock::now() > until) return false;
   }
 }
 
@@ -60,111 +57,140 @@ bool WatchFor(std::chrono::microseconds time, Ready ready) {
 TWorkers::TWorkers(int threads)
     : threads_(threads > 0 ? threads
                            : std::max(1, static_cast<int>(std::thread::hardware_concurrency()))),
-      thrown_(threads_),
-      allowed_(AllowedProcessors()),
-      // More threads than processors: a watching thread would hold up one
-      // at work.
-      watch_(threads_ <= (allowed_ ? CPU_COUNT(&*allowed_)
-                                   : static_cast<int>(std::thread::hardware_concurrency()))
-                 ? kWatchTime
-                 : std::chrono::microseconds(0)) {}
+      processors_(AllowedProcessors()) {}
 
 TWorkers::~TWorkers() {
   {
     const std::lock_guard lock(mutex_);
     ending_ = true;
   }
-  started_.notify_all();
-  for (std::thread& helper : helpers_) helper.join();
+  for (const std::unique_ptr<THelper>& helper : helpers_) helper->wake.notify_one();
+  for (const std::unique_ptr<THelper>& helper : helpers_) helper->thread.join();
 }
 
-int TWorkers::Parts(std::size_t items, std::size_t perPart) {
-  const int wanted = static_cast<int>(std::min<std::size_t>(threads_, items / perPart + 1));
-  const std::lock_guard lock(mutex_);
-  try {
-    StartHelpers(wanted);
-  } catch (const std::system_error&) {
-    // No more threads to be had: fewer parts.
-  }
-  return std::min(wanted, static_cast<int>(helpers_.size()) + 1);
+int TWorkers::ThreadsFor(std::size_t items, std::size_t perThread) const {
+  return static_cast<int>(std::min<std::size_t>(threads_, items / std::max<std::size_t>(1, perThread) + 1));
 }
 
-void TWorkers::Run(int parts, const std::function<void(int)>& work) {
-  parts = std::clamp(parts, 1, threads_);
+std::chrono::microseconds TWorkers::WatchTime() const {
+  // More threads than processors, or other programs waiting for them: a
+  // watching thread would hold up one at work.
+  if (threads_ > processors_ || busy_) return std::chrono::microseconds(0);
+  return kWatchTime;
+}
+
+void TWorkers::LookAtLoad() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lookedAtLoad_ < kLoadLookEvery) return;
+  lookedAtLoad_ = now;
+  const int runnable = RunnableThreads();
+  if (runnable == 0) return;  // not told: as if the machine were ours
+  int ours = 1;  // this thread
+  for (const std::unique_ptr<THelper>& helper : helpers_) ours += !helper->sleeping;
+  // Watching is worth it only while every thread here would have a
+  // processor of its own.
+  busy_ = runnable - ours + 1 + static_cast<int>(helpers_.size()) > processors_;
+}
+
+void TWorkers::Pieces(std::size_t pieces, int threads, const Work& work) {
+  if (pieces == 0) return;
+  threads = static_cast<int>(std::clamp<std::size_t>(threads, 1, std::min<std::size_t>(threads_, pieces)));
   {
     const std::lock_guard lock(mutex_);
-    StartHelpers(parts);
+    if (threads > 1) {
+      LookAtLoad();
+      StartHelpers(threads);
+    }
     work_ = &work;
-    parts_ = parts;
-    running_ = parts - 1;
+    pieces_ = pieces;
+    helpersWanted_ = threads - 1;
+    joined_ = 0;
+    closed_ = false;
+    left_ = 0;
+    next_ = 0;
+    failed_ = pieces;
+    thrown_ = nullptr;
     ++round_;
+    for (int k = 0; k < std::min<int>(helpersWanted_, helpers_.size()); ++k)
+      if (helpers_[k]->sleeping) helpers_[k]->wake.notify_one();
   }
-  started_.notify_all();
-  RunPart(work, 0);
-  if (!WatchFor(watch_, [this] { return running_ == 0; })) {
-    std::unique_lock lock(mutex_);
-    finished_.wait(lock, [this] { return running_ == 0; });
+  TakePieces(0, work);
+
+  // No helper joins from now on; those that did finish their pieces.
+  std::unique_lock lock(mutex_);
+  closed_ = true;
+  const int joined = joined_;
+  if (left_ != joined) {
+    lock.unlock();
+    const bool done = WatchFor(WatchTime(), [&] { return left_ == joined; });
+    lock.lock();
+    if (!done) finished_.wait(lock, [&] { return left_ == joined; });
   }
-  std::exception_ptr first;
-  for (std::exception_ptr& thrown : thrown_) {
-    if (!first) first = thrown;
-    thrown = nullptr;
-  }
-  if (first) std::rethrow_exception(first);
+  std::exception_ptr thrown = std::exchange(thrown_, nullptr);
+  lock.unlock();
+  if (thrown) std::rethrow_exception(thrown);
 }
 
-void TWorkers::Share(int parts, std::size_t count,
+void TWorkers::Share(std::size_t count, std::size_t size, int threads,
                      const std::function<void(int, TShare)>& work) {
-  parts = std::clamp(parts, 1, threads_);
-  Run(parts, [&](int part) { work(part, ShareOf(count, parts, part)); });
+  size = std::max<std::size_t>(1, size);
+  Pieces((count + size - 1) / size, threads, [&](int slot, std::size_t piece) {
+    work(slot, {piece * size, std::min(count, (piece + 1) * size)});
+  });
 }
 
-void TWorkers::RunPart(const std::function<void(int)>& work, int part) noexcept {
-  try {
-    work(part);
-  } catch (...) {
-    thrown_[part] = std::current_exception();
+void TWorkers::TakePieces(int slot, const Work& work) noexcept {
+  for (;;) {
+    const std::size_t piece = next_.fetch_add(1);
+    if (piece >= pieces_ || piece > failed_) return;
+    try {
+      work(slot, piece);
+    } catch (...) {
+      const std::lock_guard lock(mutex_);
+      if (piece < failed_) {
+        failed_ = piece;
+        thrown_ = std::current_exception();
+      }
+    }
   }
 }
 
-// A new thread is first queued on the processor of the thread that
-// started it, here the one about to do part 0; the system moves it to an
-// idle processor only at its next balancing tick, which left the whole
-// first round (milliseconds) to this thread about every other time. So a
-// helper is started bound to another processor, and lets the system place
-// it freely again as soon as it runs.
-void TWorkers::StartHelpers(int parts) {
-  while (static_cast<int>(helpers_.size()) < parts - 1) {
-    const int part = static_cast<int>(helpers_.size()) + 1;
-    helpers_.emplace_back(&TWorkers::Serve, this, part, round_.load());
-    const std::optional<int> cpu =
-        allowed_ ? ProcessorAfter(*allowed_, sched_getcpu(), part) : std::nullopt;
-    if (!cpu) continue;
-    cpu_set_t first;
-    CPU_ZERO(&first);
-    CPU_SET(*cpu, &first);
-    pthread_setaffinity_np(helpers_.back().native_handle(), sizeof first, &first);
+void TWorkers::StartHelpers(int threads) {
+  while (static_cast<int>(helpers_.size()) < threads - 1) {
+    auto helper = std::make_unique<THelper>();
+    try {
+      helper->thread = std::thread(&TWorkers::Serve, this, static_cast<int>(helpers_.size()) + 1,
+                                   round_.load());
+    } catch (const std::system_error&) {
+      return;  // no more threads to be had: the ones there are take the pieces
+    }
+    helpers_.push_back(std::move(helper));
   }
 }
 
-void TWorkers::Serve(int part, std::uint64_t done) {
-  std::unique_lock lock(mutex_);  // taken once its starter has bound it
-  if (allowed_) sched_setaffinity(0, sizeof *allowed_, &*allowed_);
+void TWorkers::Serve(int slot, std::uint64_t done) {
+  std::unique_lock lock(mutex_);
+  THelper& self = *helpers_[slot - 1];
   for (;;) {
     if (!ending_ && round_ == done) {
       lock.unlock();
-      WatchFor(watch_, [&] { return ending_ || round_ != done; });
+      WatchFor(WatchTime(), [&] { return ending_ || round_ != done; });
       lock.lock();
+      self.sleeping = true;
+      self.wake.wait(lock, [&] { return ending_ || round_ != done; });
+      self.sleeping = false;
     }
-    started_.wait(lock, [&] { return ending_ || round_ != done; });
     if (ending_) return;
     done = round_;
-    if (part >= parts_) continue;  // this round needs fewer parts
-    const std::function<void(int)>& work = *work_;
+    // A helper the system ran late finds the round closed or its pieces
+    // taken, and waits for the next.
+    if (closed_ || slot > helpersWanted_ || next_ >= pieces_) continue;
+    ++joined_;
+    const Work& work = *work_;
     lock.unlock();
-    RunPart(work, part);
+    TakePieces(slot, work);
     lock.lock();
-    if (--running_ == 0) finished_.notify_one();
+    if (++left_ == joined_ && closed_) finished_.notify_one();
   }
 }
 

@@ -1,10 +1,8 @@
 #pragma once
-// Work split into parts that run side by side: how many parts are worth
-// running, the shares of a range they take, and the threads that run them.
-// The parts are pure pieces whose results are combined in a fixed order,
-// so their number never changes a result.
-
-#include <sched.h>
+// Work cut into small pieces that threads take one after the other as they
+// come free. The pieces are pure: each writes only its own results, which
+// are combined in a fixed order, so neither the number of threads nor which
+// thread ran a piece ever changes a result.
 
 #include <atomic>
 #include <chrono>
@@ -13,8 +11,8 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -25,65 +23,88 @@ struct TShare {
   std::size_t begin = 0, end = 0;
 };
 
-// Share `part` of [0, count) cut into `parts` contiguous shares, the same
-// size but for the last ones.
-TShare ShareOf(std::size_t count, int parts, int part);
-
 // Helper threads for every step of the runs of one renderer: started when
 // work first needs them and kept until the end, since starting a thread
-// for each piece would cost, besides the start, a fresh stack and
+// for each step would cost, besides the start, a fresh stack and
 // allocation arena to fault in every time.
+//
+// No thread ever waits for a piece that no thread has begun: a helper that
+// the system runs late finds the pieces taken and joins no further, so a
+// busy machine holds a step up by at most the pieces under way. A thread
+// that waits (for the next step, or for the last pieces) watches for a few
+// microseconds, and not at all when other programs want the processors,
+// before it sleeps.
 class TWorkers {
  public:
-  explicit TWorkers(int threads = 0);  // at most `threads` parts (0: one per core)
+  explicit TWorkers(int threads = 0);  // at most `threads` threads (0: one per core)
   ~TWorkers();                         // ends and joins the helpers
   TWorkers(const TWorkers&) = delete;
   TWorkers& operator=(const TWorkers&) = delete;
 
   int Threads() const { return threads_; }
 
-  // Parts for `items` pieces of work: one a thread, but no more than one for
-  // every `perPart` items, so that small runs wake none. The helpers they
-  // need are started now; when the system gives no more threads, the parts
-  // are as many as there are threads, so that no run counts on a part that
-  // nothing would run (parts may wait for one another).
-  int Parts(std::size_t items, std::size_t perPart);
+  // The threads worth using for `items` items of work: one for every
+  // `perThread` of them, at least one and at most Threads().
+  int ThreadsFor(std::size_t items, std::size_t perThread) const;
 
-  // Runs work(part) for every part of `parts` (at most Threads()), part 0 on
-  // this thread; returns when all have ended. An exception a part throws is
-  // thrown again here then, the lowest part's if several threw. Parts not
-  // counted by Parts() may need a helper started here, which throws
-  // std::system_error when the system gives no thread.
-  void Run(int parts, const std::function<void(int)>& work);
+  // work(slot, piece) for every piece in [0, pieces), on this thread and up
+  // to `threads` - 1 helpers, each taking the lowest piece not yet taken;
+  // returns when all have ended. `slot` tells the threads of this call
+  // apart: 0 is this one, the others lie below `threads`. When the system
+  // gives no helper, this thread runs every piece. When pieces throw, those
+  // after the lowest of them are not begun and its exception is thrown
+  // again here, just as running the pieces in order would have met it.
+  using Work = std::function<void(int slot, std::size_t piece)>;
+  void Pieces(std::size_t pieces, int threads, const Work& work);
 
-  // Runs work(part, share) for each share of [0, count) cut into `parts`.
-  void Share(int parts, std::size_t count, const std::function<void(int, TShare)>& work);
+  // work(slot, share) for each share of [0, count) cut into pieces of
+  // `size` items (the last may be shorter), as Pieces runs them.
+  void Share(std::size_t count, std::size_t size, int threads,
+             const std::function<void(int slot, TShare share)>& work);
 
  private:
-  // Starts the helpers `parts` parts need that are not running yet, each
-  // on another processor than this thread's and told the last round before
-  // its own; throws std::system_error when the system gives no more. Called
-  // with the lock held.
-  void StartHelpers(int parts);
-  // Runs part `part` of every round after round `done` that has one.
-  void Serve(int part, std::uint64_t done);
-  // Runs one part, keeping what it throws.
-  void RunPart(const std::function<void(int)>& work, int part) noexcept;
+  // Starts the helpers a round on `threads` threads needs that are not
+  // running yet, as many as the system gives. Called with the lock held.
+  void StartHelpers(int threads);
+  // Runs helper `slot`'s part of every round after round `done`.
+  void Serve(int slot, std::uint64_t done);
+  // Takes and runs pieces of the round until none are left.
+  void TakePieces(int slot, const Work& work) noexcept;
+  // How long a waiting thread watches before it sleeps, just now.
+  std::chrono::microseconds WatchTime() const;
+  // Notes whether other programs want the processors now.
+  void LookAtLoad();
 
-  int threads_;
+  const int threads_;
+  const int processors_;  // those this process may run on
   std::mutex mutex_;
-  std::condition_variable started_, finished_;
-  const std::function<void(int)>* work_ = nullptr;
-  // Written under the lock; the waiting threads look at the atomic ones
-  // before they take it.
-  int parts_ = 1;                         // this round's
-  std::atomic<std::uint64_t> round_ = 0;  // counts the calls of Run
-  std::atomic<int> running_ = 0;          // helpers still on this round's work
+  std::condition_variable finished_;
+  // A helper is woken by itself, so that a round on few threads wakes no
+  // more.
+  struct THelper {
+    std::condition_variable wake;
+    bool sleeping = false;
+    std::thread thread;
+  };
+  std::vector<std::unique_ptr<THelper>> helpers_;  // helper k has slot k + 1
   std::atomic<bool> ending_ = false;
-  std::vector<std::exception_ptr> thrown_;  // by part, this round
-  std::vector<std::thread> helpers_;        // helper k runs part k + 1
-  std::optional<cpu_set_t> allowed_;        // processors the helpers may use
-  std::chrono::microseconds watch_;         // for the others, before sleeping
+  std::atomic<std::uint64_t> round_ = 0;  // counts the calls of Pieces
+
+  // This round's, written under the lock before round_ moves on.
+  const Work* work_ = nullptr;
+  std::size_t pieces_ = 0;
+  int helpersWanted_ = 0;
+  int joined_ = 0;      // helpers that joined the round
+  bool closed_ = false; // whether the caller has stopped taking helpers
+  std::atomic<int> left_ = 0;               // joined helpers that have ended
+  std::atomic<std::size_t> next_ = 0;       // the next piece to take
+  std::atomic<std::size_t> failed_ = 0;     // the lowest piece that threw, or pieces_
+  std::exception_ptr thrown_;               // its exception, under the lock
+
+  // Whether other programs leave no processor for a watching thread,
+  // looked at now and then.
+  std::atomic<bool> busy_ = false;
+  std::chrono::steady_clock::time_point lookedAtLoad_{};
 };
 
 }  // namespace panel

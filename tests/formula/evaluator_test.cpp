@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "formula/Formula.h"
 #include "numeric/FloatFault.h"
@@ -197,6 +201,70 @@ struct PowerCase {
   double base;
   double power;
 };
+
+// A batch gives every point what the point alone gives, to the bit: its
+// value, its message or its fault, whatever the other points of the batch
+// meet and however many there are; points not pending are left alone. The
+// surfaces are the gallery's kind (the torus of the default scene, a hat
+// z = sin 3r, a sphere), with formulas that meet messages and faults at some
+// points only: division by a near-zero value, logarithms and roots of
+// negative numbers, a power of a negative base and exp beyond the Double
+// range.
+TEST(EvaluateBatch, EveryPointAsEvaluatedAlone) {
+  const char* formulas[] = {"sin(r)*(4+2*cos(s))", "2*sin(s)", "r*cos(s)", "sin(r*3)",
+                            "sin(r)*cos(s)*3",     "1/(r-s)",  "ln(r)+sqrt(s)",
+                            "r^s",                 "exp(r*s*400)", "tan(r)/arcsin(s)",
+                            "-r^2+fa(s*3)",        "r+"};
+  std::vector<double> values;
+  for (double v = -2; v <= 2; v += 0.375) values.push_back(v);
+  values.insert(values.end(), {0.0, -0.0, 1e-16, 1.0, 0.5});
+  std::vector<std::pair<double, double>> points;
+  for (const double r : values)
+    for (const double s : values) points.push_back({r, s});
+  const TVariables variables{.K = 0};
+  for (const char* formula : formulas) {
+    TPostfixCode code;
+    CompileFormula(formula, code);  // "r+" leaves the code malformed
+    for (const std::size_t count : {std::size_t{1}, std::size_t{5}, kBatchPoints}) {
+      for (std::size_t first = 0; first + count <= points.size(); first += count) {
+        double r[kBatchPoints], s[kBatchPoints];
+        bool pending[kBatchPoints];
+        TBatchOutcome out[kBatchPoints];
+        for (std::size_t n = 0; n < count; ++n) {
+          r[n] = points[first + n].first;
+          s[n] = points[first + n].second;
+          pending[n] = (first + n) % 7 != 3;
+          out[n].evaluation.value = 12345;
+        }
+        EvaluateBatch(code, variables, r, s, count, pending, out);
+        for (std::size_t n = 0; n < count; ++n) {
+          const std::string where = std::string(formula) + " at r = " + std::to_string(r[n]) +
+                                    ", s = " + std::to_string(s[n]) + ", " +
+                                    std::to_string(count) + " points";
+          if (!pending[n]) {
+            EXPECT_EQ(out[n].evaluation.value, 12345) << where;
+            EXPECT_FALSE(out[n].faulted) << where;
+            continue;
+          }
+          TVariables alone = variables;
+          alone.R = r[n];
+          alone.S = s[n];
+          try {
+            const TEvaluation expected = EvaluateFormula(code, alone);
+            EXPECT_FALSE(out[n].faulted) << where;
+            EXPECT_EQ(out[n].evaluation.message, expected.message) << where;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(out[n].evaluation.value),
+                      std::bit_cast<std::uint64_t>(expected.value))
+                << where;
+          } catch (const numeric::FloatFaultError& error) {
+            EXPECT_TRUE(out[n].faulted) << where;
+            EXPECT_EQ(out[n].fault, error.fault) << where;
+          }
+        }
+      }
+    }
+  }
+}
 
 TEST(IntPower, RepeatedMultiplication) {
   const PowerCase cases[] = {

@@ -1,11 +1,12 @@
 // The PNG writer's files decode, by the PNG library, to exactly the
 // picture's pixels, whatever the size and whether a text rides along; the
 // library also checks the deflate stream's checksum, which a large picture
-// has combined from its two parts.
+// has combined from its parts.
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 
 #include "imagefile/PictureEncoding.h"
 #include "imagefile/PictureFile.h"
@@ -37,7 +38,9 @@ TEST(PngEncoding, DecodesToThePicturesPixels) {
                {1000, 60, false}, {600, 300, true}, {301, 299, false},
                // Large ones are deflated in two parts; here each part is one
                // pixel wide, with rows of four bytes.
-               {1, 70001, false}};
+               {1, 70001, false},
+               // Beyond 1000 pixels a side, in a part for every 4 MiB: three.
+               {1001, 4200, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
     const ui::TBitmap picture = Picture(c.width, c.height, c.width * 31 + c.height);
@@ -53,18 +56,22 @@ TEST(PngEncoding, DecodesToThePicturesPixels) {
   }
 }
 
-// A large picture is cut into its two parts by its size alone: the bytes
-// are the same whether the encoder starts its own thread or is given a
+// A large picture is cut into its parts by its size alone: the bytes are
+// the same whether the encoder starts its own thread or is given a
 // render's workers, however many threads those have.
 TEST(PngEncoding, TheBytesDoNotDependOnTheThreads) {
-  const ui::TBitmap picture = Picture(600, 300, 7);  // 527 KiB of rows: two parts
-  const cli::EncodedPicture alone = cli::EncodePicture(picture, cli::PictureFormat::Png);
-  ASSERT_TRUE(alone.error.empty()) << alone.error;
-  for (const int threads : {1, 2, 4}) {
-    panel::TWorkers workers(threads);
-    const cli::EncodedPicture shared =
-        cli::EncodePicture(picture, cli::PictureFormat::Png, std::nullopt, &workers);
-    EXPECT_TRUE(shared.bytes == alone.bytes) << threads << " threads";
+  for (const auto [width, height] : {std::pair{600, 300},  // 527 KiB of rows: two parts
+                                     std::pair{1001, 4200}}) {  // 12 MiB: three
+    const ui::TBitmap picture = Picture(width, height, 7);
+    const cli::EncodedPicture alone = cli::EncodePicture(picture, cli::PictureFormat::Png);
+    ASSERT_TRUE(alone.error.empty()) << alone.error;
+    for (const int threads : {1, 2, 3, 8, 64}) {
+      panel::TWorkers workers(threads);
+      const cli::EncodedPicture shared =
+          cli::EncodePicture(picture, cli::PictureFormat::Png, std::nullopt, &workers);
+      EXPECT_TRUE(shared.bytes == alone.bytes) << width << " x " << height << ", " << threads
+                                               << " threads";
+    }
   }
 }
 

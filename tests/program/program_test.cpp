@@ -199,33 +199,71 @@ TEST(Program, ASignalDuringTheWriteLeavesTheOldPictureAndNoTemporaryFile) {
   }
 }
 
-// The formulas are evaluated on any number of threads with the same picture
-// and figures, for the largest grid.
-TEST(Program, AnyNumberOfThreadsGivesTheSamePictureAndFigures) {
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// Every picture, GIF and figure is the same byte for byte for any number of
+// threads: fewer than the processors, more than them, and one. The Dini
+// surface (x = cos r sin s, y = sin r sin s, z = cos s + ln tan(s/2) + 0.2 r;
+// https://en.wikipedia.org/wiki/Dini%27s_surface) runs into the logarithm's
+// message past s = pi, where it leaves holes, and with sqrt(12 - r) in y
+// into a message that stops the run in its last rows.
+TEST(Program, AnyNumberOfThreadsGivesTheSameFiles) {
   char name[] = "/tmp/tessaline_threads_XXXXXX";
   ASSERT_NE(mkdtemp(name), nullptr);
   const std::filesystem::path folder = name;
-  const auto bytes = [](const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), {});
+  const std::vector<std::string> dini = {"--x", "cos(r)*sin(s)", "--z",
+                                         "cos(s)+ln(tan(s/2))+0.2*r", "--r1", "0", "--r2", "12.4",
+                                         "--segm-r", "300", "--segm-s", "90"};
+  const auto with = [](std::vector<std::string> args, const std::vector<std::string>& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
   };
-  std::string firstPicture, firstReport;
-  for (const char* threads : {"1", "2", "8"}) {
-    const auto picture = folder / (std::string("t") + threads + ".png");
-    const auto report = folder / (std::string("t") + threads + ".json");
-    const int out = open(report.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const Ran run = Program({"render", "--segm-r", "498", "--segm-s", "98", "--threads", threads,
-                             "--info", "-o", picture.string()},
-                            out);
-    close(out);
-    EXPECT_EQ(Exit(run), 0) << run.err;
-    if (firstPicture.empty()) {
-      firstPicture = bytes(picture);
-      firstReport = bytes(report);
-      EXPECT_NE(firstReport.find("\"N\": 49302,"), std::string::npos) << firstReport;
-    } else {
-      EXPECT_EQ(bytes(picture), firstPicture) << threads << " threads";
-      EXPECT_EQ(bytes(report), firstReport) << threads << " threads";
+  // What each run writes: the file (none for a run a message stops) and,
+  // but for the turntable, the figures.
+  const struct {
+    std::string what, file;
+    std::vector<std::string> args;
+    bool writes;
+  } cases[] = {
+      {"the largest grid", "t.png", {"--segm-r", "498", "--segm-s", "98", "--info"}, true},
+      {"the default surface, large and smoothed", "t.png",
+       {"--size", "1200", "--antialias", "2", "--info"}, true},
+      {"Dini's surface with holes, edges and exact hiding", "t.png",
+       with(dini, {"--y", "sin(r)*sin(s)", "--s1", "0.3", "--s2", "3.5", "--holes", "--grid",
+                   "--hiding", "exact", "--info"}),
+       true},
+      {"Dini's surface stopped by a message", "t.png",
+       with(dini, {"--y", "sin(r)*sin(s)*sqrt(12-r)", "--s1", "0.1", "--s2", "2", "--info"}),
+       false},
+      {"a turntable", "t.gif", {"--turntable", "6", "--size", "160", "--segm-r", "60"}, true},
+  };
+  for (const auto& c : cases) {
+    struct {
+      int status;
+      std::string err, report, file;
+    } first;
+    for (const char* threads : {"1", "2", "3", "8", "64"}) {
+      const auto file = folder / c.file;
+      const auto report = folder / "report.json";
+      const int out = open(report.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const Ran run =
+          Program(with(with({"render"}, c.args), {"--threads", threads, "-o", file.string()}), out);
+      close(out);
+      const std::string written = FileBytes(file), figures = FileBytes(report);
+      std::filesystem::remove(file);
+      if (std::string(threads) == "1") {
+        first = {run.status, run.err, figures, written};
+        EXPECT_EQ(written.empty(), !c.writes) << c.what << ": " << run.err;
+        EXPECT_EQ(figures.empty(), c.file == "t.gif") << c.what << ": " << run.err;
+        continue;
+      }
+      EXPECT_EQ(run.status, first.status) << c.what << ", " << threads << " threads";
+      EXPECT_EQ(run.err, first.err) << c.what << ", " << threads << " threads";
+      EXPECT_EQ(figures, first.report) << c.what << ", " << threads << " threads";
+      EXPECT_TRUE(written == first.file) << c.what << ", " << threads << " threads";
     }
   }
   std::filesystem::remove_all(folder);
@@ -266,11 +304,6 @@ TEST(Program, OutOfMemoryIsAMessage) {
   EXPECT_EQ(Exit(run), 1);
   EXPECT_EQ(run.err, "tessaline: out of memory\n");
 #endif
-}
-
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
 }
 
 // When the system gives fewer threads than asked for, or none — each new
