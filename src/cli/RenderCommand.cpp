@@ -86,12 +86,28 @@ bool RefuseNonNumbers(const GivenTexts& given, std::ostream& err) {
   return refused;
 }
 
+// The texts of --k, --n and --t as given.
+using GivenParameters = std::array<std::optional<std::string>, panel::kParameterCount>;
+
+// As RefuseNonNumbers, for the parameters.
+bool RefuseNonNumberParameters(const GivenParameters& given, std::ostream& err) {
+  bool refused = false;
+  for (int p = 0; p < panel::kParameterCount; ++p) {
+    if (!given[p] || panel::IsNumber(*given[p])) continue;
+    err << "tessaline: " << panel::kParameterDesigns[p].option << " \"" << Shown(*given[p])
+        << "\" is not a number\n";
+    refused = true;
+  }
+  return refused;
+}
+
 // One warning line for each given formula that reads a variable which is
-// always 0; the run goes on as typed.
-void WarnOfZeroVariables(const GivenTexts& given, std::ostream& err) {
+// always 0 or a parameter left at 0; the run goes on as typed.
+void WarnOfZeroVariables(const GivenTexts& given, const panel::TParameters& parameters,
+                         std::ostream& err) {
   for (const Field f : {Field::EditRovX, Field::EditRovY, Field::EditRovZ}) {
     if (!given[f]) continue;
-    if (const std::string note = panel::AlwaysZeroNote(*given[f]); !note.empty())
+    if (const std::string note = panel::AlwaysZeroNote(*given[f], parameters); !note.empty())
       err << "tessaline: warning: " << panel::FieldName(f) << ": " << note << "\n";
   }
 }
@@ -99,7 +115,8 @@ void WarnOfZeroVariables(const GivenTexts& given, std::ostream& err) {
 constexpr const char* kUsage =
     "usage: tessaline render [--preset NAME] [--scene FILE] [--alfa TEXT] ... [--x FORMULA]\n"
     "                        [--size WxH] [--antialias K] [--turntable N [--fps F]] [--holes]\n"
-    "                        [--grid] [--hiding painter|exact] [-o FILE]\n"
+    "                        [--grid] [--hiding painter|exact] [--k K] [--n N] [--t T]\n"
+    "                        [-o FILE]\n"
     "                        [--save-scene FILE.tess] [--export-mesh FILE [--thickness T]]\n"
     "                        [--info]\n";
 
@@ -180,6 +197,8 @@ WordRules RenderWords() {
     const std::string_view option = panel::FieldDesign(static_cast<Field>(f)).option;
     if (!option.empty()) rules.valueOptions.emplace_back(option);
   }
+  for (const panel::TParameterDesign& parameter : panel::kParameterDesigns)
+    rules.valueOptions.emplace_back(parameter.option);
   for (const char* option : {"--output", "--preset", "--scene", "--save-scene", "--size",
                              "--antialias", "--turntable", "--fps", "--threads", "--hiding",
                              "--export-mesh", "--thickness"})
@@ -234,6 +253,7 @@ std::optional<panel::TSceneRead> OpenStartScene(const std::string& path, std::os
 struct GivenOptions {
   bool holes = false, grid = false;
   std::optional<std::string> hiding;  // painter or exact
+  GivenParameters parameters;
 };
 
 // The options a run draws with: the scene's, each flag given turning its
@@ -244,6 +264,8 @@ panel::TDrawOptions RunOptions(const panel::TDrawOptions& scene, const GivenOpti
   options.holes = options.holes || given.holes;
   options.grid = options.grid || given.grid;
   if (given.hiding) options.exactHiding = *given.hiding == panel::kExactHiding;
+  for (int p = 0; p < panel::kParameterCount; ++p)
+    if (given.parameters[p]) options.parameters.texts[p] = *given.parameters[p];
   return options;
 }
 
@@ -499,6 +521,12 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                  "given, it overrides the scene's")
       ->check(CLI::IsMember(std::vector<std::string>{panel::kPainterHiding, panel::kExactHiding}))
       ->type_name("painter|exact");
+  for (int p = 0; p < panel::kParameterCount; ++p) {
+    const panel::TParameterDesign& parameter = panel::kParameterDesigns[p];
+    app.add_option(std::string(parameter.option), givenOptions.parameters[p],
+                   std::string(parameter.help) + "; given, it overrides the scene's")
+        ->type_name("NUMBER");
+  }
 
   const CommandWords words = ReadCommandWords(args, RenderWords());
   if (!words.problem.empty()) return UsageError(words.problem, err);
@@ -527,7 +555,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   const panel::TPreset* preset = presetName ? panel::FindPreset(*presetName) : nullptr;
   if (presetName && !preset)
     return UsageError("unknown preset \"" + *presetName + "\"; tessaline presets lists them", err);
-  if (RefuseNonNumbers(given, err)) return 2;
+  const bool refused = RefuseNonNumbers(given, err);
+  if (RefuseNonNumberParameters(givenOptions.parameters, err) || refused) return 2;
   std::optional<TPanelTexts> start;
   if (preset) start = panel::PresetTexts(*preset);
   if (scenePath && preset) {
@@ -549,7 +578,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
             TurntableMemoryProblem(request.shape, options, panel::MachineMemory());
         !problem.empty())
       return UsageError(problem, err);
-  WarnOfZeroVariables(given, err);
+  WarnOfZeroVariables(given, options.parameters, err);
   if (request.frames > 0)
     return RenderTurntable(start, given, request, options, outputs, terminal, err);
   return RenderPicture(start, given, request.shape, request.threads, options, outputs, out, err);

@@ -2,6 +2,8 @@
 // How a Start run draws, beyond what the panel's edits say. Off by default:
 // a run without them paints as the Start command always has.
 
+#include "scene/Parameters.h"
+
 namespace panel {
 
 // The words for the two ways of hiding, in scene files and on the command
@@ -21,6 +23,8 @@ struct TDrawOptions {
   // facet painted last: right where the surface passes through itself or a
   // long facet lies partly behind another.
   bool exactHiding = false;
+  // The values of K, N and T; 0 each unless set.
+  TParameters parameters{};
 
   bool operator==(const TDrawOptions&) const = default;
 };
