@@ -22,9 +22,9 @@ TControl_Panel* Control_Panel = nullptr;
 namespace {
 
 // Tints an edit while its text needs a note, and shows the note as its
-// tooltip.
-void MarkEdit(field::Field f, ui::TEdit& edit) {
-  const std::string note = EditNote(f, edit.Text());
+// tooltip; a formula's note names the parameters still at 0.
+void MarkEdit(field::Field f, ui::TEdit& edit, const TParameters& parameters) {
+  const std::string note = EditNote(f, edit.Text(), parameters);
   edit.SetMarked(!note.empty());
   edit.SetHint(note);
 }
@@ -113,7 +113,7 @@ TControl_Panel::TControl_Panel(ui::TApplication& application)
   for (int f = 0; f < field::kCount; ++f)
     edits_[f]->OnChange = [this, f = static_cast<field::Field>(f),
                            edit = edits_[f]](ui::TControl*) {
-      MarkEdit(f, *edit);
+      MarkEdit(f, *edit, options_.parameters);
       ShowTitle();
     };
   SetMinClientSize(kPanelClientWidth, kPanelClientHeight);
@@ -251,6 +251,11 @@ void TControl_Panel::Exit(ui::TControl*) {
   if (OnLeave) OnLeave();
   Draw3D->Hide();
   Application().Halt(0);
+}
+
+void TControl_Panel::MarkFormulas() {
+  for (const field::Field f : {field::EditRovX, field::EditRovY, field::EditRovZ})
+    MarkEdit(f, *edits_[f], options_.parameters);
 }
 
 void TControl_Panel::SetY2(ui::TControl*) {

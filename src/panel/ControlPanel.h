@@ -162,6 +162,8 @@ class TControl_Panel : public ui::TForm {
   void ToggleOption(const char* caption, bool TDrawOptions::*option);
   // Takes the draw options, with their check items, without painting.
   void SetDrawOptions(const TDrawOptions& options);
+  // Notes again on the formula edits which parameters they read at 0.
+  void MarkFormulas();
 
   // The view window's title: the scene's name, marked while the panel's
   // texts or draw options differ from those it was opened or saved with,
