@@ -88,6 +88,7 @@ TControl_Panel::TControl_Panel(ui::TApplication& application)
 #undef TESSALINE_FIELD_Button
 #undef TESSALINE_FIELD_StaticText
 
+  AddParameterRow();
   EditY2->SetEnabled(false);  // shows the computed value only
   home_ = ViewTexts();  // Home before the first Start: the design's view
   // A Start given by hand is a step of the undo history, and its view is

@@ -107,6 +107,7 @@ void TControl_Panel::SetDrawOptions(const TDrawOptions& options) {
   options_ = options;
   for (const TOptionCheck& item : kOptionChecks)
     Draw3D->SetCommandChecked(item.caption, options_.*item.option);
+  ShowParameters();
   MarkFormulas();
 }
 
