@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "numeric/NumberRule.h"
 #include "scene/EditNotes.h"
 #include "scene/Gallery.h"
 #include "scene/NumberCheck.h"
@@ -116,7 +117,7 @@ constexpr const char* kUsage =
     "usage: tessaline render [--preset NAME] [--scene FILE] [--alfa TEXT] ... [--x FORMULA]\n"
     "                        [--size WxH] [--antialias K] [--turntable N [--fps F]] [--holes]\n"
     "                        [--grid] [--hiding painter|exact] [--k K] [--n N] [--t T]\n"
-    "                        [-o FILE]\n"
+    "                        [--animate P=FROM:TO --frames N] [-o FILE]\n"
     "                        [--save-scene FILE.tess] [--export-mesh FILE [--thickness T]]\n"
     "                        [--info]\n";
 
@@ -129,7 +130,7 @@ int UsageError(const std::string& problem, std::ostream& err) {
 constexpr int kMaxThreads = 256;
 
 struct PictureOptions {
-  std::optional<std::string> size, antialias, turntable, fps, threads;
+  std::optional<std::string> size, antialias, turntable, fps, threads, animate, frames;
 };
 
 // A whole number from `low` to `high` written in decimal digits alone.
@@ -169,7 +170,35 @@ struct PictureRequest {
   int frames = 0;  // 0: one picture, no turntable
   int fps = kDefaultFramesPerSecond;
   int threads = 0;  // 0: one a processor
+  panel::TParameterSweep sweep;  // with --animate, in place of the turn
+  // The option that asks for frames, for the messages about them.
+  std::string framesOption = "--turntable";
 };
+
+// --animate P=FROM:TO: the parameter P (k, n or t) from FROM to TO, each a
+// number by the panel's rule.
+std::string ReadSweep(const std::optional<std::string>& text, panel::TParameterSweep& sweep) {
+  if (!text) return "";
+  const std::string problem =
+      "--animate must be P=FROM:TO with P one of k, n, t and FROM, TO numbers, not \"" +
+      Shown(*text) + "\"";
+  const std::size_t equals = text->find('='), colon = text->find(':');
+  if (equals == std::string::npos || colon == std::string::npos || colon < equals) return problem;
+  const std::string letter = text->substr(0, equals);
+  sweep.parameter = letter.size() == 1 ? panel::ParameterOfLetter(letter[0]) : -1;
+  if (sweep.parameter < 0 || panel::kParameterDesigns[sweep.parameter].key != letter)
+    return problem;
+  try {
+    const auto from = numeric::ReadNumber(text->substr(equals + 1, colon - equals - 1));
+    const auto to = numeric::ReadNumber(text->substr(colon + 1));
+    if (!from || !to) return problem;
+    sweep.from = numeric::StoreDouble(*from);
+    sweep.to = numeric::StoreDouble(*to);
+  } catch (const numeric::FloatFaultError&) {
+    return "--animate " + Shown(*text) + ": a value does not fit a Double";
+  }
+  return "";
+}
 
 // The request, or the first problem with it.
 std::string ReadPictureRequest(const PictureOptions& o, PictureRequest& request) {
@@ -179,15 +208,26 @@ std::string ReadPictureRequest(const PictureOptions& o, PictureRequest& request)
         ReadCount("--turntable", o.turntable, panel::kMinTurntableFrames,
                   panel::kMaxTurntableFrames, request.frames),
         ReadCount("--fps", o.fps, kMinFramesPerSecond, kMaxFramesPerSecond, request.fps),
-        ReadCount("--threads", o.threads, 1, kMaxThreads, request.threads)})
+        ReadCount("--threads", o.threads, 1, kMaxThreads, request.threads),
+        ReadSweep(o.animate, request.sweep)})
     if (!problem.empty()) return problem;
+  if (o.animate && o.turntable) return "--animate cannot go with --turntable";
+  if (o.animate.has_value() != o.frames.has_value())
+    return o.animate ? "--animate needs --frames N" : "--frames needs --animate";
+  if (o.animate) {
+    request.framesOption = "--animate";
+    if (const std::string problem = ReadCount("--frames", o.frames, panel::kMinTurntableFrames,
+                                              panel::kMaxTurntableFrames, request.frames);
+        !problem.empty())
+      return problem;
+  }
   const panel::TPictureShape shape = request.shape;
   if (std::max(shape.PaintedWidth(), shape.PaintedHeight()) > panel::kMaxPaintedSize)
     return "--size " + SizeText(shape.width, shape.height) + " with --antialias " +
            std::to_string(shape.antialias) + " paints " +
            SizeText(shape.PaintedWidth(), shape.PaintedHeight()) + " pixels a side; at most " +
            std::to_string(panel::kMaxPaintedSize);
-  if (o.fps && !o.turntable) return "--fps needs --turntable";
+  if (o.fps && !o.turntable && !o.animate) return "--fps needs --turntable or --animate";
   return "";
 }
 
@@ -201,6 +241,7 @@ WordRules RenderWords() {
     rules.valueOptions.emplace_back(parameter.option);
   for (const char* option : {"--output", "--preset", "--scene", "--save-scene", "--size",
                              "--antialias", "--turntable", "--fps", "--threads", "--hiding",
+                             "--animate", "--frames",
                              "--export-mesh", "--thickness"})
     rules.valueOptions.emplace_back(option);
   rules.flags = {"--info", "--holes", "--grid", "-h", "--help"};
@@ -210,11 +251,11 @@ WordRules RenderWords() {
 
 // What -o asks for, or the usage problem with it; empty when it is fine.
 std::string OutputProblem(const std::optional<std::string>& output, bool info, bool turntable,
-                          bool savesFile) {
+                          bool savesFile, const std::string& framesOption) {
   if (turntable) {
-    if (info) return "--info reports one run; it cannot go with --turntable";
-    if (!output) return "--turntable needs -o with a .gif name or a frame pattern";
-    if (*output == "-") return "--turntable cannot write to stdout";
+    if (info) return "--info reports one run; it cannot go with " + framesOption;
+    if (!output) return framesOption + " needs -o with a .gif name or a frame pattern";
+    if (*output == "-") return framesOption + " cannot write to stdout";
     return TurntableOutputProblem(*output);
   }
   if (!output)
@@ -400,11 +441,11 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
 std::vector<cli::PictureText> FrameScenes(const panel::TTurntable& turntable) {
   std::vector<cli::PictureText> scenes;
   TPanelTexts texts = turntable.texts;
+  panel::TDrawOptions options = turntable.options;
   try {
     for (int k = 0; k < turntable.frames; ++k) {
-      texts[Field::EditAlfa] =
-          panel::FrameAngle(turntable.texts[Field::EditAlfa], k, turntable.frames);
-      scenes.push_back(panel::ScenePictureText(texts, turntable.options));
+      panel::FrameSetting(turntable, k, texts, options);
+      scenes.push_back(panel::ScenePictureText(texts, options));
     }
   } catch (const numeric::FloatFaultError&) {
   }
@@ -417,8 +458,9 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
                     const PictureRequest& request, const panel::TDrawOptions& options,
                     const RenderOutputs& outputs, bool terminal, std::ostream& err) {
   graph3d::TViewState state;
-  panel::TTurntable turntable{{}, request.frames, request.shape, request.threads, options,
-                              std::make_shared<panel::TGridCache>()};
+  panel::TTurntable turntable{{},      request.frames, request.shape,
+                              request.threads, options,        std::make_shared<panel::TGridCache>(),
+                              request.sweep};
   if (const auto fault = TypeIn(start, given, request.shape, state, turntable.texts)) {
     err << "tessaline: " << panel::LocatedMessage(*fault, state, turntable.texts) << "\n";
     return 1;
@@ -444,7 +486,11 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
       WriteTurntable(*outputs.output, request.frames, request.fps, paint, scenes);
   report.End();
   if (result.end == panel::TTurntableResult::End::Failed) {
-    err << "tessaline: frame " << result.failedFrame << " (--alfa " << Shown(result.failedAngle)
+    const std::string option = request.sweep.parameter < 0
+                                   ? "--alfa"
+                                   : std::string(panel::kParameterDesigns[request.sweep.parameter].option);
+    err << "tessaline: frame " << result.failedFrame << " (" << option << " "
+        << Shown(result.failedAngle)
         << "): " << panel::LocatedMessage(result.outcome, result.state, turntable.texts) << "\n";
     return 1;
   }
@@ -495,6 +541,12 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
       ->type_name("N");
   app.add_option("--fps", picture.fps, "frames per second of the GIF, 1 to 50 (20)")
       ->type_name("F");
+  app.add_option("--animate", picture.animate,
+                 "frames with the parameter P (k, n or t) going from FROM to TO, the view as "
+                 "typed; with --frames, written as --turntable writes its frames")
+      ->type_name("P=FROM:TO");
+  app.add_option("--frames", picture.frames, "the frames of --animate, 2 to 720")
+      ->type_name("N");
   app.add_option("--threads", picture.threads,
                  "threads that evaluate the formulas and paint frames, 1 to 256 (one a "
                  "processor); the picture is the same for any number")
@@ -542,14 +594,16 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   if (const std::string problem = ReadPictureRequest(picture, request);
       !problem.empty())
     return UsageError(problem, err);
-  const std::string outputProblem = OutputProblem(
-      output, info, request.frames > 0, saveScene.has_value() || exportMesh.has_value());
+  const std::string outputProblem =
+      OutputProblem(output, info, request.frames > 0,
+                    saveScene.has_value() || exportMesh.has_value(), request.framesOption);
   if (!outputProblem.empty()) return UsageError(outputProblem, err);
   if (const std::string problem = MeshExportProblem(exportMesh, thicknessText, thickness);
       !problem.empty())
     return UsageError(problem, err);
   if (exportMesh && request.frames > 0)
-    return UsageError("--export-mesh writes one surface; it cannot go with --turntable", err);
+    return UsageError(
+        "--export-mesh writes one surface; it cannot go with " + request.framesOption, err);
   if (const std::string problem = SaveSceneProblem(saveScene); !problem.empty())
     return UsageError(problem, err);
   const panel::TPreset* preset = presetName ? panel::FindPreset(*presetName) : nullptr;
@@ -578,7 +632,11 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
             TurntableMemoryProblem(request.shape, options, panel::MachineMemory());
         !problem.empty())
       return UsageError(problem, err);
-  WarnOfZeroVariables(given, options.parameters, err);
+  panel::TParameters noted = options.parameters;
+  // A swept parameter is 0 in every frame only when both its ends are.
+  if (const panel::TParameterSweep& sweep = request.sweep; sweep.parameter >= 0)
+    noted.texts[sweep.parameter] = sweep.from == 0 && sweep.to == 0 ? "0" : "1";
+  WarnOfZeroVariables(given, noted, err);
   if (request.frames > 0)
     return RenderTurntable(start, given, request, options, outputs, terminal, err);
   return RenderPicture(start, given, request.shape, request.threads, options, outputs, out, err);

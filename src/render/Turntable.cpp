@@ -140,16 +140,18 @@ void PaintFrames(const TTurntable& t, const std::vector<int>& which, TRenderer& 
   try {
     for (auto [i, frame] = queue.Take(); i >= 0; std::tie(i, frame) = queue.Take()) {
       TPanelTexts texts = t.texts;
+      TDrawOptions options = t.options;
       graph3d::TViewState state;
       TRunOutcome outcome;
+      std::string setting = t.sweep.parameter < 0 ? t.texts[field::EditAlfa] : "";
       try {
-        texts[field::EditAlfa] = FrameAngle(t.texts[field::EditAlfa], which[i], t.frames);
-        outcome = renderer.Run(texts, state, t.shape, *frame, t.options);
+        setting = FrameSetting(t, which[i], texts, options);
+        outcome = renderer.Run(texts, state, t.shape, *frame, options);
       } catch (const numeric::FloatFaultError& error) {  // the angle itself
         outcome.end = TRunOutcome::End::Fault;
         outcome.fault = error.fault;
       }
-      queue.Finish(i, frame, texts[field::EditAlfa], outcome, state);
+      queue.Finish(i, frame, setting, outcome, state);
     }
   } catch (...) {
     queue.Stop(std::current_exception());
@@ -192,23 +194,43 @@ int SideBySide(const TTurntable& t, int frames, std::uint64_t memory) {
   return sideBySide;
 }
 
-std::string FrameAngle(const std::string& typed, int k, int n) {
-  const std::optional<Extended> start = numeric::ReadNumber(typed);
-  if (!start) return typed;  // the frame's run refuses it
-  const double angle =
-      numeric::StoreDouble(*start + numeric::Divide(static_cast<Extended>(k) * 360, n));
-  const auto readsBack = [angle](const std::string& text) {
-    return numeric::StoreDouble(numeric::ReadNumber(text).value()) == angle;
+namespace {
+
+// The shortest text that the number rule reads back to `value`.
+std::string ShortestText(double value) {
+  const auto readsBack = [value](const std::string& text) {
+    return numeric::StoreDouble(numeric::ReadNumber(text).value()) == value;
   };
   char text[40];
-  std::string decimal(text, std::to_chars(text, text + sizeof text, angle).ptr);
+  std::string decimal(text, std::to_chars(text, text + sizeof text, value).ptr);
   // The number rule reads a decimal through extended precision, which now
   // and then misses the Double of the shortest decimal: then the fewest
   // significant digits that it does read back (17 always do).
   for (int digits = 1; !readsBack(decimal) && digits <= 17; ++digits)
-    decimal.assign(text, std::to_chars(text, text + sizeof text, angle,
+    decimal.assign(text, std::to_chars(text, text + sizeof text, value,
                                        std::chars_format::general, digits).ptr);
   return decimal;
+}
+
+}  // namespace
+
+std::string FrameAngle(const std::string& typed, int k, int n) {
+  const std::optional<Extended> start = numeric::ReadNumber(typed);
+  if (!start) return typed;  // the frame's run refuses it
+  return ShortestText(
+      numeric::StoreDouble(*start + numeric::Divide(static_cast<Extended>(k) * 360, n)));
+}
+
+std::string FrameValue(const TParameterSweep& sweep, int k, int n) {
+  const Extended span = static_cast<Extended>(sweep.to) - sweep.from;
+  return ShortestText(
+      numeric::StoreDouble(sweep.from + numeric::Divide(static_cast<Extended>(k) * span, n - 1)));
+}
+
+std::string FrameSetting(const TTurntable& t, int k, TPanelTexts& texts, TDrawOptions& options) {
+  if (t.sweep.parameter < 0)
+    return texts[field::EditAlfa] = FrameAngle(t.texts[field::EditAlfa], k, t.frames);
+  return options.parameters.texts[t.sweep.parameter] = FrameValue(t.sweep, k, t.frames);
 }
 
 TTurntableResult RenderTurntable(const TTurntable& t, const TFrameSink& sink,

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "render/Renderer.h"
+#include "render/Turntable.h"
 #include "support/SameTextsRun.h"
 
 namespace {
@@ -96,6 +98,34 @@ TEST(Parameters, OneThatIsNotANumberIsRefusedBeforeAnythingIsDrawn) {
     EXPECT_EQ(run.outcome.parameterNotANumber->text, text);
     EXPECT_TRUE(testing_support::SamePixels(run.picture, testing_support::FreshPicture())) << text;
   }
+}
+
+// An animation's frames take the parameter from its first value to its
+// last, both exactly, in even steps between.
+TEST(Parameters, ASweepsFramesRunFromEndToEnd) {
+  const struct {
+    panel::TParameterSweep sweep;
+    std::vector<std::string> values;
+  } cases[] = {
+      {{2, 0.5, 2}, {"0.5", "1", "1.5", "2"}},
+      {{0, 1, -1}, {"1", "0", "-1"}},
+      {{1, 0, 0.375}, {"0", "0.125", "0.25", "0.375"}},
+      {{1, 3, 3}, {"3", "3"}},
+  };
+  for (const auto& c : cases) {
+    const int n = static_cast<int>(c.values.size());
+    for (int k = 0; k < n; ++k) EXPECT_EQ(panel::FrameValue(c.sweep, k, n), c.values[k]) << k;
+  }
+  // The ends of 0 to 1 in 48 frames, and the frame's options set from it.
+  const panel::TParameterSweep sweep{2, 0, 1};
+  EXPECT_EQ(panel::FrameValue(sweep, 47, 48), "1");
+  panel::TTurntable turntable{panel::DefaultTexts(), 48};
+  turntable.sweep = sweep;
+  panel::TPanelTexts texts = turntable.texts;
+  panel::TDrawOptions options;
+  EXPECT_EQ(panel::FrameSetting(turntable, 47, texts, options), "1");
+  EXPECT_EQ(options.parameters.texts[2], "1");
+  EXPECT_EQ(texts, panel::DefaultTexts());  // the view stays as typed
 }
 
 }  // namespace
