@@ -67,7 +67,7 @@ class TControl_Panel : public ui::TForm {
   // from (the one kept at the last exit): undo goes back no further than
   // these texts.
   void BeginWith(const TPanelTexts& texts, const TDrawOptions& options);
-  // The built-in defaults, typed in and started.
+  // The built-in defaults, typed in and started, the parameters at 0.
   void ResetToDefaults(ui::TControl* Sender);
   // Called when the user ends the program, before it ends: the desktop
   // keeps its last state there.

@@ -257,7 +257,13 @@ void TControl_Panel::CopyPicture(ui::TControl*) {
 
 void TControl_Panel::ShowPreset(const TPreset& preset) { StartWith(PresetTexts(preset)); }
 
-void TControl_Panel::ResetToDefaults(ui::TControl*) { StartWith(DefaultTexts()); }
+void TControl_Panel::ResetToDefaults(ui::TControl*) {
+  // The parameters are fields of the panel too; the draw options stay.
+  TDrawOptions options = options_;
+  options.parameters = {};
+  SetDrawOptions(options);
+  StartWith(DefaultTexts());
+}
 
 void TControl_Panel::ShowTexts(const TPanelTexts& texts) {
   for (int f = 0; f < field::kCount; ++f)

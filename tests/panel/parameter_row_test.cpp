@@ -53,6 +53,20 @@ TEST_F(ParameterRow, StartsAt0AndPaintsWithTheValueTyped) {
   EXPECT_FALSE(SamePixels(program.View().Image->Picture, SameTextsRun(panel::DefaultTexts()).picture));
 }
 
+TEST_F(ParameterRow, ResetToDefaultsSetsThemTo0AndKeepsTheDrawOptions) {
+  program.View().Execute("Grid lines");
+  K().SetText("2");
+  T().SetText("x");
+  Panel().ResetToDefaults(nullptr);
+  EXPECT_EQ(K().Text(), "0");
+  EXPECT_EQ(T().Text(), "0");
+  EXPECT_FALSE(T().Marked());
+  panel::TDrawOptions grid;
+  grid.grid = true;
+  EXPECT_EQ(Panel().DrawOptions(), grid);
+  ASSERT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted) << Panel().Run.Text();
+}
+
 TEST_F(ParameterRow, ATextThatIsNotANumberIsMarkedAndRefused) {
   program.Start();
   const ui::TBitmap before = program.View().Image->Picture;
