@@ -7,6 +7,7 @@
 #include "scene/DrawOptions.h"
 #include "scene/Fields.h"
 #include "scene/Gallery.h"
+#include "scene/Parameters.h"
 
 namespace cli {
 namespace {
@@ -58,6 +59,11 @@ std::vector<OptionRow> MakeRenderOptions() {
       rows.push_back(Row(std::string(design.option), "TEXT", std::string(design.help),
                          std::string(design.text)));
   }
+  for (const panel::TParameterDesign& parameter : panel::kParameterDesigns)
+    rows.push_back(Row(std::string(parameter.option), "NUMBER",
+                       std::string("value of ") + parameter.letter +
+                           " in the formulas; given, it overrides the scene's",
+                       "0"));
   const std::vector<OptionRow> own = {
       Row("--preset", "NAME",
           "start from a gallery entry (see tessaline presets); other options override it", "",
@@ -86,6 +92,11 @@ std::vector<OptionRow> MakeRenderOptions() {
       Row("--turntable", "N", "N frames turning the horizontal angle through a full turn, 2 to 720",
           ""),
       Row("--fps", "F", "frames per second of the GIF, 1 to 50", "20"),
+      Row("--animate", "P=FROM:TO",
+          "frames with the parameter P (k, n or t) going from FROM to TO, the view as typed; "
+          "with --frames, written as --turntable writes its frames",
+          ""),
+      Row("--frames", "N", "the frames of --animate, 2 to 720", ""),
       Row("--threads", "N",
           "threads that evaluate the formulas and paint frames, 1 to 256; the picture is the "
           "same for any number",

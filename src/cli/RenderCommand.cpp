@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "scene/CommonNotation.h"
+#include "numeric/NumberRule.h"
 #include "scene/EditNotes.h"
 #include "scene/Gallery.h"
 #include "scene/NumberCheck.h"
@@ -92,13 +93,29 @@ bool RefuseNonNumbers(const GivenTexts& given, bool common, std::ostream& err) {
   return refused;
 }
 
+// The texts of --k, --n and --t as given.
+using GivenParameters = std::array<std::optional<std::string>, panel::kParameterCount>;
+
+// As RefuseNonNumbers, for the parameters.
+bool RefuseNonNumberParameters(const GivenParameters& given, std::ostream& err) {
+  bool refused = false;
+  for (int p = 0; p < panel::kParameterCount; ++p) {
+    if (!given[p] || panel::IsNumber(*given[p])) continue;
+    err << "tessaline: " << panel::kParameterDesigns[p].option << " \"" << Shown(*given[p])
+        << "\" is not a number\n";
+    refused = true;
+  }
+  return refused;
+}
+
 // One warning line for each given formula that reads a variable which is
-// always 0; the run goes on as typed.
-void WarnOfZeroVariables(const GivenTexts& given, bool common, std::ostream& err) {
+// always 0 or a parameter left at 0; the run goes on as typed.
+void WarnOfZeroVariables(const GivenTexts& given, bool common,
+                         const panel::TParameters& parameters, std::ostream& err) {
   for (const Field f : {Field::EditRovX, Field::EditRovY, Field::EditRovZ}) {
     if (!given[f]) continue;
     const std::string formula = common ? panel::SystemFormula(*given[f]) : *given[f];
-    if (const std::string note = panel::AlwaysZeroNote(formula); !note.empty())
+    if (const std::string note = panel::AlwaysZeroNote(formula, parameters); !note.empty())
       err << "tessaline: warning: " << panel::FieldName(f) << ": " << note << "\n";
   }
 }
@@ -107,7 +124,8 @@ constexpr const char* kUsage =
     "usage: tessaline render [--preset NAME] [--scene FILE] [--alfa TEXT] ... [--x FORMULA]\n"
     "                        [--size WxH] [--antialias K] [--turntable N [--fps F]] [--holes]\n"
     "                        [--grid] [--hiding painter|exact] [--clip] [--exact-range]\n"
-    "                        [--fit] [--notation common|system] [-o FILE]\n"
+    "                        [--fit] [--notation common|system] [--k K] [--n N] [--t T]\n"
+    "                        [--animate P=FROM:TO --frames N] [-o FILE]\n"
     "                        [--colour system|height|r|s] [--colour-map MAP]\n"
     "                        [--light system|soft] [--light-follows-view]\n"
     "                        [--shading system|smooth|flat]\n"
@@ -123,7 +141,7 @@ int UsageError(const std::string& problem, std::ostream& err) {
 constexpr int kMaxThreads = 256;
 
 struct PictureOptions {
-  std::optional<std::string> size, antialias, turntable, fps, threads;
+  std::optional<std::string> size, antialias, turntable, fps, threads, animate, frames;
 };
 
 // A whole number from `low` to `high` written in decimal digits alone.
@@ -163,7 +181,35 @@ struct PictureRequest {
   int frames = 0;  // 0: one picture, no turntable
   int fps = kDefaultFramesPerSecond;
   int threads = 0;  // 0: one a processor
+  panel::TParameterSweep sweep;  // with --animate, in place of the turn
+  // The option that asks for frames, for the messages about them.
+  std::string framesOption = "--turntable";
 };
+
+// --animate P=FROM:TO: the parameter P (k, n or t) from FROM to TO, each a
+// number by the panel's rule.
+std::string ReadSweep(const std::optional<std::string>& text, panel::TParameterSweep& sweep) {
+  if (!text) return "";
+  const std::string problem =
+      "--animate must be P=FROM:TO with P one of k, n, t and FROM, TO numbers, not \"" +
+      Shown(*text) + "\"";
+  const std::size_t equals = text->find('='), colon = text->find(':');
+  if (equals == std::string::npos || colon == std::string::npos || colon < equals) return problem;
+  const std::string letter = text->substr(0, equals);
+  sweep.parameter = letter.size() == 1 ? panel::ParameterOfLetter(letter[0]) : -1;
+  if (sweep.parameter < 0 || panel::kParameterDesigns[sweep.parameter].key != letter)
+    return problem;
+  try {
+    const auto from = numeric::ReadNumber(text->substr(equals + 1, colon - equals - 1));
+    const auto to = numeric::ReadNumber(text->substr(colon + 1));
+    if (!from || !to) return problem;
+    sweep.from = numeric::StoreDouble(*from);
+    sweep.to = numeric::StoreDouble(*to);
+  } catch (const numeric::FloatFaultError&) {
+    return "--animate " + Shown(*text) + ": a value does not fit a Double";
+  }
+  return "";
+}
 
 // The request, or the first problem with it.
 std::string ReadPictureRequest(const PictureOptions& o, PictureRequest& request) {
@@ -173,25 +219,36 @@ std::string ReadPictureRequest(const PictureOptions& o, PictureRequest& request)
         ReadCount("--turntable", o.turntable, panel::kMinTurntableFrames,
                   panel::kMaxTurntableFrames, request.frames),
         ReadCount("--fps", o.fps, kMinFramesPerSecond, kMaxFramesPerSecond, request.fps),
-        ReadCount("--threads", o.threads, 1, kMaxThreads, request.threads)})
+        ReadCount("--threads", o.threads, 1, kMaxThreads, request.threads),
+        ReadSweep(o.animate, request.sweep)})
     if (!problem.empty()) return problem;
+  if (o.animate && o.turntable) return "--animate cannot go with --turntable";
+  if (o.animate.has_value() != o.frames.has_value())
+    return o.animate ? "--animate needs --frames N" : "--frames needs --animate";
+  if (o.animate) {
+    request.framesOption = "--animate";
+    if (const std::string problem = ReadCount("--frames", o.frames, panel::kMinTurntableFrames,
+                                              panel::kMaxTurntableFrames, request.frames);
+        !problem.empty())
+      return problem;
+  }
   const panel::TPictureShape shape = request.shape;
   if (std::max(shape.PaintedWidth(), shape.PaintedHeight()) > panel::kMaxPaintedSize)
     return "--size " + SizeText(shape.width, shape.height) + " with --antialias " +
            std::to_string(shape.antialias) + " paints " +
            SizeText(shape.PaintedWidth(), shape.PaintedHeight()) + " pixels a side; at most " +
            std::to_string(panel::kMaxPaintedSize);
-  if (o.fps && !o.turntable) return "--fps needs --turntable";
+  if (o.fps && !o.turntable && !o.animate) return "--fps needs --turntable or --animate";
   return "";
 }
 
 // What -o asks for, or the usage problem with it; empty when it is fine.
 std::string OutputProblem(const std::optional<std::string>& output, bool info, bool turntable,
-                          bool savesFile) {
+                          bool savesFile, const std::string& framesOption) {
   if (turntable) {
-    if (info) return "--info reports one run; it cannot go with --turntable";
-    if (!output) return "--turntable needs -o with a .gif name or a frame pattern";
-    if (*output == "-") return "--turntable cannot write to stdout";
+    if (info) return "--info reports one run; it cannot go with " + framesOption;
+    if (!output) return framesOption + " needs -o with a .gif name or a frame pattern";
+    if (*output == "-") return framesOption + " cannot write to stdout";
     return TurntableOutputProblem(*output);
   }
   if (!output)
@@ -233,6 +290,7 @@ struct GivenOptions {
   std::optional<std::string> notation;  // common or system
   // Words of panel::kColouringWords and the like.
   std::optional<std::string> colouring, colourMap, light, shading;
+  GivenParameters parameters;
 };
 
 // Sets `value` to the word's place among `words`, when the word is given.
@@ -260,6 +318,8 @@ panel::TDrawOptions RunOptions(const panel::TDrawOptions& scene, const GivenOpti
   SetChoice(options.colourMap, given.colourMap, panel::kColourMapWords);
   SetChoice(options.light, given.light, panel::kLightWords);
   SetChoice(options.shading, given.shading, panel::kShadingWords);
+  for (int p = 0; p < panel::kParameterCount; ++p)
+    if (given.parameters[p]) options.parameters.texts[p] = *given.parameters[p];
   return options;
 }
 
@@ -434,12 +494,11 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
 std::vector<cli::PictureText> FrameScenes(const panel::TTurntable& turntable) {
   std::vector<cli::PictureText> scenes;
   TPanelTexts texts = turntable.texts;
+  panel::TDrawOptions options = turntable.options;
   try {
     for (int k = 0; k < turntable.frames; ++k) {
-      const std::string& alfa = turntable.texts[Field::EditAlfa];
-      texts[Field::EditAlfa] = panel::FrameAngle(
-          turntable.options.commonNotation ? panel::SystemNumber(alfa) : alfa, k, turntable.frames);
-      scenes.push_back(panel::ScenePictureText(texts, turntable.options));
+      panel::FrameSetting(turntable, k, texts, options);
+      scenes.push_back(panel::ScenePictureText(texts, options));
     }
   } catch (const numeric::FloatFaultError&) {
   }
@@ -452,10 +511,11 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
                     const PictureRequest& request, const panel::TDrawOptions& options,
                     const RenderOutputs& outputs, bool terminal, std::ostream& err) {
   graph3d::TViewState state;
-  panel::TTurntable turntable{{}, request.frames, request.shape, request.threads, options,
-                              std::make_shared<panel::TGridCache>()};
-  if (const auto fault =
-          TypeIn(start, given, request.shape, options.commonNotation, state, turntable.texts)) {
+  panel::TTurntable turntable{{},      request.frames, request.shape,
+                              request.threads, options,        std::make_shared<panel::TGridCache>(),
+                              request.sweep};
+  if (const auto fault = TypeIn(start, given, request.shape, options.commonNotation, state,
+                                turntable.texts)) {
     err << "tessaline: " << panel::LocatedMessage(*fault, state, turntable.texts) << "\n";
     return 1;
   }
@@ -480,7 +540,11 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
       WriteTurntable(*outputs.output, request.frames, request.fps, paint, scenes);
   report.End();
   if (result.end == panel::TTurntableResult::End::Failed) {
-    err << "tessaline: frame " << result.failedFrame << " (--alfa " << Shown(result.failedAngle)
+    const std::string option = request.sweep.parameter < 0
+                                   ? "--alfa"
+                                   : std::string(panel::kParameterDesigns[request.sweep.parameter].option);
+    err << "tessaline: frame " << result.failedFrame << " (" << option << " "
+        << Shown(result.failedAngle)
         << "): " << panel::LocatedMessage(result.outcome, result.state, turntable.texts) << "\n";
     OfferCommonReading(result.outcome, turntable.texts, options, err);
     return 1;
@@ -490,6 +554,14 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
     return 1;
   }
   return SaveRenderedScene(turntable.texts, options, outputs.saveScene, err) ? 0 : 1;
+}
+
+// The values given to --k, --n and --t.
+GivenParameters ParametersOf(TypedOptions& typed) {
+  GivenParameters given;
+  for (int p = 0; p < panel::kParameterCount; ++p)
+    given[p] = typed.Value(std::string(panel::kParameterDesigns[p].option));
+  return given;
 }
 
 }  // namespace
@@ -518,9 +590,10 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   auto& [output, saveScene, exportMesh, info, thickness] = outputs;
   const std::optional<std::string> thicknessText = typed.Value("--thickness");
   const bool fit = typed.Flag("--fit");
-  const PictureOptions picture{typed.Value("--size"), typed.Value("--antialias"),
+  const PictureOptions picture{typed.Value("--size"),    typed.Value("--antialias"),
                                typed.Value("--turntable"), typed.Value("--fps"),
-                               typed.Value("--threads")};
+                               typed.Value("--threads"), typed.Value("--animate"),
+                               typed.Value("--frames")};
   const std::optional<std::string> presetName = typed.Value("--preset");
   std::optional<std::string> scenePath = typed.Value("--scene");
   const GivenOptions givenOptions{typed.Flag("--holes"),       typed.Flag("--grid"),
@@ -528,25 +601,30 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                                   typed.Flag("--light-follows-view"),
                                   typed.Value("--hiding"),     typed.Value("--notation"),
                                   typed.Value("--colour"),     typed.Value("--colour-map"),
-                                  typed.Value("--light"),      typed.Value("--shading")};
+                                  typed.Value("--light"),      typed.Value("--shading"),
+                                  ParametersOf(typed)};
   PictureRequest request;
   if (const std::string problem = ReadPictureRequest(picture, request);
       !problem.empty())
     return UsageError(problem, err);
-  const std::string outputProblem = OutputProblem(
-      output, info, request.frames > 0, saveScene.has_value() || exportMesh.has_value());
+  const std::string outputProblem =
+      OutputProblem(output, info, request.frames > 0,
+                    saveScene.has_value() || exportMesh.has_value(), request.framesOption);
   if (!outputProblem.empty()) return UsageError(outputProblem, err);
   if (const std::string problem = MeshExportProblem(exportMesh, thicknessText, thickness);
       !problem.empty())
     return UsageError(problem, err);
   if (exportMesh && request.frames > 0)
-    return UsageError("--export-mesh writes one surface; it cannot go with --turntable", err);
+    return UsageError(
+        "--export-mesh writes one surface; it cannot go with " + request.framesOption, err);
   if (const std::string problem = SaveSceneProblem(saveScene); !problem.empty())
     return UsageError(problem, err);
   const panel::TPreset* preset = presetName ? panel::FindPreset(*presetName) : nullptr;
   if (presetName && !preset)
     return UsageError("unknown preset \"" + *presetName + "\"; tessaline presets lists them", err);
-  if (RefuseNonNumbers(given, givenOptions.notation == panel::kCommonNotation, err)) return 2;
+  const bool refused =
+      RefuseNonNumbers(given, givenOptions.notation == panel::kCommonNotation, err);
+  if (RefuseNonNumberParameters(givenOptions.parameters, err) || refused) return 2;
   std::optional<TPanelTexts> start;
   if (preset) start = panel::PresetTexts(*preset);
   if (scenePath && preset) {
@@ -568,8 +646,13 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
             TurntableMemoryProblem(request.shape, options, panel::MachineMemory());
         !problem.empty())
       return UsageError(problem, err);
-  WarnOfZeroVariables(given, options.commonNotation, err);
-  if (fit && request.frames > 0) return UsageError("--fit cannot go with --turntable", err);
+  panel::TParameters noted = options.parameters;
+  // A swept parameter is 0 in every frame only when both its ends are.
+  if (const panel::TParameterSweep& sweep = request.sweep; sweep.parameter >= 0)
+    noted.texts[sweep.parameter] = sweep.from == 0 && sweep.to == 0 ? "0" : "1";
+  WarnOfZeroVariables(given, options.commonNotation, noted, err);
+  if (fit && request.frames > 0)
+    return UsageError("--fit cannot go with --turntable or --animate", err);
   if (request.frames > 0)
     return RenderTurntable(start, given, request, options, outputs, terminal, err);
   return RenderPicture(start, given, request.shape, request.threads, options, outputs, fit, out,

@@ -23,9 +23,10 @@ TControl_Panel* Control_Panel = nullptr;
 namespace {
 
 // Tints an edit while its text needs a note, and shows the note as its
-// tooltip; in common notation the tooltip also says what runs.
-void MarkEdit(field::Field f, ui::TEdit& edit, bool common) {
-  const std::string note = EditNote(f, edit.Text(), common);
+// tooltip; in common notation the tooltip also says what runs; a
+// formula's note names the parameters still at 0.
+void MarkEdit(field::Field f, ui::TEdit& edit, bool common, const TParameters& parameters) {
+  const std::string note = EditNote(f, edit.Text(), common, parameters);
   const std::string runs = RunsAsNote(f, edit.Text(), common);
   edit.SetMarked(!note.empty());
   edit.SetHint(note.empty() || runs.empty() ? note + runs : note + "\n" + runs);
@@ -90,6 +91,7 @@ TControl_Panel::TControl_Panel(ui::TApplication& application)
 #undef TESSALINE_FIELD_Button
 #undef TESSALINE_FIELD_StaticText
 
+  AddParameterRow();
   EditY2->SetEnabled(false);  // shows the computed value only
   home_ = ViewTexts();  // Home before the first Start: the design's view
   // A Start given by hand is a step of the undo history, and its view is
@@ -115,7 +117,7 @@ TControl_Panel::TControl_Panel(ui::TApplication& application)
   for (int f = 0; f < field::kCount; ++f)
     edits_[f]->OnChange = [this, f = static_cast<field::Field>(f),
                            edit = edits_[f]](ui::TControl*) {
-      MarkEdit(f, *edit, options_.commonNotation);
+      MarkEdit(f, *edit, options_.commonNotation, options_.parameters);
       ShowTitle();
     };
   SetMinClientSize(kPanelClientWidth, kPanelClientHeight);
@@ -229,7 +231,8 @@ std::string WhereLines(const TMessageWhere& said) {
 
 void TControl_Panel::MarkEdits() {
   for (int f = 0; f < field::kCount; ++f)
-    MarkEdit(static_cast<field::Field>(f), *edits_[f], options_.commonNotation);
+    MarkEdit(static_cast<field::Field>(f), *edits_[f], options_.commonNotation,
+             options_.parameters);
 }
 
 std::optional<std::string> TControl_Panel::OfferedReading(const TPanelTexts& texts) const {
@@ -271,6 +274,11 @@ void TControl_Panel::Exit(ui::TControl*) {
   if (OnLeave) OnLeave();
   Draw3D->Hide();
   Application().Halt(0);
+}
+
+void TControl_Panel::MarkFormulas() {
+  for (const field::Field f : {field::EditRovX, field::EditRovY, field::EditRovZ})
+    MarkEdit(f, *edits_[f], options_.commonNotation, options_.parameters);
 }
 
 void TControl_Panel::SetY2(ui::TControl*) {

@@ -41,6 +41,8 @@ class TControl_Panel : public ui::TForm {
   TESSALINE_PANEL_CONTROLS(TESSALINE_MEMBER)
 #undef TESSALINE_MEMBER
 
+  // The edits of K, N and T, in the order of kParameterDesigns.
+  ui::TEdit* ParameterEdit(int p) const { return parameterEdits_[p]; }
   // The edit of each field, by the design's index.
   ui::TEdit* FieldEdit(field::Field f) const { return edits_[f]; }
   // Every edit's text, as a Start run reads them.
@@ -81,7 +83,7 @@ class TControl_Panel : public ui::TForm {
   // from (the one kept at the last exit): undo goes back no further than
   // these texts.
   void BeginWith(const TPanelTexts& texts, const TDrawOptions& options);
-  // The built-in defaults, typed in and started.
+  // The built-in defaults, typed in and started, the parameters at 0.
   void ResetToDefaults(ui::TControl* Sender);
   // Called when the user ends the program, before it ends: the desktop
   // keeps its last state there.
@@ -207,6 +209,12 @@ class TControl_Panel : public ui::TForm {
   void TurnOnCommonNotation();
   // Shows the card on the formula language and common notation.
   void ShowFormulaCard(ui::TControl* Sender);
+  // Notes again on the formula edits which parameters they read at 0.
+  void MarkFormulas();
+  // The row of K, N and T after the design's controls, and the draw
+  // options' parameters typed into it.
+  void AddParameterRow();
+  void ShowParameters();
 
   // The view window's title: the scene's name, marked while the panel's
   // texts or draw options differ from those it was opened or saved with,
@@ -232,6 +240,7 @@ class TControl_Panel : public ui::TForm {
   void FitNewSurface(const TPanelTexts& texts);
 
   std::array<ui::TEdit*, field::kCount> edits_{};
+  std::array<ui::TEdit*, kParameterCount> parameterEdits_{};
   // The scene last opened or saved: where from (empty before the first),
   // the .tess file Save scene writes (empty for a picture), and its texts
   // and options.

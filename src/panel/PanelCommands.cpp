@@ -175,6 +175,7 @@ void TControl_Panel::SetDrawOptions(const TDrawOptions& options) {
     for (int value = 0; value < 4 && choice.captions[value]; ++value)
       Draw3D->SetCommandChecked(choice.captions[value], choice.get(options_) == value);
   MarkEdits();
+  ShowParameters();
 }
 
 void TControl_Panel::OfferPicture(bool painted) {
@@ -343,7 +344,13 @@ void TControl_Panel::ShowAbout() {
 
 void TControl_Panel::ShowPreset(const TPreset& preset) { StartWith(PresetTexts(preset)); }
 
-void TControl_Panel::ResetToDefaults(ui::TControl*) { StartWith(DefaultTexts()); }
+void TControl_Panel::ResetToDefaults(ui::TControl*) {
+  // The parameters are fields of the panel too; the draw options stay.
+  TDrawOptions options = options_;
+  options.parameters = {};
+  SetDrawOptions(options);
+  StartWith(DefaultTexts());
+}
 
 void TControl_Panel::ShowTexts(const TPanelTexts& texts) {
   for (int f = 0; f < field::kCount; ++f)

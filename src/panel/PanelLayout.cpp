@@ -26,10 +26,11 @@ ui::TRect PanelPlace(const ControlDesign& design, int extraWidth) {
 
 void TControl_Panel::PlaceControls() {
   const int extra = ClientWidth() - kPanelClientWidth;
-  const ControlDesign* design = kPanelDesign;
-  for (const auto& control : Controls()) {
-    const ui::TRect place = PanelPlace(*design++, extra);
-    control->SetBounds(place.Left, place.Top, place.Width, place.Height);
+  // The design's controls come first; the row of parameters after them
+  // stays where it is, left of the formulas' right edge.
+  for (std::size_t c = 0; c < std::size(kPanelDesign); ++c) {
+    const ui::TRect place = PanelPlace(kPanelDesign[c], extra);
+    Controls()[c]->SetBounds(place.Left, place.Top, place.Width, place.Height);
   }
 }
 

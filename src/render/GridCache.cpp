@@ -13,7 +13,9 @@ TGridKey GridKey(const TPanelTexts& texts, const graph3d::TViewState& state, std
           {bits(state.R1), bits(state.R2), bits(state.S1), bits(state.S2), bits(state.DR),
            bits(state.DS)},
           SegmR,
-          SegmS};
+          SegmS,
+          {bits(state.VarX), bits(state.VarY), bits(state.VarZ), bits(state.VarK), bits(state.VarN),
+           bits(state.VarT)}};
 }
 
 std::shared_ptr<const TCornerValues> TGridCache::Values(const TGridKey& key,

@@ -1,7 +1,7 @@
 #pragma once
 // The formulas' values at the grid's corners outlive the run that evaluated
-// them. They depend only on the formulas and on the walk over R and S (the
-// other formula variables are always 0), never on the view: a run whose
+// them. They depend only on the formulas, on the walk over R and S and on
+// the other formula variables' values (K, N and T), never on the view: a run whose
 // formulas, ranges and counts match the kept ones takes the values as they
 // are, each message or fault where it arose, and evaluates nothing, so its
 // outcome is the outcome of evaluating again.
@@ -24,6 +24,8 @@ struct TGridKey {
   // R1, R2, S1, S2, DR and DS bit for bit: -0 and 0 start different walks.
   std::array<std::uint64_t, 6> bounds{};
   std::int32_t SegmR = 0, SegmS = 0;
+  // X, Y, Z, K, N and T bit for bit.
+  std::array<std::uint64_t, 6> variables{};
   bool operator==(const TGridKey&) const = default;
 };
 

@@ -7,6 +7,7 @@
 #include "formula/Formula.h"
 #include "render/Facets.h"
 #include "render/MessageField.h"
+#include "scene/Parameters.h"
 #include "terminal/ShownText.h"
 
 namespace panel {
@@ -58,6 +59,11 @@ TMessageWhere MessageWhere(const TRunOutcome& run, const graph3d::TViewState& st
   if (run.notANumber) {
     said.where = std::string(FieldName(run.notANumber->field)) + ": \"" +
                  cli::Shown(run.notANumber->text) + "\"";
+    return said;
+  }
+  if (run.parameterNotANumber) {
+    said.where = std::string(1, kParameterDesigns[run.parameterNotANumber->parameter].letter) +
+                 ": \"" + cli::Shown(run.parameterNotANumber->text) + "\"";
     return said;
   }
   if (run.faultField) {

@@ -31,8 +31,9 @@ double Narrowed(const std::string& text) { return numeric::Narrow40(Number(text)
 double Plain(const std::string& text) { return numeric::StoreDouble(Number(text)); }
 
 // Copies every edit into the view state or into the run's own values; a
-// fault names the edit being read.
-void ReadControls(const TPanelTexts& t, TViewState& state, TRunOutcome& run) {
+// fault names the edit being read. K, N and T take the parameters' values.
+void ReadControls(const TPanelTexts& t, const TParameters& parameters, TViewState& state,
+                  TRunOutcome& run) {
   using namespace field;
   const auto narrowed = [&](Field f) { return run.faultField = f, Narrowed(t[f]); };
   const auto plain = [&](Field f) { return run.faultField = f, Plain(t[f]); };
@@ -52,6 +53,16 @@ void ReadControls(const TPanelTexts& t, TViewState& state, TRunOutcome& run) {
   state.BetaLight = plain(EditBetaLight);
   state.Dist = plain(EditD);
   run.faultField.reset();
+  state.VarK = Plain(parameters.texts[0]);
+  state.VarN = Plain(parameters.texts[1]);
+  state.VarT = Plain(parameters.texts[2]);
+}
+
+// The first parameter whose text is not a number, or -1.
+int FirstNonNumberParameter(const TParameters& parameters) {
+  for (int p = 0; p < kParameterCount; ++p)
+    if (!IsNumber(parameters.texts[p])) return p;
+  return -1;
 }
 
 // Window, view, light and the steps in r and s. The window divides by its
@@ -147,7 +158,11 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
     run.notANumber = TRunOutcome::TNotANumber{*f, texts[*f]};
     return Stop(run, TMessage::BadNumber);
   }
-  ReadControls(texts, state, run);
+  if (const int p = FirstNonNumberParameter(options.parameters); p >= 0) {
+    run.parameterNotANumber = TRunOutcome::TParameterNotANumber{p, options.parameters.texts[p]};
+    return Stop(run, TMessage::BadNumber);
+  }
+  ReadControls(texts, options.parameters, state, run);
   presentation.Show();
   graph3d::ClearPicture(buffers.picture, {255, 255, 230});
 

@@ -51,6 +51,13 @@ struct TRunOutcome {
     std::string text;
   };
   std::optional<TNotANumber> notANumber;
+  // The same for a parameter's text (K, N or T by its index in
+  // kParameterDesigns).
+  struct TParameterNotANumber {
+    int parameter;
+    std::string text;
+  };
+  std::optional<TParameterNotANumber> parameterNotANumber;
   // The edit a fault while the panel was read or the view set up arose
   // from: the range that overflowed, the count of 0 a step divides by.
   std::optional<field::Field> faultField;

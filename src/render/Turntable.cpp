@@ -145,19 +145,18 @@ void PaintFrames(const TTurntable& t, const std::vector<int>& which, TRenderer& 
   try {
     for (auto [i, frame] = queue.Take(); i >= 0; std::tie(i, frame) = queue.Take()) {
       TPanelTexts texts = t.texts;
+      TDrawOptions options = t.options;
       graph3d::TViewState state;
       TRunOutcome outcome;
+      std::string setting = t.sweep.parameter < 0 ? t.texts[field::EditAlfa] : "";
       try {
-        // In common notation the first angle may be a constant expression.
-        const std::string& alfa = t.texts[field::EditAlfa];
-        texts[field::EditAlfa] = FrameAngle(
-            t.options.commonNotation ? SystemNumber(alfa) : alfa, which[i], t.frames);
-        outcome = renderer.Run(texts, state, t.shape, *frame, t.options);
+        setting = FrameSetting(t, which[i], texts, options);
+        outcome = renderer.Run(texts, state, t.shape, *frame, options);
       } catch (const numeric::FloatFaultError& error) {  // the angle itself
         outcome.end = TRunOutcome::End::Fault;
         outcome.fault = error.fault;
       }
-      queue.Finish(i, frame, texts[field::EditAlfa], outcome, state);
+      queue.Finish(i, frame, setting, outcome, state);
     }
   } catch (...) {
     queue.Stop(std::current_exception());
@@ -206,6 +205,22 @@ std::string FrameAngle(const std::string& typed, int k, int n) {
   if (!start) return typed;  // the frame's run refuses it
   return numeric::ShortestNumberText(
       numeric::StoreDouble(*start + numeric::Divide(static_cast<Extended>(k) * 360, n)));
+}
+
+std::string FrameValue(const TParameterSweep& sweep, int k, int n) {
+  const Extended span = static_cast<Extended>(sweep.to) - sweep.from;
+  return numeric::ShortestNumberText(
+      numeric::StoreDouble(sweep.from + numeric::Divide(static_cast<Extended>(k) * span, n - 1)));
+}
+
+std::string FrameSetting(const TTurntable& t, int k, TPanelTexts& texts, TDrawOptions& options) {
+  if (t.sweep.parameter < 0) {
+    // In common notation the first angle may be a constant expression.
+    const std::string& alfa = t.texts[field::EditAlfa];
+    return texts[field::EditAlfa] =
+               FrameAngle(t.options.commonNotation ? SystemNumber(alfa) : alfa, k, t.frames);
+  }
+  return options.parameters.texts[t.sweep.parameter] = FrameValue(t.sweep, k, t.frames);
 }
 
 TTurntableResult RenderTurntable(const TTurntable& t, const TFrameSink& sink,

@@ -40,6 +40,18 @@ std::uint64_t MachineMemory();
 // not fit a Double.
 std::string FrameAngle(const std::string& typed, int k, int n);
 
+// An animation over a parameter instead of a turn: frame k of n has the
+// parameter at from + k * (to - from) / (n - 1), so that the first frame
+// has it at `from` and the last at `to`, and the view as typed.
+struct TParameterSweep {
+  int parameter = -1;  // by its place in kParameterDesigns; -1: a turntable
+  double from = 0, to = 0;
+};
+
+// The parameter's text in frame k of n, formed in extended precision,
+// stored as a Double and written as FrameAngle writes an angle.
+std::string FrameValue(const TParameterSweep& sweep, int k, int n);
+
 struct TTurntable {
   TPanelTexts texts;  // as for one Start; Horizont. angle is frame 0's
   int frames = 36;
@@ -49,7 +61,14 @@ struct TTurntable {
   // The evaluated grid, shared by the calls that paint this turntable, so
   // that only the first evaluates; null: the call's own.
   std::shared_ptr<TGridCache> grids = nullptr;
+  TParameterSweep sweep = {};
 };
+
+// Frame k's texts and options: the turntable's with the angle turned, or
+// the swept parameter set. Returns the text that changed. Throws
+// numeric::FloatFaultError when the angle does not fit a Double.
+std::string FrameSetting(const TTurntable& turntable, int k, TPanelTexts& texts,
+                         TDrawOptions& options);
 
 // The frames painted side by side: one a thread asked for, at most one a
 // frame, and no more than `memory` and 48 MiB of renderers' lists allow;
@@ -69,7 +88,8 @@ struct TTurntableResult {
   enum class End { Painted, Failed, Cancelled };
   End end = End::Painted;
   // When failed: the lowest frame that ended in a message or fault, its
-  // angle text, its outcome and its view state at the end.
+  // angle text (the parameter's value when swept), its outcome and its view
+  // state at the end.
   int failedFrame = -1;
   std::string failedAngle;
   TRunOutcome outcome;

@@ -16,7 +16,8 @@ struct TViewState : TView, TPlaneWindow {
   // Parameter ranges and steps; R and S are the current grid point.
   double R = 0, R1 = 0, R2 = 0, DR = 0;
   double S = 0, S1 = 0, S2 = 0, DS = 0;
-  // The other formula variables: no run sets them, so they read as 0.
+  // The other formula variables: K, N and T are the run's parameters; no
+  // run sets X, Y and Z, so they read as 0.
   double VarX = 0, VarY = 0, VarZ = 0, VarK = 0, VarT = 0, VarN = 0;
 
   TVariables Variables() const { return {R, S, VarX, VarY, VarZ, VarK, VarT, VarN}; }

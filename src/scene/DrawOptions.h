@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+#include "scene/Parameters.h"
 
 namespace panel {
 
@@ -55,6 +56,8 @@ struct TDrawOptions {
   // Every row of facets shaded smoothly, or every row flat, in place of
   // the flat first half and smooth second half.
   enum class Shading : std::uint8_t { System, Smooth, Flat } shading = Shading::System;
+  // The values of K, N and T; 0 each unless set.
+  TParameters parameters{};
 
   bool operator==(const TDrawOptions&) const = default;
 };

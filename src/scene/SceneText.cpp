@@ -131,8 +131,15 @@ constexpr std::array<TOptionKey, 11> kOptionKeys{{
     Keyed<&TDrawOptions::commonNotation>("notation", kNotationWords, false),
 }};
 
-// Where a key's line is counted: a field's index, or an option's after them.
-constexpr std::size_t kKeyCount = field::kCount + kOptionKeys.size();
+// Where a key's line is counted: a field's index, then the options', then
+// the parameters'.
+constexpr std::size_t kKeyCount = field::kCount + kOptionKeys.size() + kParameterCount;
+
+std::optional<std::size_t> ParameterOfKey(std::string_view key) {
+  for (std::size_t p = 0; p < kParameterDesigns.size(); ++p)
+    if (kParameterDesigns[p].key == key) return p;
+  return std::nullopt;
+}
 
 std::optional<std::size_t> OptionOfKey(std::string_view key) {
   for (std::size_t o = 0; o < kOptionKeys.size(); ++o)
@@ -215,12 +222,14 @@ bool ReadLines(std::string_view text, TSceneRead& read) {
     const std::string_view value = Trimmed(content.substr(equals + 1));
     const auto f = FieldOfKey(key);
     const auto o = OptionOfKey(key);
-    if (!f && !o) {
+    const auto p = ParameterOfKey(key);
+    if (!f && !o && !p) {
       read.warnings.push_back(
           LineError(number, "unknown key \"" + cli::Shown(key) + "\" left out"));
       continue;
     }
-    std::size_t& firstOn = givenOn[f ? std::size_t(*f) : field::kCount + *o];
+    std::size_t& firstOn =
+        givenOn[f ? std::size_t(*f) : o ? field::kCount + *o : kKeyCount - kParameterCount + *p];
     if (firstOn) {
       read.error = LineError(number, InQuotes(key) + " is given twice (first on line " +
                                          std::to_string(firstOn) + ")");
@@ -233,8 +242,10 @@ bool ReadLines(std::string_view text, TSceneRead& read) {
       read.error = LineError(number, why);
       return false;
     }
+    // A field's or a parameter's text, as typed.
+    std::string& target = f ? read.texts[*f] : read.options.parameters.texts[*p];
     if (value.empty() || value.front() != '"') {
-      read.texts[*f] = std::string(value);
+      target = std::string(value);
       continue;
     }
     const auto unquoted = Unquoted(value, why);
@@ -242,7 +253,7 @@ bool ReadLines(std::string_view text, TSceneRead& read) {
       read.error = LineError(number, why);
       return false;
     }
-    read.texts[*f] = *unquoted;
+    target = *unquoted;
   }
   if (number == 0) read.error = "the file is empty, not a Tessaline scene";
   return number > 0;
@@ -268,6 +279,12 @@ std::string WriteScene(const TPanelTexts& texts, const TDrawOptions& options) {
   for (const TOptionKey& keyed : kOptionKeys)
     if (const int value = keyed.get(options); keyed.always || value != 0)
       scene += std::string(keyed.key) + " = " + std::string(keyed.words[value]) + "\n";
+  for (int p = 0; p < kParameterCount; ++p) {
+    const std::string& text = options.parameters.texts[p];
+    if (!IsZeroParameter(text))
+      scene += std::string(kParameterDesigns[p].key) + " = " +
+               (IsPlain(text) ? text : Quoted(text)) + "\n";
+  }
   return scene;
 }
 

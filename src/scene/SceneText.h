@@ -10,11 +10,14 @@
 //   holes = no
 //   grid = yes
 //   hiding = exact
+//   k = 2
 //
-// The fields come first, then how the picture is drawn (see DrawOptions.h);
-// a scene without an option's line draws without it. The options after
-// hiding (colour, colour-map, light, light-follows-view, shading) are
-// written only when not at their defaults. The keys are the
+// The fields come first, then how the picture is drawn (see DrawOptions.h),
+// then the parameters K, N and T that are not 0, as typed; a scene without
+// an option's line draws without it, one without a parameter's line reads
+// it as 0. The options after hiding (colour, colour-map, light,
+// light-follows-view, shading, clip, exact-range, notation) are written
+// only when not at their defaults. The keys are the
 // command line's option names without their dashes. A
 // value is the edit's text as typed, from the first character after the
 // "=" and its blanks to the last that is not a blank. A text that would not

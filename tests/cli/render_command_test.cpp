@@ -592,8 +592,8 @@ TEST(RenderCommand, FormulasReadingVariablesThatAreAlways0AreWarnedOf) {
       Render({"--x", "r+k", "--y", "s*exp(T)+tan(r)", "--z", "x*y/4+z*x", "--info"});
   EXPECT_EQ(o.status, 0);
   EXPECT_EQ(o.err,
-            "tessaline: warning: x(r,s): k is always 0 here; the parameters are r and s\n"
-            "tessaline: warning: y(r,s): t is always 0 here; the parameters are r and s\n"
+            "tessaline: warning: x(r,s): K is 0 here; set it under Parameters\n"
+            "tessaline: warning: y(r,s): T is 0 here; set it under Parameters\n"
             "tessaline: warning: z(r,s): x, y and z are always 0 here; the parameters are r "
             "and s\n");
   // The same run as with the zeros written out.
@@ -607,6 +607,47 @@ TEST(RenderCommand, FormulasReadingVariablesThatAreAlways0AreWarnedOf) {
   EXPECT_EQ(plain.err,
             "tessaline: y(r,s) at character 4: Chybny vyraz (the formula breaks the rules of the "
             "formula language)\n  x+(\n     ^\n");
+}
+
+// --k, --n and --t set K, N and T: the panel's torus with its tube radius
+// K = 2 is the default picture, and a parameter set is no longer warned of.
+TEST(RenderCommand, ParametersPaintAsTheirValuesWrittenIn) {
+  const testing_support::TempFolder folder;
+  const auto bytes = [&](const std::vector<std::string>& args, const char* name) {
+    std::vector<std::string> all = args;
+    all.insert(all.end(), {"-o", (folder / name).string()});
+    const Outcome o = Render(all);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "") << name;
+    std::ifstream file(folder / name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), {});
+  };
+  const std::vector<std::string> tube = {"--x", "sin(r)*(4+k*cos(s))", "--y",
+                                         "cos(r)*(4+k*cos(s))", "--z", "k*sin(s)"};
+  std::vector<std::string> withK = tube;
+  withK.insert(withK.end(), {"--k", "2"});
+  EXPECT_EQ(bytes(withK, "k.ppm"), bytes({}, "default.ppm"));
+  std::vector<std::string> allThree = {"--x", "sin(r)*(n+k*cos(s))", "--y",
+                                       "cos(r)*(n+k*cos(s))", "--z", "t*sin(s)",
+                                       "--k=2", "--n", "4.0", "--t", "2e0"};
+  EXPECT_EQ(bytes(allThree, "knt.ppm"), bytes({}, "default.ppm"));
+  // Left at 0, K is warned of and the tube has no thickness.
+  const Outcome zero = Render({"--x", "sin(r)*(4+k*cos(s))", "--info"});
+  EXPECT_EQ(zero.err, "tessaline: warning: x(r,s): K is 0 here; set it under Parameters\n");
+  const Outcome one = Render({"--x", "sin(r)*(4+k*cos(s))", "--k", "0", "--info"});
+  EXPECT_EQ(one.err, zero.err);
+}
+
+TEST(RenderCommand, AParameterThatIsNotANumberIsRefused) {
+  const testing_support::TempFolder folder;
+  const Outcome o =
+      Render({"--t", "1.5x", "--k", "", "--alfa", "x", "-o", (folder / "p.png").string()});
+  EXPECT_EQ(o.status, 2);
+  EXPECT_EQ(o.err,
+            "tessaline: --alfa \"x\" is not a number\n"
+            "tessaline: --k \"\" is not a number\n"
+            "tessaline: --t \"1.5x\" is not a number\n");
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -122,6 +123,31 @@ TEST_F(SceneOptions, GivenOptionsOverrideTheScene) {
   Render({"--scene", Path("a.tess"), "--alfa", "50", "--segm-r", "12"}, "scene.png");
   Render({"--alfa", "50", "--x2", "9", "--segm-r", "12"}, "options.png");
   EXPECT_EQ(FileBytes(Path("scene.png")), FileBytes(Path("options.png")));
+}
+
+// A scene's K, N and T are the run's unless given; the PNG and the saved
+// scene keep the values used, and render the same picture again.
+TEST_F(SceneOptions, ParametersComeFromTheSceneUnlessGiven) {
+  WriteBytes(folder_ / "a.tess",
+             "tessaline-scene 1\nz = k*sin(s)+t\nk = 3\nt = 0.5\n");
+  Render({"--scene", Path("a.tess"), "--k", "2", "--save-scene", Path("out.tess")}, "scene.png");
+  Render({"--z", "2*sin(s)+0.5"}, "written.png");
+  EXPECT_EQ(Pixels(Path("scene.png")).rgb, Pixels(Path("written.png")).rgb);
+  for (const char* written : {"out.tess", "scene.png"}) {
+    const panel::TSceneRead read = panel::OpenScene(Path(written));
+    ASSERT_TRUE(read.read) << read.error;
+    EXPECT_EQ(read.options.parameters.texts, (std::array<std::string, 3>{"2", "0", "0.5"}))
+        << written;
+  }
+  EXPECT_TRUE(FileBytes(Path("out.tess")).ends_with("hiding = painter\nk = 2\nt = 0.5\n"));
+  Render({"--scene", Path("scene.png")}, "again.png");
+  EXPECT_EQ(FileBytes(Path("again.png")), FileBytes(Path("scene.png")));
+  // A scene's parameter that is not a number stops the run, named.
+  WriteBytes(folder_ / "b.tess", "tessaline-scene 1\nn = 1.5x\n");
+  const auto bad = RenderWith(With(kSmall, {"--scene", Path("b.tess"), "-o", Path("b.png")}));
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.err.find("N: \"1.5x\""), std::string::npos) << bad.err;
+  EXPECT_FALSE(std::filesystem::exists(Path("b.png")));
 }
 
 TEST_F(SceneOptions, OfPresetAndSceneTheLaterCounts) {

@@ -183,6 +183,38 @@ TEST_F(SceneCommands, ASavedPictureOpensAsTheSceneItShows) {
   EXPECT_TRUE(program.presenter.boxes.empty());
 }
 
+// A scene's K, N and T are the desktop's: the torus with its tube radius
+// K = 2 paints as the panel's own, the formulas' note on K goes while it is
+// set, and Save picture and Save scene keep it.
+TEST_F(SceneCommands, AScenesParametersArePaintedNotedAndSaved) {
+  constexpr const char* kNote = "K is 0 here; set it under Parameters";
+  Panel().EditRovZ->SetText("k*sin(s)");
+  EXPECT_EQ(Panel().EditRovZ->Hint(), kNote);
+  WriteBytes(folder_ / "k.tess",
+             "tessaline-scene 1\nx = sin(r)*(4+k*cos(s))\ny = cos(r)*(4+k*cos(s))\n"
+             "z = k*sin(s)\nk = 2\n");
+  Panel().OpenScene(Path("k.tess"));
+  ASSERT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted) << Panel().Run.Text();
+  EXPECT_EQ(Panel().DrawOptions().parameters.texts[0], "2");
+  EXPECT_TRUE(SamePixels(program.View().Image->Picture, SameTextsRun(panel::DefaultTexts()).picture));
+  for (const field::Field f : {field::EditRovX, field::EditRovY, field::EditRovZ}) {
+    EXPECT_EQ(Panel().FieldEdit(f)->Hint(), "") << f;
+    EXPECT_FALSE(Panel().FieldEdit(f)->Marked()) << f;
+  }
+  program.presenter.saveAnswer = Path("k.png");
+  Panel().Execute("Save picture\xE2\x80\xA6");
+  program.presenter.saveAnswer = Path("saved.tess");
+  program.View().Execute("Save scene as\xE2\x80\xA6");
+  ASSERT_TRUE(program.presenter.boxes.empty());
+  for (const char* saved : {"k.png", "saved.tess"})
+    EXPECT_EQ(panel::OpenScene(Path(saved)).options.parameters.texts[0], "2") << saved;
+  // A scene without K sets it back to 0, and the note returns.
+  WriteBytes(folder_ / "zero.tess", "tessaline-scene 1\nz = k*sin(s)\n");
+  Panel().OpenScene(Path("zero.tess"));
+  EXPECT_EQ(Panel().DrawOptions(), panel::TDrawOptions{});
+  EXPECT_EQ(Panel().EditRovZ->Hint(), kNote);
+}
+
 constexpr const char* kOpen = "Open\xE2\x80\xA6";
 constexpr const char* kSaveAs = "Save scene as\xE2\x80\xA6";
 

@@ -97,7 +97,7 @@ TEST_F(EditExitTest, AnEditIsTintedWithTheReasonInItsTooltip) {
       {Panel().EditX2, "12,5", ""},
       {Panel().EditRovZ, "x*y/4", "x and y are always 0 here; the parameters are r and s"},
       {Panel().EditRovZ, "tan(r)*exp(s)", ""},
-      {Panel().EditRovY, "sin(t)", "t is always 0 here; the parameters are r and s"},
+      {Panel().EditRovY, "sin(t)", "T is 0 here; set it under Parameters"},
   };
   ActivatePanel();
   const QColor plain = Edit(Panel().EditX2).palette().color(QPalette::Base);

@@ -47,7 +47,8 @@ QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), text
 
 TEST_F(DesktopTest, PanelShowsEveryControlWithItsDefault) {
   QWidget& window = PanelWindow();
-  EXPECT_EQ(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 37);
+  // The design's 37, then the row of parameters: its caption and K, N, T.
+  EXPECT_EQ(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 37 + 7);
   for (const panel::ControlDesign& design : panel::kPanelDesign) {
     SCOPED_TRACE(std::string(design.name));
     const ui::TControl* control = Panel().FindControl(std::string(design.name));
@@ -71,6 +72,28 @@ TEST_F(DesktopTest, EveryTextFitsItsControl) {
     EXPECT_EQ(widget.font().family(), "DejaVu Sans");
     EXPECT_LE(metrics.horizontalAdvance(Utf8(design.text)), room.width());
     EXPECT_LE(metrics.height(), room.height());
+  }
+}
+
+// The row of parameters under the formulas: shown, legible and clear of
+// every control of the design.
+TEST_F(DesktopTest, TheParameterRowShowsLegiblyBesideTheDesign) {
+  QWidget& window = PanelWindow();
+  for (const char* name :
+       {"StaticTextParameters", "StaticTextK", "EditK", "StaticTextN", "EditN", "StaticTextT", "EditT"}) {
+    SCOPED_TRACE(name);
+    const ui::TControl* control = Panel().FindControl(name);
+    ASSERT_NE(control, nullptr);
+    QWidget& widget = Widget(*control);
+    EXPECT_TRUE(widget.isVisible());
+    const QString text = Shown(widget).second;
+    EXPECT_EQ(text, std::string(name).starts_with("Edit") ? "0" : text);
+    EXPECT_LE(QFontMetrics(widget.font()).horizontalAdvance(text), TextRoom(widget).width());
+    EXPECT_TRUE(window.rect().contains(widget.geometry()));
+    for (const panel::ControlDesign& design : panel::kPanelDesign)
+      EXPECT_FALSE(widget.geometry().intersects(
+          QRect(design.left, design.top, design.width, design.height)))
+          << design.name;
   }
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "scene/EditNotes.h"
 #include "support/HeadlessProgram.h"
 
@@ -29,8 +32,10 @@ TEST(EditNotes, FollowTheTextAsItIsTyped) {
       {field::EditSegmS, "1e5000", ""},  // a number; the run reports its overflow
       {field::EditRovZ, "x*y/4", "x and y are always 0 here; the parameters are r and s"},
       {field::EditRovZ, "r*s/4", ""},
-      {field::EditRovX, "sin(T)", "t is always 0 here; the parameters are r and s"},
-      {field::EditRovX, "k+n*z-x+K", "k, n, z and x are always 0 here; the parameters are r and s"},
+      {field::EditRovX, "sin(T)", "T is 0 here; set it under Parameters"},
+      {field::EditRovX, "k+n*z-x+K",
+       "z and x are always 0 here; the parameters are r and s; K and N are 0 here; set them "
+       "under Parameters"},
       // Function names and PI are no variables, whatever letters they hold.
       {field::EditRovY, "tan(r)+exp(s)+sqrt(abs(s))+arctan(r)+fa(3)+pi", ""},
       {field::EditRovY, "x+", "x is always 0 here; the parameters are r and s"},
@@ -54,6 +59,29 @@ TEST(EditNotes, EveryNumberEditIsWatched) {
     edit->SetText("7 x");
     const bool formula = edit == p.EditRovX || edit == p.EditRovY || edit == p.EditRovZ;
     EXPECT_EQ(edit->Marked(), !formula) << edit->Name();
+  }
+}
+
+// A parameter's note goes once it is set, and comes back at 0.
+TEST(EditNotes, AParameterAt0IsNotedUntilItIsSet) {
+  const struct {
+    const char* formula;
+    std::array<std::string, 3> parameters;  // K, N, T
+    const char* note;
+  } cases[] = {
+      {"k*sin(s)", {"0", "0", "0"}, "K is 0 here; set it under Parameters"},
+      {"k*sin(s)", {"2", "0", "0"}, ""},
+      {"k*sin(s)", {"-0.0", "0", "0"}, "K is 0 here; set it under Parameters"},
+      {"k*sin(s)", {"abc", "0", "0"}, ""},  // its own edit says it is no number
+      {"t*n+k", {"0", "1", "0"}, "T and K are 0 here; set them under Parameters"},
+      {"t*n+k", {"1", "1", "1"}, ""},
+      {"x+t", {"0", "0", "1"}, "x is always 0 here; the parameters are r and s"},
+  };
+  for (const auto& c : cases) {
+    panel::TParameters parameters;
+    parameters.texts = c.parameters;
+    EXPECT_EQ(panel::AlwaysZeroNote(c.formula, parameters), c.note) << c.formula;
+    EXPECT_EQ(panel::EditNote(field::EditRovZ, c.formula, parameters), c.note) << c.formula;
   }
 }
 

@@ -273,3 +273,55 @@ TEST(SceneText, SixtyFourKilobytesAreTheLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+panel::TDrawOptions WithParameters(const char* k, const char* n, const char* t) {
+  panel::TDrawOptions options;
+  options.parameters.texts = {k, n, t};
+  return options;
+}
+
+// K, N and T are kept after the draw options, as typed, only when they are
+// not 0: a scene that sets none is written as before they could be set.
+TEST(SceneText, ParametersThatAreNot0ComeBackAsTyped) {
+  const std::string defaults = WriteScene(panel::DefaultTexts(), {});
+  const struct {
+    panel::TDrawOptions options;
+    const char* lines;  // after the draw options
+    panel::TDrawOptions read;
+  } cases[] = {
+      {WithParameters("2", "0", "0"), "k = 2\n", WithParameters("2", "0", "0")},
+      {WithParameters("0", "-0.25", "1e3"), "n = -0.25\nt = 1e3\n",
+       WithParameters("0", "-0.25", "1e3")},
+      {WithParameters("1,5", "3", " 7 "), "k = 1,5\nn = 3\nt = \" 7 \"\n",
+       WithParameters("1,5", "3", " 7 ")},
+      // Every way of writing 0 is 0, and left out.
+      {WithParameters("0.0", "-0", " 0e5"), "", WithParameters("0", "0", "0")},
+      // Not a number: kept, for the run to refuse as it would any such edit.
+      {WithParameters("a", "0", "0"), "k = a\n", WithParameters("a", "0", "0")},
+  };
+  for (const auto& c : cases) {
+    const std::string scene = WriteScene(panel::DefaultTexts(), c.options);
+    EXPECT_EQ(scene, defaults + c.lines);
+    const panel::TSceneRead read = ReadScene(scene);
+    ASSERT_TRUE(read.read) << read.error;
+    EXPECT_EQ(read.options, c.read) << scene;
+    EXPECT_EQ(read.texts, panel::DefaultTexts()) << scene;
+  }
+}
+
+TEST(SceneText, ParametersAreReadAnywhereOnceEach) {
+  const panel::TSceneRead read = ReadScene("tessaline-scene 1\nt = 0.5\nalfa = 30\nK = 1\nk = 3\n");
+  ASSERT_TRUE(read.read) << read.error;
+  EXPECT_EQ(read.options, WithParameters("3", "0", "0.5"));
+  EXPECT_EQ(read.texts[field::EditAlfa], "30");
+  ASSERT_EQ(read.warnings.size(), 1u);  // keys are lower case, as every other
+  EXPECT_EQ(read.warnings[0], "line 4: unknown key \"K\" left out");
+  const panel::TSceneRead twice = ReadScene("tessaline-scene 1\nn = 1\nn = 2\n");
+  EXPECT_FALSE(twice.read);
+  EXPECT_EQ(twice.error, "line 3: \"n\" is given twice (first on line 2)");
+  EXPECT_EQ(twice.options, panel::TDrawOptions{});
+}
+
+}  // namespace
