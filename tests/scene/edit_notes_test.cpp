@@ -81,7 +81,7 @@ TEST(EditNotes, AParameterAt0IsNotedUntilItIsSet) {
     panel::TParameters parameters;
     parameters.texts = c.parameters;
     EXPECT_EQ(panel::AlwaysZeroNote(c.formula, parameters), c.note) << c.formula;
-    EXPECT_EQ(panel::EditNote(field::EditRovZ, c.formula, parameters), c.note) << c.formula;
+    EXPECT_EQ(panel::EditNote(field::EditRovZ, c.formula, false, parameters), c.note) << c.formula;
   }
 }
 
