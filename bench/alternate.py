@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs whole commands in turn, one run of each per round (the order turning
 round by round), so that every command meets the same moments of a shared
 machine's load, and prints each one's median wall time in milliseconds, one

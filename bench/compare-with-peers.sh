@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process times of tessaline beside two other plotting programs doing
 # the same torus job (their scripts live outside this repository, in the
 # folder given as PEERS), and of `tessaline eval 1` beside a C program that

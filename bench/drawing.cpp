@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing of one triangle, for facet-sized triangles (the largest grid
 // paints about 98,000 of them, a few pixels each) and for triangles of about
 // a tenth of the 500 x 500 picture; the projection of one corner; the fill

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula engine: evaluating compiled code against the same formula
 // written by hand, and compiling the three default formulas.
 

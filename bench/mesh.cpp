@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mesh of the default and the largest surface, as `render
 // --export-mesh` makes it from a painted run: building it from the grid,
 // and encoding it in each format (the thick STL too).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PNG encoding of the default and the largest surface's pictures, as
 // `render -o NAME.png` writes them: its time and the file's size.
 

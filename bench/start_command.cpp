@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole Start command, headless, for the default grid and the largest
 // one, evaluating anew or reusing the grid's values, beside the formula evaluations it needs, the painting half and the
 // depth sort alone.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process times of the largest and the default render for several
 # thread counts, beside another build of the program (BASE, for example
 # the last release's) when given, each as a ratio to the one-thread time of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A 36-frame turntable of the default surface at 500 x 500: the frames
 // painted on every processor, and the GIF's palette and encoding alone, so
 // that their share of the whole shows; and a slow surface's turntable

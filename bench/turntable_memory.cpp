@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole `tessaline render --turntable` processes: each one's peak memory
 // beside the bound the program promises for it (TurntableBytes, for the
 // frames it paints side by side on this machine), for GIFs of 500 and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes what is made from the commands' option table besides --help: the
 // manual page (its template with each option's entry and each command's
 // synopsis filled in) and the bash, zsh and fish completions. A build tool,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ways a call of the formula engine or a Start run may end, and a check
 // that aborts the fuzz target when something else happened.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as formula text through the encoder, the compiler and the
 // evaluator. Every call must end with a value, a message of the engine or
 // one of the three floating-point faults; the compiled code must keep its

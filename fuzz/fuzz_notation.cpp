@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a formula in common notation. The reader must end with
 // a translation or a refusal whose place lies within the text; a
 // translation must compile into code that runs to one value; a formula the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a picture's file opened as a scene, read as the desktop
 // and `render --scene` read it: the first bytes once, then a PNG's chunks
 // on from the same open. Every read must end with the scene or a message

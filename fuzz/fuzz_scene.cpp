@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a scene file. Every read must end with the panel's
 // texts and draw options or a message naming why, never anything else; a
 // failed read must leave the defaults and no warnings, and a scene read

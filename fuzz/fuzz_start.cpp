@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary texts in the 17 typed edits of the control panel, then a Start
 // run. Every run must end in one of four ways: a text that is not a number
 // refused untouched, the picture painted, a message at the step that gives

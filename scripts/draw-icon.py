@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program's icon: a torus in the program's own warm (front) and
 cool (back) shades, its facets painted from the farthest to the nearest, on
 a transparent ground. `draw-icon.py` writes desktop/icons/tessaline.svg,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every gallery entry with the built program and tiles them, each
 # with its name, into one contact sheet: docs/gallery.png by default. A last
 # row shows the drawing options: holes on the upper hemisphere over a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Re-renders every scene of tests/data/golden/scenes.txt into
 # tests/data/golden/NAME.png with the Release program (built first when it is
 # out of date) and lists the pictures whose files changed. The golden test

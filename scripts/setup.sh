@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the project needs (those missing only), builds
 # it, and then either starts the program ("run", the default) or runs every
 # test ("test"): the Release tests, the sanitizer build's tests and short

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers of the program, from the bottom up. Each folder under src/ is
 # one library, tessaline_<folder>, which links the folders named after it
 # and may include only their headers and its own. The libraries' links and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures shown a second during a steady 2-second drag in the view window
 # on the largest grid (498 x 98), and how long after the mouse stops the
 # last picture comes: the program on its own X display (Xvfb and openbox),

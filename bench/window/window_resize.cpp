@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view window resized on Qt's offscreen platform, the largest grid
 // already evaluated: each iteration is one change of the window's size to a
 // large client area, timed from the resize event to the picture of the new

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The largest Start in the view window, on Qt's offscreen platform, beside
 // the same run headless: the window's run goes to its worker and adds the
 // copies of the picture it shows at most once a screen frame; each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's version and licence, as `tessaline --version` prints them
 // and the view window's About box shows them.

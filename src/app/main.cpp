@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessaline: with no arguments, the desktop program with its two windows;
 // `tessaline render ...` and `tessaline eval ...` work headless.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads a command's words strictly before the option parser sees them, so
 // that no option takes the next option for its value and every mistake is

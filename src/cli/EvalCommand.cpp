@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eval command: runs the formula engine headless, without a display.
 
 #include "cli/EvalCommand.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `tessaline eval FORMULA [--r VALUE] [--s VALUE] [--code]`: compiles one
 // formula and prints its value for the given r and s, or its compiled code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands' options, one row each. The parser, `--help`, the manual
 // page and the shells' completions are all made from these rows, so that

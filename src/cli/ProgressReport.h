@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How far a long command has got, on stderr: on a terminal a bar redrawn in
 // place on one line; elsewhere (a log, a pipe) a line with the percentage

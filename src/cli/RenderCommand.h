@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `tessaline render`: drives the panel and its Start command headless and
 // writes the picture and/or a JSON report of the run's figures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The JSON report of one Start run: how it ended and the view state's
 // figures at that moment.

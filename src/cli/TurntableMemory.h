@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a turntable's bounded memory fits the machine: checked before
 // anything is painted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A command's options as typed, read by the parser from the command's rows
 // of the option table: each value or flag by its long name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: creates forms, runs the message loop, reports
 // floating-point faults that end a handler, and shows the modal error box.

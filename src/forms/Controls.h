@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls of our form layer: button, single-line edit, static text,
 // panel and image. A control only holds state; a presentation (Qt windows

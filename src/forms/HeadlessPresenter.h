@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A presentation that shows nothing: message boxes, focus and the
 // clipboard are recorded for the caller, repaints are counted, a save dialog

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A thread of the program's own beside the window's: long work goes there
 // so that the windows keep answering the user. What the work produces

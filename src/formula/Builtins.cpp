@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The functions and variables of the formula language. Each function works
 // in extended precision and rounds its result to Double once.
 

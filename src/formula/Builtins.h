@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The formula language's names, one row each: the functions with the name
 // typed, the code they are encoded and compiled as and how they compute,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compiles encoded formula text into postfix code with an operator stack
 // (the shunting-yard method), dumps compiled code as readable text and names
 // the variables it reads that stay 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks typed formula text against the formula language and encodes it:
 // function names become one code byte each, a unary minus becomes its own
 // code and a unary plus disappears.

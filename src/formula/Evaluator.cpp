@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs compiled formula code for given values of the formula variables.
 // Every operation is carried out in extended precision and its
 // result rounded to Double when it goes back on the stack.

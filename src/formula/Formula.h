@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The formula engine, free of any window: a typed formula is encoded,
 // compiled into postfix code once, and the code evaluated for given values

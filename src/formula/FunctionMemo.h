@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The elementary functions of the formula engine, remembered by argument.
 // A surface's formulas mostly apply sin and cos to R or to S alone, so a

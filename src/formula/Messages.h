@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The messages a run can stop at: the formula engine's and the grid's. Code
 // branches on the enumeration; only a presentation turns one into its text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Compiled formula code: a flat array of items in postfix order, ended by
 // end markers, and the item codes shared by the encoder, the compiler and

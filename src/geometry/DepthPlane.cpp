@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reciprocal depth of a plane across the picture. Pixel (x, y) lies on
 // the view plane at u = (x - OffsetX) / ScaleX, v = (OffsetY - y) / ScaleY,
 // the model point Q = u U + v V (U, V the basis columns). The ray from the

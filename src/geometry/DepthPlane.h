@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How far from the eye a flat triangle lies behind each pixel. Along the
 // ray through a pixel the distance to a plane varies, but its reciprocal is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a model-space point to a pixel: central projection onto the view
 // plane, coordinates in the plane's basis, and the linear map of the chosen
 // window onto the picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Vector operations on model-space points. Each works in extended precision
 // and rounds only the components or the value it delivers to Double. They

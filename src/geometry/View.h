@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view: the eye, the view plane through the origin with its normal and
 // basis, and the linear map of the plane's window onto the picture. A value

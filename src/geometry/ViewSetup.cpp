@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eye, the view plane and its basis, and the light, set up from the
 // panel's angles once per Start.
 

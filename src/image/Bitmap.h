@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A device-independent bitmap with row access, as the drawing code expects:
 // 24 bits a pixel in the byte order blue, green, red, row 0 at the top, rows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shrinks a picture painted k times larger in each direction: every pixel
 // of the small picture is the mean of its k x k block of the large one, per

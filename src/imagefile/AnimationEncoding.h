@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Encodes frames (24-bit pictures of one size) into an animated GIF as they
 // come, keeping none: one palette for the whole animation, built by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a path to be written names once its symbolic links are followed: a
 // file to create or replace, a FIFO or a character device to write into,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of a series of frame files, from one name with a printf-style
 // integer field: "frames/spin-%03d.png" names spin-000.png, spin-001.png...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads a file from outside the program once, from its one open, never
 // more than the caller asks for: a scene, a picture's scene, the state kept

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // New files written beside the files they are to replace and put in place
 // together once all are complete. A file that is not put in place is

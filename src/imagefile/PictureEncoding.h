@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Encodes a 24-bit picture (rows of blue, green, red bytes) into the bytes
 // of a PNG, BMP or PPM file, in memory, so that nothing reaches a file or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saves a 24-bit picture (rows of blue, green, red bytes) as a file: PNG,
 // BMP or PPM chosen by the file's extension. Every place that saves a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads back the text a PNG carries under a keyword (see PictureText in
 // PictureEncoding.h) without decoding its pixels.

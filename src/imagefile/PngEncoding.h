@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A 24-bit picture as PNG bytes: every row under the Sub filter, deflated
 // at level 1 (a large picture's upper half by zlib and its lower half by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The journal of a series of files put in place together, by which the
 // next writer into its folders finishes or undoes a series whose program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The temporary files beside a target: unnamed while they are written where
 // the file system allows, named ".tessaline-XXXXXX" (or a name given) in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where `render --turntable` puts its frames: one animated GIF, or one
 // picture file a frame named from a pattern (see FrameNames.h). The frames

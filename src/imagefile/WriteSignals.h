@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The signals around writing files. While a WriteSignals lives:
 // - an exceeded file-size limit or a FIFO without a reader makes write()

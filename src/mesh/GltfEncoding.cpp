@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mesh as binary glTF, through tinygltf: one buffer holding the
 // indices, positions, normals, texture coordinates and colours, a view and
 // an accessor for each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A surface made a closed solid for printing: the surface moved half the
 // thickness along its normals to either side, the two sheets joined along

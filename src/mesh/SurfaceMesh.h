@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The painted part of a sampled grid as a triangle mesh in the model's own
 // coordinates, for other programs to read: each painted cell gives its two

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of common notation and what each is in the formula language.
 //
 // The language has sin, cos, tan, arctan, arcsin, arccos, exp, ln, sqrt,

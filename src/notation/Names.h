@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names common notation knows, one table: the parameters and the other
 // variables, the constants, the functions of one and of two values each

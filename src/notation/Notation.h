@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Common notation: formulas as people write them in textbooks, gnuplot or
 // Python (`3 sin(u) cos(v)`, `r**2`, `2pi`, `np.cosh(u)`), read and written

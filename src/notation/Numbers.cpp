@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves a number's point by its exponent: the digits stay as typed, so the
 // decimal is exactly the typed number and reads to the same Double.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers as people type them (.5, 5., 1e-3, 2.5E+4) written as the plain
 // decimals the formula language reads, digit for digit the same value.

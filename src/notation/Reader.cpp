@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recursive reader of common notation (the rules are in Reader.h).
 
 #include "notation/Reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cuts common notation into tokens.
 
 #include "notation/Tokens.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Common notation cut into tokens: numbers, runs of letters, operators,
 // parentheses and commas, each with the index of its first typed byte.

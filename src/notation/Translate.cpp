@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Common notation written out in the formula language, and the value of a
 // constant expression in it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds formula trees and writes them out in the formula language.
 
 #include "notation/Tree.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A formula read in common notation, as a tree of the operations the
 // formula language has: what the reader builds and the writer writes out.

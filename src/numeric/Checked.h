@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checked extended-precision helpers. Every value the program stores goes
 // through StoreDouble or StoreSingle; divisions, square roots and integer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The panel's rule for typed numbers and the 40-bit narrowing of the range
 // and segment edits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control panel's form and its handlers: creation, Start, Exit and the
 // recomputed upper y limit.
 

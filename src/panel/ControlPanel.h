@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The control panel: the form in which the user sets up a picture, and its
 // handlers. Creating the panel creates the view window.

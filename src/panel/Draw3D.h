@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view window: the form whose client area is a 24-bit picture, 500 x
 // 500 at first and then as large as the window. It holds the view state of

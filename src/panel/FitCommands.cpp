@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fit, from the view window's menu or its key F, and Fit new surfaces.
 
 #include "panel/ControlPanel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For measuring how often the view window shows a new picture during a drag
 // or a zoom: with TESSALINE_TRACE_FRAMES set (to anything), each picture a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel's keyboard: undo and redo in both windows, the view window's
 // keys that turn and zoom the view, and the keys that move between the
 // windows and open the view's menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turning and zooming the view with the mouse. Each drag step or wheel
 // notch writes the panel's texts at once and runs them: a wheel notch and

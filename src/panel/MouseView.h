@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the mouse does to the panel's texts: a drag turns the view, a wheel
 // notch zooms the view-plane window. The texts written are short, as a user

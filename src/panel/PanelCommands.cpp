@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands around the panel: the view window's context menu (save,
 // save a turntable, copy, the gallery, the panel itself) and the shortcuts
 // of both windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The panel's design table: every control of the list in scene/Fields.h
 // with its kind, caption or default text, position, size and font.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The panel following its window's width: the formula edits widen with it,
 // and everything right of them moves over by as much, so that at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The row of parameters under the formulas: K, N and T, each an edit that
 // starts at 0, in the strip the design leaves free at the panel's foot.
 // Their texts are the draw options' parameters: a run, a saved scene and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recent scenes in the view window's menu: each open or save puts its
 // file first; choosing one opens it, and one that is gone leaves the list.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paces the window's repaints during a run: a repaint is shown only when a
 // screen frame has passed since the last one shown, so that a long run

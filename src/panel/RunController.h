@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the windows' long work (Start, the mouse's runs, the turntable) on a
 // worker beside the window's thread, one run at a time. A newer run

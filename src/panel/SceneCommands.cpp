@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scenes in the desktop program: opening one fills the panel, sets the draw
 // options and paints it; saving one writes the panel's texts and options;
 // the view window's title names the scene and marks it while the panel

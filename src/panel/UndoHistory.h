@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The panel's undo history: every change to its texts is one step, which
 // undo and redo walk back and forth. A step can be marked as one of a run

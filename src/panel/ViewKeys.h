@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the keys of the view window do to the panel's texts: the arrows turn
 // the view as a short drag would, + and − zoom as a wheel notch does, Home

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view window following its size: the picture for a client area, and
 // the panel's handlers that prepare the pictures and paint again once the
 // size settles, and put the window in and out of full screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture that fills the view window: one picture pixel for each device
 // pixel of its client area, so that a screen scaled by 2 shows it sharp.

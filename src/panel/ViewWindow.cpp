@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view window's form and its two pictures.
 
 #include "panel/Draw3D.h"

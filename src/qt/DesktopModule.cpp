@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program as a module of its own: the command line loads it only
 // when it opens the windows, so that `render` and `eval` never load Qt or a
 // window system's libraries.

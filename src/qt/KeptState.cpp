@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/KeptState.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop's state in the configuration folder (see LastState.h and
 // RecentScenes.h): read at the start, each problem told once on stderr,

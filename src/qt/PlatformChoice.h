@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Chooses the Qt platform the desktop starts on, after checking that it
 // can start: Qt aborts the whole program when its platform plugin is

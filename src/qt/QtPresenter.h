@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Our forms as Qt widgets: a top-level window for every form and a child
 // widget for each of its controls, kept in step with the controls' state.

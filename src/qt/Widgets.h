@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Qt widgets that stand for our forms and controls where a plain Qt
 // widget will not do: each one hands the user's actions back to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The primitives clipped at the picture's edge. Within reach of the
 // picture the line walk and the colour runs go on outside it exactly as on
 // a larger picture, and only the pixels inside are written; a primitive

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Clipping at the picture's edge: a triangle or line that reaches outside
 // the picture is painted where it lies inside, each pixel as the primitive

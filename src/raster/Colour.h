@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A colour as it travels between the painting code and the raster
 // primitives: red, then green, then blue. In a pixel the bytes lie the other

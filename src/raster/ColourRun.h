@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colour of a line from one end to the other: each channel gains a
 // Single increment per step, accumulated in Singles and rounded to the

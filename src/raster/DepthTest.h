@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Exact hiding: the picture keeps, for every pixel, the reciprocal depth of
 // what it shows, and a triangle or line writes a pixel only where it lies

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line and the shaded triangle with exact hiding. They walk the same
 // pixels with the same colour runs as the plain primitives (LineWalk.h,
 // ColourRun.h, RowExtents.h) and test each pixel's depth before writing it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one line walk behind MarkLine, ShadeLine and the triangle fill's
 // outline, so that all of them reach exactly the same pixels for the same

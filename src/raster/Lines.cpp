@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clearing, pixel reading and the two line primitives. MarkLine and ShadeLine share
 // one line walk (LineWalk.h), so they set exactly the same pixels for the
 // same two ends; the shaded triangle fill depends on that.

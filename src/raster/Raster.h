@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing on 24-bit pictures: reading a pixel, the two line primitives and
 // the shaded triangle. Every primitive clips against the picture it writes:

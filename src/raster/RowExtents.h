@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The outline of a triangle as the fill sees it: on each row, the least and
 // greatest column the three edges reach. This is what marking the outline

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The painter of a shaded line: walked by WalkLine (LineWalk.h), it moves
 // the colour linearly from the start colour to the end colour (ColourRun.h)

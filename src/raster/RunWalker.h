@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A line's colour run handed pixel by pixel to a function, for primitives
 // that decide for themselves which pixels they write.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shaded triangle: the outline is drawn in colour, and each row is
 // filled between the outline's outermost pixels (RowExtents.h) with a
 // colour run between the colours found there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colour maps as published: a value from 0 to 1 to a colour, the tables
 // interpolated linearly between their entries.

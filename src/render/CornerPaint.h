@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A corner's colour when it comes from a colour map: the map at the
 // corner's height, r or s, normalised over the painted grid, shaded by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The formulas' values at the grid's corners, each distinct (R, S) evaluated
 // once. The walk visits about four corners per grid point; evaluation is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The facet record, the sampled grid and the painting list's order. A
 // renderer holds one grid for all its runs; no run allocates memory for

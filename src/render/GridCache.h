@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The formulas' values at the grid's corners outlive the run that evaluated
 // them. They depend only on the formulas, on the walk over R and S and on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The walk of the sampling over the parameters: R and S move by single
 // additions of the steps, each rounded to a Double, so rounding accumulates

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Memory for a run's large arrays. On this program's largest grids the
 // first touch of each 4 KB page, a fault into the kernel, cost more than

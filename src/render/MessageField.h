@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The edit a Start run's message is about, for the panel to put the focus
 // on after the box: the edit that holds no number, the formula that failed,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the message or fault that stopped a Start run came from, for the
 // line under the system's text: which formula and, at a point of the grid,

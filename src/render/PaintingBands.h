@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bands of rows of about equal painting work. Each band is painted by its
 // own thread, taking every triangle in the list's order; where the bands

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Corner colours: a warm palette for facets seen from their front side and
 // a cool one for those seen from the back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's Start runs: a renderer holds what its runs work in, the
 // sampled grid, the painting list and the worker threads, and keeps them

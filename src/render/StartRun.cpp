@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Start command in its order: check and read the panel, show and clear
 // the picture, set up the view, compile, check the grid, sample and paint.
 

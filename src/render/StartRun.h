@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a Start run, free of any window, reports: how it ended and its
 // figures, and the moments a presentation shows. The panel shows a box

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painting list, its depth sort and the painting from far to near.
 //
 // Painting is shared out in ways that give the bytes of painting one

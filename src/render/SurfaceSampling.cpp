@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sampling the grid into facets, with their depth keys and intensities. The
 // formulas' values come from the corners' distinct points, evaluated once
 // each. A cell that is not painted may fail to be computed: it is then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The steps of a Start run after the view is set up: sampling the grid into
 // facets, building the painting list, and painting it. Declared here for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A turntable: the same surface seen from horizontal angles spread evenly
 // around the full turn, one Start run a frame, the frames painted on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The typed range, exactly: a drawing option that samples the grid at the
 // values R1 + i * DR and S1 + j * DS, the last row and column at the typed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A value, or what stopped the work that was to give it: a formula's
 // message or a floating-point fault, and at which of the work's steps. The

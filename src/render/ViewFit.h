@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fit: the window of the view plane that frames what a run painted, worked
 // out from the grid it sampled, so that nothing is evaluated again. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view state of a Start run: the view itself, the light, the window of
 // the view plane, the parameter ranges and steps, and the values of the

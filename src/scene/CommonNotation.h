@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The panel's texts as a run in common notation reads them, and what the
 // common reader makes of a formula the formula language refuses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a Start run draws, beyond what the panel's edits say. Off by default:
 // a run without them paints as the Start command always has.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the panel says about an edit's text while it is typed: a number edit
 // that holds no number, or a formula that reads a variable which is always

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The panel's 37 controls, each written down once, in declaration and tab
 // order: name, kind, caption or default text, position, size, font, and for

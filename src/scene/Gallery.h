@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gallery: classic surfaces, each with its formulas, ranges, segments
 // and a view that shows it well. The view window's menu and the command

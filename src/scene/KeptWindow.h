@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window of the view plane when the picture changes shape: it keeps
 // its centre and shows at least all it showed, widening on the side that

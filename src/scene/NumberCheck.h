@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The panel's number edits must hold numbers: a Start refuses a text that
 // is not one before anything is drawn, and the panel marks it while typed.

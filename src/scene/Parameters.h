@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // K, N and T: the formula variables the user sets beside r and s, for a
 // family of surfaces. Each is kept as typed and read by the panel's number

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scene as text: the panel's edits written down one `key = value` line
 // each, so that a picture can be set up again later or elsewhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's upper y limit, which follows from x from, x to and y from so
 // that the window keeps the picture's aspect ratio; the panel recomputes it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the desktop program keeps when it ends and brings back when it
 // starts again without a scene: the panel's texts and draw options, as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scenes the user opened or saved last, most recent first, kept in the
 // configuration folder beside the last state (see LastState.h), one path a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scenes on disk: a scene file of its own (.tess), or a PNG that Tessaline
 // wrote, which carries the scene it was painted from.

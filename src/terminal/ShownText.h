@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text from outside the program (file names, option values, names from the
 // environment) as a message shows it on a terminal: a control character in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Why a thread could not be started. glibc answers EAGAIN both when a limit
 // on threads is reached and when the address space has no room left for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Working memory kept by each thread for itself from call to call: one T a
 // thread, made when the thread first asks and destroyed when it ends. A

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Work cut into small pieces that threads take one after the other as they
 // come free. The pieces are pure: each writes only its own results, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vector picture as PDF: one page holding one free-form Gouraud
 // shading (a PDF triangle mesh, shading type 4) of every shape in painting
 // order, a grid line being a thin band of two triangles. A

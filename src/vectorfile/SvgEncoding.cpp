@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vector picture as SVG text. SVG has no shading across a triangle,
 // only gradients along a line; a triangle's colour varies in one direction
 // whenever its corners' channels are proportional to one quantity, as the

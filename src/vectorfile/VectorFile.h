@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Vector pictures on disk: PDF and SVG, chosen by the name's ending, each
 // carrying the scene it was painted from.

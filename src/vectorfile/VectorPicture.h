@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture a run painted as shapes rather than pixels: the triangles of
 // the painting list from the farthest entry to the nearest, each followed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // render --animate P=FROM:TO --frames N: the frames of a family of surfaces,
 // frame k the single picture with the parameter at FROM + k (TO - FROM) /
 // (N - 1), written as the turntable writes its frames: PNG frames byte for

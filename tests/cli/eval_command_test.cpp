@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eval command: its output, messages and exit statuses.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `tessaline help formulas` prints the card; any other topic is a usage error.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts from outside the program that a message echoes — formulas with
 // their caret lines, field texts, file names — as the terminal receives
 // them, byte for byte: a control character or a byte that is not UTF-8

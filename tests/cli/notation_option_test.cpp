@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // render --notation common: formulas as people write them, number options
 // as constant expressions, and what a run in the system's notation offers
 // for a formula only common notation reads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `tessaline presets` and `render --preset`: the gallery's one table on the
 // command line.
 

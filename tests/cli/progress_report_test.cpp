@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A turntable's progress on stderr: a bar redrawn in place on a terminal;
 // elsewhere a percentage line at most once a second.
 

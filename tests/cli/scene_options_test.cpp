@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // render --scene starts from a scene file or a Tessaline PNG, its texts and
 // draw options; the options given override it, and --save-scene writes the
 // scene rendered; every PNG written carries its scene.

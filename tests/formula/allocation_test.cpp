@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A successful evaluation allocates no memory once the thread has made its
 // tables of remembered function values. The global allocation functions of
 // this test program count their calls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tables of functions and variables, as every reader of them sees them:
 // each name typed in either case encodes to its code, compiles to one item,
 // dumps back to its name and evaluates as the row computes it.

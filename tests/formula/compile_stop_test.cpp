@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where compiling a formula stops: the character each failing test looked
 // at, in the typed text, so that a message can point at it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compiling formulas into postfix code, and reading lexemes.
 
 #include <gtest/gtest.h>

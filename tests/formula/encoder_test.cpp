@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checking and encoding of typed formula text.
 
 #include <gtest/gtest.h>

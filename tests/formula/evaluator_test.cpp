@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Evaluating compiled formulas, with R = 0.5 and S = 0.25 unless a test says
 // otherwise, and the arithmetic routines behind "^" and FA.
 

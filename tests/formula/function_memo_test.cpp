@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The remembered elementary functions give, bit for bit, what computing them
 // again gives: for arguments that share a slot and push each other out, for
 // -0 beside 0, for the empty slot's own bits, and on other threads.

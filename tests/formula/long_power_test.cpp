@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Powers of bases near 1 with exponents in the millions and billions: they
 // neither settle nor leave the Double range for billions of steps, and must
 // still come out at once, near the true power.

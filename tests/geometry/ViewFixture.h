@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A view mapped onto a 500 x 500 picture, and checks on points and faults.
 

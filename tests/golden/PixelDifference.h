@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Compares two pictures of the same size pixel by pixel and describes where
 // they differ, for the golden test's failure message.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a program in a fresh temporary folder, as a child process without a
 // shell, so that arguments such as "r*cos(s)" reach it unchanged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads the golden scene table: one scene a line, NAME, a tab, then the
 // arguments of `tessaline render` separated by spaces. Blank lines and lines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every scene of tests/data/golden/scenes.txt with the built program
 // and compares the written picture with the kept one. Pixels are compared,
 // not file bytes, so the PNG encoder's settings may change without breaking

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The golden test's failure report: how many pixels differ and which is first.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene table's reading rules, which scripts/regenerate-golden.sh follows
 // too: what counts as a scene, how arguments split, which lines are refused.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animation's palette counts the colours of every part of a frame: a
 // large frame is counted from a sample of its pixels, which must still
 // reach every region of it, its last rows and columns included.

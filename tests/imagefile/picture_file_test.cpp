@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a picture never destroys what the path names: a file is replaced
 // as one step and hostile runs (a file-size limit, a full disk, a signal,
 // parallel writers) leave either the old file or the whole new picture and

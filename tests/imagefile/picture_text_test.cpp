@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A PNG carries a text under its keyword and gives it back; the pixels are
 // those of the same picture without it.
 

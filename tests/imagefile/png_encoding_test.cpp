@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PNG writer's files decode, by the PNG library, to exactly the
 // picture's pixels, whatever the size and whether a text rides along; the
 // library also checks the deflate stream's checksum, which a large picture

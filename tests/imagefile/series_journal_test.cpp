@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A series of files is all or none whatever ends the program, SIGKILL
 // included: once the next writer has looked at the folder, it holds exactly
 // the earlier series or exactly the new one, and no temporary file. The

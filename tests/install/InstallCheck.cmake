@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into an empty prefix and checks that everything a
 # desktop expects is where it looks: the program, its desktop module where
 # the program loads it from, the menu entry, the icons and the manual page.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the two Debian packages of the build tree and checks them as a
 # user and as Debian would: their contents and dependencies (dpkg-deb),
 # the command-line package unpacked alone (it paints, and without the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads every `#include "folder/..."` under src/ and fails on one that the
 # layer table (src/Layers.cmake) does not allow its folder. Run as
 #   cmake -DSOURCE=<the src folder> -P CheckLayers.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mesh files `render --export-mesh` writes, each read back by a reader
 // nobody here wrote: assimp for every format, ADMesh for the solid's STL
 // and the Khronos glTF validator for GLB (scripts/setup.sh installs them).

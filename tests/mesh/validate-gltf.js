@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the Khronos glTF validator's report of a file as one JSON line;
 // exits 0 only when it finds neither an error nor a warning.
 //   node validate-gltf.js <gltf-validator module folder> <file>

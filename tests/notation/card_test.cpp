@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help card's formulas say what they do: each example on it is read as
 // the card says.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formulas put together at random from the pieces people type: whatever the
 // common reader accepts, its translation compiles into code that runs to
 // one value, and a formula the formula language reads comes back as typed

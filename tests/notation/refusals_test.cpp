@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What common notation refuses, with its words and place; and formulas the
 // formula language reads, which come back as typed.
 

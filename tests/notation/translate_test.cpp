@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Common notation translated into the formula language: each translation
 // compiles and computes, at random points, what a plain double evaluation
 // of the same formula written here by hand computes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel in common notation: formulas as people write them and constant
 // expressions in the number edits, marked and noted as they are typed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel's desktop commands on the headless presentation, its runs done
 // at once: the mouse's runs, Enter, the focus after a box, the gallery,
 // save and copy.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view window's "Export surface…" on the headless presentation: the
 // mesh of the picture on screen, the same bytes the command line writes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fit in the desktop program, on the headless presentation: the menu's Fit
 // (key F) types the fitted window into the fields and paints it as a Start
 // of those texts would, as one step of the undo history; Fit new surfaces

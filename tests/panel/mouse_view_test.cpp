@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the mouse writes into the panel: short decimal texts, the angles of
 // a drag and the window of a wheel notch, with a decimal point in every
 // locale the desktop may run under.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel following its window's width.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel's row of parameters: K, N and T start at 0, a value typed in is
 // what Start paints with (the surface with the value written in), the
 // formulas' note on a parameter goes once it is set, a text that is not a

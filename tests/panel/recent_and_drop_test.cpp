@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recent scenes and files dropped onto the windows in the desktop
 // program, on the headless presentation.
 

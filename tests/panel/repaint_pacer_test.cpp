@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window shows a run's repaints at most once a screen frame, and always
 // the last one.
 

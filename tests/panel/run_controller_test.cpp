@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run controller and the panel's runs on real threads: a newer run
 // supersedes the one in progress, what a superseded or stopped run sends
 // never reaches the window, the latest drag position wins and a drag's

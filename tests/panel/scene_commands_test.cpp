@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a scene in the desktop program fills the panel as typing would,
 // sets the draw options and paints it; a scene that cannot be read changes
 // nothing. Save picture keeps the scene in the PNG, so that the picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view window's "Save turntable…" on the headless presentation: what it
 // writes against the command line, its progress and cancel, its failures.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo in the desktop program, on the headless presentation: every
 // kind of change to the panel's texts is one step, and undo or redo types a
 // step back in and paints it.

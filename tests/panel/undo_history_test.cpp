@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history on its own: steps, runs that join one step, redo, the
 // limit.
 

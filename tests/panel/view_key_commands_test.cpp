@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view window's keys in the desktop program, on the headless
 // presentation: each key writes the panel's fields and paints them, Home
 // goes back to the last Start by hand, and the keys that move between the

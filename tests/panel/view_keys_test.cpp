@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view window's keys and what each does to the texts.
 
 #include <gtest/gtest.h>

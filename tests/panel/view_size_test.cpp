@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view window following its size on the headless presentation: the
 // picture for a client area, y to for its shape, one run once the size
 // settles, and the picture the same as the command line's at that size.

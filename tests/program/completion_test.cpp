@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shells' completions, made from the option table, as a user's shell
 // runs them: bash's after sourcing its file, fish's where fish is
 // installed; and the options they offer are those --help lists.

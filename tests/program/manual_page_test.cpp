@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manual page and the program's own help say the same: every option
 // and its help text appear as an entry of the page, and every option the
 // page lists is one the command takes. Both are made from one table; this

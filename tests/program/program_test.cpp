@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program itself, run as a user runs it: exit statuses, stdout that
 // cannot be written, a file-size limit, no thread to be had, and a desktop
 // start that cannot find its platform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program under the system's limits on memory and on threads, run as a
 // user runs it: whatever the limit, it paints or ends with its own message,
 // the old file untouched and nothing left beside it; no library it uses

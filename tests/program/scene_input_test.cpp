@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `render --scene` from a FIFO or a pipe, as a shell passes them: the
 // scene or picture is read once as it is written, never opened again.
 

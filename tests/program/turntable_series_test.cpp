@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A turntable's frame series written by the program itself, ended by
 // SIGKILL at many moments that inotify shows (the Nth temporary file named,
 // the Nth frame renamed into place): once the next render into the folder

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's two windows on Qt's offscreen platform: a fresh panel and
 // view window for every test, with message boxes recorded and closed as

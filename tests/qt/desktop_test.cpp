@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting the desktop program: it needs a display and says so plainly
 // when there is none.
 

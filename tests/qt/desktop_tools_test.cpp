@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's tools through real Qt events: the shortcuts and the view
 // window's context menu, save, the turntable and copy, turning and zooming
 // with the mouse, Enter, and the focus after an error box.

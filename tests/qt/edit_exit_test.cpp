@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing into an edit and leaving it: the control follows the typing, and
 // OnExit runs when the focus moves to another control of the panel, before
 // a click on that control is handled.

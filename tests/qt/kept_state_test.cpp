@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state kept in the configuration folder, brought back into the two
 // windows: places clamped to the screen, files that cannot be read told
 // once and left as they are, and a scene FIFO that holds up no window.

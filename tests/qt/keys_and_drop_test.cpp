@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard and dropped files on Qt's offscreen platform: the keys reach
 // the commands whichever widget has the focus (an edit's own undo does not
 // take Ctrl+Z), and a file dropped on a window or on an edit opens.

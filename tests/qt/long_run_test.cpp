@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows during a long Start, through Qt's event loop: the panel takes
 // typing at once, a second Start supersedes the first, and closing the
 // view window ends the program. Time limits here only catch a freeze.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal boxes: the error box and the default report of a fault, both
 // with the error icon and one OK; a fault in a handler leaves the program
 // running.

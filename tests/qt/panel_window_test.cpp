@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two windows as the user first sees them: the panel's 37 controls with
 // their defaults, legible, and the view window beside it.
 

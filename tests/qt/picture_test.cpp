@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures on screen: drawn from the bitmap's own bytes, clipped by the
 // panel's border, and repainted while Start runs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene's commands through Qt's own dialogs: Ctrl+O opens a scene file
 // and names it in the view window's title; Ctrl+Shift+S asks for a scene
 // name with the scene's filter, and writes the panel's scene there.

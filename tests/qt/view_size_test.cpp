@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both windows following their size on screen: the view's picture at the
 // window's size shown pixel for pixel, the last one scaled until it arrives,
 // full screen, and the panel's least size and widening edits.

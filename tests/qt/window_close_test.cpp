@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the windows: the panel only hides, the view window ends the
 // message loop, and Exit ends the program at once.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small pictures for the raster tests: the visible one cleared to the Start
 // command's background, the hidden marker picture white as a new bitmap is,

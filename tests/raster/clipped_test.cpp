@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clipping at the picture's edge, against two plain references on small
 // pictures, every pixel. First: the same primitive drawn whole, by the
 // plain primitives, on a picture large enough to hold it, then cut to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line and triangle with exact hiding: alone they paint exactly what
 // the plain primitives paint; together each pixel shows the nearest of the
 // primitives covering it, a tie going to the later one, in the colours it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ShadeTriangle against a plain fill built from the public primitives as
 // the algorithm describes it: scan each row of the hidden picture from both
 // sides for the outline marks. The program finds the same pixels its own

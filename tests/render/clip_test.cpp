@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clipping at the picture's edge in whole runs: a surface larger than the
 // window covers every pixel when clipped, where the system's rule leaves a
 // sawtooth of background along the edges; the picture is the same on any

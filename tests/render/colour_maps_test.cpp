@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour maps against their published tables, and a picture coloured
 // by height taking its lowest and highest corners' colours from the map's
 // two ends.

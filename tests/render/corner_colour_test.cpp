@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A corner's colour: each channel is trunc(|intensity * constant|), the
 // product formed in extended precision. The painting takes a shortcut
 // through Doubles; it must agree for every intensity a run can produce.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact hiding against a plain reference: for every pixel, a ray from the
 // eye through it is met with the plane of every triangle whose fill covers
 // that pixel, and the nearest of them must be the one the picture shows.

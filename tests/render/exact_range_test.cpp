@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The typed range, exactly, against a plain reference on small grids: the
 // painting list must hold one entry per typed segment pair, its corners at
 // R1 + i * DR and S1 + j * DS (the last at the typed ends), each corner's

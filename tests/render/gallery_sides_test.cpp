@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gallery's entries that have an outside (a closed surface's, or the
 // upper side of a graph z = f(x, y)) show it in the front palette: their
 // parameters run so that it faces the viewer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // With grid lines, every painted facet's four edges are drawn right after
 // its triangles, with the line primitive, in its corners' colours halved;
 // the pixels inside the facets stay as they were.

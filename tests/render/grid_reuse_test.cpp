@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A renderer keeps the formulas' values at the grid's corners and takes
 // them again while the formulas, ranges and counts stay: a run after only
 // the view changed must end exactly as a run on a fresh renderer, message,

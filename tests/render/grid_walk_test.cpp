@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid's size is counted from the walks of R and S apart; it must be
 // what walking every corner gives, including grids where rounding moves R
 // within a row, grids at the arrays' edge and walks that meet a fault.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // With holes, a painted cell that cannot be computed is left out instead of
 // ending the run: every facet that needs the failing corner goes, its
 // neighbours take their own intensity where it would have lent one, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Large run arrays start on a huge page and come from mappings that are
 // kept when given back and handed to later runs: a kept mapping must serve
 // only requests it is long enough for, and never two users at once, also

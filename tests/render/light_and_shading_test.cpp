@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soft light, the light following the view, and shading every row alike.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cells that are not painted (row 0 and column 0, a step before the ranges,
 // and the last row and column, which only lend their intensities) may fail
 // to be computed without ending the run: they are missing, and a painted

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painting's bands must cover every row of the picture exactly once,
 // top to bottom, whatever the triangles and however many bands; and they
 // should follow the work: a band over rows no triangle reaches is cheap.

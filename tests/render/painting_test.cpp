@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painting sorts keys rather than entries, projects every grid point
 // once and paints in bands on several threads; it must leave exactly the
 // painting list, the picture, the repaints and the fault of building the

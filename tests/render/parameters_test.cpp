@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // K, N and T take the values the run is given: a surface drawn with a
 // parameter set paints exactly as the same formulas with the value written
 // in, also on a renderer that has just evaluated them at other values; a

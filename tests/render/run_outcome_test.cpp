@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Start run without a window: its typed outcome says how it ended, at
 // which step and in which formula, and carries the run's figures.
 

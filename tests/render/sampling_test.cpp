@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sampling evaluates each distinct grid point once, on several threads,
 // and must give exactly what evaluating corner by corner in the walk's order
 // gives: the same facets, missing cells, rows and columns, stopping point,

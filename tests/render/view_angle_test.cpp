@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every finite view angle paints the surface, also the angles at which the
 // view's basis is written down from the angles rather than constructed.
 

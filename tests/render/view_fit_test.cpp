@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fit: after a run, the window (and where the eye is among the surface or
 // before part of it, Center Dist) is set from the grid the run left, and
 // the run again paints a picture the surface fills to 90 % on the side that

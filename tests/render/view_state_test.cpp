@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view state hands each of its fields to the formula letter of the same
 // name: a swapped pair would draw another surface without any message.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notation as a scene keeps it, and the texts a run in common notation
 // reads.
 

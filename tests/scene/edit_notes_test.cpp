@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An edit whose text needs a second look is tinted while it does, with a
 // tooltip saying why: a number edit that holds no number, a formula that
 // reads a variable which is always 0.

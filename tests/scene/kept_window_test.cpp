@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window of the view plane on a change of the picture's shape: the
 // same centre, every part of the old window still shown, the side whose
 // share grew widened, and the new shape's proportions (y to's rule).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scene written down and read back gives the panel's texts as typed and
 // the draw options as set;
 // a file that cannot be read in full changes nothing and says which line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The last state: where it is kept, and that what is kept comes back.
 
 #include <gtest/gtest.h>

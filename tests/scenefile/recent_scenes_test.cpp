@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recent scenes: their order, one entry a file, the limit, and the list
 // kept in the configuration folder.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scenes on disk: a scene file or a Tessaline PNG opens as the texts and
 // draw options it was written from; any other file says why it does not and gives the defaults.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A new 24-bit picture of the given size, for tests that fill it with a
 // pattern of their own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `tessaline render --turntable N -o FILE` run in the test's own process
 // with every field of a set of panel texts given as its option, for

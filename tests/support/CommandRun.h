@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs `tessaline render` in the test's own process and reads the files it
 // writes.

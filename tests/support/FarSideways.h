@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A y formula that moves the default surface a billion units along y, for
 // a run that faults at some view angles only. From a horizontal angle of

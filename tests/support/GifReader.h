@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads an animated GIF back through giflib: its size, frames, delays, loop
 // and each frame's colours through the global palette.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole program on the headless presentation: the panel, created as at
 // start-up, and the view window it creates.

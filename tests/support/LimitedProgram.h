@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the built program (TESSALINE_PROGRAM) as a child process under
 // limits of the system's: file size, address space, stack, processes, and

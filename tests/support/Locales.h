@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a test under a locale the user may have, as the desktop does (Qt
 // sets the process's locale from the environment): the C library's and the

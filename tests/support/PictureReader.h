@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads a PNG file into rows of red, green, blue bytes, for comparing
 // written pictures.

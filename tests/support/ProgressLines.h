@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A turntable that takes more than a second, as on a busy machine or under
 // the sanitizers, reports its progress on stderr before anything else it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture `tessaline render` paints for a set of panel texts and draw
 // options (--holes, --grid, --hiding): a Start

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A surface made slow on purpose: the default torus on the largest grid,
 // each formula adding four powers of 4000 steps each. A Start of it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs another program, a reader nobody here wrote, and collects what it
 // prints, for the tests that read our files back with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A run of texts typed over the panel's defaults, on a renderer of its own,
 // for the tests of cells left missing; and a small grid on which every step

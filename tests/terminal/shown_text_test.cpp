@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text from outside the program is shown on stderr with its control
 // characters escaped, so that it cannot break a message's line or send the
 // terminal a command.

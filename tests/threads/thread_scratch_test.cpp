@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each thread's own working memory: kept from call to call on its thread,
 // never shared with another, and destroyed when its thread ends.
 

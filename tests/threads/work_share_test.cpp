@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The helper threads that take a job's pieces as they come free.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PDF and SVG pictures as `render -o` writes them, drawn back to pixels by
 // readers nobody here wrote (poppler's pdftoppm, librsvg's rsvg-convert;
 // scripts/setup.sh installs them) and held against the PNG of the same run.
