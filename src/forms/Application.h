@@ -30,8 +30,8 @@ struct MessageBox {
   bool aligned = false;
   // An error box may offer a second button beside OK, with this caption;
   // `onOffer` runs once the box has closed, when the user pressed it.
-  std::string offer;
-  std::function<void()> onOffer;
+  std::string offer{};
+  std::function<void()> onOffer{};
 };
 
 // A long task's progress on screen, with a Cancel button; it goes from the
