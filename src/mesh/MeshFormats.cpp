@@ -2,10 +2,11 @@
 #include "mesh/MeshFormats.h"
 
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+
+#include "imagefile/FileEndings.h"
 
 namespace mesh {
 
@@ -103,24 +104,16 @@ std::string EncodeStl(const TMesh& mesh) {
 std::span<const TMeshFormatRow> MeshFormats() { return kFormats; }
 
 std::optional<TMeshFormat> MeshFormatOfName(std::string_view path) {
-  const std::string_view name = path.substr(path.find_last_of('/') + 1);
-  for (const TMeshFormatRow& row : kFormats) {
-    if (name.size() <= row.ending.size()) continue;
-    const std::string_view ending = name.substr(name.size() - row.ending.size());
-    bool same = true;
-    for (std::size_t k = 0; k < ending.size(); ++k)
-      same &= std::tolower(static_cast<unsigned char>(ending[k])) == row.ending[k];
-    if (same) return row.format;
-  }
+  const std::string ending = cli::NameEnding(path);
+  for (const TMeshFormatRow& row : kFormats)
+    if (row.ending == ending) return row.format;
   return std::nullopt;
 }
 
 std::string MeshEndings() {
-  std::string text;
-  for (std::size_t k = 0; k < kFormats.size(); ++k)
-    text += (k == 0 ? "" : k + 1 == kFormats.size() ? " or " : ", ") +
-            std::string(kFormats[k].ending);
-  return text;
+  std::array<std::string_view, kFormats.size()> endings;
+  for (std::size_t k = 0; k < kFormats.size(); ++k) endings[k] = kFormats[k].ending;
+  return cli::EndingsList(endings);
 }
 
 TEncodedMesh EncodeMesh(const TMesh& mesh, TMeshFormat format) {

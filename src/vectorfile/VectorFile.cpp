@@ -2,8 +2,8 @@
 #include "vectorfile/VectorFile.h"
 
 #include <array>
-#include <cctype>
 
+#include "imagefile/FileEndings.h"
 #include "imagefile/ReplaceFile.h"
 
 namespace vectorfile {
@@ -23,24 +23,16 @@ constexpr std::array<TFormatRow, 2> kFormats{{{".pdf", TVectorFormat::Pdf},
 }  // namespace
 
 std::optional<TVectorFormat> VectorFormatOfName(std::string_view path) {
-  const std::string_view name = path.substr(path.find_last_of('/') + 1);
-  for (const TFormatRow& row : kFormats) {
-    if (name.size() <= row.ending.size()) continue;
-    const std::string_view ending = name.substr(name.size() - row.ending.size());
-    bool same = true;
-    for (std::size_t k = 0; k < ending.size(); ++k)
-      same &= std::tolower(static_cast<unsigned char>(ending[k])) == row.ending[k];
-    if (same) return row.format;
-  }
+  const std::string ending = cli::NameEnding(path);
+  for (const TFormatRow& row : kFormats)
+    if (row.ending == ending) return row.format;
   return std::nullopt;
 }
 
 std::string VectorEndings() {
-  std::string text;
-  for (std::size_t k = 0; k < kFormats.size(); ++k)
-    text += (k == 0 ? "" : k + 1 == kFormats.size() ? " or " : ", ") +
-            std::string(kFormats[k].ending);
-  return text;
+  std::array<std::string_view, kFormats.size()> endings;
+  for (std::size_t k = 0; k < kFormats.size(); ++k) endings[k] = kFormats[k].ending;
+  return cli::EndingsList(endings);
 }
 
 TEncodedVector EncodeVector(const TVectorPicture& picture, TVectorFormat format,
