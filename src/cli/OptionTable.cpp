@@ -77,9 +77,9 @@ std::vector<OptionRow> MakeRenderOptions() {
           Offer::Files, "tess"),
       Row("-o,--output", "FILE",
           "picture file ending in .png, .bmp or .ppm (any case), or drawn as vectors in .pdf or "
-          ".svg; - for PNG on stdout; with --turntable a .gif file or a frame pattern such as "
-          "spin-%03d.png",
-          "", Offer::Files, "png bmp ppm gif pdf svg"),
+          ".svg; - for PNG on stdout; with --turntable a .gif file, an .mp4 (H.264) or .webm (VP9) "
+          "video, or a frame pattern such as spin-%03d.png",
+          "", Offer::Files, "png bmp ppm gif mp4 webm pdf svg"),
       Row("--export-mesh", "FILE",
           "write the painted surface as a mesh in the model's coordinates, by the name's ending: "
           ".obj, .ply, .stl or .glb",
@@ -92,7 +92,8 @@ std::vector<OptionRow> MakeRenderOptions() {
       Row("--antialias", "K", "paint K times larger and average K x K blocks, 1 to 4", "1"),
       Row("--turntable", "N", "N frames turning the horizontal angle through a full turn, 2 to 720",
           ""),
-      Row("--fps", "F", "frames per second of the GIF, 1 to 50", "20"),
+      Row("--fps", "F", "frames per second of the GIF or video, 1 to 50; a video's default is 24",
+          "20"),
       Row("--animate", "P=FROM:TO",
           "frames with the parameter P (k, n or t) going from FROM to TO, the view as typed; "
           "with --frames, written as --turntable writes its frames",

@@ -25,6 +25,8 @@
 #include "mesh/MeshFile.h"
 #include "mesh/MeshFormats.h"
 #include "vectorfile/VectorFile.h"
+#include "videofile/VideoEncoding.h"
+#include "videofile/VideoTurntable.h"
 #include "cli/OptionTable.h"
 #include "cli/TypedOptions.h"
 #include "render/MessageOrigin.h"
@@ -181,6 +183,7 @@ struct PictureRequest {
   panel::TPictureShape shape;
   int frames = 0;  // 0: one picture, no turntable
   int fps = kDefaultFramesPerSecond;
+  bool fpsGiven = false;  // else a video takes its own default rate
   int threads = 0;  // 0: one a processor
   panel::TParameterSweep sweep;  // with --animate, in place of the turn
   // The option that asks for frames, for the messages about them.
@@ -240,6 +243,7 @@ std::string ReadPictureRequest(const PictureOptions& o, PictureRequest& request)
            SizeText(shape.PaintedWidth(), shape.PaintedHeight()) + " pixels a side; at most " +
            std::to_string(panel::kMaxPaintedSize);
   if (o.fps && !o.turntable && !o.animate) return "--fps needs --turntable or --animate";
+  request.fpsGiven = o.fps.has_value();
   return "";
 }
 
@@ -248,9 +252,12 @@ std::string OutputProblem(const std::optional<std::string>& output, bool info, b
                           bool savesFile, const std::string& framesOption) {
   if (turntable) {
     if (info) return "--info reports one run; it cannot go with " + framesOption;
-    if (!output) return framesOption + " needs -o with a .gif name or a frame pattern";
+    if (!output)
+      return framesOption + " needs -o with a .gif, " + videofile::VideoEndings() +
+             " name or a frame pattern";
     if (*output == "-") return framesOption + " cannot write to stdout";
-    return TurntableOutputProblem(*output);
+    if (videofile::VideoFormatOfName(*output)) return "";
+    return TurntableOutputProblem(*output, ".gif, " + videofile::VideoEndings());
   }
   if (!output)
     return info || savesFile
@@ -526,6 +533,13 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
     err << "tessaline: " << problem << "\n";
     return 1;
   }
+  const bool video = videofile::VideoFormatOfName(*outputs.output).has_value();
+  if (const std::string problem =
+          video ? videofile::VideoSizeProblem(request.shape.width, request.shape.height) : "";
+      !problem.empty()) {
+    err << "tessaline: -o " << Shown(*outputs.output) << ": " << problem << "\n";
+    return 1;
+  }
   TProgressReport report(err, terminal, "frames");
   panel::TTurntableResult result;
   const PaintFrames paint = [&](TurntablePass pass, const std::vector<int>& which,
@@ -538,7 +552,11 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
     return result.end == panel::TTurntableResult::End::Painted;
   };
   const std::string failure =
-      WriteTurntable(*outputs.output, request.frames, request.fps, paint, scenes);
+      video ? videofile::WriteVideo(*outputs.output, request.frames,
+                                    request.fpsGiven ? request.fps
+                                                     : videofile::kDefaultVideoFramesPerSecond,
+                                    paint)
+            : WriteTurntable(*outputs.output, request.frames, request.fps, paint, scenes);
   report.End();
   if (result.end == panel::TTurntableResult::End::Failed) {
     const std::string option = request.sweep.parameter < 0

@@ -119,7 +119,7 @@ TEST(AnimateCommand, UsageErrors) {
       {{"--animate", "t=0:1", "--frames", "3", "--turntable", "4", "-o", gif},
        "--animate cannot go with --turntable"},
       {{"--animate", "t=0:1", "--frames", "3"},
-       "--animate needs -o with a .gif name or a frame pattern"},
+       "--animate needs -o with a .gif, .mp4 or .webm name or a frame pattern"},
       {{"--animate", "t=0:1", "--frames", "3", "-o", gif, "--info"},
        "--info reports one run; it cannot go with --animate"},
   };

@@ -179,7 +179,7 @@ TEST(TurntableCommand, UsageErrors) {
       {{"--turntable", "12", "--fps", "0", "-o", "a.gif"}, "--fps must be a whole number from 1 to 50"},
       {{"--turntable", "12", "--fps", "51", "-o", "a.gif"}, "not \"51\""},
       {{"--fps", "20", "-o", "a.png"}, "--fps needs --turntable"},
-      {{"--turntable", "12"}, "--turntable needs -o with a .gif name or a frame pattern"},
+      {{"--turntable", "12"}, "--turntable needs -o with a .gif, .mp4 or .webm name or a frame pattern"},
       {{"--turntable", "12", "-o", "a.png"}, "-o a.png: with --turntable the name must end in .gif"},
       {{"--turntable", "12", "-o", "a-%d-%d.png"}, "hold one frame number field such as %03d"},
       {{"--turntable", "12", "-o", "a-%03d.txt"}, "-o a-%03d.txt: the frame names must end in one of"},

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "videofile/LibAv.h"
+
+#include <dlfcn.h>
+
+#include <mutex>
+
+namespace videofile {
+namespace {
+
+// The shared libraries of the versions the headers describe.
+#define TESSALINE_SONAME(name, major) "lib" name ".so." AV_STRINGIFY(major)
+constexpr const char* kUtil = TESSALINE_SONAME("avutil", LIBAVUTIL_VERSION_MAJOR);
+constexpr const char* kCodec = TESSALINE_SONAME("avcodec", LIBAVCODEC_VERSION_MAJOR);
+constexpr const char* kFormat = TESSALINE_SONAME("avformat", LIBAVFORMAT_VERSION_MAJOR);
+constexpr const char* kScale = TESSALINE_SONAME("swscale", LIBSWSCALE_VERSION_MAJOR);
+#undef TESSALINE_SONAME
+
+struct Loaded {
+  LibAv av;
+  std::string error;
+};
+
+Loaded Load() {
+  Loaded loaded;
+  struct Library {
+    const char* soname;
+    void* handle;
+  } util{kUtil, nullptr}, codec{kCodec, nullptr}, format{kFormat, nullptr}, scale{kScale, nullptr};
+  for (Library* library : {&util, &codec, &format, &scale}) {
+    library->handle = dlopen(library->soname, RTLD_NOW | RTLD_LOCAL);
+    if (!library->handle) {
+      loaded.error = std::string("cannot load FFmpeg's ") + library->soname + ": " + dlerror();
+      return loaded;
+    }
+  }
+#define TESSALINE_LIBAV_FIND(library, name)                                             \
+  loaded.av.name = reinterpret_cast<decltype(&::name)>(dlsym(library.handle, #name)); \
+  if (!loaded.av.name && loaded.error.empty())                                          \
+    loaded.error = std::string(library.soname) + " has no " #name;
+  TESSALINE_LIBAV_FUNCTIONS(TESSALINE_LIBAV_FIND)
+#undef TESSALINE_LIBAV_FIND
+  return loaded;
+}
+
+}  // namespace
+
+const LibAv* LoadLibAv(std::string& error) {
+  static const Loaded loaded = Load();  // the libraries stay loaded
+  error = loaded.error;
+  return error.empty() ? &loaded.av : nullptr;
+}
+
+}  // namespace videofile
