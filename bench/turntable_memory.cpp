@@ -79,6 +79,28 @@ BENCHMARK(BM_TurntablePeakMemory)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// A 72-frame video of the default surface, H.264 in MP4 and VP9 in WebM:
+// the whole run's time and peak memory, which holds FFmpeg's libraries and
+// the encoder's look-ahead besides the frames being painted.
+void BM_VideoTurntable(benchmark::State& state) {
+  const char* ending = state.range(0) == 0 ? ".mp4" : ".webm";
+  const auto video = std::filesystem::temp_directory_path() /
+                     ("tessaline-bench-" + std::to_string(getpid()) + ending);
+  long long peak = 0;
+  for (auto _ : state) {
+    peak = PeakOfRun({"render", "--turntable", "72", "-o", video.string()});
+    if (peak < 0) state.SkipWithError("the render failed");
+  }
+  std::filesystem::remove(video);
+  state.counters["peak_MiB"] = static_cast<double>(peak) / (1 << 20);
+}
+BENCHMARK(BM_VideoTurntable)
+    ->ArgName("webm")
+    ->DenseRange(0, 1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -17,6 +17,8 @@ namespace {
 // One row a format: its ending, muxer, encoder and the encoder's settings.
 // The quality settings keep a shaded surface within a level or two of its
 // picture; one thread and no row threading keep the output reproducible.
+// x264 looks 10 frames ahead, not 40: at 500 px that took a 72-frame run
+// from 94 to 63 MB at the same file size.
 struct VideoDesign {
   VideoFormat format;
   const char* ending;
@@ -27,7 +29,7 @@ struct VideoDesign {
 
 constexpr VideoDesign kVideoDesigns[] = {
     {VideoFormat::Mp4, ".mp4", "mp4", "libx264",
-     {{"crf", "16"}, {"preset", "medium"}, {"threads", "1"}, {"x264-params", "threads=1"}}},
+     {{"crf", "16"}, {"preset", "medium"}, {"threads", "1"}, {"x264-params", "threads=1:rc-lookahead=10"}}},
     {VideoFormat::WebM, ".webm", "webm", "libvpx-vp9",
      {{"crf", "18"}, {"b", "0"}, {"cpu-used", "4"}, {"row-mt", "0"}}},
 };
