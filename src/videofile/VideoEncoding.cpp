@@ -67,7 +67,7 @@ struct VideoStream::Writer {
   int width, height, fps;
   const LibAv* av = nullptr;
   std::string failure;     // the first failure; nothing more is written after it
-  std::string written;     // the descriptor's own failure, from WriteBytes
+  std::string written;     // the descriptor's own failure, from Write
   AVFormatContext* muxer = nullptr;
   AVIOContext* io = nullptr;
   AVCodecContext* codec = nullptr;
