@@ -389,10 +389,15 @@ void TControl_Panel::ShowKeysHelp() {
                       : key.does == TViewKey::Does::Zoom ? "zoom in or out"
                                                          : "back to the view of the last Start");
   // Every other key of the view window, by the command it gives.
-  const auto commands = [&row](const auto& self, const std::vector<ui::TCommand>& list) -> void {
+  const auto isViewKey = [](const std::string& shortcut) {
+    for (const TViewKey& key : ViewKeys())
+      if (shortcut == key.shortcut) return true;
+    return false;
+  };
+  const auto commands = [&](const auto& self, const std::vector<ui::TCommand>& list) -> void {
     for (const ui::TCommand& c : list) {
       self(self, c.Items);
-      if (!c.Shortcut.empty() && !c.Caption.starts_with("View ")) row(c.Shortcut, c.Caption);
+      if (!c.Shortcut.empty() && !isViewKey(c.Shortcut)) row(c.Shortcut, c.Caption);
     }
   };
   commands(commands, Draw3D->Commands());

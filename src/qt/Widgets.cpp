@@ -88,7 +88,10 @@ void FormWindow::ShowMenuBar() {
   std::map<std::string, QMenu*> menus;
   for (const ui::TCommand& command : form_.Commands()) {
     if (command.Menu.empty()) continue;
-    if (!bar_) bar_ = new QMenuBar(this);
+    if (!bar_) {
+      bar_ = new QMenuBar(this);
+      bar_->show();  // the window may be on screen already
+    }
     QMenu*& menu = menus[command.Menu];
     if (!menu) menu = bar_->addMenu(PlainCaption(command.Menu));
     if (command.Items.empty() || command.Caption != command.Menu)

@@ -141,15 +141,17 @@ TEST_F(MenuBarTest, AGalleryPickAndTheKeysHelpFromTheBar) {
   Item("Help", "Keys and mouse")->trigger();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, "Keys and mouse");
-  for (const char* key : {"Left-button drag", "Wheel", "Ctrl+Z", "F11", "Shift+Left", "F1"})
+  for (const char* key : {"Left-button drag", "Wheel", "Ctrl+Z", "F11", "Shift+Left", "F1", "Shift+F10"})
     EXPECT_TRUE(boxes[0].text.contains(key)) << key;
 }
 
 // The bar lies above the client area: the picture keeps its 500 x 500 and
 // its pixels, at the design size and after a resize.
 TEST_F(MenuBarTest, TheClientAreaIsTheWindowBelowTheBar) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ViewWindow()));
   const int bar = View().BarHeight();
   ASSERT_GT(bar, 0);
+  EXPECT_TRUE(View().MenuBar()->isVisible());
   EXPECT_EQ(View().MenuBar()->geometry(), QRect(0, 0, View().width(), bar));
   EXPECT_EQ(ViewWindow().size(), QSize(500, 500 + bar));
   EXPECT_EQ(graph3d::Draw3D->ClientWidth(), 500);
