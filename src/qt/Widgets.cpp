@@ -12,13 +12,13 @@
 #include <QTimer>
 #include <QUrl>
 #include <QImage>
-#include <map>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <map>
 
 namespace qt {
 
@@ -76,7 +76,10 @@ void FormWindow::ShowMenuBar() {
     actionOf[plain[i]] = actions_[i];
   // One action a command, in the context menu and the bar alike.
   const auto add = [&actionOf](const auto& self, QMenu& menu, const ui::TCommand& command) -> void {
-    if (command.Items.empty()) return menu.addAction(actionOf.at(&command)), void();
+    if (command.Items.empty()) {
+      menu.addAction(actionOf.at(&command));
+      return;
+    }
     QMenu& submenu = *menu.addMenu(PlainCaption(command.Caption));
     for (const ui::TCommand& item : command.Items) self(self, submenu, item);
   };
