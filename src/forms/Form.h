@@ -25,6 +25,9 @@ struct TCommand {
   bool Enabled = true;
   bool InMenu = true;  // false: only the shortcut
   std::optional<bool> Checked = {};  // a check item's state; none for a plain command
+  // The menu of the window's menu bar that shows it too, or empty. A command
+  // whose items are the whole of that menu bears the menu's own name.
+  std::string Menu = {};
 };
 
 class TForm : public TControl {

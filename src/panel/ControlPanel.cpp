@@ -95,19 +95,19 @@ TControl_Panel::TControl_Panel(ui::TApplication& application)
   AddParameterRow();
   EditY2->SetEnabled(false);  // shows the computed value only
   home_ = ViewTexts();  // Home before the first Start: the design's view
-  // A Start given by hand is a step of the undo history, and its view is
+  // Each Start is a step of the undo history: whatever changed since the
+  // last one, typed, dragged or picked, goes back with one undo. Its view is
   // where Home goes back to.
   Start_Button->OnClick = [this](ui::TControl* sender) {
+    if (Draw3D) Draw3D->BeginLine->SetVisible(false);
     RecordStep();
     home_ = ViewTexts();
     Plocha(sender);
   };
   Exit_Button->OnClick = [this](ui::TControl* sender) { Exit(sender); };
-  // Leaving an edit ends a typed step.
   for (ui::TEdit* edit : edits_)
     edit->OnExit = [this, edit](ui::TControl* sender) {
       if (edit == EditX1 || edit == EditX2 || edit == EditY1) SetY2(sender);
-      RecordStep();
     };
   // Enter: leave the edit as the focus moving on would, then Start.
   for (ui::TEdit* edit : edits_)
@@ -144,14 +144,12 @@ void TControl_Panel::SetDraw3D(ui::TControl*) {
   Draw3D->SetLeft(430);
   Draw3D->SetCaption("Tessaline");
   // A whole drag is one step of the undo history, a run of wheel notches
-  // another; what was typed before either is one of its own.
+  // another, each with what was typed since the last picture.
   Draw3D->Image->OnMouse = [this](ui::TControl*, ui::TMouseAction action, int x, int y) {
-    if (action == ui::TMouseAction::Down) RecordStep();
     steering_.Mouse(action, x, y);
     if (action == ui::TMouseAction::Up) RecordStep();
   };
   Draw3D->Image->OnMouseWheel = [this](ui::TControl*, int notches) {
-    RecordStep();
     steering_.Wheel(notches);
     RecordStep("wheel");
   };

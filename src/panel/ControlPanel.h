@@ -67,6 +67,8 @@ class TControl_Panel : public ui::TForm {
   void SavePicture(ui::TControl* Sender);
   // The program's version and licence in a box.
   void ShowAbout();
+  // The view window's keys and mouse, in a box.
+  void ShowKeysHelp();
   void CopyPicture(ui::TControl* Sender);
   // Asks for a .gif name and saves a turntable of the panel's settings
   // there, with its progress shown; a cancel or a failing frame saves

@@ -24,6 +24,8 @@ class TDraw3D : public ui::TForm, public TViewState {
   // The hidden picture, where an outline could be marked. The triangle fill
   // keeps its outline as row extents instead, so it stays white.
   ui::TImage* MemoryImage;
+  // Over the empty view until the first Start: how to begin.
+  ui::TStaticText* BeginLine;
 
   ui::TBitmap& Picture() { return Image->Picture; }
 

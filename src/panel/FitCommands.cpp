@@ -35,7 +35,6 @@ void TControl_Panel::FitLastRun() {
               picture.height);
   TPanelTexts texts = Texts();
   if (!fit || !TypeFit(*fit, picture.width, picture.height, texts)) return;
-  RecordStep();  // what was typed before is a step of its own
   for (int f = 0; f < field::kCount; ++f) edits_[f]->SetText(texts[f]);
   Start_Button->Click();  // the fitted texts are the next step
 }

@@ -37,14 +37,16 @@ std::vector<ui::TCommand> TControl_Panel::KeyCommands(bool view) {
   };
   // Undo and redo are always offered: a typed edit not yet left is undone
   // too. Redo has a second key; the first one is the menu's.
+  // In the view window they are items of its menu bar's Edit and Help too.
+  const std::string edit = view ? "Edit" : "", help = view ? "Help" : "";
   std::vector<ui::TCommand> keys = {
-      {kUndo, "Ctrl+Z", undo, {}, true, view},
-      {kRedo, "Ctrl+Shift+Z", redo, {}, true, view},
+      {kUndo, "Ctrl+Z", undo, {}, true, view, {}, edit},
+      {kRedo, "Ctrl+Shift+Z", redo, {}, true, view, {}, edit},
       key(kRedo, "Ctrl+Y", redo),
       key("Other window", "F6", switchWindow),
       key("Other window", "Ctrl+Tab", switchWindow),
       {kFormulaHelp, "F1", [this](ui::TControl* sender) { ShowFormulaCard(sender); }, {}, true,
-       view}};
+       view, {}, help}};
   if (!view) return keys;
   const auto menu = [this](ui::TControl*) { Application().GetPresenter().ShowMenu(*Draw3D); };
   keys.push_back(key("View menu", "Shift+F10", menu));
@@ -61,7 +63,6 @@ TViewTexts TControl_Panel::ViewTexts() const {
 }
 
 void TControl_Panel::ViewKey(const TViewKey& key) {
-  RecordStep();
   steering_.Key(key, home_);
   RecordStep(key.shortcut);
 }

@@ -11,6 +11,7 @@
 #include "render/MessageOrigin.h"
 #include "render/Turntable.h"
 #include "panel/Draw3D.h"
+#include "panel/ViewKeys.h"
 #include "imagefile/AnimationEncoding.h"
 #include "imagefile/PictureFile.h"
 #include "imagefile/TurntableFiles.h"
@@ -51,6 +52,7 @@ constexpr const char* kExactHiding = "Exact hiding";
 constexpr const char* kClip = "Clip at the picture's edge";
 constexpr const char* kExactRange = "Exactly the typed range";
 constexpr const char* kAbout = "About Tessaline";
+constexpr const char* kKeysHelp = "Keys and mouse";
 constexpr const char* kLightFollowsView = "Light follows view";
 
 // The menu's check item of each draw option.
@@ -127,25 +129,56 @@ void TControl_Panel::SetCommands() {
   ui::TCommand fitNew{kFitNewSurfaces, "",
                       [this](ui::TControl*) { SetFitNewSurfaces(!fitNew_); }};
   fitNew.Checked = fitNew_;
+  // One list for the context menu and the menu bar, in the bar's order:
+  // each command names its menu of the bar; Exit and the keys' help are the
+  // bar's alone.
+  const auto in = [](const char* menu, ui::TCommand c) {
+    c.Menu = menu;
+    return c;
+  };
+  ui::TCommand exit{"Exit", "", [this](ui::TControl* sender) { Exit(sender); }};
+  exit.InMenu = false;
+  ui::TCommand keysHelp{kKeysHelp, "", [this](ui::TControl*) { ShowKeysHelp(); }};
+  keysHelp.InMenu = false;
+  std::vector<ui::TCommand> keys = KeyCommands(true);
   std::vector<ui::TCommand> viewCommands = {
-      open, RecentCommand(), saveScene,
-      sceneCommand(kSaveSceneAs, "", &TControl_Panel::SaveSceneAs),
-      command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
-      command(kTurntable, "", &TControl_Panel::SaveTurntable),
-      command(kExport, "", &TControl_Panel::ExportSurface),
-      command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture),
-      check(kOptionChecks[0]), check(kOptionChecks[1]), check(kOptionChecks[2]),
-      check(kOptionChecks[3]), check(kOptionChecks[4]), check(kOptionChecks[5]),
-      check(kOptionChecks[6]), choices[0], choices[1], choices[2], choices[3],
-      {kFit, "F", [this](ui::TControl* sender) { Fit(sender); }}, fitNew,
-      gallery, reset, fullScreen[0], fullScreen[1], showPanel, about};
-  for (ui::TCommand& key : KeyCommands(true)) viewCommands.push_back(std::move(key));
+      in("File", open), in("File", RecentCommand()), in("File", saveScene),
+      in("File", sceneCommand(kSaveSceneAs, "", &TControl_Panel::SaveSceneAs)),
+      in("File", command(kSave, "Ctrl+S", &TControl_Panel::SavePicture)),
+      in("File", command(kTurntable, "", &TControl_Panel::SaveTurntable)),
+      in("File", command(kExport, "", &TControl_Panel::ExportSurface)), in("File", exit)};
+  // The keys that belong to a menu of the bar come first in it.
+  const auto keysOf = [&](const char* menu) {
+    for (auto key = keys.begin(); key != keys.end();)
+      if (key->Menu == menu) {
+        viewCommands.push_back(std::move(*key));
+        key = keys.erase(key);
+      } else {
+        ++key;
+      }
+  };
+  keysOf("Edit");
+  viewCommands.push_back(in("Edit", command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture)));
+  viewCommands.push_back(in("Edit", reset));
+  for (const ui::TCommand& c :
+       {ui::TCommand{kFit, "F", [this](ui::TControl* sender) { Fit(sender); }}, fitNew,
+        fullScreen[0]})
+    viewCommands.push_back(in("View", c));
+  viewCommands.push_back(fullScreen[1]);  // Escape: a key only
+  for (const TOptionCheck& item : kOptionChecks) viewCommands.push_back(in("View", check(item)));
+  for (const ui::TCommand& choice : choices) viewCommands.push_back(in("View", choice));
+  viewCommands.push_back(in("View", showPanel));
+  viewCommands.push_back(in("Gallery", gallery));
+  keysOf("Help");
+  viewCommands.push_back(in("Help", keysHelp));
+  viewCommands.push_back(in("Help", about));
+  for (ui::TCommand& key : keys) viewCommands.push_back(std::move(key));
   Draw3D->SetCommands(std::move(viewCommands));
-  std::vector<ui::TCommand> keys = {command(kSave, "Ctrl+S", &TControl_Panel::SavePicture),
-                                    open, saveScene};
-  for (ui::TCommand& key : keys) key.InMenu = false;
-  for (ui::TCommand& key : KeyCommands(false)) keys.push_back(std::move(key));
-  TForm::SetCommands(keys);
+  std::vector<ui::TCommand> panelKeys = {
+      command(kSave, "Ctrl+S", &TControl_Panel::SavePicture), open, saveScene};
+  for (ui::TCommand& key : panelKeys) key.InMenu = false;
+  for (ui::TCommand& key : KeyCommands(false)) panelKeys.push_back(std::move(key));
+  TForm::SetCommands(panelKeys);
 }
 
 void TControl_Panel::ToggleOption(const char* caption, bool TDrawOptions::*option) {
@@ -343,6 +376,35 @@ void TControl_Panel::ShowAbout() {
   Application().GetPresenter().ShowMessageBox({ui::MessageBox::Kind::Information, kAbout, text});
 }
 
+void TControl_Panel::ShowKeysHelp() {
+  std::string text;
+  const auto row = [&text](const std::string& key, const std::string& does) {
+    text += key + std::string(key.size() < 20 ? 20 - key.size() : 1, ' ') + does + "\n";
+  };
+  row("Left-button drag", "turn the view");
+  row("Wheel", "zoom in or out");
+  row("Right button", "the view's menu");
+  for (const TViewKey& key : ViewKeys())
+    row(key.shortcut, key.does == TViewKey::Does::Turn   ? "turn the view"
+                      : key.does == TViewKey::Does::Zoom ? "zoom in or out"
+                                                         : "back to the view of the last Start");
+  // Every other key of the view window, by the command it gives.
+  const auto isViewKey = [](const std::string& shortcut) {
+    for (const TViewKey& key : ViewKeys())
+      if (shortcut == key.shortcut) return true;
+    return false;
+  };
+  const auto commands = [&](const auto& self, const std::vector<ui::TCommand>& list) -> void {
+    for (const ui::TCommand& c : list) {
+      self(self, c.Items);
+      if (!c.Shortcut.empty() && !isViewKey(c.Shortcut)) row(c.Shortcut, c.Caption);
+    }
+  };
+  commands(commands, Draw3D->Commands());
+  Application().GetPresenter().ShowMessageBox(
+      {ui::MessageBox::Kind::Information, kKeysHelp, text, true});
+}
+
 void TControl_Panel::ShowPreset(const TPreset& preset) { StartWith(PresetTexts(preset)); }
 
 void TControl_Panel::ResetToDefaults(ui::TControl*) {
@@ -360,7 +422,6 @@ void TControl_Panel::ShowTexts(const TPanelTexts& texts) {
 }
 
 void TControl_Panel::StartWith(const TPanelTexts& texts) {
-  RecordStep();  // what was typed before is a step of its own
   ShowTexts(texts);
   Start_Button->Click();
 }

@@ -45,7 +45,6 @@ void TControl_Panel::OpenScene(const std::string& path) {
     Application().ShowError(read.error);
     return;
   }
-  RecordStep();  // what was typed before is a step of its own
   ShowTexts(read.texts);
   SetDrawOptions(read.options);
   RememberScene(path);

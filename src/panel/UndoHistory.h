@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The panel's undo history: every change to its texts is one step, which
+// The panel's undo history: the texts of each picture are one step, which
 // undo and redo walk back and forth. A step can be marked as one of a run
 // (wheel notches, a key held down): a change of the same run that follows
 // the last one soon enough joins its step instead of making a new one.

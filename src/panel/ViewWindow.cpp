@@ -9,6 +9,7 @@ TDraw3D* Draw3D = nullptr;
 
 namespace {
 const ui::TFont kFormFont{"DejaVu Sans", 10};
+const ui::TFont kBeginFont{"DejaVu Sans", 12};
 }
 
 // The window as designed; the panel's creation handler then gives it its
@@ -31,6 +32,11 @@ TDraw3D::TDraw3D(ui::TApplication& application) : ui::TForm(application, "Draw3D
   MemoryImage->SetBounds(1, 1, 498, 498);
   MemoryImage->SetAlign(ui::TAlign::Client);
   MemoryImage->SetVisible(false);
+
+  BeginLine = Add<ui::TStaticText>("BeginLine", Panel);
+  BeginLine->SetBounds(12, 12, 476, 24);
+  BeginLine->SetFont(kBeginFont);
+  BeginLine->SetText("Press Start on the control panel, or pick a surface from Gallery");
 }
 
 TDraw3D::~TDraw3D() {

@@ -204,7 +204,8 @@ void QtPresenter::Apply(const ui::TControl& control, const View& view) {
   }
   if (control.Kind() == ui::ControlKind::Form) {
     const auto& form = static_cast<const ui::TForm&>(control);
-    widget.setMinimumSize(form.MinClientWidth(), form.MinClientHeight());
+    const int bar = static_cast<FormWindow&>(widget).BarHeight();
+    widget.setMinimumSize(form.MinClientWidth(), form.MinClientHeight() + bar);
     ShowFullScreen(widget, form.FullScreen());
     // Left and top place the frame, when the form changes them: the user
     // may have moved the window since. The window's own size is the client
@@ -216,11 +217,15 @@ void QtPresenter::Apply(const ui::TControl& control, const View& view) {
         widget.move(place);
         widget.setProperty(kPlacedAt, place);
       }
-      widget.resize(form.ClientWidth(), form.ClientHeight());
+      widget.resize(form.ClientWidth(), form.ClientHeight() + bar);
     }
     static_cast<FormWindow&>(widget).ShowCommands();
   } else {
-    widget.setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
+    // The form's client area begins below its window's menu bar.
+    const int top = control.Parent() == &control.Form()
+                        ? static_cast<FormWindow*>(widget.window())->BarHeight()
+                        : 0;
+    widget.setGeometry(control.Left(), top + control.Top(), control.Width(), control.Height());
   }
   widget.setVisible(control.Visible());
 }

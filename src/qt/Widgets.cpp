@@ -18,6 +18,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <map>
 
 namespace qt {
 
@@ -65,6 +66,44 @@ void CollectCommands(const std::vector<ui::TCommand>& commands,
 
 FormWindow::FormWindow(ui::TForm& form) : form_(form) { setAcceptDrops(true); }
 
+int FormWindow::BarHeight() const { return bar_ ? bar_->sizeHint().height() : 0; }
+
+void FormWindow::ShowMenuBar() {
+  std::map<const ui::TCommand*, QAction*> actionOf;
+  std::vector<const ui::TCommand*> plain;
+  CollectCommands(form_.Commands(), plain);
+  for (std::size_t i = 0; i < actions_.size() && i < plain.size(); ++i)
+    actionOf[plain[i]] = actions_[i];
+  // One action a command, in the context menu and the bar alike.
+  const auto add = [&actionOf](const auto& self, QMenu& menu, const ui::TCommand& command) -> void {
+    if (command.Items.empty()) {
+      menu.addAction(actionOf.at(&command));
+      return;
+    }
+    QMenu& submenu = *menu.addMenu(PlainCaption(command.Caption));
+    for (const ui::TCommand& item : command.Items) self(self, submenu, item);
+  };
+  if (bar_) {
+    for (QMenu* menu : bar_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+      menu->deleteLater();
+    bar_->clear();
+  }
+  std::map<std::string, QMenu*> menus;
+  for (const ui::TCommand& command : form_.Commands()) {
+    if (command.Menu.empty()) continue;
+    if (!bar_) {
+      bar_ = new QMenuBar(this);
+      bar_->show();  // the window may be on screen already
+    }
+    QMenu*& menu = menus[command.Menu];
+    if (!menu) menu = bar_->addMenu(PlainCaption(command.Menu));
+    if (command.Items.empty() || command.Caption != command.Menu)
+      add(add, *menu, command);
+    else
+      for (const ui::TCommand& item : command.Items) add(add, *menu, item);
+  }
+}
+
 void FormWindow::ShowCommands() {
   if (revision_ != form_.CommandsRevision()) {
     revision_ = form_.CommandsRevision();
@@ -78,6 +117,16 @@ void FormWindow::ShowCommands() {
       submenu->deleteLater();
     menu_.clear();
     AddCommands(menu_, form_.Commands());
+    // The client area keeps its size and its controls their places in
+    // it: the window grows by the bar.
+    const int was = BarHeight();
+    ShowMenuBar();
+    if (const int grown = BarHeight() - was; grown != 0) {
+      for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != bar_ && !child->isWindow()) child->move(child->x(), child->y() + grown);
+      if (!isFullScreen() && !isMaximized()) resize(width(), height() + grown);
+      else bar_->setGeometry(0, 0, width(), BarHeight());
+    }
   }
   std::vector<const ui::TCommand*> plain;
   CollectCommands(form_.Commands(), plain);
@@ -126,7 +175,8 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  form_.Resized(width(), height(), devicePixelRatioF());
+  if (bar_) bar_->setGeometry(0, 0, width(), BarHeight());
+  form_.Resized(width(), height() - BarHeight(), devicePixelRatioF());
 }
 
 void FormWindow::changeEvent(QEvent* event) {

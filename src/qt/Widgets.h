@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -24,10 +25,16 @@ QString FromUtf8(const std::string& text);
 std::optional<std::string> DraggedFile(const QMimeData& data);
 
 // A top-level window showing a form's client area, with the form's
-// commands as its context menu and its shortcuts.
+// commands as its context menu and its shortcuts, and, where commands name
+// a menu of the bar, a menu bar above the client area.
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(ui::TForm& form);
+
+  QMenuBar* MenuBar() { return bar_; }
+  // The menu bar's height, 0 without one: the window is this much taller
+  // than the form's client area, which begins below it.
+  int BarHeight() const;
 
   // Follows the form's commands: rebuilt when their shape changed, else
   // only enabled or disabled.
@@ -50,8 +57,11 @@ class FormWindow : public QWidget {
 
  private:
   void AddCommands(QMenu& menu, const std::vector<ui::TCommand>& commands);
+  // The bar's menus, in the order the commands first name them.
+  void ShowMenuBar();
 
   ui::TForm& form_;
+  QMenuBar* bar_ = nullptr;  // made when a command first names a menu of the bar
   QMenu menu_;
   std::vector<QAction*> actions_;  // one a command without items, depth first
   int revision_ = -1;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Undo and redo in the desktop program, on the headless presentation: every
-// kind of change to the panel's texts is one step, and undo or redo types a
-// step back in and paints it.
+// Undo and redo in the desktop program, on the headless presentation: what
+// changed between two pictures is one step, however it changed, and undo or
+// redo types a step back in and paints it.
 
 #include <gtest/gtest.h>
 
@@ -53,9 +53,9 @@ TEST_F(UndoCommands, EachChangeIsOneStepBackAndForth) {
     const char* name;
     std::function<void()> change;
   } steps[] = {
-      {"a typed edit, left", [&] { Type(Panel().EditRovZ, "sin(s)*3"); }},
-      {"a typed edit and Start",
+      {"typed edits and Start",
        [&] {
+         Type(Panel().EditRovZ, "sin(s)*3");
          Panel().EditAlfa->SetText("4");
          Panel().EditAlfa->SetText("40");
          Panel().Start_Button->Click();
@@ -105,12 +105,50 @@ TEST_F(UndoCommands, AnEditNotYetLeftIsUndoneWhole) {
   EXPECT_EQ(Panel().EditRovX->Text(), "sin(s)");
 }
 
+// Going back to the previous surface takes one undo, however many fields
+// were typed for it, and whatever started it.
+TEST_F(UndoCommands, ThePicturesBetweenStartsAreTheSteps) {
+  const std::string scene = (folder / "b.tess").string();
+  std::ofstream(scene) << "tessaline-scene 1\nz = r*s\n";
+  const struct {
+    const char* name;
+    std::function<void()> start;
+  } starts[] = {
+      {"Start", [&] { Panel().Start_Button->Click(); }},
+      {"a gallery pick", [&] { Panel().ShowPreset(panel::Presets()[4]); }},
+      {"an open", [&] { Panel().OpenScene(scene); }},
+      {"a drag", [&] { Drag(20, 10); }},
+      {"a key", [&] { program.View().Execute("View Left"); }},
+      {"a wheel notch", [&] { Image().MouseWheel(1); }},
+      {"Fit", [&] { program.View().Execute("Fit"); }},
+  };
+  for (const auto& start : starts) {
+    SCOPED_TRACE(start.name);
+    Panel().Start_Button->Click();
+    const panel::TPanelTexts picture = Panel().Texts();
+    Type(Panel().EditRovX, "r*cos(s)");
+    Type(Panel().EditRovY, "r*sin(s)");
+    Type(Panel().EditRovZ, "s/2");
+    Type(Panel().EditX1, "-6");
+    start.start();
+    ASSERT_NE(Panel().Texts(), picture);
+    program.View().Execute("Undo");
+    ExpectShown(picture);
+    program.View().Execute("Redo");
+    EXPECT_NE(Panel().Texts(), picture);
+    program.View().Execute("Undo");
+  }
+}
+
 TEST_F(UndoCommands, ANewChangeAfterUndoClearsWhatCouldBeRedone) {
   Type(Panel().EditBeta, "10");
+  Panel().Start_Button->Click();
   Type(Panel().EditBeta, "20");
+  Panel().Start_Button->Click();
   program.View().Execute("Undo");
   EXPECT_EQ(Panel().EditBeta->Text(), "10");
   Type(Panel().EditD, "30");
+  Panel().Start_Button->Click();
   program.View().Execute("Redo");
   EXPECT_EQ(Panel().EditBeta->Text(), "10");
   EXPECT_EQ(Panel().EditD->Text(), "30");

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include "qt/Widgets.h"
+
 namespace qt_test {
 
 QApplication& App() {
@@ -29,6 +31,15 @@ QWidget& DesktopTest::Widget(const ui::TControl& control) {
   QWidget* widget = presenter.WidgetOf(control);
   if (!widget) throw std::logic_error("no widget for " + control.Name());
   return *widget;
+}
+
+QRect DesktopTest::ViewClient() {
+  const int bar = static_cast<qt::FormWindow&>(ViewWindow()).BarHeight();
+  return QRect(0, bar, ViewWindow().width(), ViewWindow().height() - bar);
+}
+
+void DesktopTest::ResizeViewClient(int width, int height) {
+  ViewWindow().resize(width, height + static_cast<qt::FormWindow&>(ViewWindow()).BarHeight());
 }
 
 void DesktopTest::ActivatePanel() {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QRect>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
@@ -36,6 +38,11 @@ class DesktopTest : public ::testing::Test {
   QWidget& Widget(const ui::TControl& control);
   QWidget& PanelWindow() { return Widget(Panel()); }
   QWidget& ViewWindow() { return Widget(*graph3d::Draw3D); }
+  // The view window's client area: all of the window below its menu bar.
+  QRect ViewClient();
+  QImage GrabViewClient() { return ViewWindow().grab(ViewClient()).toImage(); }
+  // Gives the view window a client area of that size.
+  void ResizeViewClient(int width, int height);
   panel::TControl_Panel& Panel() { return *panel::Control_Panel; }
   // Makes the panel the active window, so that focus moves inside it.
   void ActivatePanel();

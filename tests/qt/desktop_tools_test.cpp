@@ -84,14 +84,14 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
                                 QString::fromUtf8("Save scene as\xE2\x80\xA6"),
                                 QString::fromUtf8("Save picture\xE2\x80\xA6"),
                                 QString::fromUtf8("Save turntable\xE2\x80\xA6"),
-                                QString::fromUtf8("Export surface\xE2\x80\xA6"), "Copy picture",
+                                QString::fromUtf8("Export surface\xE2\x80\xA6"), "Undo",
+                                "Redo", "Copy picture", "Reset to defaults", "Fit",
+                                "Fit new surfaces", "Full screen",
                                 "Leave holes where undefined", "Grid lines", "Exact hiding",
                                 "Clip at the picture's edge", "Exactly the typed range",
                                 "Formulas in common notation", "Light follows view", "Colour",
-                                "Colour map", "Light", "Shading",
-                                "Fit", "Fit new surfaces", "Gallery", "Reset to defaults",
-                                "Full screen", "Control panel", "About Tessaline",
-                                "Undo", "Redo", "Help on formulas"}));
+                                "Colour map", "Light", "Shading", "Control panel", "Gallery",
+                                "Help on formulas", "About Tessaline"}));
   ASSERT_TRUE(MenuAction("Gallery") && MenuAction("Gallery")->menu());
   ASSERT_TRUE(MenuAction("Shading") && MenuAction("Shading")->menu());
   EXPECT_EQ(MenuAction("Shading")->menu()->actions().size(), 3);
@@ -424,7 +424,7 @@ TEST_F(DesktopToolsTest, AfterAnErrorBoxTheFormulasCaretSitsAtTheFailingPlace) {
   EXPECT_FALSE(z.hasSelectedText());
   EXPECT_EQ(z.cursorPosition(), z.text().size());
   // The view shows the cleared picture, not the surface before.
-  EXPECT_EQ(ViewWindow().grab().toImage().pixelColor(250, 250), QColor(255, 255, 230));
+  EXPECT_EQ(GrabViewClient().pixelColor(250, 250), QColor(255, 255, 230));
 }
 
 TEST_F(DesktopToolsTest, KeyFFitsTheSurfaceInTheViewWindow) {

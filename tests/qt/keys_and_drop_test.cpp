@@ -54,7 +54,8 @@ class KeysAndDropTest : public DesktopTest {
 TEST_F(KeysAndDropTest, CtrlZInAnEditUndoesThePanelsStep) {
   ActivatePanel();
   QLineEdit& z = Retype(Panel().EditRovZ, "sin(s)");
-  QTest::keyClick(&z, Qt::Key_Tab);  // left: one step
+  QTest::keyClick(&z, Qt::Key_Return);  // a picture: one step
+  WaitForRuns();
   QLineEdit& beta = Retype(Panel().EditBeta, "40");
   QTest::keyClick(&beta, Qt::Key_Z, Qt::ControlModifier);  // not yet left: undone too
   WaitForRuns();

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "panel/PanelDesign.h"
+#include "qt/Widgets.h"
 #include "qt/desktop_fixture.h"
 
 namespace qt_test {
@@ -115,13 +116,16 @@ TEST_F(DesktopTest, WindowsTakeTheirPlacesSizesAndCaptions) {
     EXPECT_TRUE(c.window->isVisible());
     EXPECT_EQ(c.window->windowTitle(), c.title);
     EXPECT_EQ(c.window->pos(), c.position);
-    EXPECT_EQ(c.window->size(), c.clientSize);
+    const int bar = static_cast<qt::FormWindow*>(c.window)->BarHeight();
+    EXPECT_EQ(c.window->size(), c.clientSize + QSize(0, bar));
   }
+  EXPECT_EQ(static_cast<qt::FormWindow&>(PanelWindow()).MenuBar(), nullptr);
 }
 
 TEST_F(DesktopTest, ViewWindowShowsThePictureAndHidesTheMarkerPicture) {
   const graph3d::TDraw3D& view = *graph3d::Draw3D;
-  EXPECT_EQ(Widget(*view.Panel).geometry(), QRect(0, 0, 500, 500));
+  // The client area begins below the menu bar.
+  EXPECT_EQ(Widget(*view.Panel).geometry(), QRect(0, ViewClient().top(), 500, 500));
   EXPECT_EQ(Widget(*view.Image).geometry(), QRect(1, 1, 500, 500));
   EXPECT_EQ(Widget(*view.Image).parentWidget(), &Widget(*view.Panel));
   EXPECT_TRUE(Widget(*view.Image).isVisible());
@@ -129,10 +133,10 @@ TEST_F(DesktopTest, ViewWindowShowsThePictureAndHidesTheMarkerPicture) {
 }
 
 TEST_F(DesktopTest, ResizingTheViewWindowResizesItsClientArea) {
-  ViewWindow().resize(300, 200);
+  ResizeViewClient(300, 200);
   EXPECT_EQ(graph3d::Draw3D->ClientWidth(), 300);
   EXPECT_EQ(graph3d::Draw3D->ClientHeight(), 200);
-  EXPECT_EQ(ViewWindow().size(), QSize(300, 200));
+  EXPECT_EQ(ViewClient().size(), QSize(300, 200));
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ QColor BitmapColor(const ui::TBitmap& bitmap, int x, int y) {
 TEST_F(DesktopTest, ViewWindowShowsTheBitmapOnePixelInFromThePanelCorner) {
   ui::TBitmap& bitmap = graph3d::Draw3D->Image->Picture;
   PaintPattern(bitmap);
-  const QImage shown = ViewWindow().grab().toImage();
+  graph3d::Draw3D->BeginLine->SetVisible(false);  // it lies over the empty view
+  const QImage shown = GrabViewClient();
   ASSERT_EQ(shown.size(), QSize(500, 500));
   int wrong = 0;
   for (int y = 0; y < 499; ++y)
@@ -82,7 +83,7 @@ TEST_F(DesktopTest, ClickingStartPaintsTheSamePictureAsTheCommandLine) {
   QImage kept(QString(TESSALINE_TEST_DATA) + "/golden/default.png");
   ASSERT_EQ(kept.size(), QSize(500, 500));
   kept = kept.convertToFormat(QImage::Format_RGB888);
-  const QImage shown = ViewWindow().grab().toImage();
+  const QImage shown = GrabViewClient();
   int wrong = 0;
   for (int y = 0; y < 499; ++y)
     for (int x = 0; x < 499; ++x)

@@ -34,10 +34,10 @@ bool PictureArrives(panel::TControl_Panel& panel, int width, int height) {
 TEST_F(DesktopTest, AResizedViewShowsTheOldPictureScaledThenItsOwnPixelForPixel) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&ViewWindow()));
   ClickStart();
-  ViewWindow().resize(800, 600);
+  ResizeViewClient(800, 600);
   // At once: the 500 x 500 picture stretched over the whole window, its
   // cleared corner colour reaching the far corner, not the window's grey.
-  const QImage stretched = ViewWindow().grab().toImage();
+  const QImage stretched = GrabViewClient();
   ASSERT_EQ(stretched.size(), QSize(800, 600));
   EXPECT_EQ(stretched.pixelColor(795, 595), QColor(255, 255, 230));
   EXPECT_EQ(graph3d::Draw3D->Picture().Width(), 500);
@@ -49,7 +49,7 @@ TEST_F(DesktopTest, AResizedViewShowsTheOldPictureScaledThenItsOwnPixelForPixel)
   EXPECT_EQ(Panel().EditY1->Text(), "-7");
   EXPECT_EQ(Panel().EditY2->Text(), "7");
   const ui::TBitmap& bitmap = graph3d::Draw3D->Picture();
-  const QImage shown = ViewWindow().grab().toImage();
+  const QImage shown = GrabViewClient();
   int wrong = 0;
   for (int y = 0; y < 599; ++y)
     for (int x = 0; x < 799; ++x)
