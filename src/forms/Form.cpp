@@ -73,6 +73,11 @@ void TForm::SetCommandChecked(const std::string& caption, bool checked) {
   Changed();
 }
 
+void TForm::SetCommandIcon(const std::string& caption, std::shared_ptr<const TBitmap> icon) {
+  ChangeCommands(commands_, caption, [&icon](TCommand& c) { c.Icon = icon; });
+  Changed();
+}
+
 namespace {
 const TCommand* Find(const std::vector<TCommand>& commands, const std::string& caption) {
   for (const TCommand& command : commands) {

@@ -28,6 +28,8 @@ struct TCommand {
   // The menu of the window's menu bar that shows it too, or empty. A command
   // whose items are the whole of that menu bears the menu's own name.
   std::string Menu = {};
+  // A picture the menus show beside the caption, or none.
+  std::shared_ptr<const TBitmap> Icon = {};
 };
 
 class TForm : public TControl {
@@ -84,6 +86,8 @@ class TForm : public TControl {
   void SetCommandEnabled(const std::string& caption, bool enabled);
   // Checks or unchecks every check item of that caption.
   void SetCommandChecked(const std::string& caption, bool checked);
+  // Gives the command its picture.
+  void SetCommandIcon(const std::string& caption, std::shared_ptr<const TBitmap> icon);
   // Counts the changes of the menu's shape, so that a presentation rebuilds
   // it only then.
   int CommandsRevision() const { return commandsRevision_; }

@@ -158,6 +158,7 @@ void TControl_Panel::SetDraw3D(ui::TControl*) {
   Draw3D->SetMinClientSize(kMinPictureSize, kMinPictureSize);
   Draw3D->OnResize = [this](ui::TControl*) { ViewResized(); };
   SetCommands();
+  DrawGalleryIcons();
   Draw3D->Show();
 }
 
@@ -270,6 +271,7 @@ void TControl_Panel::Exit(ui::TControl*) {
   runs_.Close();
   saves_.Close();
   exports_.Close();
+  icons_.Close();
   if (OnLeave) OnLeave();
   Draw3D->Hide();
   Application().Halt(0);

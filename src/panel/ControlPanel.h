@@ -4,6 +4,8 @@
 // handlers. Creating the panel creates the view window.
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,6 +22,9 @@
 #include "scenefile/RecentScenes.h"
 
 namespace panel {
+
+// A gallery entry's picture in the menus: small, anti-aliased.
+inline constexpr TPictureShape kGalleryIconShape{32, 32, 2};
 
 // The view window's check item for common notation, and the error box's
 // button that turns it on after a formula only common notation reads.
@@ -77,6 +82,9 @@ class TControl_Panel : public ui::TForm {
   // Asks for a mesh file's name and writes the surface of the picture on
   // screen there, from a run of its own beside the window's.
   void ExportSurface(ui::TControl* Sender);
+  // Draws each gallery entry's picture for its menu item, on a worker of
+  // its own; the items get them as they come.
+  void DrawGalleryIcons();
   // Fills every edit from a gallery entry, recomputes y to and presses Start.
   void ShowPreset(const TPreset& preset);
   // Types the texts into the panel (y to follows from the window) and
@@ -257,6 +265,8 @@ class TControl_Panel : public ui::TForm {
   // What each save dialog proposes: the name and folder used last.
   std::string lastPicture_ = "surface.png", lastTurntable_ = "surface.gif",
               lastScene_ = "surface.tess", lastMesh_ = "surface.glb";
+  // The gallery entries' pictures, by name, once drawn beside the window.
+  std::map<std::string, std::shared_ptr<const ui::TBitmap>> galleryIcons_;
   TMouseSteering steering_{*this};
   TUndoHistory history_;
   // Where Home goes: the view of the last Start given by hand.
@@ -288,6 +298,7 @@ class TControl_Panel : public ui::TForm {
   TRunController runs_{Application().GetPresenter()};
   TRunController saves_{Application().GetPresenter()};
   TRunController exports_{Application().GetPresenter()};
+  TRunController icons_{Application().GetPresenter()};
 };
 
 // The one control panel of the program, set while it exists.

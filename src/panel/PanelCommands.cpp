@@ -18,6 +18,7 @@
 #include "mesh/MeshFile.h"
 #include "mesh/MeshFormats.h"
 #include "scenefile/SceneFiles.h"
+#include "scene/UpperY.h"
 #include "terminal/ShownText.h"
 #include "about/Notice.h"
 
@@ -92,9 +93,13 @@ void TControl_Panel::SetCommands() {
     return c;
   };
   ui::TCommand gallery{"Gallery"};
-  for (const TPreset& preset : Presets())
-    gallery.Items.push_back(
-        {std::string(preset.name), "", [this, &preset](ui::TControl*) { ShowPreset(preset); }});
+  for (const TPreset& preset : Presets()) {
+    ui::TCommand item{std::string(preset.name), "",
+                      [this, &preset](ui::TControl*) { ShowPreset(preset); }};
+    if (const auto icon = galleryIcons_.find(item.Caption); icon != galleryIcons_.end())
+      item.Icon = icon->second;
+    gallery.Items.push_back(std::move(item));
+  }
   const ui::TCommand showPanel{"Control panel", "", [this](ui::TControl*) { Show(); }};
   const ui::TCommand reset{"Reset to defaults", "",
                            [this](ui::TControl* sender) { ResetToDefaults(sender); }};
@@ -179,6 +184,35 @@ void TControl_Panel::SetCommands() {
   for (ui::TCommand& key : panelKeys) key.InMenu = false;
   for (ui::TCommand& key : KeyCommands(false)) panelKeys.push_back(std::move(key));
   TForm::SetCommands(panelKeys);
+}
+
+void TControl_Panel::DrawGalleryIcons() {
+  icons_.Start([this](const TRunContext& run) {
+    for (const TPreset& preset : Presets()) {
+      if (run.Stopped()) return;
+      auto icon = std::make_shared<ui::TBitmap>();
+      try {
+        TRenderer renderer(1, std::make_shared<TGridCache>(TGridCache::Keeps::Nothing));
+        graph3d::TViewState state;
+        // y to follows the picture's shape, as when the entry is picked.
+        TPanelTexts texts = PresetTexts(preset);
+        using field::Field;
+        ComputeY2(state, texts[Field::EditX1], texts[Field::EditX2], texts[Field::EditY1],
+                  kGalleryIconShape.PaintedWidth(), kGalleryIconShape.PaintedHeight());
+        texts[Field::EditY2] = FormatY2(state.Y2);
+        const TRunOutcome outcome = renderer.Run(texts, state, kGalleryIconShape, *icon);
+        if (outcome.end != TRunOutcome::End::Painted) continue;  // an entry without a picture
+      } catch (const std::bad_alloc&) {
+        return;  // the menu goes on without pictures
+      } catch (const numeric::FloatFaultError&) {
+        continue;  // y to cannot be worked out: an entry without a picture
+      }
+      run.ToWindow([this, name = std::string(preset.name), icon = std::move(icon)] {
+        galleryIcons_[name] = icon;
+        Draw3D->SetCommandIcon(name, icon);
+      });
+    }
+  });
 }
 
 void TControl_Panel::ToggleOption(const char* caption, bool TDrawOptions::*option) {

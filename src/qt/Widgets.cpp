@@ -11,7 +11,9 @@
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -104,6 +106,17 @@ void FormWindow::ShowMenuBar() {
   }
 }
 
+namespace {
+
+// A command's picture as a menu shows it: the bitmap's rows, copied.
+QIcon IconOf(const ui::TBitmap& bitmap) {
+  const QImage rows(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(), bitmap.Stride(),
+                    QImage::Format_BGR888);
+  return QIcon(QPixmap::fromImage(rows.copy()));
+}
+
+}  // namespace
+
 void FormWindow::ShowCommands() {
   if (revision_ != form_.CommandsRevision()) {
     revision_ = form_.CommandsRevision();
@@ -133,6 +146,8 @@ void FormWindow::ShowCommands() {
   for (std::size_t i = 0; i < actions_.size() && i < plain.size(); ++i) {
     actions_[i]->setEnabled(plain[i]->Enabled);
     if (plain[i]->Checked) actions_[i]->setChecked(*plain[i]->Checked);
+    if (plain[i]->Icon && plain[i]->Icon->Width() > 0 && actions_[i]->icon().isNull())
+      actions_[i]->setIcon(IconOf(*plain[i]->Icon));
   }
 }
 
@@ -146,6 +161,7 @@ void FormWindow::AddCommands(QMenu& menu, const std::vector<ui::TCommand>& comma
     action->setShortcut(QKeySequence(QString::fromStdString(command.Shortcut)));
     action->setShortcutContext(Qt::WindowShortcut);
     action->setCheckable(command.Checked.has_value());
+    if (command.Icon && command.Icon->Width() > 0) action->setIcon(IconOf(*command.Icon));
     connect(action, &QAction::triggered, this,
             [this, caption = command.Caption] { form_.Execute(caption); });
     addAction(action);  // its shortcut works anywhere in the window

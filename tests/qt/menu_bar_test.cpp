@@ -11,9 +11,14 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <cstring>
+
 #include "qt/Widgets.h"
 #include "qt/desktop_fixture.h"
 #include "scene/Gallery.h"
+#include "support/CommandRun.h"
+#include "support/PictureReader.h"
+#include "support/TempFolder.h"
 
 namespace qt_test {
 namespace {
@@ -175,6 +180,38 @@ TEST_F(MenuBarTest, TheEmptyViewSaysHowToBeginUntilTheFirstStart) {
   EXPECT_LE(line.fontMetrics().horizontalAdvance(line.text()), line.width());
   ClickStart();
   EXPECT_FALSE(line.isVisible());
+}
+
+// Each gallery item shows its surface's picture, drawn beside the window,
+// pixel for pixel the command line's picture of that entry at that size.
+TEST_F(MenuBarTest, GalleryItemsShowTheirSurfacesPictures) {
+  QMenu* gallery = BarMenu("Gallery");
+  ASSERT_NE(gallery, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [gallery] {
+        for (QAction* action : gallery->actions())
+          if (action->icon().isNull()) return false;
+        return true;
+      },
+      60000));
+  testing_support::TempFolder folder;
+  for (QAction* action : gallery->actions()) {
+    SCOPED_TRACE(action->text().toStdString());
+    const std::string png = (folder / "icon.png").string();
+    ASSERT_EQ(testing_support::RenderWith({"--preset", action->text().toStdString(), "--size",
+                                           "32", "--antialias", "2", "-o", png})
+                  .status,
+              0);
+    testing_support::RgbPicture expected;
+    ASSERT_TRUE(testing_support::ReadPng(png, expected));
+    const QImage shown =
+        action->icon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_RGB888);
+    ASSERT_EQ(shown.size(), QSize(32, 32));
+    int differing = 0;
+    for (int y = 0; y < 32; ++y)
+      differing += std::memcmp(shown.constScanLine(y), &expected.rgb[3 * 32 * y], 3 * 32) != 0;
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 }  // namespace
