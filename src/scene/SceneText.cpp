@@ -282,7 +282,9 @@ std::string WriteScene(const TPanelTexts& texts, const TDrawOptions& options) {
       scene += std::string(keyed.key) + " = " + std::string(keyed.words[value]) + "\n";
   for (int p = 0; p < kParameterCount; ++p) {
     const std::string& text = options.parameters.texts[p];
-    if (!IsZeroParameter(text))
+    // Kept as typed whenever it is not the untouched 0, so that a scene
+    // reads back the same once written ("0.0" too).
+    if (text != TParameters{}.texts[p])
       scene += std::string(kParameterDesigns[p].key) + " = " +
                (IsPlain(text) ? text : Quoted(text)) + "\n";
   }

@@ -284,8 +284,9 @@ panel::TDrawOptions WithParameters(const char* k, const char* n, const char* t) 
 }
 
 // K, N and T are kept after the draw options, as typed, only when they are
-// not 0: a scene that sets none is written as before they could be set.
-TEST(SceneText, ParametersThatAreNot0ComeBackAsTyped) {
+// not the untouched 0: a scene that sets none is written as before they
+// could be set, and one that is read comes back the same once written.
+TEST(SceneText, ParametersSetComeBackAsTyped) {
   const std::string defaults = WriteScene(panel::DefaultTexts(), {});
   const struct {
     panel::TDrawOptions options;
@@ -297,8 +298,10 @@ TEST(SceneText, ParametersThatAreNot0ComeBackAsTyped) {
        WithParameters("0", "-0.25", "1e3")},
       {WithParameters("1,5", "3", " 7 "), "k = 1,5\nn = 3\nt = \" 7 \"\n",
        WithParameters("1,5", "3", " 7 ")},
-      // Every way of writing 0 is 0, and left out.
-      {WithParameters("0.0", "-0", " 0e5"), "", WithParameters("0", "0", "0")},
+      // Another way of writing 0 is kept as typed, as a field's text is.
+      {WithParameters("0.0", "-0", " 0e5"), "k = 0.0\nn = -0\nt = \" 0e5\"\n",
+       WithParameters("0.0", "-0", " 0e5")},
+      {WithParameters("0", "0", ".0E5"), "t = .0E5\n", WithParameters("0", "0", ".0E5")},
       // Not a number: kept, for the run to refuse as it would any such edit.
       {WithParameters("a", "0", "0"), "k = a\n", WithParameters("a", "0", "0")},
   };
