@@ -19,18 +19,7 @@ peers=$(cd "$1" && pwd)
 rounds=${2:-15}
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${TESSALINE:-$root/build/release/src/app/tessaline}
-scratch=$(mktemp -d)
-stress=""
-cleanup() {
-  [ -n "$stress" ] && kill "$stress" 2>/dev/null && wait "$stress" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-if [ "${LOAD:-0}" = 1 ]; then
-  stress-ng --cpu "$(nproc)" --timeout 600 --quiet &
-  stress=$!
-  sleep 1
-fi
+source "$root/bench/load.sh"
 
 job() {  # job NAME NU NV
   local name=$1 nu=$2 nv=$3

@@ -15,18 +15,7 @@ set -euo pipefail
 runs=${1:-10}
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${TESSALINE:-$root/build/release/src/app/tessaline}
-scratch=$(mktemp -d)
-stress=""
-cleanup() {
-  [ -n "$stress" ] && kill "$stress" 2>/dev/null && wait "$stress" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-if [ "${LOAD:-0}" = 1 ]; then
-  stress-ng --cpu "$(nproc)" --timeout 600 --quiet &
-  stress=$!
-  sleep 1
-fi
+source "$root/bench/load.sh"
 counts=(1 2 4 8 "")  # "" is the default, one a processor
 builds=("$program")
 [ -n "${BASE:-}" ] && builds+=("$BASE")

@@ -264,19 +264,19 @@ void WriteZsh(std::ostream& out) {
     for (const OptionRow& row : *command.options) {
       const std::vector<std::string> names = Names(row);
       const std::string value = row.valueName.empty() ? "" : "=";
-      std::string spec = "[";
-      spec.append(ZshDescription(row.help)).append("]");
+      std::string entry = "[";
+      entry.append(ZshDescription(row.help)).append("]");
       if (!row.valueName.empty()) {
-        spec.append(":").append(ZshDescription(row.valueName)).append(":");
-        if (row.offer == Offer::Words) spec.append("(").append(row.offered).append(")");
-        else if (row.offer == Offer::Files) spec += ZshGlob(row.offered);
-        else spec += " ";
+        entry.append(":").append(ZshDescription(row.valueName)).append(":");
+        if (row.offer == Offer::Words) entry.append("(").append(row.offered).append(")");
+        else if (row.offer == Offer::Files) entry += ZshGlob(row.offered);
+        else entry += " ";
       }
       // Each may be given again: the last counts.
       if (names.size() == 2)
-        out << "      '*'{" << names[0] << "," << names[1] << "}'" << value << spec << "' \\\n";
+        out << "      '*'{" << names[0] << "," << names[1] << "}'" << value << entry << "' \\\n";
       else
-        out << "      '*" << names[0] << value << spec << "' \\\n";
+        out << "      '*" << names[0] << value << entry << "' \\\n";
     }
     if (!command.positional.empty())
       out << "      '1:" << command.positional << ": ' \\\n";

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Endings.h"
+#include "ScenePromises.h"
 #include "scenefile/SceneFiles.h"
 
 namespace {
@@ -32,17 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               pwrite(file.fd, data, size, 0) == static_cast<ssize_t>(size),
           "the input is in the file");
   const panel::TSceneRead read = panel::OpenScene(file.path, cli::InputKinds::Regular);
-  if (!read.read) {
-    Require(!read.error.empty(), "a failed read says why");
-    Require(read.texts == panel::DefaultTexts() && read.options == panel::TDrawOptions{} &&
-                read.warnings.empty(),
-            "a failed read changes nothing");
-    return 0;
-  }
-  Require(read.error.empty(), "a read has no error");
-  const panel::TSceneRead again = panel::ReadScene(panel::WriteScene(read.texts, read.options));
-  Require(again.read && again.warnings.empty(), "a written scene reads back");
-  Require(again.texts == read.texts && again.options == read.options,
-          "a written scene reads back the same");
+  fuzzing::RequireScenePromises(read);
   return 0;
 }
