@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -143,19 +144,50 @@ TEST(ManualPage, EveryOptionOfThePageIsInTheHelp) {
   }
 }
 
-// The README, which shows what the options do, names every one of them.
-TEST(ManualPage, TheReadmeNamesEveryOption) {
-  std::ifstream file(TESSALINE_README);
-  const std::string readme{std::istreambuf_iterator<char>(file), {}};
-  ASSERT_GT(readme.size(), 1000u) << TESSALINE_README;
-  for (const char* command : {"render", "eval"}) {
-    for (const HelpEntry& entry : HelpEntries(Output(std::string(command) + " --help"))) {
-      if (entry.names.front() == "-h" || entry.names.front()[0] != '-') continue;
-      EXPECT_TRUE(std::regex_search(
-          readme, std::regex("(^|[^a-z0-9-])" + entry.names.back() + "([^a-z0-9-]|$)")))
-          << command << " " << entry.names.back();
-    }
+// The manual's command-line page: its tables of options, made from the
+// option table, hold exactly the options of each command's --help, and
+// making them again from the table changes nothing.
+std::set<std::string> PageOptions(const std::string& page, const std::string& command) {
+  const std::size_t from = page.find("<!-- @options " + command + " -->");
+  const std::size_t to = page.find("<!-- @end -->", from);
+  std::set<std::string> options;
+  if (from == std::string::npos || to == std::string::npos) return options;
+  const std::string table = page.substr(from, to - from);
+  const std::regex name(R"(^\| `(-[^ `]+)[^`]*`(?:, `(-[^ `]+)[^`]*`)?)");
+  std::istringstream in(table);
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (!std::regex_search(line, m, name)) continue;
+    for (std::size_t k = 1; k < m.size(); ++k)
+      if (m[k].matched) options.insert(m[k]);
   }
+  return options;
+}
+
+TEST(CommandLinePage, ListsTheOptionsOfTheHelp) {
+  std::ifstream file(TESSALINE_COMMAND_LINE_PAGE);
+  const std::string page{std::istreambuf_iterator<char>(file), {}};
+  ASSERT_GT(page.size(), 1000u) << TESSALINE_COMMAND_LINE_PAGE;
+  for (const char* command : {"render", "eval"}) {
+    std::set<std::string> help;
+    for (const HelpEntry& entry : HelpEntries(Output(std::string(command) + " --help")))
+      if (entry.names.front()[0] == '-' && entry.names.front() != "-h")
+        help.insert(entry.names.begin(), entry.names.end());
+    EXPECT_GT(help.size(), 3u) << command;
+    EXPECT_EQ(PageOptions(page, command), help) << command;
+  }
+}
+
+TEST(CommandLinePage, IsAsTheOptionTableMakesIt) {
+  const std::string made = ::testing::TempDir() + "command-line.md";
+  ASSERT_EQ(std::system((std::string(TESSALINE_OPTION_DOCS) + " markdown " +
+                         TESSALINE_COMMAND_LINE_PAGE + " " + made).c_str()),
+            0);
+  std::ifstream kept(TESSALINE_COMMAND_LINE_PAGE), fresh(made);
+  const std::string a{std::istreambuf_iterator<char>(kept), {}};
+  const std::string b{std::istreambuf_iterator<char>(fresh), {}};
+  EXPECT_EQ(a, b) << "run: cmake --build build/release --target docs-command-line";
+  std::remove(made.c_str());
 }
 
 }  // namespace
