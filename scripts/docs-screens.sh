@@ -40,13 +40,13 @@ export QT_QPA_PLATFORM=xcb  # also when started from the tests, which ask for of
 session() {
   stop
   Xvfb "$DISPLAY" -screen 0 "${1}x24" -nolisten tcp > /dev/null 2>&1 & pids+=($!)
-  for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
+  for _ in $(seq 100); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
   openbox > /dev/null 2>&1 & pids+=($!)
   sleep 1
   rm -rf "$work/config"
   TESSALINE_CONFIG_HOME=$work/config "$program" ${2:+"$2"} > "$work/log" 2>&1 & pids+=($!)
   view=""
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     view=$(xdotool search --onlyvisible --name 'Tessaline$' 2>/dev/null | head -1) || true
     [[ -n $view ]] && break
     sleep 0.1
