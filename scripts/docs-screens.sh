@@ -64,7 +64,7 @@ click 590 177                                                # helicoid
 xdotool key F11; shot walkthrough/walk-2-helicoid-fullscreen.png
 xdotool key f; shot walkthrough/walk-3-fit.png
 xdotool key F11; sleep 1
-xdotool mousemove 680 300 click 4 click 4 click 4            # three notches in
+xdotool mousemove 680 300 click --repeat 7 --delay 50 4         # seven notches in
 menu 90; sleep 1; click 600 199                              # View > Clip at the picture's edge
 shot walkthrough/walk-4-clip-zoomed.png
 xdotool key ctrl+z; shot walkthrough/menubar-5-undo.png
