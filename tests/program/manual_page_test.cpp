@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +16,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -179,15 +182,29 @@ TEST(CommandLinePage, ListsTheOptionsOfTheHelp) {
 }
 
 TEST(CommandLinePage, IsAsTheOptionTableMakesIt) {
-  const std::string made = ::testing::TempDir() + "command-line.md";
+  testing_support::TempFolder folder;
+  const std::string made = (folder / "command-line.md").string();
   ASSERT_EQ(std::system((std::string(TESSALINE_OPTION_DOCS) + " markdown " +
                          TESSALINE_COMMAND_LINE_PAGE + " " + made).c_str()),
             0);
   std::ifstream kept(TESSALINE_COMMAND_LINE_PAGE), fresh(made);
   const std::string a{std::istreambuf_iterator<char>(kept), {}};
   const std::string b{std::istreambuf_iterator<char>(fresh), {}};
-  EXPECT_EQ(a, b) << "run: cmake --build build/release --target docs-command-line";
-  std::remove(made.c_str());
+  // The first line that differs, not the whole page.
+  auto lines = [](const std::string& text) {
+    std::vector<std::string> all;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) all.push_back(line);
+    return all;
+  };
+  const std::vector<std::string> kept_lines = lines(a), fresh_lines = lines(b);
+  for (std::size_t n = 0; n < std::max(kept_lines.size(), fresh_lines.size()); ++n) {
+    const std::string k = n < kept_lines.size() ? kept_lines[n] : "(no line)";
+    const std::string f = n < fresh_lines.size() ? fresh_lines[n] : "(no line)";
+    ASSERT_EQ(k, f) << "line " << n + 1 << " of the page is not as the option table makes it; "
+                    << "run: cmake --build build/release --target docs-command-line";
+  }
+  EXPECT_EQ(a, b);
 }
 
 }  // namespace
