@@ -7,6 +7,8 @@
 #include "terminal/ShownText.h"
 
 namespace cli {
+
+using terminal::Shown;
 namespace {
 
 // The shortest text that reads back to the same Double.
@@ -22,7 +24,7 @@ std::string Array(std::initializer_list<double> values) {
   return text + "]";
 }
 
-std::string Point(const graph3d::TPoint3D& p) { return Array({p.x, p.y, p.z}); }
+std::string Point(const geometry::TPoint3D& p) { return Array({p.x, p.y, p.z}); }
 
 // A JSON string of the text as a message shows it: control characters and
 // bytes that are not UTF-8 are escapes (\x1b) already, so the report is
@@ -36,20 +38,20 @@ std::string Quoted(const std::string& text) {
   return quoted + "\"";
 }
 
-const char* StatusName(panel::TRunOutcome::End end) {
+const char* StatusName(render::TRunOutcome::End end) {
   switch (end) {
-    case panel::TRunOutcome::End::Painted: return "ok";
-    case panel::TRunOutcome::End::Message: return "message";
-    case panel::TRunOutcome::End::Fault: return "fault";
+    case render::TRunOutcome::End::Painted: return "ok";
+    case render::TRunOutcome::End::Message: return "message";
+    case render::TRunOutcome::End::Fault: return "fault";
   }
   return "fault";
 }
 
 }  // namespace
 
-void WriteRunReport(std::ostream& out, const panel::TRunOutcome& run,
-                    const panel::TMessageWhere& where, const graph3d::TViewState& v,
-                    panel::TPictureShape shape, bool holes,
+void WriteRunReport(std::ostream& out, const render::TRunOutcome& run,
+                    const render::TMessageWhere& where, const render::TViewState& v,
+                    render::TPictureShape shape, bool holes,
                     const std::optional<std::array<std::string, 3>>& formulas) {
   const auto& m = v.ProjMatrix;
   const std::string position =
@@ -71,7 +73,7 @@ void WriteRunReport(std::ostream& out, const panel::TRunOutcome& run,
   if (holes)
     out << "  \"holes\": " << run.holes << ",\n"
         << "  \"first_hole\": "
-        << (run.firstHole ? Quoted(panel::FirstHoleText(run)) : std::string("null")) << ",\n";
+        << (run.firstHole ? Quoted(render::FirstHoleText(run)) : std::string("null")) << ",\n";
   out << "  \"DR\": " << Number(v.DR) << ",\n"
       << "  \"DS\": " << Number(v.DS) << ",\n"
       << "  \"R1\": " << Number(v.R1) << ",\n"

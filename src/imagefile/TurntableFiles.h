@@ -11,7 +11,7 @@
 #include "image/Bitmap.h"
 #include "imagefile/PictureEncoding.h"
 
-namespace cli {
+namespace imagefile {
 
 // What is wrong with -o for a turntable; empty when it names a .gif file
 // (any case) or a frame pattern ending in a picture extension. The message
@@ -28,7 +28,7 @@ inline constexpr int kPaletteFrames = 24;
 enum class TurntablePass { Palette, Frames };
 
 // Takes each painted frame k in turn; false stops the painting.
-using FrameSink = std::function<bool(int k, const ui::TBitmap& frame)>;
+using FrameSink = std::function<bool(int k, const image::TBitmap& frame)>;
 
 // Paints the frames `which` (in rising order) and hands each to the sink
 // in that order; false when they were not all handed on (a frame that
@@ -45,4 +45,4 @@ inline constexpr const char* kNotPainted = "the frames were not all painted";
 std::string WriteTurntable(const std::string& output, int frames, int framesPerSecond,
                            const PaintFrames& paint, const std::vector<PictureText>& texts = {});
 
-}  // namespace cli
+}  // namespace imagefile

@@ -15,7 +15,12 @@
 
 namespace panel {
 
-using graph3d::Draw3D;
+using render::FirstHoleText;
+using scene::TSceneRead;
+using scene::WriteScene;
+using scenefile::OpenScene;
+
+using panel::Draw3D;
 
 namespace {
 
@@ -40,7 +45,7 @@ std::string SceneNameFor(const std::string& path) {
 }  // namespace
 
 void TControl_Panel::OpenScene(const std::string& path) {
-  const TSceneRead read = panel::OpenScene(path, cli::InputKinds::RegularAndReady);
+  const TSceneRead read = scenefile::OpenScene(path, imagefile::InputKinds::RegularAndReady);
   if (!read.read) {
     Application().ShowError(read.error);
     return;
@@ -57,22 +62,22 @@ void TControl_Panel::OpenScene(const std::string& path) {
   if (!read.warnings.empty()) {
     std::string text = "The scene was opened without what it holds beyond the panel's fields:";
     for (const std::string& warning : read.warnings) text += "\n" + warning;
-    Application().GetPresenter().ShowMessageBox({ui::MessageBox::Kind::Error, "Scene", text});
+    Application().GetPresenter().ShowMessageBox({forms::MessageBox::Kind::Error, "Scene", text});
   }
   Start_Button->Click();
 }
 
-void TControl_Panel::OpenSceneFile(ui::TControl*) {
+void TControl_Panel::OpenSceneFile(forms::TControl*) {
   const std::optional<std::string> path = Application().GetPresenter().AskOpenName(scenePath_);
   if (path) OpenScene(*path);
 }
 
-void TControl_Panel::SaveScene(ui::TControl* sender) {
+void TControl_Panel::SaveScene(forms::TControl* sender) {
   if (sceneFile_.empty()) return SaveSceneAs(sender);
   WriteSceneFile(sceneFile_);
 }
 
-void TControl_Panel::SaveSceneAs(ui::TControl*) {
+void TControl_Panel::SaveSceneAs(forms::TControl*) {
   const std::optional<std::string> path = Application().GetPresenter().AskSaveName(lastScene_);
   if (!path) return;
   lastScene_ = *path;
@@ -80,7 +85,7 @@ void TControl_Panel::SaveSceneAs(ui::TControl*) {
 }
 
 void TControl_Panel::WriteSceneFile(const std::string& path) {
-  const std::string failure = panel::SaveScene(Texts(), options_, path);
+  const std::string failure = scenefile::SaveScene(Texts(), options_, path);
   if (!failure.empty()) {
     Application().ShowError(failure);
     return;
@@ -100,7 +105,7 @@ void TControl_Panel::ShowTitle() {
   std::string title;
   if (!scenePath_.empty()) {
     if (WriteScene(Texts(), options_) != WriteScene(sceneTexts_, sceneOptions_)) title = "*";
-    title.append(cli::Shown(BaseName(scenePath_))).append(" \xE2\x80\x94 ");
+    title.append(terminal::Shown(BaseName(scenePath_))).append(" \xE2\x80\x94 ");
   }
   title += "Tessaline";
   if (Run.holes > 0)

@@ -11,10 +11,15 @@
 #include "scene/Parameters.h"
 #include "terminal/ShownText.h"
 
-namespace panel {
+namespace render {
+
+using scene::FieldName;
+using scene::TPanelTexts;
+namespace field = scene::field;
+using scene::kParameterDesigns;
 namespace {
 
-using graph3d::TMessage;
+using formula::TMessage;
 
 constexpr field::Field kFormulas[] = {field::EditRovX, field::EditRovY, field::EditRovZ};
 
@@ -27,11 +32,11 @@ std::string Exact(double value) {
 
 // An edit and its text as a message shows them: "Segments in r: 0".
 std::string FieldText(field::Field f, std::string_view text) {
-  return std::string(FieldName(f)) + ": " + cli::Shown(text);
+  return std::string(FieldName(f)) + ": " + terminal::Shown(text);
 }
 
 // What a grid's message is about: the range or count named by its edit.
-std::string GridWhere(const TRunOutcome& run, const graph3d::TViewState& state,
+std::string GridWhere(const TRunOutcome& run, const render::TViewState& state,
                       const TPanelTexts& texts) {
   const std::optional<field::Field> f = MessageField(run, state);
   if (!f) return "";
@@ -52,19 +57,19 @@ std::size_t CharacterCount(std::string_view text, std::size_t end) {
   return count;
 }
 
-TMessageWhere MessageWhere(const TRunOutcome& run, const graph3d::TViewState& state,
+TMessageWhere MessageWhere(const TRunOutcome& run, const render::TViewState& state,
                            const TPanelTexts& texts) {
   TMessageWhere said;
   if (run.end == TRunOutcome::End::Painted) return said;
-  if (run.end == TRunOutcome::End::Message) said.gloss = graph3d::MessageGloss(run.message);
+  if (run.end == TRunOutcome::End::Message) said.gloss = formula::MessageGloss(run.message);
   if (run.notANumber) {
     said.where = std::string(FieldName(run.notANumber->field)) + ": \"" +
-                 cli::Shown(run.notANumber->text) + "\"";
+                 terminal::Shown(run.notANumber->text) + "\"";
     return said;
   }
   if (run.parameterNotANumber) {
     said.where = std::string(1, kParameterDesigns[run.parameterNotANumber->parameter].letter) +
-                 ": \"" + cli::Shown(run.parameterNotANumber->text) + "\"";
+                 ": \"" + terminal::Shown(run.parameterNotANumber->text) + "\"";
     return said;
   }
   if (run.faultField) {
@@ -81,7 +86,7 @@ TMessageWhere MessageWhere(const TRunOutcome& run, const graph3d::TViewState& st
   if (said.formula.empty()) {
     said.where += ", which is empty";
   } else if (run.stage == TRunStage::Compiling) {
-    if (const std::optional<std::size_t> stop = graph3d::CompileStop(said.formula)) {
+    if (const std::optional<std::size_t> stop = formula::CompileStop(said.formula)) {
       said.stop = *stop;
       said.position = CharacterCount(said.formula, *stop);
       said.where += " at character " + std::to_string(*said.position + 1);
@@ -100,22 +105,22 @@ std::string FirstHoleText(const TRunOutcome& run) {
   std::string text(hole.formula >= 0 ? FieldName(kFormulas[hole.formula]) : "facet");
   text += " at r = " + Exact(hole.R) + ", s = " + Exact(hole.S) + ": ";
   if (hole.fault) return text.append(numeric::FaultText(*hole.fault));
-  return text.append(graph3d::MessageText(hole.message))
+  return text.append(formula::MessageText(hole.message))
       .append(" (")
-      .append(graph3d::MessageGloss(hole.message))
+      .append(formula::MessageGloss(hole.message))
       .append(")");
 }
 
 std::string CaretLines(std::string_view formula, std::size_t stop, std::string_view indent) {
   // Escapes make the shown line longer than the text: the caret goes under
   // the shown form of the byte at `stop`, counted in the shown line.
-  const std::string before = cli::Shown(formula.substr(0, std::min(stop, formula.size())));
+  const std::string before = terminal::Shown(formula.substr(0, std::min(stop, formula.size())));
   std::string lines(indent);
-  lines.append(cli::Shown(formula)).append("\n").append(indent);
+  lines.append(terminal::Shown(formula)).append("\n").append(indent);
   return lines.append(CharacterCount(before, before.size()), ' ').append("^");
 }
 
-std::string LocatedMessage(const TRunOutcome& run, const graph3d::TViewState& state,
+std::string LocatedMessage(const TRunOutcome& run, const render::TViewState& state,
                            const TPanelTexts& texts) {
   const TMessageWhere said = MessageWhere(run, state, texts);
   std::string line = said.where;
@@ -126,4 +131,4 @@ std::string LocatedMessage(const TRunOutcome& run, const graph3d::TViewState& st
   return line;
 }
 
-}  // namespace panel
+}  // namespace render
