@@ -10,10 +10,7 @@
 #include <vector>
 
 #include "image/Bitmap.h"
-
-namespace threads {
-class TWorkers;
-}  // namespace threads
+#include "threads/WorkShare.h"
 
 namespace imagefile {
 

@@ -10,7 +10,7 @@ TDraw3D* Draw3D = nullptr;
 namespace {
 const forms::TFont kFormFont{"DejaVu Sans", 10};
 const forms::TFont kBeginFont{"DejaVu Sans", 12};
-}
+}  // namespace
 
 // The window as designed; the panel's creation handler then gives it its
 // caption, its 500 x 500 client area and its place beside the panel, and

@@ -14,10 +14,7 @@
 #include "render/ViewState.h"
 #include "numeric/FloatFault.h"
 #include "image/Bitmap.h"
-
-namespace raster {
-class TDepthBuffer;
-}  // namespace raster
+#include "raster/DepthTest.h"
 
 namespace render {
 
