@@ -20,6 +20,7 @@
 #include "render/ViewFit.h"
 #include "scene/UpperY.h"
 #include "imagefile/AnimationEncoding.h"
+#include "imagefile/FileEndings.h"
 #include "cli/CommandWords.h"
 #include "cli/MeshExport.h"
 #include "mesh/MeshFile.h"
@@ -44,7 +45,7 @@ namespace cli {
 using imagefile::EncodePicture;
 using imagefile::EncodedPicture;
 using imagefile::FormatOfName;
-using imagefile::FrameSink;
+using image::TFrameSink;
 using imagefile::PaintFrames;
 using imagefile::PictureFormat;
 using imagefile::TurntableOutputProblem;
@@ -290,10 +291,7 @@ std::string OutputProblem(const std::optional<std::string>& output, bool info, b
 // The name --save-scene is given, or the usage problem with it.
 std::string SaveSceneProblem(const std::optional<std::string>& path) {
   if (!path) return "";
-  const auto dot = path->find_last_of('.');
-  std::string ext = dot == std::string::npos ? "" : path->substr(dot);
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (ext == ".tess" && path->find('/', dot) == std::string::npos) return "";
+  if (imagefile::NameEnding(*path) == ".tess") return "";
   return "--save-scene " + *path + ": the name must end in .tess";
 }
 
@@ -559,7 +557,7 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
   TProgressReport report(err, terminal, "frames");
   render::TTurntableResult result;
   const PaintFrames paint = [&](TurntablePass pass, const std::vector<int>& which,
-                                const FrameSink& sink) {
+                                const TFrameSink& sink) {
     report.SetUnit(pass == TurntablePass::Palette ? "frames for the palette" : "frames");
     result = render::RenderTurntable(turntable, sink, [&](int done, int all) {
       report(done, all);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "imagefile/FileEndings.h"
 #include "imagefile/PngEncoding.h"
 
 namespace imagefile {
@@ -59,15 +60,10 @@ void EncodePpm(const image::TBitmap& picture, std::vector<unsigned char>& out) {
 }  // namespace
 
 std::optional<PictureFormat> FormatOfName(const std::string& path) {
-  const auto dot = path.find_last_of('.');
-  const auto slash = path.find_last_of('/');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::nullopt;
-  std::string ext = path.substr(dot + 1);
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (ext == "png") return PictureFormat::Png;
-  if (ext == "bmp") return PictureFormat::Bmp;
-  if (ext == "ppm") return PictureFormat::Ppm;
+  const std::string ending = NameEnding(path);
+  if (ending == ".png") return PictureFormat::Png;
+  if (ending == ".bmp") return PictureFormat::Bmp;
+  if (ending == ".ppm") return PictureFormat::Ppm;
   return std::nullopt;
 }
 

@@ -12,7 +12,7 @@ std::string WriteBytes(int fd, const EncodedPicture& encoded) {
 }
 
 EncodedPicture Encoded(const image::TBitmap& picture, const std::string& path,
-                       const std::optional<PictureText>& text, threads::TWorkers* workers = nullptr) {
+                       const std::optional<PictureText>& text, threads::TWorkers* workers) {
   return EncodePicture(picture, FormatOfName(path).value_or(PictureFormat::Png), text, workers);
 }
 
@@ -23,15 +23,6 @@ PictureWrite Written(const std::string& error) { return {error.empty(), error}; 
 PictureWrite WritePicture(const image::TBitmap& picture, const std::string& path,
                           const std::optional<PictureText>& text, threads::TWorkers* workers) {
   return WriteEncoded(Encoded(picture, path, text, workers), path);
-}
-
-PictureWrite WritePictures(const std::vector<image::TBitmap>& pictures,
-                           const std::vector<std::string>& paths,
-                           const std::vector<PictureText>& texts) {
-  return Written(ReplaceFiles(paths, [&](std::size_t k, int fd) {
-    const auto text = k < texts.size() ? std::optional(texts[k]) : std::nullopt;
-    return WriteBytes(fd, Encoded(pictures[k], paths[k], text));
-  }));
 }
 
 PictureWrite WriteEncoded(const EncodedPicture& encoded, const std::string& path) {

@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "imagefile/PictureEncoding.h"
 #include "image/Bitmap.h"
@@ -25,13 +24,6 @@ struct PictureWrite {
 PictureWrite WritePicture(const image::TBitmap& picture, const std::string& path,
                           const std::optional<PictureText>& text = std::nullopt,
                           threads::TWorkers* workers = nullptr);
-
-// Writes picture k to paths[k] in the same way, all of them or none (see
-// ReplaceFiles), with texts[k] when there are texts; each is encoded only
-// when its file is written.
-PictureWrite WritePictures(const std::vector<image::TBitmap>& pictures,
-                           const std::vector<std::string>& paths,
-                           const std::vector<PictureText>& texts = {});
 
 // Replaces the file at `path` with bytes already encoded; an encoding that
 // failed is reported as the write's failure.

@@ -355,7 +355,7 @@ void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts&
   const auto grids = std::make_shared<TGridCache>();
   TTurntableResult result;
   const imagefile::PaintFrames paint = [&](imagefile::TurntablePass pass, const std::vector<int>& which,
-                                     const imagefile::FrameSink& sink) {
+                                     const image::TFrameSink& sink) {
     const bool counted = pass == imagefile::TurntablePass::Frames;
     result = RenderTurntable({texts, kTurntableFrames, shape, 0, options, grids}, sink,
                              [&](int done, int) {

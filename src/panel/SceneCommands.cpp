@@ -8,6 +8,7 @@
 #include <cctype>
 
 #include "panel/ControlPanel.h"
+#include "imagefile/FileEndings.h"
 #include "panel/Draw3D.h"
 #include "render/MessageOrigin.h"
 #include "scenefile/SceneFiles.h"
@@ -27,10 +28,7 @@ namespace {
 std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 bool IsSceneFileName(const std::string& path) {
-  std::string name = BaseName(path);
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return name.size() > 5 && name.ends_with(".tess");
+  return imagefile::NameEnding(path) == ".tess";
 }
 
 // The name a picture's scene is proposed to be saved under: the picture's

@@ -2,10 +2,10 @@
 #include "render/MessageOrigin.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 
 #include "formula/Formula.h"
+#include "numeric/NumberRule.h"
 #include "render/Facets.h"
 #include "render/MessageField.h"
 #include "scene/Parameters.h"
@@ -20,15 +20,9 @@ using scene::kParameterDesigns;
 namespace {
 
 using formula::TMessage;
+using numeric::RoundTripText;
 
 constexpr field::Field kFormulas[] = {field::EditRovX, field::EditRovY, field::EditRovZ};
-
-// The shortest text that reads back to the same Double.
-std::string Exact(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
 
 // An edit and its text as a message shows them: "Segments in r: 0".
 std::string FieldText(field::Field f, std::string_view text) {
@@ -43,8 +37,8 @@ std::string GridWhere(const TRunOutcome& run, const render::TViewState& state,
   std::string where = FieldText(*f, texts[*f]);
   if (run.message == TMessage::TooManySegments)
     where += "; the grid holds at most " + std::to_string(kGridRows - 3) + " \u00d7 " +
-             std::to_string(kGridColumns - 3) + " segments (steps r: " + Exact(state.DR) +
-             ", s: " + Exact(state.DS) + ")";
+             std::to_string(kGridColumns - 3) + " segments (steps r: " + RoundTripText(state.DR) +
+             ", s: " + RoundTripText(state.DS) + ")";
   return where;
 }
 
@@ -95,7 +89,8 @@ TMessageWhere MessageWhere(const TRunOutcome& run, const render::TViewState& sta
   // Malformed code fails for every r and s: the point would tell nothing.
   const bool atPoint = run.stage == TRunStage::Sampling &&
                        run.message != TMessage::MalformedExpression;
-  if (atPoint) said.where += " at r = " + Exact(state.R) + ", s = " + Exact(state.S);
+  if (atPoint)
+    said.where += " at r = " + RoundTripText(state.R) + ", s = " + RoundTripText(state.S);
   return said;
 }
 
@@ -103,7 +98,7 @@ std::string FirstHoleText(const TRunOutcome& run) {
   if (!run.firstHole) return "";
   const TRunOutcome::THole& hole = *run.firstHole;
   std::string text(hole.formula >= 0 ? FieldName(kFormulas[hole.formula]) : "facet");
-  text += " at r = " + Exact(hole.R) + ", s = " + Exact(hole.S) + ": ";
+  text += " at r = " + RoundTripText(hole.R) + ", s = " + RoundTripText(hole.S) + ": ";
   if (hole.fault) return text.append(numeric::FaultText(*hole.fault));
   return text.append(formula::MessageText(hole.message))
       .append(" (")

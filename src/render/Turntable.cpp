@@ -93,7 +93,7 @@ class FrameQueue {
 
   // Hands the painted frames on in order, and reports progress, on the
   // calling thread until every thread has left.
-  void Watch(const TFrameSink& sink, const TTurntableProgress& progress) {
+  void Watch(const image::TFrameSink& sink, const TTurntableProgress& progress) {
     std::unique_lock lock(mutex_);
     for (;;) {
       changed_.wait(lock, [&] { return working_ == 0 || painted_.contains(handed_); });
@@ -230,7 +230,7 @@ std::string FrameSetting(const TTurntable& t, int k, TPanelTexts& texts, TDrawOp
   return options.parameters.texts[t.sweep.parameter] = FrameValue(t.sweep, k, t.frames);
 }
 
-TTurntableResult RenderTurntable(const TTurntable& t, const TFrameSink& sink,
+TTurntableResult RenderTurntable(const TTurntable& t, const image::TFrameSink& sink,
                                  const TTurntableProgress& progress, std::vector<int> which) {
   if (which.empty())
     for (int k = 0; k < t.frames; ++k) which.push_back(k);

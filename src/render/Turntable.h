@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "image/FrameSink.h"
 #include "render/Renderer.h"
 
 namespace render {
@@ -76,10 +77,8 @@ std::string FrameSetting(const TTurntable& turntable, int k, scene::TPanelTexts&
 // 0 when not even one fits in `memory`.
 int SideBySide(const TTurntable& turntable, int frames, std::uint64_t memory);
 
-// Called on the calling thread with each painted frame, in the order asked
-// for, which is its only use of the frame; returning false stops the
-// turntable (its result is then Cancelled).
-using TFrameSink = std::function<bool(int k, const image::TBitmap& frame)>;
+// The frames go to an image::TFrameSink on the calling thread, in the order
+// asked for; a sink's false stops the turntable (its result is then Cancelled).
 
 // Called on the calling thread after each frame handed on with the number
 // handed on so far; returning false cancels the frames not yet handed on.
@@ -102,7 +101,7 @@ struct TTurntableResult {
 // that ends in a message or fault ends the turntable: from then on no frame
 // is handed on, and none after the lowest such frame is painted. Throws
 // std::bad_alloc when the frames or the threads' buffers do not fit.
-TTurntableResult RenderTurntable(const TTurntable& turntable, const TFrameSink& sink,
+TTurntableResult RenderTurntable(const TTurntable& turntable, const image::TFrameSink& sink,
                                  const TTurntableProgress& progress = {},
                                  std::vector<int> which = {});
 

@@ -351,6 +351,7 @@ TEST(RenderCommand, UsageErrorsNameTheFirstOffendingWord) {
       {{"-o", "pic.gif"}, "-o pic.gif: the name must end in one of .png, .bmp, .ppm"},
       {{"-o", "pic"}, "must end in one of .png, .bmp, .ppm"},
       {{"-o", "dir.png/pic"}, "must end in one of"},
+      {{"-o", ".png"}, "-o .png: the name must end in one of .png, .bmp, .ppm"},
       {{"-o", "-", "--info"}, "both write to stdout"},
       {{"--hiding", "sideways", "--info"}, "--hiding"},
       {{"--hiding"}, "--hiding needs a value"},

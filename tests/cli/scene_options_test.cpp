@@ -206,6 +206,9 @@ TEST_F(SceneOptions, UsageErrors) {
   } cases[] = {
       {{"--save-scene", "a.txt"}, "--save-scene a.txt: the name must end in .tess"},
       {{"--save-scene", "a.tess/b"}, "--save-scene a.tess/b: the name must end in .tess"},
+      // A name that is only the ending names no scene, as the desktop's Save scene holds too.
+      {{"--save-scene", ".tess"}, "--save-scene .tess: the name must end in .tess"},
+      {{"--save-scene", "dir/.TESS"}, "--save-scene dir/.TESS: the name must end in .tess"},
       {{"--scene"}, "--scene needs a value"},
   };
   for (const auto& c : cases) {

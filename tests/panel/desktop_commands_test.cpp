@@ -330,7 +330,7 @@ TEST_F(DesktopCommands, SavePictureWritesTheFormatItsNameAsksForOrRefusesIt) {
   } cases[] = {{"a.png", imagefile::PictureFormat::Png}, {"b.BMP", imagefile::PictureFormat::Bmp},
                {"c.ppm", imagefile::PictureFormat::Ppm}, {"d.pdf", std::nullopt},
                {"e.svg", std::nullopt},           {"f.jpg", std::nullopt},
-               {"no-ending", std::nullopt}};
+               {"no-ending", std::nullopt},   {".png", std::nullopt}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = (folder / c.name).string();

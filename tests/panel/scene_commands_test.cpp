@@ -268,6 +268,20 @@ TEST_F(SceneCommands, OpenAsksNearTheLastSceneAndAPicturesSceneIsSavedBesideIt) 
   EXPECT_TRUE(program.presenter.boxes.empty());
 }
 
+// A name that is only the ending names no scene file (`render --save-scene`
+// refuses it by the same rule): the scene opens, and Save scene asks.
+TEST_F(SceneCommands, ANameThatIsOnlyTheEndingIsNoSceneFileAndSaveSceneAsks) {
+  WriteBytes(folder_ / ".tess", "tessaline-scene 1\nalfa = 40\n");
+  program.presenter.openAnswer = Path(".tess");
+  program.View().Execute(kOpen);
+  EXPECT_EQ(Panel().EditAlfa->Text(), "40");
+  const std::size_t asked = program.presenter.saveSuggestions.size();
+  program.presenter.saveAnswer = std::nullopt;
+  program.View().Execute("Save scene");
+  EXPECT_EQ(program.presenter.saveSuggestions.size(), asked + 1);
+  EXPECT_TRUE(program.presenter.boxes.empty());
+}
+
 TEST_F(SceneCommands, ASaveThatFailsSaysWhyAndKeepsTheTitle) {
   program.presenter.saveAnswer = Path("missing/s.tess");
   program.View().Execute("Save scene");
