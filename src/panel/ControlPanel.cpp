@@ -38,8 +38,6 @@ using scene::TPanelTexts;
 using scene::TParameters;
 namespace field = scene::field;
 
-using panel::Draw3D;
-
 TControl_Panel* Control_Panel = nullptr;
 
 namespace {

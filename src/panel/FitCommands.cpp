@@ -15,8 +15,6 @@ using render::TypeFit;
 using scene::TPanelTexts;
 namespace field = scene::field;
 
-using panel::Draw3D;
-
 namespace {
 
 // What makes a Start's surface new: its formulas, ranges and segments.

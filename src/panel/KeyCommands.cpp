@@ -15,8 +15,6 @@ using scene::FormatY2;
 using scene::TPanelTexts;
 namespace field = scene::field;
 
-using panel::Draw3D;
-
 namespace {
 constexpr const char* kUndo = "Undo";
 constexpr const char* kRedo = "Redo";

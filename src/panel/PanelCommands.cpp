@@ -50,8 +50,6 @@ using scene::kExactHiding;
 using scenefile::PictureSceneProblem;
 using scenefile::ScenePictureText;
 
-using panel::Draw3D;
-
 // The menu's submenu of each drawing choice: a check item a value, in the
 // choice's order, the one drawn with checked.
 struct TOptionChoice {

@@ -15,8 +15,6 @@ using scenefile::TRecentScenes;
 using scenefile::WithRecent;
 using scenefile::WithoutRecent;
 
-using panel::Draw3D;
-
 namespace {
 constexpr const char* kRecent = "Recent scenes";
 }  // namespace

@@ -21,8 +21,6 @@ using scene::TSceneRead;
 using scene::WriteScene;
 using scenefile::OpenScene;
 
-using panel::Draw3D;
-
 namespace {
 
 std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }

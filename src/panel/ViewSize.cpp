@@ -21,8 +21,6 @@ using render::kMinPictureSize;
 using scene::ExactNumberText;
 using scene::KeptWindow;
 
-using panel::Draw3D;
-
 namespace {
 constexpr const char* kFullScreen = "Full screen";
 constexpr const char* kLeaveFullScreen = "Leave full screen";

@@ -24,11 +24,6 @@ using geometry::TDepthPlane;
 
 namespace {
 
-using raster::ColourRun;
-using raster::InPixelOrder;
-using raster::kBytesPerPixel;
-using raster::TPixelColour;
-
 // Which pixels a primitive writes: all of them, or those that win the
 // depth test. Row(y) comes before the pixels of row y.
 struct PlainPixels {

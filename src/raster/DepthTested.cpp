@@ -22,14 +22,6 @@ using geometry::TDepthPlane;
 
 namespace {
 
-using raster::Colour;
-using raster::ColourRun;
-using raster::RowEnds;
-using raster::RunWalker;
-using raster::InPixelOrder;
-using raster::kBytesPerPixel;
-using raster::TPixelColour;
-
 }  // namespace
 
 void ShadeLine(image::TBitmap& picture, TDepthBuffer& depth, const TDepthPlane& plane,

@@ -17,9 +17,6 @@ namespace raster {
 
 namespace {
 
-using raster::kBytesPerPixel;
-using raster::RowCursor;
-
 // Byte offsets of the channels within a pixel.
 enum Channel { kBlue = 0, kGreen = 1, kRed = 2 };
 

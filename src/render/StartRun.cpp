@@ -28,7 +28,6 @@ using scene::kParameterCount;
 using threads::TWorkers;
 
 using formula::TMessage;
-using render::TViewState;
 using numeric::Extended;
 
 namespace {

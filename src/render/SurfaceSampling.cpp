@@ -26,7 +26,6 @@ using threads::TShare;
 using threads::TWorkers;
 
 using geometry::TPoint3D;
-using render::TViewState;
 using numeric::Extended;
 
 namespace {

@@ -10,7 +10,6 @@
 namespace render {
 
 using geometry::TPoint3D;
-using render::TViewState;
 using numeric::Extended;
 
 namespace {
