@@ -15,10 +15,10 @@
 
 namespace panel {
 
+using numeric::RoundTripText;
 using render::NewPicture;
 using render::kMaxPictureSize;
 using render::kMinPictureSize;
-using scene::ExactNumberText;
 using scene::KeptWindow;
 
 namespace {
@@ -103,8 +103,8 @@ void TControl_Panel::KeepWindow(TPictureSize was, TPictureSize size) {
           numeric::StoreDouble(*x1), numeric::StoreDouble(*x2), numeric::StoreDouble(*y1),
           was.width, was.height, size.width, size.height);
       RecordStep();  // what was typed before is a step of its own
-      SetWindowTexts({ExactNumberText(window.X1), ExactNumberText(window.X2),
-                      ExactNumberText(window.Y1), ExactNumberText(window.Y2)});
+      SetWindowTexts({RoundTripText(window.X1), RoundTripText(window.X2),
+                      RoundTripText(window.Y1), RoundTripText(window.Y2)});
       history_.Amend(Texts());  // the new shape is no step of its own
       return;
     }

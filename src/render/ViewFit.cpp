@@ -8,13 +8,14 @@
 
 #include "geometry/View.h"
 #include "numeric/Checked.h"
+#include "numeric/NumberRule.h"
 #include "scene/KeptWindow.h"
 #include "scene/UpperY.h"
 
 namespace render {
 
+using numeric::RoundTripText;
 using scene::ComputeY2;
-using scene::ExactNumberText;
 using scene::KeptWindow;
 using scene::TPanelTexts;
 namespace field = scene::field;
@@ -115,9 +116,9 @@ std::optional<TFitView> FitView(const TFacetGrid& facets, std::int32_t I, std::i
 bool TypeFit(const TFitView& fit, int width, int height, TPanelTexts& texts) {
   using namespace field;
   TPanelTexts typed = texts;
-  typed[EditX1] = ExactNumberText(fit.X1);
-  typed[EditX2] = ExactNumberText(fit.X2);
-  typed[EditY1] = ExactNumberText(fit.Y1);
+  typed[EditX1] = RoundTripText(fit.X1);
+  typed[EditX2] = RoundTripText(fit.X2);
+  typed[EditY1] = RoundTripText(fit.Y1);
   geometry::TPlaneWindow window;
   try {
     if (!ComputeY2(window, typed[EditX1], typed[EditX2], typed[EditY1], width, height))
@@ -125,8 +126,8 @@ bool TypeFit(const TFitView& fit, int width, int height, TPanelTexts& texts) {
   } catch (const numeric::FloatFaultError&) {
     return false;
   }
-  typed[EditY2] = ExactNumberText(window.Y2);
-  if (fit.Dist) typed[EditD] = ExactNumberText(*fit.Dist);
+  typed[EditY2] = RoundTripText(window.Y2);
+  if (fit.Dist) typed[EditD] = RoundTripText(*fit.Dist);
   texts = typed;
   return true;
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scene/KeptWindow.h"
 
-#include <charconv>
-
 #include "numeric/Checked.h"
 
 namespace scene {
@@ -28,12 +26,6 @@ geometry::TPlaneWindow KeptWindow(double X1, double X2, double Y1, std::int32_t 
   // y to's rule on the edges before they are rounded.
   window.Y2 = numeric::StoreDouble(v + newUp);
   return window;
-}
-
-std::string ExactNumberText(double value) {
-  char text[64];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, written.ptr);
 }
 
 }  // namespace scene

@@ -5,7 +5,6 @@
 // grew; and numbers written back into the panel with every digit they need.
 
 #include <cstdint>
-#include <string>
 
 #include "geometry/View.h"
 
@@ -19,8 +18,5 @@ namespace scene {
 geometry::TPlaneWindow KeptWindow(double X1, double X2, double Y1, std::int32_t oldWidth,
                                  std::int32_t oldHeight, std::int32_t newWidth,
                                  std::int32_t newHeight);
-
-// The shortest text that reads back as `value` by the panel's number rule.
-std::string ExactNumberText(double value);
 
 }  // namespace scene

@@ -56,7 +56,7 @@ TEST(KeptWindow, KeepsTheCentreAndShowsAllItShowedInEveryShape) {
 TEST(KeptWindow, NumbersAreWrittenSoThatTheyReadBackTheSame) {
   for (const double value : {-7.0, 0.1, -9.333333333333334, 1e-300, 123456789.125, 1e6,
                              -2.5e-7}) {
-    const std::string text = scene::ExactNumberText(value);
+    const std::string text = numeric::RoundTripText(value);
     EXPECT_EQ(static_cast<double>(numeric::ReadNumber(text).value()), value) << text;
   }
 }
