@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The README and the manual under docs/ as a newcomer meets them: the
 // README begins with the two set-up commands (and CI runs the test one),
-// every link leads to a file or a heading, and the developers' page names
-// every folder of src/.
+// every link leads to a file or a heading, and the developers' page has
+// the layer table.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -127,12 +128,23 @@ TEST(Docs, TheAnchorsAreGitHubs) {
   for (const auto& c : cases) EXPECT_EQ(Anchor(c.heading), c.anchor) << c.heading;
 }
 
-TEST(Docs, TheDevelopersPageNamesEveryFolderOfSrc) {
+// The developers' page has a row for every folder of src/, and its Uses
+// column says what the layer table says.
+TEST(Docs, TheDevelopersPageHasTheLayerTable) {
+  std::map<std::string, std::string> layers;  // "raster" -> "image, geometry, threads"
+  const std::string table = Read(kSource / "src/Layers.cmake");
+  const std::regex row(R"re("([a-z]+):([a-z,]*)")re");
+  for (std::sregex_iterator it(table.begin(), table.end(), row), end; it != end; ++it)
+    layers[(*it)[1]] = (*it)[2].length() ? std::regex_replace((*it)[2].str(), std::regex(","), ", ")
+                                        : "nothing";
+  ASSERT_GT(layers.size(), 10u);
   const std::string page = Read(kSource / "docs/develop.md");
   for (const auto& entry : fs::directory_iterator(kSource / "src")) {
     if (!entry.is_directory()) continue;
-    const std::string folder = "`src/" + entry.path().filename().string() + "`";
-    EXPECT_NE(page.find("| " + folder + " |"), std::string::npos) << folder;
+    const std::string folder = entry.path().filename().string();
+    ASSERT_TRUE(layers.count(folder)) << "src/" << folder << " has no row in src/Layers.cmake";
+    const std::string cells = "| `src/" + folder + "` | " + layers[folder] + " |";
+    EXPECT_NE(page.find(cells), std::string::npos) << "docs/develop.md has no row " << cells;
   }
 }
 
