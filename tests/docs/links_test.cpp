@@ -128,6 +128,25 @@ TEST(Docs, TheAnchorsAreGitHubs) {
   for (const auto& c : cases) EXPECT_EQ(Anchor(c.heading), c.anchor) << c.heading;
 }
 
+// Every file or folder of the tree that a page names in code, `src/…`,
+// `tests/…` and the like, is there (a name without its ending stands for
+// the .h and .cpp of that name).
+TEST(Docs, EveryPathNamedIsThere) {
+  const std::regex named("`((?:src|tests|scripts|bench|fuzz|doc|docs|desktop)/[A-Za-z0-9_./-]+)`");
+  int paths = 0;
+  for (const fs::path& page : Pages()) {
+    const std::string text = Read(page);
+    for (std::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it) {
+      const fs::path path = kSource / (*it)[1].str();
+      ++paths;
+      EXPECT_TRUE(fs::exists(path) || fs::exists(path.string() + ".h") ||
+                  fs::exists(path.string() + ".cpp"))
+          << page.filename() << " names " << (*it)[1] << ", which is not in the tree";
+    }
+  }
+  EXPECT_GT(paths, 30);
+}
+
 // The developers' page has a row for every folder of src/, and its Uses
 // column says what the layer table says.
 TEST(Docs, TheDevelopersPageHasTheLayerTable) {
