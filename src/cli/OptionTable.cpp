@@ -143,6 +143,16 @@ std::vector<OptionRow> MakeRenderOptions() {
              "system: the first half of the rows flat, the rest smooth; smooth or flat: every "
              "row so",
              "system", panel::kShadingWords),
+      Choice("--axes",
+             "box: the surface's bounding box, its hidden edges left out, with round ticks, "
+             "their numbers and the axes' names; axes: the three coordinate axes through the "
+             "origin, so marked; with a colour other than the system's a colour bar also "
+             "stands at the right edge",
+             "none", panel::kAxesWords),
+      Choice("--style",
+             "enhanced: exact hiding, --clip, --exact-range, soft light, smooth shading and the "
+             "box, each of which the other options still change; system: those options off",
+             "system", panel::kStyleWords),
       Choice("--notation",
              "common: read the formulas as people write them (3 sin(u) cos(v), r**2, 2pi, "
              "np.cosh(u)) and the number options as constant expressions (2pi, pi/2), "

@@ -14,7 +14,9 @@
 #include "scene/Gallery.h"
 #include "scene/NumberCheck.h"
 #include "scene/Fields.h"
+#include "render/FrameText.h"
 #include "render/Renderer.h"
+#include "render/RunFrame.h"
 #include "render/StartRun.h"
 #include "render/Turntable.h"
 #include "render/ViewFit.h"
@@ -25,6 +27,7 @@
 #include "mesh/MeshFile.h"
 #include "mesh/MeshFormats.h"
 #include "vectorfile/VectorFile.h"
+#include "vectorfile/VectorFrame.h"
 #include "videofile/VideoEncoding.h"
 #include "videofile/VideoTurntable.h"
 #include "cli/OptionTable.h"
@@ -131,7 +134,8 @@ constexpr const char* kUsage =
     "                        [--animate P=FROM:TO --frames N] [-o FILE]\n"
     "                        [--colour system|height|r|s] [--colour-map MAP]\n"
     "                        [--light system|soft] [--light-follows-view]\n"
-    "                        [--shading system|smooth|flat]\n"
+    "                        [--shading system|smooth|flat] [--axes none|box|axes]\n"
+    "                        [--style system|enhanced]\n"
     "                        [--save-scene FILE.tess] [--export-mesh FILE [--thickness T]]\n"
     "                        [--info]\n";
 
@@ -297,7 +301,8 @@ struct GivenOptions {
   std::optional<std::string> hiding;    // painter or exact
   std::optional<std::string> notation;  // common or system
   // Words of panel::kColouringWords and the like.
-  std::optional<std::string> colouring, colourMap, light, shading;
+  std::optional<std::string> colouring, colourMap, light, shading, axes;
+  std::optional<std::string> style;  // system or enhanced
   GivenParameters parameters;
 };
 
@@ -310,11 +315,14 @@ void SetChoice(Value& value, const std::optional<std::string>& word,
   if (at != words.end()) value = static_cast<Value>(at - words.begin());
 }
 
-// The options a run draws with: the scene's, each flag given turning its
-// option on (a flag cannot turn one off) and --hiding, when given, in
-// place of the scene's.
+// The options a run draws with: the scene's, with --style's in place of
+// its own when given, then each flag given turning its option on (a flag
+// cannot turn one off) and each choice given in place of the scene's.
 panel::TDrawOptions RunOptions(const panel::TDrawOptions& scene, const GivenOptions& given) {
   panel::TDrawOptions options = scene;
+  std::uint8_t style = 0;
+  SetChoice(style, given.style, panel::kStyleWords);
+  if (given.style) panel::SetStyle(options, style);
   options.holes = options.holes || given.holes;
   options.grid = options.grid || given.grid;
   options.clip = options.clip || given.clip;
@@ -326,6 +334,7 @@ panel::TDrawOptions RunOptions(const panel::TDrawOptions& scene, const GivenOpti
   SetChoice(options.colourMap, given.colourMap, panel::kColourMapWords);
   SetChoice(options.light, given.light, panel::kLightWords);
   SetChoice(options.shading, given.shading, panel::kShadingWords);
+  SetChoice(options.axes, given.axes, panel::kAxesWords);
   for (int p = 0; p < panel::kParameterCount; ++p)
     if (given.parameters[p]) options.parameters.texts[p] = *given.parameters[p];
   return options;
@@ -469,9 +478,11 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
     if (options.exactHiding)
       err << "tessaline: note: " << Shown(*output)
           << " is drawn far to near: exact hiding is kept in pictures of pixels only\n";
+    vectorfile::TVectorPicture vectors =
+        vectorfile::VectorPictureOf(renderer, *run, state, shape, options.grid);
+    vectors.frame = vectorfile::VectorFrame(renderer, *run, state, shape, options);
     const std::string failure = vectorfile::WriteVectorPicture(
-        vectorfile::VectorPictureOf(renderer, *run, state, shape, options.grid),
-        panel::ScenePictureText(texts, options).text, *output);
+        vectors, panel::ScenePictureText(texts, options).text, *output);
     if (!failure.empty()) {
       err << "tessaline: " << Shown(failure) << "\n";
       return 1;
@@ -621,6 +632,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                                   typed.Value("--hiding"),     typed.Value("--notation"),
                                   typed.Value("--colour"),     typed.Value("--colour-map"),
                                   typed.Value("--light"),      typed.Value("--shading"),
+                                  typed.Value("--axes"),       typed.Value("--style"),
                                   ParametersOf(typed)};
   PictureRequest request;
   if (const std::string problem = ReadPictureRequest(picture, request);
@@ -660,6 +672,9 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     sceneOptions = scene->options;
   }
   const panel::TDrawOptions options = RunOptions(sceneOptions, givenOptions);
+  if (panel::DrawsFrame(options))
+    if (const std::string problem = panel::FrameFontProblem(); !problem.empty())
+      err << "tessaline: warning: " << problem << "; the frame is drawn without its text\n";
   if (request.frames)
     if (std::string problem =
             TurntableMemoryProblem(request.shape, options, panel::MachineMemory());

@@ -203,9 +203,9 @@ class TControl_Panel : public ui::TForm {
   void ReportRun(const TPanelTexts& texts);
   // The view window's menu and the shortcuts of both windows.
   void SetCommands();
-  // Turns one of the draw options on or off, with its check item of that
-  // caption, and paints again.
-  void ToggleOption(const char* caption, bool TDrawOptions::*option);
+  // Turns one of the draw options on or off, with the menu's checks, and
+  // paints again.
+  void ToggleOption(bool TDrawOptions::*option);
   // Sets a drawing choice to a value, with its submenu's checks, and paints
   // again.
   void ChooseOption(const TOptionChoice& choice, int value);

@@ -76,6 +76,9 @@ constexpr TOptionChoice kOptionChoices[] = {
     Choice<&TDrawOptions::light>("Light", {"Light from one side", "Soft light"}),
     Choice<&TDrawOptions::shading>("Shading",
                                    {"Half flat, half smooth", "Smooth shading", "Flat shading"}),
+    Choice<&TDrawOptions::axes>("Box and axes", {"No box", "Box", "Axes"}),
+    // Checked as enhanced while every option of the style is on.
+    {"Style", {"System style", "Enhanced style"}, &StyleOf, &SetStyle},
 };
 
 // The menu's turntable: one frame every 10 degrees, each as large as the
@@ -115,7 +118,7 @@ void TControl_Panel::SetCommands() {
       sceneCommand(kSaveScene, "Ctrl+Shift+S", &TControl_Panel::SaveScene);
   const auto check = [this](const TOptionCheck& item) {
     ui::TCommand c{item.caption, "", [this, item](ui::TControl*) {
-                     ToggleOption(item.caption, item.option);
+                     ToggleOption(item.option);
                    }};
     c.Checked = options_.*item.option;
     return c;
@@ -215,17 +218,16 @@ void TControl_Panel::DrawGalleryIcons() {
   });
 }
 
-void TControl_Panel::ToggleOption(const char* caption, bool TDrawOptions::*option) {
+void TControl_Panel::ToggleOption(bool TDrawOptions::*option) {
   options_.*option = !(options_.*option);
-  Draw3D->SetCommandChecked(caption, options_.*option);
-  MarkEdits();
+  SetDrawOptions(options_);  // the style's checks follow its options
   ShowTitle();
   Start_Button->Click();
 }
 
 void TControl_Panel::TurnOnCommonNotation() {
   if (!options_.commonNotation)
-    ToggleOption(kCommonNotationCheck, &TDrawOptions::commonNotation);
+    ToggleOption(&TDrawOptions::commonNotation);
 }
 
 void TControl_Panel::ChooseOption(const TOptionChoice& choice, int value) {

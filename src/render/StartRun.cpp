@@ -9,6 +9,7 @@
 #include "scene/CommonNotation.h"
 #include "scene/NumberCheck.h"
 #include "render/GridCache.h"
+#include "render/RunFrame.h"
 #include "render/SurfaceSteps.h"
 #include "render/TypedRange.h"
 #include "raster/Raster.h"
@@ -185,6 +186,12 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
   if (StopAsked(stop)) return false;
   run.stage = TRunStage::Painting;
   PaintSurface(state, buffers, run, presentation, workers, stop, options);
+  if (DrawsFrame(options) && !StopAsked(stop)) {
+    PaintFrame(RunFrame(state, buffers.facets, run.I, run.J, options, buffers.picture.Width(),
+                        buffers.picture.Height()),
+               buffers.picture, options.exactHiding ? buffers.depth : nullptr);
+    presentation.Repaint(true);
+  }
   run.stage = TRunStage::Done;
   return true;
 }

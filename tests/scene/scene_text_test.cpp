@@ -94,6 +94,9 @@ TEST(SceneText, LaterOptionsAreWrittenOnlyWhenNotTheirDefault) {
         .light = O::Light::Soft, .lightFollowsView = true, .shading = O::Shading::Smooth},
        "colour = r\ncolour-map = plasma\nlight = soft\nlight-follows-view = yes\n"
        "shading = smooth\n"},
+      {{.axes = O::Axes::Box}, "axes = box\n"},
+      {{.colouring = O::Colouring::Height, .axes = O::Axes::Axes},
+       "colour = height\naxes = axes\n"},
   };
   const std::string plain = WriteScene(panel::DefaultTexts(), {});
   EXPECT_TRUE(plain.ends_with("segm-s = 10\nholes = no\ngrid = no\nhiding = painter\n")) << plain;
@@ -103,6 +106,37 @@ TEST(SceneText, LaterOptionsAreWrittenOnlyWhenNotTheirDefault) {
     const panel::TSceneRead read = ReadScene(scene);
     ASSERT_TRUE(read.read) << read.error;
     EXPECT_EQ(read.options, c.options) << scene;
+  }
+}
+
+// The enhanced style is written as its options and the style's line after
+// them; read, the style sets its options where its line stands, and the
+// lines after it change them.
+TEST(SceneText, TheStyleSetsItsOptionsWhereItsLineStands) {
+  using O = panel::TDrawOptions;
+  const O kEnhanced{.exactHiding = true, .clip = true, .exactRange = true,
+                        .light = O::Light::Soft, .shading = O::Shading::Smooth,
+                        .axes = O::Axes::Box};
+  const std::string scene = WriteScene(panel::DefaultTexts(), kEnhanced);
+  EXPECT_TRUE(scene.ends_with("hiding = exact\nlight = soft\nshading = smooth\nclip = yes\n"
+                              "exact-range = yes\naxes = box\nstyle = enhanced\n"))
+      << scene;
+  O noSoftLight = kEnhanced;
+  noSoftLight.light = O::Light::System;
+  EXPECT_EQ(WriteScene(panel::DefaultTexts(), noSoftLight).find("style"), std::string::npos);
+  const struct {
+    const char* text;
+    O options;
+  } cases[] = {
+      {"tessaline-scene 1\nstyle = enhanced\n", kEnhanced},
+      {"tessaline-scene 1\nstyle = enhanced\nlight = system\n", noSoftLight},
+      {"tessaline-scene 1\nlight = system\nstyle = enhanced\n", kEnhanced},
+      {"tessaline-scene 1\nhiding = exact\nstyle = system\n", {}},
+  };
+  for (const auto& c : cases) {
+    const panel::TSceneRead read = ReadScene(c.text);
+    ASSERT_TRUE(read.read) << read.error;
+    EXPECT_EQ(read.options, c.options) << c.text;
   }
 }
 

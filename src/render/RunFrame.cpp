@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "render/RunFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "image/Bitmap.h"
+#include "raster/DepthTest.h"
+#include "render/BoxFrame.h"
+#include "render/ColourBar.h"
+#include "render/CornerPaint.h"
+#include "render/FrameText.h"
+
+namespace panel {
+
+namespace {
+
+// How much farther than the surface a tested line may lie and still show:
+// enough for a line on the surface itself, whose pixels fall on either
+// side of it.
+constexpr double kDepthLeeway = 0.02;
+
+void SetPixel(ui::TBitmap& picture, int x, int y, graph3d::TRgb colour) {
+  std::uint8_t* pixel = picture.ScanLine(y) + 3 * x;
+  pixel[0] = colour.blue, pixel[1] = colour.green, pixel[2] = colour.red;
+}
+
+void Fill(ui::TBitmap& picture, const TFrameFill& fill) {
+  const int x1 = std::max(0, static_cast<int>(std::lround(fill.x1)));
+  const int x2 = std::min(picture.Width(), static_cast<int>(std::lround(fill.x2)));
+  const int y1 = std::max(0, static_cast<int>(std::lround(fill.y1)));
+  const int y2 = std::min(picture.Height(), static_cast<int>(std::lround(fill.y2)));
+  for (int y = y1; y < y2; ++y)
+    for (int x = x1; x < x2; ++x) SetPixel(picture, x, y, fill.colour);
+}
+
+// The line as squares of the line's width stepped a pixel at a time; the
+// reciprocal depth is affine along it on the picture.
+void Line(ui::TBitmap& picture, graph3d::TDepthBuffer* depth, const TFrameLine& line,
+          double lineWidth) {
+  const double dx = line.x2 - line.x1, dy = line.y2 - line.y1;
+  const int steps = std::max(1, static_cast<int>(std::ceil(std::max(std::fabs(dx), std::fabs(dy)))));
+  const int w = std::max(1, static_cast<int>(std::lround(lineWidth)));
+  const bool tested = line.depthTested && depth;
+  for (int k = 0; k <= steps; ++k) {
+    const double t = double(k) / steps;
+    const int cx = static_cast<int>(std::floor(line.x1 + t * dx - (w - 1) / 2.0));
+    const int cy = static_cast<int>(std::floor(line.y1 + t * dy - (w - 1) / 2.0));
+    const double near = line.near1 + t * (line.near2 - line.near1);
+    for (int y = std::max(0, cy); y < std::min(picture.Height(), cy + w); ++y)
+      for (int x = std::max(0, cx); x < std::min(picture.Width(), cx + w); ++x) {
+        if (tested) {
+          const float shown = depth->Row(y)[x];
+          if (shown > 0 && 1 / near > (1 + kDepthLeeway) / shown) continue;
+        }
+        SetPixel(picture, x, y, line.colour);
+      }
+  }
+}
+
+// The name of what the colour bar shows.
+const char* ColouringName(TDrawOptions::Colouring colouring) {
+  switch (colouring) {
+    case TDrawOptions::Colouring::Height: return "z";
+    case TDrawOptions::Colouring::R: return "r";
+    case TDrawOptions::Colouring::S: return "s";
+    case TDrawOptions::Colouring::System: break;
+  }
+  return "";
+}
+
+}  // namespace
+
+bool DrawsFrame(const TDrawOptions& options) {
+  return options.axes != TDrawOptions::Axes::None ||
+         options.colouring != TDrawOptions::Colouring::System;
+}
+
+TFrameDrawing RunFrame(const graph3d::TViewState& state, const TFacetGrid& facets, std::int32_t I,
+                       std::int32_t J, const TDrawOptions& options, int width, int height) {
+  TFrameDrawing drawing;
+  if (options.axes != TDrawOptions::Axes::None)
+    if (const std::optional<TBox> box = GridBox(facets, I, J)) {
+      if (options.axes == TDrawOptions::Axes::Box)
+        AddBox(state, *box, options.exactHiding, width, height, drawing);
+      else
+        AddAxes(state, *box, options.exactHiding, width, height, drawing);
+    }
+  using Colouring = TDrawOptions::Colouring;
+  if (options.colouring == Colouring::System || I < 3 || J < 3) return drawing;
+  double low = 0, high = 0;
+  if (options.colouring == Colouring::Height) {
+    const TCornerPaint paint(options, facets, I, J);
+    low = paint.Low(), high = paint.High();
+  } else if (options.colouring == Colouring::R) {
+    low = state.R1, high = state.R1 + (I - 2) * state.DR;
+  } else {
+    low = state.S1, high = state.S1 + (J - 2) * state.DS;
+  }
+  AddColourBar(options.colourMap, low, high, ColouringName(options.colouring), width, height,
+               drawing);
+  return drawing;
+}
+
+bool PaintFrame(const TFrameDrawing& drawing, ui::TBitmap& picture,
+                graph3d::TDepthBuffer* depth) {
+  for (const TFrameFill& fill : drawing.fills) Fill(picture, fill);
+  for (const TFrameLine& line : drawing.lines) Line(picture, depth, line, drawing.lineWidth);
+  return drawing.labels.empty() || DrawLabels(drawing.labels, kFrameText, picture);
+}
+
+}  // namespace panel
