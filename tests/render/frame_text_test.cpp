@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The frame's text: set where its anchor says, growing with the picture,
+// and, around the saddle z = r s in a window with room for it, never on
+// the surface's picture.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "render/FrameText.h"
+#include "render/Renderer.h"
+#include "render/RunFrame.h"
+#include "support/BlankPicture.h"
+#include "support/SameTextsRun.h"
+
+namespace {
+
+using panel::TFrameLabel;
+namespace field = panel::field;
+
+// The box round every pixel darker than the white background.
+struct TInk {
+  int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+};
+TInk InkOf(const ui::TBitmap& picture) {
+  TInk ink;
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x)
+      if (picture.ScanLine(y)[3 * x] < 128) {
+        ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+        ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+      }
+  return ink;
+}
+
+TInk Drawn(const TFrameLabel& label) {
+  ui::TBitmap picture = testing_support::BlankPicture(200, 100);
+  EXPECT_TRUE(panel::DrawLabels({label}, {0, 0, 0}, picture)) << panel::FrameFontProblem();
+  return InkOf(picture);
+}
+
+TEST(FrameText, ALabelStandsWhereItsAnchorSaysAndGrowsWithItsSize) {
+  using A = TFrameLabel::Across;
+  using U = TFrameLabel::Upright;
+  const TInk topLeft = Drawn({"10", 20, 20, A::Left, U::Top, 13});
+  EXPECT_NEAR(topLeft.left, 20, 2);
+  EXPECT_NEAR(topLeft.top, 20, 1);
+  const TInk bottomRight = Drawn({"10", 150, 80, A::Right, U::Bottom, 13});
+  EXPECT_NEAR(bottomRight.right, 149, 2);
+  EXPECT_NEAR(bottomRight.bottom, 79, 1);
+  const TInk middle = Drawn({"10", 100, 50, A::Centre, U::Middle, 13});
+  EXPECT_NEAR((middle.left + middle.right) / 2.0, 100, 1.5);
+  EXPECT_NEAR((middle.top + middle.bottom) / 2.0, 50, 1.5);
+  // The digits of DejaVu Sans are 0.73 of its size high.
+  EXPECT_NEAR(topLeft.bottom - topLeft.top + 1, 0.73 * 13, 1.5);
+  const TInk twice = Drawn({"10", 20, 20, A::Left, U::Top, 26});
+  EXPECT_NEAR(twice.bottom - twice.top + 1, 2.0 * (topLeft.bottom - topLeft.top + 1), 2);
+  EXPECT_NEAR(twice.right - twice.left + 1, 2.0 * (topLeft.right - topLeft.left + 1), 3);
+}
+
+TEST(FrameText, TheTextIsThirteenPixelsAt500AndGrowsWithTheSize) {
+  EXPECT_DOUBLE_EQ(panel::FrameTextSize(500, 500), 13);
+  EXPECT_DOUBLE_EQ(panel::FrameTextSize(1000, 2000), 26);
+  EXPECT_DOUBLE_EQ(panel::FrameLineWidth(500, 500), 1);
+  EXPECT_DOUBLE_EQ(panel::FrameLineWidth(1000, 1000), 2);
+}
+
+// The saddle x = r, y = s, z = r s over -1 to 1 (matplotlib's and
+// gnuplot's demos draw it so), seen from 35 degrees, in a window with
+// room around it.
+panel::TPanelTexts Saddle() {
+  panel::TPanelTexts texts = panel::DefaultTexts();
+  const std::pair<field::Field, const char*> typed[] = {
+      {field::EditRovX, "r"}, {field::EditRovY, "s"},   {field::EditRovZ, "r*s"},
+      {field::EditR1, "-1"},  {field::EditR2, "1"},     {field::EditSegmR, "30"},
+      {field::EditS1, "-1"},  {field::EditS2, "1"},     {field::EditSegmS, "30"},
+      {field::EditAlfa, "35"}, {field::EditX1, "-2.3"}, {field::EditX2, "2.9"},
+      {field::EditY1, "-2.3"}, {field::EditY2, "2.9"}};
+  for (const auto& [f, text] : typed) texts[f] = text;
+  return texts;
+}
+
+TEST(FrameText, NoLabelLiesOnTheSurfacesPicture) {
+  using O = panel::TDrawOptions;
+  for (const O& options : {O{.colouring = O::Colouring::Height, .axes = O::Axes::Box},
+                           O{.exactHiding = true, .axes = O::Axes::Box}}) {
+    // The surface alone: the palettes paint the same pixels as the map,
+    // and draw no bar.
+    const testing_support::SameTextsRun plain(Saddle());
+    ASSERT_EQ(plain.outcome.end, panel::TRunOutcome::End::Painted) << plain.outcome.Text();
+    panel::TRenderer renderer(1);
+    graph3d::TViewState state;
+    ui::TBitmap picture;
+    renderer.Run(Saddle(), state, panel::TPictureShape(500, 500, 1), picture, options);
+    const panel::TFrameDrawing frame =
+        panel::RunFrame(state, renderer.Facets(), plain.outcome.I, plain.outcome.J, options, 500,
+                        500);
+    // Ticks' numbers on three edges, the names, and the bar's numbers.
+    ASSERT_GE(frame.labels.size(), 3u * 4 + 3);
+    const std::vector<panel::TTextPlace> places = panel::PlacesOfLabels(frame.labels);
+    ASSERT_EQ(places.size(), frame.labels.size());
+    for (std::size_t k = 0; k < places.size(); ++k) {
+      const int top = static_cast<int>(places[k].baseline - 0.73 * frame.labels[k].size);
+      int onSurface = 0, inside = 0;
+      for (int y = std::max(0, top); y < std::min(500, int(places[k].baseline)); ++y)
+        for (int x = std::max(0, int(places[k].x));
+             x < std::min(500, int(places[k].x + places[k].width)); ++x) {
+          const std::uint8_t* p = plain.picture.ScanLine(y) + 3 * x;
+          onSurface += !(p[0] == 230 && p[1] == 255 && p[2] == 255);
+          ++inside;
+        }
+      EXPECT_GT(inside, 0) << frame.labels[k].text << " is off the picture";
+      EXPECT_EQ(onSurface, 0) << frame.labels[k].text;
+    }
+  }
+}
+
+}  // namespace
