@@ -22,6 +22,10 @@ double At(const TPoint3D& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.
 
 constexpr const char* kAxisNames[3] = {"x", "y", "z"};
 
+// The width of a digit of DejaVu Sans, of its size: a number's width is at
+// most this a character (a point or a sign takes less or about as much).
+constexpr double kDigitWidth = 0.64;
+
 struct TPixel {
   double x = 0, y = 0, near = 0;  // near: the reciprocal depth
 };
@@ -75,12 +79,15 @@ TFrameLabel LabelAt(std::string text, double x, double y, double dx, double dy, 
 
 // Ticks along the model segment from `from` to `to` (on `axis`), each a
 // short line on the picture along (dx, dy), a unit vector, with its
-// number beyond it and, when `named`, the axis's name beyond the middle.
+// number beyond it unless it would overlap the last number set (where the
+// edge is seen end on) and, when `named`, the axis's name beyond the
+// middle.
 void AddTicks(const TView& view, TPoint3D from, TPoint3D to, int axis, double dx, double dy,
               bool named, int width, int height, TFrameDrawing& drawing) {
   const double size = FrameTextSize(width, height);
   const double tick = 0.5 * size;
   double widest = 0;
+  std::optional<TFrameLabel> last;
   for (const TTick& t : RoundTicks(At(from, axis), At(to, axis))) {
     TPoint3D p = from;
     At(p, axis) = t.value;
@@ -88,9 +95,17 @@ void AddTicks(const TView& view, TPoint3D from, TPoint3D to, int axis, double dx
     if (!at) continue;
     drawing.lines.push_back(
         {at->x, at->y, at->x + dx * tick, at->y + dy * tick, kFrameInk, false, 0, 0});
-    drawing.labels.push_back(LabelAt(t.label, at->x + dx * 1.6 * tick, at->y + dy * 1.6 * tick,
-                                     dx, dy, size));
-    widest = std::max(widest, 0.6 * size * static_cast<double>(t.label.size()));
+    const TFrameLabel label =
+        LabelAt(t.label, at->x + dx * 1.6 * tick, at->y + dy * 1.6 * tick, dx, dy, size);
+    // The numbers of one edge share their anchor: two overlap when their
+    // anchors are nearer than their widths' mean across and a line's height.
+    if (last && std::fabs(label.x - last->x) <
+                    kDigitWidth * size * double(label.text.size() + last->text.size()) / 2 &&
+        std::fabs(label.y - last->y) < size)
+      continue;
+    drawing.labels.push_back(label);
+    last = label;
+    widest = std::max(widest, kDigitWidth * size * static_cast<double>(t.label.size()));
   }
   TPoint3D place = from;
   At(place, axis) = (At(from, axis) + At(to, axis)) / 2;

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,57 @@ TEST(FrameText, NoLabelLiesOnTheSurfacesPicture) {
       EXPECT_GT(inside, 0) << frame.labels[k].text << " is off the picture";
       EXPECT_EQ(onSurface, 0) << frame.labels[k].text;
     }
+  }
+}
+
+// Where an edge is seen nearly end on, its numbers would fall on one
+// another: those that would are left out, on the saddle and on the torus
+// from the side and from straight above.
+TEST(FrameText, NoTwoNumbersOverlap) {
+  using O = panel::TDrawOptions;
+  const O boxed{.colouring = O::Colouring::Height, .axes = O::Axes::Box};
+  const auto viewed = [](panel::TPanelTexts texts, const char* alfa, const char* beta) {
+    texts[field::EditAlfa] = alfa;
+    texts[field::EditBeta] = beta;
+    return texts;
+  };
+  const panel::TPanelTexts wideTorus = [] {
+    panel::TPanelTexts texts = panel::DefaultTexts();
+    for (const auto& [f, text] : {std::pair{field::EditX1, "-12"}, {field::EditX2, "12"},
+                                  {field::EditY1, "-12"}, {field::EditY2, "12"}})
+      texts[f] = text;
+    return texts;
+  }();
+  for (const panel::TPanelTexts& texts :
+       {viewed(Saddle(), "85", "25"), viewed(Saddle(), "35", "25"), viewed(Saddle(), "0", "5"),
+        viewed(wideTorus, "85", "25"), viewed(wideTorus, "30", "89")}) {
+    SCOPED_TRACE(texts[field::EditRovZ] + " from " + texts[field::EditAlfa] + ", " +
+                 texts[field::EditBeta]);
+    panel::TRenderer renderer(1);
+    graph3d::TViewState state;
+    ui::TBitmap picture;
+    const panel::TRunOutcome run =
+        renderer.Run(texts, state, panel::TPictureShape(500, 500, 1), picture, boxed);
+    ASSERT_EQ(run.end, panel::TRunOutcome::End::Painted) << run.Text();
+    const panel::TFrameDrawing frame =
+        panel::RunFrame(state, renderer.Facets(), run.I, run.J, boxed, 500, 500);
+    const std::vector<panel::TTextPlace> places = panel::PlacesOfLabels(frame.labels);
+    ASSERT_EQ(places.size(), frame.labels.size());
+    int numbers = 0;
+    for (std::size_t a = 0; a < places.size(); ++a) {
+      numbers += frame.labels[a].text.size() > 1 || std::isdigit(frame.labels[a].text[0]);
+      for (std::size_t b = a + 1; b < places.size(); ++b) {
+        const double height = 0.73 * std::max(frame.labels[a].size, frame.labels[b].size);
+        const bool across = places[a].x < places[b].x + places[b].width &&
+                            places[b].x < places[a].x + places[a].width;
+        const bool upright = std::fabs(places[a].baseline - places[b].baseline) < height;
+        EXPECT_FALSE(across && upright)
+            << frame.labels[a].text << " at " << places[a].x << ", " << places[a].baseline
+            << " and " << frame.labels[b].text << " at " << places[b].x << ", "
+            << places[b].baseline;
+      }
+    }
+    EXPECT_GE(numbers, 10);
   }
 }
 
