@@ -432,7 +432,8 @@ void RunFitted(panel::TRenderer& renderer, panel::TPictureShape shape,
                TPanelTexts& texts, ui::TBitmap& picture, panel::TRunOutcome& run) {
   const int width = shape.PaintedWidth(), height = shape.PaintedHeight();
   const std::optional<panel::TFitView> fit = panel::FitView(
-      renderer.Facets(), run.I, run.J, run.Alfa, run.Beta, state.Dist, width, height);
+      renderer.Facets(), run.I, run.J, run.Alfa, run.Beta, state.Dist, width, height,
+      panel::FitRoomOf(options));
   if (!fit || !panel::TypeFit(*fit, width, height, texts)) return;
   run = renderer.Run(texts, state, shape, picture, options);
 }

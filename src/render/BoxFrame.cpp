@@ -81,9 +81,16 @@ TFrameLabel LabelAt(std::string text, double x, double y, double dx, double dy, 
 // short line on the picture along (dx, dy), a unit vector, with its
 // number beyond it unless it would overlap the last number set (where the
 // edge is seen end on) and, when `named`, the axis's name beyond the
-// middle.
-void AddTicks(const TView& view, TPoint3D from, TPoint3D to, int axis, double dx, double dy,
-              bool named, int width, int height, TFrameDrawing& drawing) {
+// middle. Axes through the origin leave their 0 unnumbered, where they
+// meet.
+struct TTickSide {
+  double dx = 0, dy = 0;
+  bool named = false, numberedZero = true;
+  bool exact = false;  // ticks and numbers tested against the surface's depths
+};
+void AddTicks(const TView& view, TPoint3D from, TPoint3D to, int axis, TTickSide side, int width,
+              int height, TFrameDrawing& drawing) {
+  const double dx = side.dx, dy = side.dy;
   const double size = FrameTextSize(width, height);
   const double tick = 0.5 * size;
   double widest = 0;
@@ -93,10 +100,15 @@ void AddTicks(const TView& view, TPoint3D from, TPoint3D to, int axis, double dx
     At(p, axis) = t.value;
     const std::optional<TPixel> at = Pixel(view, p);
     if (!at) continue;
-    drawing.lines.push_back(
-        {at->x, at->y, at->x + dx * tick, at->y + dy * tick, kFrameInk, false, 0, 0});
-    const TFrameLabel label =
+    drawing.lines.push_back({at->x, at->y, at->x + dx * tick, at->y + dy * tick, kFrameInk,
+                             side.exact, at->near, at->near});
+    if (t.value == 0 && !side.numberedZero) continue;
+    TFrameLabel label =
         LabelAt(t.label, at->x + dx * 1.6 * tick, at->y + dy * 1.6 * tick, dx, dy, size);
+    if (side.exact) {
+      label.depthTested = true;
+      label.atX = at->x, label.atY = at->y, label.near = at->near;
+    }
     // The numbers of one edge share their anchor: two overlap when their
     // anchors are nearer than their widths' mean across and a line's height.
     if (last && std::fabs(label.x - last->x) <
@@ -110,7 +122,7 @@ void AddTicks(const TView& view, TPoint3D from, TPoint3D to, int axis, double dx
   TPoint3D place = from;
   At(place, axis) = (At(from, axis) + At(to, axis)) / 2;
   const std::optional<TPixel> at = Pixel(view, place);
-  if (!named || !at) return;
+  if (!side.named || !at) return;
   // Beyond the widest number, across its width or its height.
   const double beyond = 2 * tick + std::fabs(dx) * widest + std::fabs(dy) * size + 0.6 * size;
   drawing.labels.push_back(
@@ -194,7 +206,7 @@ void AddBox(const TView& view, const TBox& box, bool exact, int width, int heigh
     double dx = 0, dy = 0;
     Toward(middle->x, middle->y, bestX, bestY, dx, dy);
     AddTicks(view, EdgePoint(box, best, At(box.low, axis)),
-             EdgePoint(box, best, At(box.high, axis)), axis, dx, dy, true, width, height,
+             EdgePoint(box, best, At(box.high, axis)), axis, {dx, dy, true, true}, width, height,
              drawing);
   }
 }
@@ -217,7 +229,7 @@ void AddAxes(const TView& view, const TBox& box, bool exact, int width, int heig
     Toward(a->x, a->y, b->x, b->y, dx, dy);
     double across = -dy, down = dx;
     if (down < 0 || (std::fabs(down) < 0.3 && across > 0)) across = -across, down = -down;
-    AddTicks(view, from, to, axis, across, down, false, width, height, drawing);
+    AddTicks(view, from, to, axis, {across, down, false, false, exact}, width, height, drawing);
     // The name beyond the positive end, along the axis.
     drawing.labels.push_back(LabelAt(kAxisNames[axis], b->x + dx * 0.8 * size,
                                      b->y + dy * 0.8 * size, dx, dy, 1.2 * size));

@@ -32,6 +32,10 @@ struct TFrameLabel {
   Across across = Across::Centre;
   Upright upright = Upright::Middle;
   double size = 0;  // the font's size in pixels
+  // A label tested against the surface's depths shows where the point it
+  // belongs to does: (atX, atY) at the reciprocal depth `near`.
+  bool depthTested = false;
+  double atX = 0, atY = 0, near = 0;
 };
 
 // A filled rectangle from (x1, y1) to (x2, y2).

@@ -34,6 +34,13 @@ void Fill(ui::TBitmap& picture, const TFrameFill& fill) {
     for (int x = x1; x < x2; ++x) SetPixel(picture, x, y, fill.colour);
 }
 
+// Whether a tested point at reciprocal depth `near` shows at pixel (x, y)
+// of the picture.
+bool Shows(graph3d::TDepthBuffer& depth, int x, int y, double near) {
+  const float shown = depth.Row(y)[x];
+  return !(shown > 0 && 1 / near > (1 + kDepthLeeway) / shown);
+}
+
 // The line as squares of the line's width stepped a pixel at a time; the
 // reciprocal depth is affine along it on the picture.
 void Line(ui::TBitmap& picture, graph3d::TDepthBuffer* depth, const TFrameLine& line,
@@ -49,11 +56,7 @@ void Line(ui::TBitmap& picture, graph3d::TDepthBuffer* depth, const TFrameLine& 
     const double near = line.near1 + t * (line.near2 - line.near1);
     for (int y = std::max(0, cy); y < std::min(picture.Height(), cy + w); ++y)
       for (int x = std::max(0, cx); x < std::min(picture.Width(), cx + w); ++x) {
-        if (tested) {
-          const float shown = depth->Row(y)[x];
-          if (shown > 0 && 1 / near > (1 + kDepthLeeway) / shown) continue;
-        }
-        SetPixel(picture, x, y, line.colour);
+        if (!tested || Shows(*depth, x, y, near)) SetPixel(picture, x, y, line.colour);
       }
   }
 }
@@ -106,7 +109,15 @@ bool PaintFrame(const TFrameDrawing& drawing, ui::TBitmap& picture,
                 graph3d::TDepthBuffer* depth) {
   for (const TFrameFill& fill : drawing.fills) Fill(picture, fill);
   for (const TFrameLine& line : drawing.lines) Line(picture, depth, line, drawing.lineWidth);
-  return drawing.labels.empty() || DrawLabels(drawing.labels, kFrameText, picture);
+  std::vector<TFrameLabel> shown;
+  for (const TFrameLabel& label : drawing.labels) {
+    const int x = static_cast<int>(std::floor(label.atX));
+    const int y = static_cast<int>(std::floor(label.atY));
+    const bool inside = x >= 0 && y >= 0 && x < picture.Width() && y < picture.Height();
+    if (!label.depthTested || !depth || !inside || Shows(*depth, x, y, label.near))
+      shown.push_back(label);
+  }
+  return shown.empty() || DrawLabels(shown, kFrameText, picture);
 }
 
 }  // namespace panel

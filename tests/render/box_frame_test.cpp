@@ -8,12 +8,14 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "render/BoxFrame.h"
 #include "render/Renderer.h"
+#include "scene/Gallery.h"
 #include "support/SameTextsRun.h"
 
 namespace {
@@ -157,6 +159,30 @@ TEST(BoxFrame, OnACubeTheBoxShowsTheEdgesTheCubeDoesNotHideWithEitherHiding) {
       }
     }
   }
+}
+
+// The axes through the sphere's centre lie inside it: with exact hiding
+// the surface hides them, their ticks and their numbers, all but where an
+// axis's end meets the surface; in painter's order they are drawn over it.
+TEST(BoxFrame, ExactHidingHidesTheAxesInsideTheSphere) {
+  const panel::TPanelTexts texts = panel::PresetTexts(*panel::FindPreset("sphere"));
+  int changedOnSurface[2] = {};  // painter's order, exact hiding
+  for (const bool exact : {false, true}) {
+    const Painted plain = Paint(texts, {.exactHiding = exact});
+    const Painted axes = Paint(texts, {.exactHiding = exact, .axes = panel::TDrawOptions::Axes::Axes});
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < 400; ++x) {
+        const std::uint8_t* a = plain.picture.ScanLine(y) + 3 * x;
+        const std::uint8_t* b = axes.picture.ScanLine(y) + 3 * x;
+        const bool background = a[0] == 230 && a[1] == 255 && a[2] == 255;
+        changedOnSurface[exact] += !background && (a[0] != b[0] || a[1] != b[1] || a[2] != b[2]);
+      }
+  }
+  // The near ends' ticks, numbers and names, some 120 pixels.
+  EXPECT_LT(changedOnSurface[1], 150);
+  EXPECT_GT(changedOnSurface[0], 5 * changedOnSurface[1]);
+  std::printf("axes on the sphere: %d pixels of the surface changed in painter's order, %d with "
+              "exact hiding\n", changedOnSurface[0], changedOnSurface[1]);
 }
 
 }  // namespace

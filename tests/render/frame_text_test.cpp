@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "render/FrameText.h"
+#include "render/ViewFit.h"
 #include "render/Renderer.h"
 #include "render/RunFrame.h"
 #include "support/BlankPicture.h"
@@ -168,6 +169,48 @@ TEST(FrameText, NoTwoNumbersOverlap) {
       }
     }
     EXPECT_GE(numbers, 10);
+  }
+}
+
+// A fit with the frame on frames the box too, with room for its numbers,
+// and leaves the colour bar its share at the right: on the torus and the
+// saddle every label lies on the picture and none on the surface.
+TEST(FrameText, AFitLeavesRoomForTheFrame) {
+  using O = panel::TDrawOptions;
+  const O framed{.colouring = O::Colouring::Height, .axes = O::Axes::Box};
+  for (panel::TPanelTexts texts : {panel::DefaultTexts(), Saddle()}) {
+    SCOPED_TRACE(texts[field::EditRovZ]);
+    panel::TRenderer renderer(1);
+    graph3d::TViewState state;
+    ui::TBitmap picture;
+    const panel::TPictureShape shape(500, 500, 1);
+    panel::TRunOutcome run = renderer.Run(texts, state, shape, picture, framed);
+    const std::optional<panel::TFitView> fit =
+        panel::FitView(renderer.Facets(), run.I, run.J, run.Alfa, run.Beta, state.Dist, 500, 500,
+                       panel::FitRoomOf(framed));
+    ASSERT_TRUE(fit);
+    ASSERT_TRUE(panel::TypeFit(*fit, 500, 500, texts));
+    run = renderer.Run(texts, state, shape, picture, framed);
+    ASSERT_EQ(run.end, panel::TRunOutcome::End::Painted) << run.Text();
+    const panel::TFrameDrawing frame =
+        panel::RunFrame(state, renderer.Facets(), run.I, run.J, framed, 500, 500);
+    const testing_support::SameTextsRun plain(texts);
+    const std::vector<panel::TTextPlace> places = panel::PlacesOfLabels(frame.labels);
+    ASSERT_EQ(places.size(), frame.labels.size());
+    for (std::size_t k = 0; k < places.size(); ++k) {
+      const double top = places[k].baseline - 0.73 * frame.labels[k].size;
+      EXPECT_TRUE(places[k].x >= 0 && places[k].x + places[k].width <= 500 && top >= 0 &&
+                  places[k].baseline <= 500)
+          << frame.labels[k].text << " at " << places[k].x << ", " << places[k].baseline;
+      int onSurface = 0;
+      for (int y = std::max(0, int(top)); y < std::min(500, int(places[k].baseline)); ++y)
+        for (int x = std::max(0, int(places[k].x));
+             x < std::min(500, int(places[k].x + places[k].width)); ++x) {
+          const std::uint8_t* p = plain.picture.ScanLine(y) + 3 * x;
+          onSurface += !(p[0] == 230 && p[1] == 255 && p[2] == 255);
+        }
+      EXPECT_EQ(onSurface, 0) << frame.labels[k].text;
+    }
   }
 }
 
