@@ -22,8 +22,8 @@ struct TFrameLine {
   double near1 = 0, near2 = 0;
 };
 
-// A run of text whose anchor point is at (x, y): its left end, middle or
-// right end, and its top, middle or baseline-free bottom.
+// A run of text whose anchor point is at (x, y): across, its left end,
+// middle or right end; upright, the top, middle or baseline of its digits.
 struct TFrameLabel {
   enum class Across { Left, Centre, Right };
   enum class Upright { Top, Middle, Bottom };

@@ -186,6 +186,8 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
   if (StopAsked(stop)) return false;
   run.stage = TRunStage::Painting;
   PaintSurface(state, buffers, run, presentation, workers, stop, options);
+  // The box, axes and colour bar over the painted surface; without the
+  // font their text is left out, which the command line warns of.
   if (DrawsFrame(options) && !StopAsked(stop)) {
     PaintFrame(RunFrame(state, buffers.facets, run.I, run.J, options, buffers.picture.Width(),
                         buffers.picture.Height()),
