@@ -7,7 +7,13 @@
 
 namespace panel {
 
-using graph3d::Draw3D;
+using render::FitView;
+using render::GridSampled;
+using render::TFitView;
+using render::TRunOutcome;
+using render::TypeFit;
+using scene::TPanelTexts;
+namespace field = scene::field;
 
 namespace {
 
@@ -23,7 +29,7 @@ std::vector<std::string> SurfaceTexts(const TPanelTexts& texts) {
 
 }  // namespace
 
-void TControl_Panel::Fit(ui::TControl*) {
+void TControl_Panel::Fit(forms::TControl*) {
   if (!Running()) FitLastRun();
 }
 
@@ -32,7 +38,7 @@ void TControl_Panel::FitLastRun() {
   const TPictureSize picture = ViewPicture();
   const std::optional<TFitView> fit =
       FitView(renderer_.Facets(), Run.I, Run.J, Run.Alfa, Run.Beta, Draw3D->Dist, picture.width,
-              picture.height, FitRoomOf(options_));
+              picture.height, render::FitRoomOf(options_));
   TPanelTexts texts = Texts();
   if (!fit || !TypeFit(*fit, picture.width, picture.height, texts)) return;
   for (int f = 0; f < field::kCount; ++f) edits_[f]->SetText(texts[f]);

@@ -10,10 +10,10 @@
 
 #include "render/Ticks.h"
 
-namespace panel {
+namespace render {
 
-using graph3d::TPoint3D;
-using graph3d::TView;
+using geometry::TPoint3D;
+using geometry::TView;
 
 namespace {
 
@@ -33,8 +33,8 @@ struct TPixel {
 // Where a model point falls on the picture; none behind the eye or so far
 // off the picture that no line to it is worth drawing.
 std::optional<TPixel> Pixel(const TView& view, TPoint3D p) {
-  if (graph3d::BehindEye(view, p)) return std::nullopt;
-  const graph3d::TPlanePoint q = graph3d::ProjectPoint(view, graph3d::CentralProject(view, p));
+  if (geometry::BehindEye(view, p)) return std::nullopt;
+  const geometry::TPlanePoint q = geometry::ProjectPoint(view, geometry::CentralProject(view, p));
   const TPixel pixel{view.ScaleX * q.u + view.OffsetX, view.OffsetY - view.ScaleY * q.v,
                      1 / std::fabs((p.x - view.Eye.x) * view.Normal.x +
                                    (p.y - view.Eye.y) * view.Normal.y +
@@ -236,4 +236,4 @@ void AddAxes(const TView& view, const TBox& box, bool exact, int width, int heig
   }
 }
 
-}  // namespace panel
+}  // namespace render

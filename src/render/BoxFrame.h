@@ -11,12 +11,12 @@
 #include "render/Facets.h"
 #include "render/FrameDrawing.h"
 
-namespace panel {
+namespace render {
 
 // The smallest box holding every finite corner of the painted cells of an
 // I x J grid; none when there is none.
 struct TBox {
-  graph3d::TPoint3D low, high;
+  geometry::TPoint3D low, high;
 };
 std::optional<TBox> GridBox(const TFacetGrid& facets, std::int32_t I, std::int32_t J);
 
@@ -27,19 +27,19 @@ inline constexpr int kBoxEdges = 12;
 
 // Whether each edge shows when the box is a solid seen from the eye: an
 // edge shows when one of its two faces is turned toward the eye.
-std::array<bool, kBoxEdges> BoxEdgesShown(const graph3d::TView& view, const TBox& box);
+std::array<bool, kBoxEdges> BoxEdgesShown(const geometry::TView& view, const TBox& box);
 
 // The box around the surface as lines for a picture of width x height:
 // with `exact`, every edge, to be tested against the surface's depths;
 // otherwise those BoxEdgesShown keeps. Ticks and numbers on one outline
 // edge along each axis, the lowest on the picture for x and y and the
 // leftmost for z, turned away from the box; the axes' names beyond them.
-void AddBox(const graph3d::TView& view, const TBox& box, bool exact, int width, int height,
+void AddBox(const geometry::TView& view, const TBox& box, bool exact, int width, int height,
             TFrameDrawing& drawing);
 
 // The three coordinate axes through the origin, each across the box's
 // range and 0, with ticks, numbers and its name at its positive end.
-void AddAxes(const graph3d::TView& view, const TBox& box, bool exact, int width, int height,
+void AddAxes(const geometry::TView& view, const TBox& box, bool exact, int width, int height,
              TFrameDrawing& drawing);
 
-}  // namespace panel
+}  // namespace render

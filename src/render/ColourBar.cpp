@@ -7,7 +7,7 @@
 #include "render/ColourMaps.h"
 #include "render/Ticks.h"
 
-namespace panel {
+namespace render {
 
 namespace {
 
@@ -15,7 +15,7 @@ namespace {
 // at 8192 pixels.
 constexpr int kStrips = 256;
 
-graph3d::TRgb Rgb(TMapColour c) {
+raster::TRgb Rgb(TMapColour c) {
   const auto channel = [](double v) {
     return static_cast<std::uint8_t>(std::clamp(v * 255.0 + 0.5, 0.0, 255.0));
   };
@@ -24,7 +24,7 @@ graph3d::TRgb Rgb(TMapColour c) {
 
 }  // namespace
 
-void AddColourBar(TDrawOptions::ColourMap map, double low, double high, const std::string& name,
+void AddColourBar(scene::TDrawOptions::ColourMap map, double low, double high, const std::string& name,
                   int width, int height, TFrameDrawing& drawing) {
   const double size = FrameTextSize(width, height);
   drawing.lineWidth = FrameLineWidth(width, height);
@@ -58,4 +58,4 @@ void AddColourBar(TDrawOptions::ColourMap map, double low, double high, const st
                             TFrameLabel::Upright::Bottom, 1.2 * size});
 }
 
-}  // namespace panel
+}  // namespace render

@@ -9,11 +9,11 @@
 #include "scene/DrawOptions.h"
 #include "render/FrameDrawing.h"
 
-namespace panel {
+namespace render {
 
 // The bar for values from `low` to `high` named `name`, at the right edge of
 // a picture of width x height, its numbers to its right.
-void AddColourBar(TDrawOptions::ColourMap map, double low, double high, const std::string& name,
+void AddColourBar(scene::TDrawOptions::ColourMap map, double low, double high, const std::string& name,
                   int width, int height, TFrameDrawing& drawing);
 
-}  // namespace panel
+}  // namespace render

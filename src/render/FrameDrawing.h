@@ -10,14 +10,14 @@
 
 #include "raster/Colour.h"
 
-namespace panel {
+namespace render {
 
 // A line from (x1, y1) to (x2, y2), in pixels with (0, 0) the top left
 // corner of the picture. A line tested against the surface's depths
 // carries the reciprocal depths of its ends.
 struct TFrameLine {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  graph3d::TRgb colour;
+  raster::TRgb colour;
   bool depthTested = false;
   double near1 = 0, near2 = 0;
 };
@@ -41,7 +41,7 @@ struct TFrameLabel {
 // A filled rectangle from (x1, y1) to (x2, y2).
 struct TFrameFill {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  graph3d::TRgb colour;
+  raster::TRgb colour;
 };
 
 struct TFrameDrawing {
@@ -62,7 +62,7 @@ inline double FrameLineWidth(int width, int height) {
   return w < 1 ? 1 : w;
 }
 
-inline constexpr graph3d::TRgb kFrameInk{40, 40, 40};
-inline constexpr graph3d::TRgb kFrameText{0, 0, 0};
+inline constexpr raster::TRgb kFrameInk{40, 40, 40};
+inline constexpr raster::TRgb kFrameText{0, 0, 0};
 
-}  // namespace panel
+}  // namespace render

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace panel {
+namespace render {
 
 namespace {
 
@@ -69,7 +69,7 @@ TTextPlace Place(TFrameFont& font, const TFrameLabel& label) {
 }
 
 // Blends `colour` into the pixel by the coverage 0 to 255.
-void Blend(std::uint8_t* pixel, graph3d::TRgb colour, int coverage) {
+void Blend(std::uint8_t* pixel, raster::TRgb colour, int coverage) {
   const auto mix = [coverage](std::uint8_t under, std::uint8_t over) {
     return static_cast<std::uint8_t>((under * (255 - coverage) + over * coverage + 127) / 255);
   };
@@ -78,8 +78,8 @@ void Blend(std::uint8_t* pixel, graph3d::TRgb colour, int coverage) {
   pixel[2] = mix(pixel[2], colour.red);
 }
 
-void DrawGlyph(const FT_GlyphSlot glyph, int left, int top, graph3d::TRgb colour,
-               ui::TBitmap& picture) {
+void DrawGlyph(const FT_GlyphSlot glyph, int left, int top, raster::TRgb colour,
+               image::TBitmap& picture) {
   const FT_Bitmap& bitmap = glyph->bitmap;
   for (unsigned row = 0; row < bitmap.rows; ++row) {
     const int y = top + static_cast<int>(row);
@@ -110,8 +110,8 @@ std::vector<TTextPlace> PlacesOfLabels(const std::vector<TFrameLabel>& labels) {
   return places;
 }
 
-bool DrawLabels(const std::vector<TFrameLabel>& labels, graph3d::TRgb colour,
-                ui::TBitmap& picture) {
+bool DrawLabels(const std::vector<TFrameLabel>& labels, raster::TRgb colour,
+                image::TBitmap& picture) {
   TFrameFont font;
   if (!font.Open()) return false;
   for (const TFrameLabel& label : labels) {
@@ -129,4 +129,4 @@ bool DrawLabels(const std::vector<TFrameLabel>& labels, graph3d::TRgb colour,
   return true;
 }
 
-}  // namespace panel
+}  // namespace render

@@ -9,7 +9,7 @@
 #include "image/Bitmap.h"
 #include "render/FrameDrawing.h"
 
-namespace panel {
+namespace render {
 
 // The font file the frame's text is drawn with (Debian's fonts-dejavu-core).
 inline constexpr const char* kFrameFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -28,7 +28,7 @@ std::vector<TTextPlace> PlacesOfLabels(const std::vector<TFrameLabel>& labels);
 // Draws the labels onto the picture in `colour`, each glyph's coverage
 // blended with what lies under it; false, drawing nothing, without the
 // font.
-bool DrawLabels(const std::vector<TFrameLabel>& labels, graph3d::TRgb colour,
-                ui::TBitmap& picture);
+bool DrawLabels(const std::vector<TFrameLabel>& labels, raster::TRgb colour,
+                image::TBitmap& picture);
 
-}  // namespace panel
+}  // namespace render

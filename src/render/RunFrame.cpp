@@ -4,14 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "image/Bitmap.h"
-#include "raster/DepthTest.h"
 #include "render/BoxFrame.h"
 #include "render/ColourBar.h"
 #include "render/CornerPaint.h"
 #include "render/FrameText.h"
 
-namespace panel {
+namespace render {
 
 namespace {
 
@@ -20,12 +18,12 @@ namespace {
 // side of it.
 constexpr double kDepthLeeway = 0.02;
 
-void SetPixel(ui::TBitmap& picture, int x, int y, graph3d::TRgb colour) {
+void SetPixel(image::TBitmap& picture, int x, int y, raster::TRgb colour) {
   std::uint8_t* pixel = picture.ScanLine(y) + 3 * x;
   pixel[0] = colour.blue, pixel[1] = colour.green, pixel[2] = colour.red;
 }
 
-void Fill(ui::TBitmap& picture, const TFrameFill& fill) {
+void Fill(image::TBitmap& picture, const TFrameFill& fill) {
   const int x1 = std::max(0, static_cast<int>(std::lround(fill.x1)));
   const int x2 = std::min(picture.Width(), static_cast<int>(std::lround(fill.x2)));
   const int y1 = std::max(0, static_cast<int>(std::lround(fill.y1)));
@@ -36,14 +34,14 @@ void Fill(ui::TBitmap& picture, const TFrameFill& fill) {
 
 // Whether a tested point at reciprocal depth `near` shows at pixel (x, y)
 // of the picture.
-bool Shows(graph3d::TDepthBuffer& depth, int x, int y, double near) {
+bool Shows(raster::TDepthBuffer& depth, int x, int y, double near) {
   const float shown = depth.Row(y)[x];
   return !(shown > 0 && 1 / near > (1 + kDepthLeeway) / shown);
 }
 
 // The line as squares of the line's width stepped a pixel at a time; the
 // reciprocal depth is affine along it on the picture.
-void Line(ui::TBitmap& picture, graph3d::TDepthBuffer* depth, const TFrameLine& line,
+void Line(image::TBitmap& picture, raster::TDepthBuffer* depth, const TFrameLine& line,
           double lineWidth) {
   const double dx = line.x2 - line.x1, dy = line.y2 - line.y1;
   const int steps = std::max(1, static_cast<int>(std::ceil(std::max(std::fabs(dx), std::fabs(dy)))));
@@ -62,34 +60,34 @@ void Line(ui::TBitmap& picture, graph3d::TDepthBuffer* depth, const TFrameLine& 
 }
 
 // The name of what the colour bar shows.
-const char* ColouringName(TDrawOptions::Colouring colouring) {
+const char* ColouringName(scene::TDrawOptions::Colouring colouring) {
   switch (colouring) {
-    case TDrawOptions::Colouring::Height: return "z";
-    case TDrawOptions::Colouring::R: return "r";
-    case TDrawOptions::Colouring::S: return "s";
-    case TDrawOptions::Colouring::System: break;
+    case scene::TDrawOptions::Colouring::Height: return "z";
+    case scene::TDrawOptions::Colouring::R: return "r";
+    case scene::TDrawOptions::Colouring::S: return "s";
+    case scene::TDrawOptions::Colouring::System: break;
   }
   return "";
 }
 
 }  // namespace
 
-bool DrawsFrame(const TDrawOptions& options) {
-  return options.axes != TDrawOptions::Axes::None ||
-         options.colouring != TDrawOptions::Colouring::System;
+bool DrawsFrame(const scene::TDrawOptions& options) {
+  return options.axes != scene::TDrawOptions::Axes::None ||
+         options.colouring != scene::TDrawOptions::Colouring::System;
 }
 
-TFrameDrawing RunFrame(const graph3d::TViewState& state, const TFacetGrid& facets, std::int32_t I,
-                       std::int32_t J, const TDrawOptions& options, int width, int height) {
+TFrameDrawing RunFrame(const render::TViewState& state, const TFacetGrid& facets, std::int32_t I,
+                       std::int32_t J, const scene::TDrawOptions& options, int width, int height) {
   TFrameDrawing drawing;
-  if (options.axes != TDrawOptions::Axes::None)
+  if (options.axes != scene::TDrawOptions::Axes::None)
     if (const std::optional<TBox> box = GridBox(facets, I, J)) {
-      if (options.axes == TDrawOptions::Axes::Box)
+      if (options.axes == scene::TDrawOptions::Axes::Box)
         AddBox(state, *box, options.exactHiding, width, height, drawing);
       else
         AddAxes(state, *box, options.exactHiding, width, height, drawing);
     }
-  using Colouring = TDrawOptions::Colouring;
+  using Colouring = scene::TDrawOptions::Colouring;
   if (options.colouring == Colouring::System || I < 3 || J < 3) return drawing;
   double low = 0, high = 0;
   if (options.colouring == Colouring::Height) {
@@ -105,8 +103,8 @@ TFrameDrawing RunFrame(const graph3d::TViewState& state, const TFacetGrid& facet
   return drawing;
 }
 
-bool PaintFrame(const TFrameDrawing& drawing, ui::TBitmap& picture,
-                graph3d::TDepthBuffer* depth) {
+bool PaintFrame(const TFrameDrawing& drawing, image::TBitmap& picture,
+                raster::TDepthBuffer* depth) {
   for (const TFrameFill& fill : drawing.fills) Fill(picture, fill);
   for (const TFrameLine& line : drawing.lines) Line(picture, depth, line, drawing.lineWidth);
   std::vector<TFrameLabel> shown;
@@ -120,4 +118,4 @@ bool PaintFrame(const TFrameDrawing& drawing, ui::TBitmap& picture,
   return shown.empty() || DrawLabels(shown, kFrameText, picture);
 }
 
-}  // namespace panel
+}  // namespace render

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace panel {
+namespace render {
 
 namespace {
 
@@ -80,4 +80,4 @@ std::vector<TTick> RoundTicks(double low, double high) {
   return ticks;
 }
 
-}  // namespace panel
+}  // namespace render

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace panel {
+namespace render {
 
 struct TTick {
   double value = 0;
@@ -23,4 +23,4 @@ struct TTick {
 // one tick at its middle; a range with an end not finite has none.
 std::vector<TTick> RoundTicks(double low, double high);
 
-}  // namespace panel
+}  // namespace render

@@ -13,7 +13,7 @@
 #include "scene/DrawOptions.h"
 #include "scene/Fields.h"
 
-namespace panel {
+namespace render {
 
 // The painted surface spans this share of the picture's side that limits
 // it: a margin of 5 % at each end.
@@ -34,9 +34,9 @@ inline constexpr double kFitFrameFill = 0.7;
 inline constexpr double kFitBarShare = 0.2;
 
 // The room the options' frame needs.
-inline TFitRoom FitRoomOf(const TDrawOptions& options) {
-  return {options.axes != TDrawOptions::Axes::None,
-          options.colouring != TDrawOptions::Colouring::System};
+inline TFitRoom FitRoomOf(const scene::TDrawOptions& options) {
+  return {options.axes != scene::TDrawOptions::Axes::None,
+          options.colouring != scene::TDrawOptions::Colouring::System};
 }
 
 struct TFitView {
@@ -71,6 +71,6 @@ std::optional<TFitView> FitView(const TFacetGrid& facets, std::int32_t I, std::i
 // Each is written with every digit that tells its Double, y to too: its
 // two decimals would lose the window of a small surface. False, texts
 // unchanged, when y to's rule faults.
-bool TypeFit(const TFitView& fit, int width, int height, TPanelTexts& texts);
+bool TypeFit(const TFitView& fit, int width, int height, scene::TPanelTexts& texts);
 
-}  // namespace panel
+}  // namespace render

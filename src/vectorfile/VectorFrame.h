@@ -14,16 +14,16 @@ namespace vectorfile {
 // The frame of the renderer's last run, painted with `state` on a picture
 // of `shape`, scaled to the picture's own size. Its lines are those the
 // box's own faces leave shown, as the shapes are drawn far to near.
-panel::TFrameDrawing VectorFrame(const panel::TRenderer& renderer, const panel::TRunOutcome& run,
-                                 const graph3d::TViewState& state, panel::TPictureShape shape,
-                                 const panel::TDrawOptions& options);
+render::TFrameDrawing VectorFrame(const render::TRenderer& renderer, const render::TRunOutcome& run,
+                                 const render::TViewState& state, render::TPictureShape shape,
+                                 const scene::TDrawOptions& options);
 
 // The frame as SVG elements: rectangles, lines and text in DejaVu Sans.
-std::string SvgFrame(const panel::TFrameDrawing& frame);
+std::string SvgFrame(const render::TFrameDrawing& frame);
 
 // The frame as PDF page operators on a page `height` high (its y running
 // up), the text in the font resource /F1, Helvetica, placed by DejaVu
 // Sans's widths.
-std::string PdfFrame(const panel::TFrameDrawing& frame, double height);
+std::string PdfFrame(const render::TFrameDrawing& frame, double height);
 
 }  // namespace vectorfile

@@ -20,10 +20,10 @@
 
 namespace {
 
-using graph3d::TPoint3D;
-namespace field = panel::field;
+using geometry::TPoint3D;
+namespace field = scene::field;
 
-constexpr panel::TBox kCube{{-2, -2, -2}, {2, 2, 2}};
+constexpr render::TBox kCube{{-2, -2, -2}, {2, 2, 2}};
 
 // The eight directions between the axes: horizontal angle 45, 135, 225 or
 // 315 degrees, from above and from below.
@@ -36,7 +36,7 @@ std::array<TDirection, 8> Directions() {
   return directions;
 }
 
-TPoint3D EdgeMiddle(const panel::TBox& box, int e) {
+TPoint3D EdgeMiddle(const render::TBox& box, int e) {
   const int axis = e / 4;
   const auto side = [&](int a, bool high) {
     return high ? (a == 0 ? box.high.x : a == 1 ? box.high.y : box.high.z)
@@ -52,7 +52,7 @@ TPoint3D EdgeMiddle(const panel::TBox& box, int e) {
 // The plain reference: an edge is hidden when the line from the eye to its
 // middle runs through the inside of the solid box before it gets there
 // (the slabs' entry and exit along the line, ended just short of it).
-bool HiddenByTheSolid(TPoint3D eye, TPoint3D to, const panel::TBox& box) {
+bool HiddenByTheSolid(TPoint3D eye, TPoint3D to, const render::TBox& box) {
   const double from[3] = {eye.x, eye.y, eye.z}, end[3] = {to.x, to.y, to.z};
   const double low[3] = {box.low.x, box.low.y, box.low.z};
   const double high[3] = {box.high.x, box.high.y, box.high.z};
@@ -71,20 +71,20 @@ bool HiddenByTheSolid(TPoint3D eye, TPoint3D to, const panel::TBox& box) {
   return enter + 1e-6 < leave;
 }
 
-graph3d::TView ViewFrom(TDirection d) {
-  graph3d::TView view;
-  graph3d::SetView(view, d.alfa, d.beta, 15);
-  graph3d::SetWindow(view, -5, 5, -5, 5, 400, 400);
+geometry::TView ViewFrom(TDirection d) {
+  geometry::TView view;
+  geometry::SetView(view, d.alfa, d.beta, 15);
+  geometry::SetWindow(view, -5, 5, -5, 5, 400, 400);
   return view;
 }
 
 TEST(BoxFrame, TheEdgesShownAreThoseTheSolidBoxDoesNotHide) {
   for (const TDirection d : Directions()) {
     SCOPED_TRACE(std::to_string(d.alfa) + ", " + std::to_string(d.beta));
-    const graph3d::TView view = ViewFrom(d);
-    const std::array<bool, panel::kBoxEdges> shown = panel::BoxEdgesShown(view, kCube);
+    const geometry::TView view = ViewFrom(d);
+    const std::array<bool, render::kBoxEdges> shown = render::BoxEdgesShown(view, kCube);
     int hidden = 0;
-    for (int e = 0; e < panel::kBoxEdges; ++e) {
+    for (int e = 0; e < render::kBoxEdges; ++e) {
       EXPECT_EQ(shown[e], !HiddenByTheSolid(view.Eye, EdgeMiddle(kCube, e), kCube)) << e;
       hidden += !shown[e];
     }
@@ -94,11 +94,11 @@ TEST(BoxFrame, TheEdgesShownAreThoseTheSolidBoxDoesNotHide) {
 
 // A cube of side 4 as one surface: the sphere's points divided by their
 // largest coordinate, max(a, b) written as (a + b + abs(a - b)) / 2.
-panel::TPanelTexts CubeSurface(TDirection d) {
+scene::TPanelTexts CubeSurface(TDirection d) {
   const std::string a = "abs(sin(s)*cos(r))", b = "abs(sin(s)*sin(r))", c = "abs(cos(s))";
   const std::string ab = "((" + a + "+" + b + "+abs(" + a + "-" + b + "))/2)";
   const std::string m = "((" + ab + "+" + c + "+abs(" + ab + "-" + c + "))/2)";
-  panel::TPanelTexts texts = panel::DefaultTexts();
+  scene::TPanelTexts texts = scene::DefaultTexts();
   const std::pair<field::Field, std::string> typed[] = {
       {field::EditRovX, "2*sin(s)*cos(r)/" + m},
       {field::EditRovY, "2*sin(s)*sin(r)/" + m},
@@ -113,25 +113,25 @@ panel::TPanelTexts CubeSurface(TDirection d) {
 }
 
 struct Painted {
-  graph3d::TViewState state;
-  ui::TBitmap picture;
+  render::TViewState state;
+  image::TBitmap picture;
 };
 
-Painted Paint(const panel::TPanelTexts& texts, const panel::TDrawOptions& options) {
+Painted Paint(const scene::TPanelTexts& texts, const scene::TDrawOptions& options) {
   Painted painted;
-  panel::TRenderer renderer(1);
-  const panel::TRunOutcome run =
-      renderer.Run(texts, painted.state, panel::TPictureShape(400, 400, 1), painted.picture,
+  render::TRenderer renderer(1);
+  const render::TRunOutcome run =
+      renderer.Run(texts, painted.state, render::TPictureShape(400, 400, 1), painted.picture,
                    options);
-  EXPECT_EQ(run.end, panel::TRunOutcome::End::Painted) << run.Text();
+  EXPECT_EQ(run.end, render::TRunOutcome::End::Painted) << run.Text();
   return painted;
 }
 
 // Whether the box changed any pixel within 2 of the point's image.
 bool ChangedNear(const Painted& plain, const Painted& boxed, TPoint3D p) {
-  const graph3d::TPlanePoint q =
-      graph3d::ProjectPoint(plain.state, graph3d::CentralProject(plain.state, p));
-  const int x = graph3d::ScreenX(plain.state, q.u), y = graph3d::ScreenY(plain.state, q.v);
+  const geometry::TPlanePoint q =
+      geometry::ProjectPoint(plain.state, geometry::CentralProject(plain.state, p));
+  const int x = geometry::ScreenX(plain.state, q.u), y = geometry::ScreenY(plain.state, q.v);
   for (int dy = -2; dy <= 2; ++dy)
     for (int dx = -2; dx <= 2; ++dx) {
       const int px = x + dx, py = y + dy;
@@ -145,13 +145,13 @@ bool ChangedNear(const Painted& plain, const Painted& boxed, TPoint3D p) {
 
 TEST(BoxFrame, OnACubeTheBoxShowsTheEdgesTheCubeDoesNotHideWithEitherHiding) {
   for (const TDirection d : Directions()) {
-    const panel::TPanelTexts texts = CubeSurface(d);
+    const scene::TPanelTexts texts = CubeSurface(d);
     for (const bool exact : {false, true}) {
       SCOPED_TRACE(std::to_string(d.alfa) + ", " + std::to_string(d.beta) +
                    (exact ? ", exact" : ", painter"));
       const Painted plain = Paint(texts, {.exactHiding = exact});
-      const Painted boxed = Paint(texts, {.exactHiding = exact, .axes = panel::TDrawOptions::Axes::Box});
-      for (int e = 0; e < panel::kBoxEdges; ++e) {
+      const Painted boxed = Paint(texts, {.exactHiding = exact, .axes = scene::TDrawOptions::Axes::Box});
+      for (int e = 0; e < render::kBoxEdges; ++e) {
         const TPoint3D middle = EdgeMiddle(kCube, e);
         EXPECT_EQ(ChangedNear(plain, boxed, middle),
                   !HiddenByTheSolid(plain.state.Eye, middle, kCube))
@@ -165,11 +165,11 @@ TEST(BoxFrame, OnACubeTheBoxShowsTheEdgesTheCubeDoesNotHideWithEitherHiding) {
 // the surface hides them, their ticks and their numbers, all but where an
 // axis's end meets the surface; in painter's order they are drawn over it.
 TEST(BoxFrame, ExactHidingHidesTheAxesInsideTheSphere) {
-  const panel::TPanelTexts texts = panel::PresetTexts(*panel::FindPreset("sphere"));
+  const scene::TPanelTexts texts = scene::PresetTexts(*scene::FindPreset("sphere"));
   int changedOnSurface[2] = {};  // painter's order, exact hiding
   for (const bool exact : {false, true}) {
     const Painted plain = Paint(texts, {.exactHiding = exact});
-    const Painted axes = Paint(texts, {.exactHiding = exact, .axes = panel::TDrawOptions::Axes::Axes});
+    const Painted axes = Paint(texts, {.exactHiding = exact, .axes = scene::TDrawOptions::Axes::Axes});
     for (int y = 0; y < 400; ++y)
       for (int x = 0; x < 400; ++x) {
         const std::uint8_t* a = plain.picture.ScanLine(y) + 3 * x;

@@ -21,14 +21,14 @@
 
 namespace {
 
-using panel::TFrameLabel;
-namespace field = panel::field;
+using render::TFrameLabel;
+namespace field = scene::field;
 
 // The box round every pixel darker than the white background.
 struct TInk {
   int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
 };
-TInk InkOf(const ui::TBitmap& picture) {
+TInk InkOf(const image::TBitmap& picture) {
   TInk ink;
   for (int y = 0; y < picture.Height(); ++y)
     for (int x = 0; x < picture.Width(); ++x)
@@ -40,8 +40,8 @@ TInk InkOf(const ui::TBitmap& picture) {
 }
 
 TInk Drawn(const TFrameLabel& label) {
-  ui::TBitmap picture = testing_support::BlankPicture(200, 100);
-  EXPECT_TRUE(panel::DrawLabels({label}, {0, 0, 0}, picture)) << panel::FrameFontProblem();
+  image::TBitmap picture = testing_support::BlankPicture(200, 100);
+  EXPECT_TRUE(render::DrawLabels({label}, {0, 0, 0}, picture)) << render::FrameFontProblem();
   return InkOf(picture);
 }
 
@@ -65,17 +65,17 @@ TEST(FrameText, ALabelStandsWhereItsAnchorSaysAndGrowsWithItsSize) {
 }
 
 TEST(FrameText, TheTextIsThirteenPixelsAt500AndGrowsWithTheSize) {
-  EXPECT_DOUBLE_EQ(panel::FrameTextSize(500, 500), 13);
-  EXPECT_DOUBLE_EQ(panel::FrameTextSize(1000, 2000), 26);
-  EXPECT_DOUBLE_EQ(panel::FrameLineWidth(500, 500), 1);
-  EXPECT_DOUBLE_EQ(panel::FrameLineWidth(1000, 1000), 2);
+  EXPECT_DOUBLE_EQ(render::FrameTextSize(500, 500), 13);
+  EXPECT_DOUBLE_EQ(render::FrameTextSize(1000, 2000), 26);
+  EXPECT_DOUBLE_EQ(render::FrameLineWidth(500, 500), 1);
+  EXPECT_DOUBLE_EQ(render::FrameLineWidth(1000, 1000), 2);
 }
 
 // The saddle x = r, y = s, z = r s over -1 to 1 (matplotlib's and
 // gnuplot's demos draw it so), seen from 35 degrees, in a window with
 // room around it.
-panel::TPanelTexts Saddle() {
-  panel::TPanelTexts texts = panel::DefaultTexts();
+scene::TPanelTexts Saddle() {
+  scene::TPanelTexts texts = scene::DefaultTexts();
   const std::pair<field::Field, const char*> typed[] = {
       {field::EditRovX, "r"}, {field::EditRovY, "s"},   {field::EditRovZ, "r*s"},
       {field::EditR1, "-1"},  {field::EditR2, "1"},     {field::EditSegmR, "30"},
@@ -87,23 +87,23 @@ panel::TPanelTexts Saddle() {
 }
 
 TEST(FrameText, NoLabelLiesOnTheSurfacesPicture) {
-  using O = panel::TDrawOptions;
+  using O = scene::TDrawOptions;
   for (const O& options : {O{.colouring = O::Colouring::Height, .axes = O::Axes::Box},
                            O{.exactHiding = true, .axes = O::Axes::Box}}) {
     // The surface alone: the palettes paint the same pixels as the map,
     // and draw no bar.
     const testing_support::SameTextsRun plain(Saddle());
-    ASSERT_EQ(plain.outcome.end, panel::TRunOutcome::End::Painted) << plain.outcome.Text();
-    panel::TRenderer renderer(1);
-    graph3d::TViewState state;
-    ui::TBitmap picture;
-    renderer.Run(Saddle(), state, panel::TPictureShape(500, 500, 1), picture, options);
-    const panel::TFrameDrawing frame =
-        panel::RunFrame(state, renderer.Facets(), plain.outcome.I, plain.outcome.J, options, 500,
+    ASSERT_EQ(plain.outcome.end, render::TRunOutcome::End::Painted) << plain.outcome.Text();
+    render::TRenderer renderer(1);
+    render::TViewState state;
+    image::TBitmap picture;
+    renderer.Run(Saddle(), state, render::TPictureShape(500, 500, 1), picture, options);
+    const render::TFrameDrawing frame =
+        render::RunFrame(state, renderer.Facets(), plain.outcome.I, plain.outcome.J, options, 500,
                         500);
     // Ticks' numbers on three edges, the names, and the bar's numbers.
     ASSERT_GE(frame.labels.size(), 3u * 4 + 3);
-    const std::vector<panel::TTextPlace> places = panel::PlacesOfLabels(frame.labels);
+    const std::vector<render::TTextPlace> places = render::PlacesOfLabels(frame.labels);
     ASSERT_EQ(places.size(), frame.labels.size());
     for (std::size_t k = 0; k < places.size(); ++k) {
       const int top = static_cast<int>(places[k].baseline - 0.73 * frame.labels[k].size);
@@ -125,34 +125,34 @@ TEST(FrameText, NoLabelLiesOnTheSurfacesPicture) {
 // another: those that would are left out, on the saddle and on the torus
 // from the side and from straight above.
 TEST(FrameText, NoTwoNumbersOverlap) {
-  using O = panel::TDrawOptions;
+  using O = scene::TDrawOptions;
   const O boxed{.colouring = O::Colouring::Height, .axes = O::Axes::Box};
-  const auto viewed = [](panel::TPanelTexts texts, const char* alfa, const char* beta) {
+  const auto viewed = [](scene::TPanelTexts texts, const char* alfa, const char* beta) {
     texts[field::EditAlfa] = alfa;
     texts[field::EditBeta] = beta;
     return texts;
   };
-  const panel::TPanelTexts wideTorus = [] {
-    panel::TPanelTexts texts = panel::DefaultTexts();
+  const scene::TPanelTexts wideTorus = [] {
+    scene::TPanelTexts texts = scene::DefaultTexts();
     for (const auto& [f, text] : {std::pair{field::EditX1, "-12"}, {field::EditX2, "12"},
                                   {field::EditY1, "-12"}, {field::EditY2, "12"}})
       texts[f] = text;
     return texts;
   }();
-  for (const panel::TPanelTexts& texts :
+  for (const scene::TPanelTexts& texts :
        {viewed(Saddle(), "85", "25"), viewed(Saddle(), "35", "25"), viewed(Saddle(), "0", "5"),
         viewed(wideTorus, "85", "25"), viewed(wideTorus, "30", "89")}) {
     SCOPED_TRACE(texts[field::EditRovZ] + " from " + texts[field::EditAlfa] + ", " +
                  texts[field::EditBeta]);
-    panel::TRenderer renderer(1);
-    graph3d::TViewState state;
-    ui::TBitmap picture;
-    const panel::TRunOutcome run =
-        renderer.Run(texts, state, panel::TPictureShape(500, 500, 1), picture, boxed);
-    ASSERT_EQ(run.end, panel::TRunOutcome::End::Painted) << run.Text();
-    const panel::TFrameDrawing frame =
-        panel::RunFrame(state, renderer.Facets(), run.I, run.J, boxed, 500, 500);
-    const std::vector<panel::TTextPlace> places = panel::PlacesOfLabels(frame.labels);
+    render::TRenderer renderer(1);
+    render::TViewState state;
+    image::TBitmap picture;
+    const render::TRunOutcome run =
+        renderer.Run(texts, state, render::TPictureShape(500, 500, 1), picture, boxed);
+    ASSERT_EQ(run.end, render::TRunOutcome::End::Painted) << run.Text();
+    const render::TFrameDrawing frame =
+        render::RunFrame(state, renderer.Facets(), run.I, run.J, boxed, 500, 500);
+    const std::vector<render::TTextPlace> places = render::PlacesOfLabels(frame.labels);
     ASSERT_EQ(places.size(), frame.labels.size());
     int numbers = 0;
     for (std::size_t a = 0; a < places.size(); ++a) {
@@ -176,26 +176,26 @@ TEST(FrameText, NoTwoNumbersOverlap) {
 // and leaves the colour bar its share at the right: on the torus and the
 // saddle every label lies on the picture and none on the surface.
 TEST(FrameText, AFitLeavesRoomForTheFrame) {
-  using O = panel::TDrawOptions;
+  using O = scene::TDrawOptions;
   const O framed{.colouring = O::Colouring::Height, .axes = O::Axes::Box};
-  for (panel::TPanelTexts texts : {panel::DefaultTexts(), Saddle()}) {
+  for (scene::TPanelTexts texts : {scene::DefaultTexts(), Saddle()}) {
     SCOPED_TRACE(texts[field::EditRovZ]);
-    panel::TRenderer renderer(1);
-    graph3d::TViewState state;
-    ui::TBitmap picture;
-    const panel::TPictureShape shape(500, 500, 1);
-    panel::TRunOutcome run = renderer.Run(texts, state, shape, picture, framed);
-    const std::optional<panel::TFitView> fit =
-        panel::FitView(renderer.Facets(), run.I, run.J, run.Alfa, run.Beta, state.Dist, 500, 500,
-                       panel::FitRoomOf(framed));
+    render::TRenderer renderer(1);
+    render::TViewState state;
+    image::TBitmap picture;
+    const render::TPictureShape shape(500, 500, 1);
+    render::TRunOutcome run = renderer.Run(texts, state, shape, picture, framed);
+    const std::optional<render::TFitView> fit =
+        render::FitView(renderer.Facets(), run.I, run.J, run.Alfa, run.Beta, state.Dist, 500, 500,
+                       render::FitRoomOf(framed));
     ASSERT_TRUE(fit);
-    ASSERT_TRUE(panel::TypeFit(*fit, 500, 500, texts));
+    ASSERT_TRUE(render::TypeFit(*fit, 500, 500, texts));
     run = renderer.Run(texts, state, shape, picture, framed);
-    ASSERT_EQ(run.end, panel::TRunOutcome::End::Painted) << run.Text();
-    const panel::TFrameDrawing frame =
-        panel::RunFrame(state, renderer.Facets(), run.I, run.J, framed, 500, 500);
+    ASSERT_EQ(run.end, render::TRunOutcome::End::Painted) << run.Text();
+    const render::TFrameDrawing frame =
+        render::RunFrame(state, renderer.Facets(), run.I, run.J, framed, 500, 500);
     const testing_support::SameTextsRun plain(texts);
-    const std::vector<panel::TTextPlace> places = panel::PlacesOfLabels(frame.labels);
+    const std::vector<render::TTextPlace> places = render::PlacesOfLabels(frame.labels);
     ASSERT_EQ(places.size(), frame.labels.size());
     for (std::size_t k = 0; k < places.size(); ++k) {
       const double top = places[k].baseline - 0.73 * frame.labels[k].size;

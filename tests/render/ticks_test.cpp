@@ -10,7 +10,7 @@
 
 #include "render/Ticks.h"
 
-namespace panel {
+namespace render {
 namespace {
 
 struct TTickCase {
@@ -82,4 +82,4 @@ TEST(RoundTicks, ARangeWithAnEndNotFiniteHasNone) {
 }
 
 }  // namespace
-}  // namespace panel
+}  // namespace render
