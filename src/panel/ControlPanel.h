@@ -11,6 +11,7 @@
 
 #include "scene/Gallery.h"
 #include "panel/MouseSteering.h"
+#include "panel/ParameterSliders.h"
 #include "panel/PanelDesign.h"
 #include "panel/RunController.h"
 #include "panel/UndoHistory.h"
@@ -49,6 +50,8 @@ class TControl_Panel : public ui::TForm {
 
   // The edits of K, N and T, in the order of kParameterDesigns.
   ui::TEdit* ParameterEdit(int p) const { return parameterEdits_[p]; }
+  // Their sliders and ranges, under them.
+  TParameterSliders& Sliders() { return sliders_; }
   // The edit of each field, by the design's index.
   ui::TEdit* FieldEdit(field::Field f) const { return edits_[f]; }
   // Every edit's text, as a Start run reads them.
@@ -163,6 +166,7 @@ class TControl_Panel : public ui::TForm {
   const TDrawOptions& DrawOptions() const { return options_; }
 
  private:
+  friend class TParameterSliders;  // the parameters' ranges are the draw options'
   // The controls follow the panel's width: the formula edits widen.
   void PlaceControls();
   // The view window's size changed: its last picture shows scaled at once,
@@ -241,8 +245,8 @@ class TControl_Panel : public ui::TForm {
   // The commands of the keyboard: undo and redo, the view's keys, the
   // other window, the view's menu. `view` picks the view window's.
   std::vector<ui::TCommand> KeyCommands(bool view);
-  // Types every text, y to as well, and presses Start.
-  void StartWithAll(const TPanelTexts& texts);
+  // Types every text, y to as well, and the parameters, and presses Start.
+  void StartWithAll(const TUndoStep& step);
   // Fit from the grid the last run to reach the window left in the
   // renderer, which no other run is using.
   void FitLastRun();
@@ -268,6 +272,7 @@ class TControl_Panel : public ui::TForm {
   // The gallery entries' pictures, by name, once drawn beside the window.
   std::map<std::string, std::shared_ptr<const ui::TBitmap>> galleryIcons_;
   TMouseSteering steering_{*this};
+  TParameterSliders sliders_{*this};
   TUndoHistory history_;
   // Where Home goes: the view of the last Start given by hand.
   TViewTexts home_;

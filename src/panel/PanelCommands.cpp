@@ -101,6 +101,13 @@ void TControl_Panel::SetCommands() {
     gallery.Items.push_back(std::move(item));
   }
   const ui::TCommand showPanel{"Control panel", "", [this](ui::TControl*) { Show(); }};
+  // The sliders are the panel's: showing them shows it.
+  ui::TCommand sliders{kParameterSliders, "Ctrl+Shift+P", [this](ui::TControl*) {
+                         sliders_.SetShown(!sliders_.Shown());
+                         Draw3D->SetCommandChecked(kParameterSliders, sliders_.Shown());
+                         if (sliders_.Shown()) Show();
+                       }};
+  sliders.Checked = sliders_.Shown();
   const ui::TCommand reset{"Reset to defaults", "",
                            [this](ui::TControl* sender) { ResetToDefaults(sender); }};
   const ui::TCommand about{kAbout, "", [this](ui::TControl*) { ShowAbout(); }};
@@ -173,6 +180,7 @@ void TControl_Panel::SetCommands() {
   for (const TOptionCheck& item : kOptionChecks) viewCommands.push_back(in("View", check(item)));
   for (const ui::TCommand& choice : choices) viewCommands.push_back(in("View", choice));
   viewCommands.push_back(in("View", showPanel));
+  viewCommands.push_back(in("View", sliders));
   viewCommands.push_back(in("Gallery", gallery));
   keysOf("Help");
   viewCommands.push_back(in("Help", keysHelp));
@@ -463,7 +471,7 @@ void TControl_Panel::StartWith(const TPanelTexts& texts) {
 void TControl_Panel::BeginWith(const TPanelTexts& texts, const TDrawOptions& options) {
   ShowTexts(texts);
   SetDrawOptions(options);
-  history_ = TUndoHistory(Texts());
+  history_ = TUndoHistory({Texts(), options_.parameters});
   Start_Button->Click();
 }
 

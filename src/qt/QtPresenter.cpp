@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSlider>
 #include <QStyle>
 #include <QThread>
 #include <QTimer>
@@ -186,6 +187,21 @@ QtPresenter::View QtPresenter::CreateView(ui::TControl& control, QWidget* parent
     }
     case ui::ControlKind::Image:
       return {new PictureBox(static_cast<ui::TImage&>(control), parent), {}};
+    case ui::ControlKind::TrackBar: {
+      auto* slider = new QSlider(Qt::Horizontal, parent);
+      slider->setRange(0, ui::TTrackBar::Max);
+      slider->setPageStep(ui::TTrackBar::Max / 20);
+      auto& owner = static_cast<ui::TTrackBar&>(control);
+      // Positions set by the program come from the control and match it; a
+      // step that is no drag (a key, a click beside the handle) ends at once.
+      QObject::connect(slider, &QSlider::valueChanged, slider, [&owner, slider](int value) {
+        if (value == owner.Position()) return;
+        owner.Move(value);
+        if (!slider->isSliderDown()) owner.Release();
+      });
+      QObject::connect(slider, &QSlider::sliderReleased, slider, [&owner] { owner.Release(); });
+      return {slider, {}};
+    }
   }
   return {new QWidget(parent), {}};
 }
@@ -202,6 +218,8 @@ void QtPresenter::Apply(const ui::TControl& control, const View& view) {
       palette.setColor(QPalette::Base, QColor(255, 228, 181));  // a light amber tint
     widget.setPalette(palette);
   }
+  if (control.Kind() == ui::ControlKind::TrackBar)
+    static_cast<QSlider&>(widget).setValue(static_cast<const ui::TTrackBar&>(control).Position());
   if (control.Kind() == ui::ControlKind::Form) {
     const auto& form = static_cast<const ui::TForm&>(control);
     const int bar = static_cast<FormWindow&>(widget).BarHeight();

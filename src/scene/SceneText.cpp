@@ -134,12 +134,24 @@ constexpr std::array<TOptionKey, 11> kOptionKeys{{
 
 // Where a key's line is counted: a field's index, then the options', then
 // the parameters'.
-constexpr std::size_t kKeyCount = field::kCount + kOptionKeys.size() + kParameterCount;
+constexpr std::size_t kParameterKeys = kParameterParts.size() * kParameterCount;
+constexpr std::size_t kKeyCount = field::kCount + kOptionKeys.size() + kParameterKeys;
 
+// A parameter's key: its part's suffix after the parameter's own key.
+std::string ParameterKey(std::size_t part, std::size_t p) {
+  return std::string(kParameterDesigns[p].key) + std::string(kParameterParts[part].suffix);
+}
+
+// A parameter's text of the key, by part * kParameterCount + parameter.
 std::optional<std::size_t> ParameterOfKey(std::string_view key) {
-  for (std::size_t p = 0; p < kParameterDesigns.size(); ++p)
-    if (kParameterDesigns[p].key == key) return p;
+  for (std::size_t part = 0; part < kParameterParts.size(); ++part)
+    for (std::size_t p = 0; p < kParameterDesigns.size(); ++p)
+      if (ParameterKey(part, p) == key) return part * kParameterCount + p;
   return std::nullopt;
+}
+
+std::string& ParameterText(TParameters& parameters, std::size_t keyed) {
+  return (parameters.*kParameterParts[keyed / kParameterCount].texts)[keyed % kParameterCount];
 }
 
 std::optional<std::size_t> OptionOfKey(std::string_view key) {
@@ -230,7 +242,7 @@ bool ReadLines(std::string_view text, TSceneRead& read) {
       continue;
     }
     std::size_t& firstOn =
-        givenOn[f ? std::size_t(*f) : o ? field::kCount + *o : kKeyCount - kParameterCount + *p];
+        givenOn[f ? std::size_t(*f) : o ? field::kCount + *o : kKeyCount - kParameterKeys + *p];
     if (firstOn) {
       read.error = LineError(number, InQuotes(key) + " is given twice (first on line " +
                                          std::to_string(firstOn) + ")");
@@ -244,7 +256,7 @@ bool ReadLines(std::string_view text, TSceneRead& read) {
       return false;
     }
     // A field's or a parameter's text, as typed.
-    std::string& target = f ? read.texts[*f] : read.options.parameters.texts[*p];
+    std::string& target = f ? read.texts[*f] : ParameterText(read.options.parameters, *p);
     if (value.empty() || value.front() != '"') {
       target = std::string(value);
       continue;
@@ -280,14 +292,15 @@ std::string WriteScene(const TPanelTexts& texts, const TDrawOptions& options) {
   for (const TOptionKey& keyed : kOptionKeys)
     if (const int value = keyed.get(options); keyed.always || value != 0)
       scene += std::string(keyed.key) + " = " + std::string(keyed.words[value]) + "\n";
-  for (int p = 0; p < kParameterCount; ++p) {
-    const std::string& text = options.parameters.texts[p];
-    // Kept as typed whenever it is not the untouched 0, so that a scene
-    // reads back the same once written ("0.0" too).
-    if (text != TParameters{}.texts[p])
-      scene += std::string(kParameterDesigns[p].key) + " = " +
-               (IsPlain(text) ? text : Quoted(text)) + "\n";
-  }
+  for (std::size_t part = 0; part < kParameterParts.size(); ++part)
+    for (std::size_t p = 0; p < kParameterCount; ++p) {
+      const TParameters::TTexts TParameters::*kept = kParameterParts[part].texts;
+      const std::string& text = (options.parameters.*kept)[p];
+      // Kept as typed whenever it is not the untouched default, so that a
+      // scene reads back the same once written ("0.0" too).
+      if (text != (TParameters{}.*kept)[p])
+        scene += ParameterKey(part, p) + " = " + (IsPlain(text) ? text : Quoted(text)) + "\n";
+    }
   return scene;
 }
 

@@ -90,7 +90,8 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
                                 "Leave holes where undefined", "Grid lines", "Exact hiding",
                                 "Clip at the picture's edge", "Exactly the typed range",
                                 "Formulas in common notation", "Light follows view", "Colour",
-                                "Colour map", "Light", "Shading", "Control panel", "Gallery",
+                                "Colour map", "Light", "Shading", "Control panel",
+                                "Parameter sliders", "Gallery",
                                 "Help on formulas", "About Tessaline"}));
   ASSERT_TRUE(MenuAction("Gallery") && MenuAction("Gallery")->menu());
   ASSERT_TRUE(MenuAction("Shading") && MenuAction("Shading")->menu());

@@ -64,7 +64,7 @@ TEST_F(MenuBarTest, TheMenusHoldTheViewsCommandsWithTheirKeys) {
        {"Fit", "Fit new surfaces", "Full screen", "Leave holes where undefined", "Grid lines",
         "Exact hiding", "Clip at the picture's edge", "Exactly the typed range",
         "Formulas in common notation", "Light follows view", "Colour", "Colour map", "Light",
-        "Shading", "Control panel"}},
+        "Shading", "Control panel", "Parameter sliders"}},
       {"Help", {"Help on formulas", "Keys and mouse", "About Tessaline"}},
   };
   for (const auto& menu : menus) {

@@ -329,3 +329,35 @@ TEST(SceneText, ParametersAreReadAnywhereOnceEach) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sliders' ranges follow the values, only when they are not the
+// untouched 0 to 1, as typed; a scene without them reads them as 0 to 1.
+TEST(SceneText, SliderRangesFollowTheValuesWhenSet) {
+  const std::string defaults = WriteScene(panel::DefaultTexts(), {});
+  panel::TDrawOptions ranges = WithParameters("2", "0", "0");
+  ranges.parameters.from = {"1", "0", "-1"};
+  ranges.parameters.to = {"4", "2pi", "1"};
+  panel::TDrawOptions typed;
+  typed.parameters.to = {" 3 ", "1", "1.0"};
+  const struct {
+    panel::TDrawOptions options;
+    const char* lines;
+  } cases[] = {
+      {ranges, "k = 2\nk-from = 1\nt-from = -1\nk-to = 4\nn-to = 2pi\n"},
+      {typed, "k-to = \" 3 \"\nt-to = 1.0\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string scene = WriteScene(panel::DefaultTexts(), c.options);
+    EXPECT_EQ(scene, defaults + c.lines);
+    const panel::TSceneRead read = ReadScene(scene);
+    ASSERT_TRUE(read.read) << read.error;
+    EXPECT_EQ(read.options, c.options) << scene;
+  }
+  const panel::TSceneRead twice = ReadScene("tessaline-scene 1\nt-to = 1\nt = 2\nt-to = 2\n");
+  EXPECT_FALSE(twice.read);
+  EXPECT_EQ(twice.error, "line 4: \"t-to\" is given twice (first on line 2)");
+}
+
+}  // namespace

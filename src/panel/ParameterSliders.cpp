@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "panel/ParameterSliders.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "numeric/NumberRule.h"
+#include "panel/ControlPanel.h"
+#include "panel/PanelLayout.h"
+#include "scene/NumberCheck.h"
+
+namespace panel {
+namespace {
+
+// The strip's rows, one a parameter, from the design's foot down.
+constexpr int kTop = kPanelClientHeight + 2, kStride = 26;
+constexpr int kLabelLeft = 13, kFromLeft = 36, kSliderLeft = 82, kToLeft = 352;
+constexpr int kEditWidth = 40, kSliderWidth = 266;
+
+std::optional<double> Number(const std::string& text) {
+  try {
+    const std::optional<numeric::Extended> value = numeric::ReadNumber(text);
+    if (!value || !std::isfinite(static_cast<double>(*value))) return std::nullopt;
+    return static_cast<double>(*value);
+  } catch (const numeric::FloatFaultError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> SliderValue(const std::string& from, const std::string& to,
+                                       int position) {
+  const std::optional<double> a = Number(from), b = Number(to);
+  if (!a || !b) return std::nullopt;
+  const double step = (*b - *a) / ui::TTrackBar::Max;
+  const double value = *a + position * step;
+  // The decimals of a step, so that the next position reads differently.
+  const int decimals =
+      step == 0 ? 0 : std::clamp(static_cast<int>(std::ceil(-std::log10(std::abs(step)))), 0, 15);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  std::string shown = text;
+  if (shown.find('.') != std::string::npos) {
+    while (shown.back() == '0') shown.pop_back();
+    if (shown.back() == '.') shown.pop_back();
+  }
+  if (shown == "-0") shown = "0";
+  return shown;
+}
+
+std::optional<int> SliderPosition(const std::string& from, const std::string& to,
+                                  const std::string& value) {
+  const std::optional<double> a = Number(from), b = Number(to), v = Number(value);
+  if (!a || !b || !v || *a == *b) return std::nullopt;
+  const double at = std::round((*v - *a) / (*b - *a) * ui::TTrackBar::Max);
+  return static_cast<int>(std::clamp(at, 0.0, double(ui::TTrackBar::Max)));
+}
+
+void TParameterSliders::Create() {
+  for (int p = 0; p < kParameterCount; ++p) {
+    const std::string letter(1, kParameterDesigns[p].letter);
+    labels_[p] = panel_.Add<ui::TStaticText>("StaticTextSlider" + letter);
+    labels_[p]->SetText(letter);
+    labels_[p]->SetFont(DesignFont(FontRole::Label));
+    from_[p] = panel_.Add<ui::TEdit>("EditFrom" + letter);
+    bars_[p] = panel_.Add<ui::TTrackBar>("Slider" + letter);
+    to_[p] = panel_.Add<ui::TEdit>("EditTo" + letter);
+    for (ui::TEdit* edit : {from_[p], to_[p]}) {
+      edit->SetFont(DesignFont(FontRole::Panel));
+      edit->OnChange = [this, p](ui::TControl*) { RangeTyped(p); };
+    }
+    from_[p]->SetHint(letter + " from");
+    to_[p]->SetHint(letter + " to");
+    bars_[p]->OnMove = [this, p](ui::TControl*) { Moved(p); };
+    bars_[p]->OnRelease = [this](ui::TControl*) { LetGo(); };
+  }
+  Place(0);
+  Follow();
+  SetShown(false);
+}
+
+void TParameterSliders::Place(int extra) {
+  for (int p = 0; p < kParameterCount; ++p) {
+    const int top = kTop + p * kStride;
+    labels_[p]->SetBounds(kLabelLeft, top + 1, kFromLeft - kLabelLeft, 20);
+    from_[p]->SetBounds(kFromLeft, top, kEditWidth, 21);
+    bars_[p]->SetBounds(kSliderLeft, top, kSliderWidth + extra, 21);
+    to_[p]->SetBounds(kToLeft + extra, top, kEditWidth, 21);
+  }
+}
+
+void TParameterSliders::SetShown(bool shown) {
+  const bool changed = shown != shown_;
+  shown_ = shown;
+  for (int p = 0; p < kParameterCount; ++p)
+    for (ui::TControl* control :
+         {static_cast<ui::TControl*>(labels_[p]), static_cast<ui::TControl*>(from_[p]),
+          static_cast<ui::TControl*>(bars_[p]), static_cast<ui::TControl*>(to_[p])})
+      control->SetVisible(shown);
+  const int height = kPanelClientHeight + (shown ? kHeight : 0);
+  panel_.SetMinClientSize(kPanelClientWidth, height);
+  if (changed || panel_.ClientHeight() < height) panel_.SetClientHeight(height);
+}
+
+void TParameterSliders::Follow() {
+  const TParameters& parameters = panel_.options_.parameters;
+  for (int p = 0; p < kParameterCount; ++p) {
+    // Typing into them changes the parameters: copies first.
+    const std::string from = parameters.from[p], to = parameters.to[p];
+    if (from_[p]->Text() != from) from_[p]->SetText(from);
+    if (to_[p]->Text() != to) to_[p]->SetText(to);
+    FollowSlider(p);
+  }
+}
+
+void TParameterSliders::FollowSlider(int p) {
+  const TParameters& parameters = panel_.options_.parameters;
+  const std::optional<int> at = SliderPosition(parameters.from[p], parameters.to[p],
+                                               parameters.texts[p]);
+  bars_[p]->SetEnabled(SliderValue(parameters.from[p], parameters.to[p], 0).has_value() &&
+                       SliderPosition(parameters.from[p], parameters.to[p], parameters.from[p]));
+  if (at) bars_[p]->SetPosition(*at);
+}
+
+void TParameterSliders::RangeTyped(int p) {
+  TParameters& parameters = panel_.options_.parameters;
+  parameters.from[p] = from_[p]->Text();
+  parameters.to[p] = to_[p]->Text();
+  for (ui::TEdit* edit : {from_[p], to_[p]}) edit->SetMarked(!IsNumber(edit->Text()));
+  FollowSlider(p);
+  panel_.ShowTitle();
+}
+
+void TParameterSliders::Moved(int p) {
+  const TParameters& parameters = panel_.options_.parameters;
+  const std::optional<std::string> value =
+      SliderValue(parameters.from[p], parameters.to[p], bars_[p]->Position());
+  if (!value || *value == parameters.texts[p]) return;
+  panel_.ParameterEdit(p)->SetText(*value);
+  live_.Changed();
+}
+
+void TParameterSliders::LetGo() {
+  const bool slid = live_.Held();
+  live_.LetGo();
+  if (slid) panel_.RecordStep();  // the whole slide, one step
+}
+
+}  // namespace panel
