@@ -5,12 +5,13 @@
 
 namespace panel {
 
+void TLiveRuns::Hold() {
+  held_ = true;
+  runPending_ = behind_ = lastFailed_ = false;
+}
+
 void TLiveRuns::Changed() {
-  if (!held_) {  // a run left from before is superseded, its end never comes
-    held_ = true;
-    runPending_ = behind_ = lastFailed_ = false;
-  }
-  if (runPending_) {
+  if (held_ && runPending_) {
     behind_ = true;
     return;
   }
@@ -20,8 +21,8 @@ void TLiveRuns::Changed() {
 void TLiveRuns::LetGo() {
   if (!held_) return;
   held_ = false;
-  if (behind_) return StartRun();  // supersedes the run in progress
-  // The control stopped on a setting whose run already failed quietly.
+  if (behind_) StartRun();  // supersedes the run in progress
+  // The hand stopped on a setting whose run already failed quietly.
   if (!runPending_ && lastFailed_) panel_.Plocha(nullptr);
 }
 
@@ -38,6 +39,7 @@ void TLiveRuns::Ran() {
     return;
   }
   lastFailed_ = panel_.Run.end != TRunOutcome::End::Painted;
+  // Once let go, the failing setting is the one the user stays on.
   if (lastFailed_ && !held_) panel_.Plocha(nullptr);
 }
 

@@ -137,6 +137,7 @@ void TParameterSliders::Moved(int p) {
   const std::optional<std::string> value =
       SliderValue(parameters.from[p], parameters.to[p], bars_[p]->Position());
   if (!value || *value == parameters.texts[p]) return;
+  if (!live_.Held()) live_.Hold();
   panel_.ParameterEdit(p)->SetText(*value);
   live_.Changed();
 }
