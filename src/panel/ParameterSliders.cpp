@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "notation/Declarations.h"
 #include "numeric/NumberRule.h"
 #include "panel/ControlPanel.h"
 #include "panel/PanelLayout.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr int kTop = kPanelClientHeight + 2, kStride = 26;
 constexpr int kLabelLeft = 13, kFromLeft = 36, kSliderLeft = 82, kToLeft = 352;
 constexpr int kEditWidth = 40, kSliderWidth = 266;
+// The names' row, under the sliders, as wide as they and their ends.
+constexpr int kNamesLeft = 58, kNamesWidth = kToLeft + kEditWidth - kNamesLeft;
 
 std::optional<double> Number(const std::string& text) {
   try {
@@ -75,6 +78,12 @@ void TParameterSliders::Create() {
     bars_[p]->OnMove = [this, p](ui::TControl*) { Moved(p); };
     bars_[p]->OnRelease = [this](ui::TControl*) { LetGo(); };
   }
+  namesLabel_ = panel_.Add<ui::TStaticText>("StaticTextNames");
+  namesLabel_->SetText("Names");
+  namesLabel_->SetFont(DesignFont(FontRole::Label));
+  names_ = panel_.Add<ui::TEdit>("EditNames");
+  names_->SetFont(DesignFont(FontRole::Panel));
+  names_->OnChange = [this](ui::TControl*) { NamesTyped(); };
   Place(0);
   Follow();
   SetShown(false);
@@ -88,6 +97,9 @@ void TParameterSliders::Place(int extra) {
     bars_[p]->SetBounds(kSliderLeft, top, kSliderWidth + extra, 21);
     to_[p]->SetBounds(kToLeft + extra, top, kEditWidth, 21);
   }
+  const int top = kTop + kParameterCount * kStride;
+  namesLabel_->SetBounds(kLabelLeft, top + 1, kNamesLeft - kLabelLeft, 20);
+  names_->SetBounds(kNamesLeft, top, kNamesWidth + extra, 21);
 }
 
 void TParameterSliders::SetShown(bool shown) {
@@ -98,6 +110,8 @@ void TParameterSliders::SetShown(bool shown) {
          {static_cast<ui::TControl*>(labels_[p]), static_cast<ui::TControl*>(from_[p]),
           static_cast<ui::TControl*>(bars_[p]), static_cast<ui::TControl*>(to_[p])})
       control->SetVisible(shown);
+  namesLabel_->SetVisible(shown);
+  names_->SetVisible(shown);
   const int height = kPanelClientHeight + (shown ? kHeight : 0);
   panel_.SetMinClientSize(kPanelClientWidth, height);
   if (changed || panel_.ClientHeight() < height) panel_.SetClientHeight(height);
@@ -112,6 +126,7 @@ void TParameterSliders::Follow() {
     if (to_[p]->Text() != to) to_[p]->SetText(to);
     FollowSlider(p);
   }
+  if (names_->Text() != parameters.names) names_->SetText(std::string(parameters.names));
 }
 
 void TParameterSliders::FollowSlider(int p) {
@@ -129,6 +144,18 @@ void TParameterSliders::RangeTyped(int p) {
   parameters.to[p] = to_[p]->Text();
   for (ui::TEdit* edit : {from_[p], to_[p]}) edit->SetMarked(!IsNumber(edit->Text()));
   FollowSlider(p);
+  panel_.ShowTitle();
+}
+
+void TParameterSliders::NamesTyped() {
+  panel_.options_.parameters.names = names_->Text();
+  const auto declared = notation::ReadDeclarations(names_->Text());
+  const auto* refusal = std::get_if<notation::TRefusal>(&declared);
+  names_->SetMarked(refusal != nullptr);
+  names_->SetHint(refusal ? "at character " + std::to_string(refusal->position + 1) + ": " +
+                                refusal->message
+                          : "names for the formulas in common notation: a = 1 in 0\xE2\x80\xA6" "2");
+  panel_.MarkFormulas();
   panel_.ShowTitle();
 }
 

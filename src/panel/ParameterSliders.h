@@ -6,7 +6,8 @@
 // range typed beside it, from and to, in a thousand steps, and the picture
 // follows as it moves (see LiveRuns); a whole slide is one step of the
 // undo history. The ranges are the draw options' parameters', kept in
-// scenes.
+// scenes. Under the sliders, the names declared for common notation
+// (a = 1 in 0…2), marked with why while they cannot be read.
 
 #include <array>
 #include <optional>
@@ -35,7 +36,7 @@ std::optional<int> SliderPosition(const std::string& from, const std::string& to
 class TParameterSliders {
  public:
   // The strip's height, added under the panel's design when shown.
-  static constexpr int kHeight = 82;
+  static constexpr int kHeight = 108;
 
   explicit TParameterSliders(TControl_Panel& panel) : panel_(panel), live_(panel) {}
 
@@ -53,6 +54,7 @@ class TParameterSliders {
   ui::TEdit* FromEdit(int p) const { return from_[p]; }
   ui::TEdit* ToEdit(int p) const { return to_[p]; }
   ui::TTrackBar* Slider(int p) const { return bars_[p]; }
+  ui::TEdit* NamesEdit() const { return names_; }
 
  private:
   void Moved(int p);
@@ -60,6 +62,7 @@ class TParameterSliders {
   // A range's edit was typed in.
   void RangeTyped(int p);
   void FollowSlider(int p);
+  void NamesTyped();
 
   TControl_Panel& panel_;
   TLiveRuns live_;
@@ -67,6 +70,8 @@ class TParameterSliders {
   std::array<ui::TStaticText*, kParameterCount> labels_{};
   std::array<ui::TEdit*, kParameterCount> from_{}, to_{};
   std::array<ui::TTrackBar*, kParameterCount> bars_{};
+  ui::TStaticText* namesLabel_ = nullptr;
+  ui::TEdit* names_ = nullptr;
 };
 
 }  // namespace panel

@@ -33,6 +33,9 @@ struct TParameters {
   using TTexts = std::array<std::string, kParameterCount>;
   TTexts texts{"0", "0", "0"};
   TTexts from{"0", "0", "0"}, to{"1", "1", "1"};
+  // Names declared for the formulas in common notation, as typed (see
+  // notation/Declarations.h): "a = 1 in 0…2; b = 0.2 in 0..1".
+  std::string names;
   bool operator==(const TParameters&) const = default;
 };
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "notation/Declarations.h"
 #include "terminal/ShownText.h"
 
 namespace panel {
@@ -135,7 +136,9 @@ constexpr std::array<TOptionKey, 11> kOptionKeys{{
 // Where a key's line is counted: a field's index, then the options', then
 // the parameters'.
 constexpr std::size_t kParameterKeys = kParameterParts.size() * kParameterCount;
-constexpr std::size_t kKeyCount = field::kCount + kOptionKeys.size() + kParameterKeys;
+// The names declared for common notation, after the parameters.
+constexpr std::string_view kNamesKey = "names";
+constexpr std::size_t kKeyCount = field::kCount + kOptionKeys.size() + kParameterKeys + 1;
 
 // A parameter's key: its part's suffix after the parameter's own key.
 std::string ParameterKey(std::size_t part, std::size_t p) {
@@ -236,13 +239,17 @@ bool ReadLines(std::string_view text, TSceneRead& read) {
     const auto f = FieldOfKey(key);
     const auto o = OptionOfKey(key);
     const auto p = ParameterOfKey(key);
-    if (!f && !o && !p) {
+    const bool names = key == kNamesKey;
+    if (!f && !o && !p && !names) {
       read.warnings.push_back(
           LineError(number, "unknown key \"" + cli::Shown(key) + "\" left out"));
       continue;
     }
     std::size_t& firstOn =
-        givenOn[f ? std::size_t(*f) : o ? field::kCount + *o : kKeyCount - kParameterKeys + *p];
+        givenOn[f ? std::size_t(*f)
+                : o ? field::kCount + *o
+                : p ? kKeyCount - 1 - kParameterKeys + *p
+                    : kKeyCount - 1];
     if (firstOn) {
       read.error = LineError(number, InQuotes(key) + " is given twice (first on line " +
                                          std::to_string(firstOn) + ")");
@@ -256,17 +263,25 @@ bool ReadLines(std::string_view text, TSceneRead& read) {
       return false;
     }
     // A field's or a parameter's text, as typed.
-    std::string& target = f ? read.texts[*f] : ParameterText(read.options.parameters, *p);
+    std::string& target = f   ? read.texts[*f]
+                          : p ? ParameterText(read.options.parameters, *p)
+                              : read.options.parameters.names;
     if (value.empty() || value.front() != '"') {
       target = std::string(value);
-      continue;
-    }
-    const auto unquoted = Unquoted(value, why);
-    if (!unquoted) {
+    } else if (const auto unquoted = Unquoted(value, why)) {
+      target = *unquoted;
+    } else {
       read.error = LineError(number, why);
       return false;
     }
-    target = *unquoted;
+    if (names) {
+      const auto declared = notation::ReadDeclarations(target);
+      if (const auto* refusal = std::get_if<notation::TRefusal>(&declared)) {
+        read.error = LineError(number, "names: " + refusal->message);
+        target.clear();
+        return false;
+      }
+    }
   }
   if (number == 0) read.error = "the file is empty, not a Tessaline scene";
   return number > 0;
@@ -301,6 +316,8 @@ std::string WriteScene(const TPanelTexts& texts, const TDrawOptions& options) {
       if (text != (TParameters{}.*kept)[p])
         scene += ParameterKey(part, p) + " = " + (IsPlain(text) ? text : Quoted(text)) + "\n";
     }
+  if (const std::string& names = options.parameters.names; !names.empty())
+    scene += std::string(kNamesKey) + " = " + (IsPlain(names) ? names : Quoted(names)) + "\n";
   return scene;
 }
 

@@ -22,8 +22,9 @@ TEST(StartUp, ViewWindowIsCreatedFirstAndBecomesTheMainWindow) {
   EXPECT_TRUE(program.Panel().Visible());
   EXPECT_EQ(program.Panel().Caption(), "Control Panel");
   // The design's 37, then the row of parameters: its caption and K, N, T;
-  // then the sliders' strip, hidden: a label, from, slider and to for each.
-  EXPECT_EQ(program.Panel().Controls().size(), 37u + 7u + 12u);
+  // then the sliders' strip, hidden: a label, from, slider and to for each,
+  // and the declared names with their label.
+  EXPECT_EQ(program.Panel().Controls().size(), 37u + 7u + 14u);
   EXPECT_FALSE(program.Panel().EditY2->Enabled());
   EXPECT_TRUE(program.presenter.boxes.empty());
 }

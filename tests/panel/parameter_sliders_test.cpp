@@ -170,3 +170,44 @@ TEST_F(ParameterSlidersOnThreads, AFastSlideEndsOnItsLastValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// Dini's surface in common notation with its constants declared, a = 1 and
+// b = 0.2 (Wikipedia, "Dini's surface"), paints as the formulas with the
+// numbers written in; names that cannot be read are marked with why, and
+// the formulas then read the names as unknown.
+TEST(DeclaredNames, PaintAsTheirValuesAndAreMarkedWhenRefused) {
+  testing_support::HeadlessProgram program;
+  panel::TControl_Panel& panel = program.Panel();
+  program.View().Execute("Formulas in common notation");
+  program.View().Execute(panel::kParameterSliders);
+  ui::TEdit& names = *panel.Sliders().NamesEdit();
+  EXPECT_TRUE(names.Visible());
+  panel.EditRovX->SetText("a cos(u) sin(v)");
+  panel.EditRovY->SetText("a sin(u) sin(v)");
+  panel.EditRovZ->SetText("a (cos v + ln(tan(v/2))) + b u");
+  panel.EditR2->SetText("12.4");
+  panel.EditS1->SetText("0.1");
+  panel.EditS2->SetText("2");
+  EXPECT_TRUE(panel.EditRovZ->Marked());  // a and b are unknown names yet
+  names.SetText("a = 1 in 0..2; b = 0.2 in 0..1");
+  EXPECT_FALSE(names.Marked());
+  EXPECT_FALSE(panel.EditRovZ->Marked()) << panel.EditRovZ->Hint();
+  program.Start();
+  ASSERT_EQ(panel.Run.end, panel::TRunOutcome::End::Painted) << panel.Run.Text();
+  panel::TPanelTexts written = panel.Texts();
+  written[panel::field::EditRovX] = "cos(r)*sin(s)";
+  written[panel::field::EditRovY] = "sin(r)*sin(s)";
+  written[panel::field::EditRovZ] = "cos(s)+ln(tan(s/2))+0.2*r";
+  EXPECT_TRUE(SamePixels(program.View().Image->Picture,
+                         testing_support::SameTextsRun(written).picture));
+  EXPECT_EQ(panel.DrawOptions().parameters.names, "a = 1 in 0..2; b = 0.2 in 0..1");
+  names.SetText("a = 1 in 0..2; pi = 3 in 0..4");
+  EXPECT_TRUE(names.Marked());
+  EXPECT_EQ(names.Hint(),
+            "at character 16: \"pi\" is a constant; a parameter needs a name of its own");
+  EXPECT_TRUE(panel.EditRovZ->Marked());
+}
+
+}  // namespace

@@ -50,8 +50,9 @@ QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), text
 TEST_F(DesktopTest, PanelShowsEveryControlWithItsDefault) {
   QWidget& window = PanelWindow();
   // The design's 37, then the row of parameters: its caption and K, N, T;
-  // then the sliders' strip, hidden: a label, from, slider and to for each.
-  EXPECT_EQ(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 37 + 7 + 12);
+  // then the sliders' strip, hidden: a label, from, slider and to for each,
+  // and the declared names with their label.
+  EXPECT_EQ(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 37 + 7 + 14);
   for (const panel::ControlDesign& design : panel::kPanelDesign) {
     SCOPED_TRACE(std::string(design.name));
     const ui::TControl* control = Panel().FindControl(std::string(design.name));

@@ -361,3 +361,24 @@ TEST(SceneText, SliderRangesFollowTheValuesWhenSet) {
 }
 
 }  // namespace
+
+namespace {
+
+// Names declared for common notation are kept after the parameters when
+// there are any, as typed; a scene whose names cannot be read says why.
+TEST(SceneText, DeclaredNamesAreKeptAndChecked) {
+  const std::string defaults = WriteScene(panel::DefaultTexts(), {});
+  panel::TDrawOptions options;
+  options.parameters.names = "a = 1 in 0\xE2\x80\xA6" "2; b = 0.2 in 0..1";
+  const std::string scene = WriteScene(panel::DefaultTexts(), options);
+  EXPECT_EQ(scene, defaults + "names = a = 1 in 0\xE2\x80\xA6" "2; b = 0.2 in 0..1\n");
+  const panel::TSceneRead read = ReadScene(scene);
+  ASSERT_TRUE(read.read) << read.error;
+  EXPECT_EQ(read.options, options);
+  const panel::TSceneRead bad = ReadScene("tessaline-scene 1\nnames = sin = 1 in 0..2\n");
+  EXPECT_FALSE(bad.read);
+  EXPECT_EQ(bad.error,
+            "line 2: names: \"sin\" is a function; a parameter needs a name of its own");
+}
+
+}  // namespace
