@@ -19,6 +19,7 @@
 #include "panel/ViewSize.h"
 #include "render/Renderer.h"
 #include "render/StartRun.h"
+#include "render/Turntable.h"
 #include "forms/Application.h"
 #include "scenefile/RecentScenes.h"
 
@@ -82,6 +83,10 @@ class TControl_Panel : public ui::TForm {
   // there, with its progress shown; a cancel or a failing frame saves
   // nothing.
   void SaveTurntable(ui::TControl* Sender);
+  // Animate…: asks for a parameter, its range, the frames and a .gif, .mp4
+  // or .webm name, and saves the animation of the panel's settings over it
+  // there as Save turntable saves a turntable, with its progress shown.
+  void Animate(ui::TControl* Sender);
   // Asks for a mesh file's name and writes the surface of the picture on
   // screen there, from a run of its own beside the window's.
   void ExportSurface(ui::TControl* Sender);
@@ -193,10 +198,13 @@ class TControl_Panel : public ui::TForm {
   // The view state and the outcome of a run that has ended are the
   // window's.
   void Take(const TRunCopy& copy);
-  // Paints, encodes and writes a turntable on the saves' worker, each frame
-  // as it is painted, telling the progress the palette and each frame.
-  void SaveTurntableRun(const TRunContext& run, const TPanelTexts& texts, TPictureShape shape,
-                        const TDrawOptions& options, const std::string& path);
+  // Paints, encodes and writes a turntable or an animation on the saves'
+  // worker, each frame as it is painted, telling the progress a GIF's
+  // palette and each frame.
+  void SaveFramesRun(const TRunContext& run, const TTurntable& frames, const std::string& path);
+  // Frames of that shape fit the machine, one at a time; else a box says
+  // what `saving` needs.
+  bool FramesFit(TPictureShape shape, const std::string& saving);
   // The turntable's progress goes, and its run with it.
   void EndSaving();
   // Save picture, Copy picture and Save turntable are offered only while
@@ -267,6 +275,7 @@ class TControl_Panel : public ui::TForm {
   TPanelTexts pictureTexts_;
   TDrawOptions pictureOptions_;
   // What each save dialog proposes: the name and folder used last.
+  ui::AnimationAsk lastAnimation_{{"K", "N", "T"}, 0, "", "", 24, 2, 720, "family.gif"};
   std::string lastPicture_ = "surface.png", lastTurntable_ = "surface.gif",
               lastScene_ = "surface.tess", lastMesh_ = "surface.glb";
   // The gallery entries' pictures, by name, once drawn beside the window.

@@ -3,6 +3,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -362,6 +369,54 @@ std::optional<std::string> QtPresenter::AskOpenName(const std::string& near) {
   if (onFileDialog) onFileDialog(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+}
+
+std::optional<ui::AnimationAsk> QtPresenter::AskAnimation(ui::TForm& owner,
+                                                          const ui::AnimationAsk& proposed) {
+  QDialog dialog(WidgetOf(owner));
+  dialog.setWindowTitle(QStringLiteral("Animate"));
+  auto* form = new QFormLayout(&dialog);
+  auto* parameter = new QComboBox(&dialog);
+  for (const std::string& name : proposed.parameters) parameter->addItem(FromUtf8(name));
+  parameter->setCurrentIndex(proposed.parameter);
+  auto* from = new QLineEdit(FromUtf8(proposed.from), &dialog);
+  auto* to = new QLineEdit(FromUtf8(proposed.to), &dialog);
+  auto* frames = new QSpinBox(&dialog);
+  frames->setRange(proposed.minFrames, proposed.maxFrames);
+  frames->setValue(proposed.frames);
+  auto* path = new QLineEdit(FromUtf8(proposed.path), &dialog);
+  auto* browse = new QPushButton(QString::fromUtf8("Browse\xE2\x80\xA6"), &dialog);
+  QObject::connect(browse, &QPushButton::clicked, &dialog, [this, path] {
+    if (const auto chosen = AskSaveName(QFile::encodeName(path->text()).toStdString()))
+      path->setText(QFile::decodeName(QByteArray::fromStdString(*chosen)));
+  });
+  auto* file = new QHBoxLayout;
+  file->addWidget(path, 1);
+  file->addWidget(browse);
+  parameter->setObjectName(QStringLiteral("parameter"));
+  from->setObjectName(QStringLiteral("from"));
+  to->setObjectName(QStringLiteral("to"));
+  frames->setObjectName(QStringLiteral("frames"));
+  path->setObjectName(QStringLiteral("path"));
+  form->addRow(QStringLiteral("Parameter"), parameter);
+  form->addRow(QStringLiteral("From"), from);
+  form->addRow(QStringLiteral("To"), to);
+  form->addRow(QStringLiteral("Frames"), frames);
+  form->addRow(QStringLiteral("File"), file);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  form->addRow(buttons);
+  dialog.setMinimumWidth(kProgressWidth);
+  if (onAnimationDialog) onAnimationDialog(dialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  ui::AnimationAsk answer = proposed;
+  answer.parameter = parameter->currentIndex();
+  answer.from = from->text().toStdString();
+  answer.to = to->text().toStdString();
+  answer.frames = frames->value();
+  answer.path = QFile::encodeName(path->text()).toStdString();
+  return answer;
 }
 
 std::unique_ptr<ui::ProgressView> QtPresenter::ShowProgress(ui::TForm& owner,

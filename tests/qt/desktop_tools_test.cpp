@@ -84,6 +84,7 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
                                 QString::fromUtf8("Save scene as\xE2\x80\xA6"),
                                 QString::fromUtf8("Save picture\xE2\x80\xA6"),
                                 QString::fromUtf8("Save turntable\xE2\x80\xA6"),
+                                QString::fromUtf8("Animate\xE2\x80\xA6"),
                                 QString::fromUtf8("Export surface\xE2\x80\xA6"), "Undo",
                                 "Redo", "Copy picture", "Reset to defaults", "Fit",
                                 "Fit new surfaces", "Full screen",
@@ -195,7 +196,8 @@ TEST_F(DesktopToolsTest, F1ShowsTheFormulaCard) {
 // until a Start paints again.
 TEST_F(DesktopToolsTest, AFailedStartGreysOutSaveAndCopyUntilAStartPaints) {
   const QString captions[] = {QString::fromUtf8("Save picture\xE2\x80\xA6"),
-                              QString::fromUtf8("Save turntable\xE2\x80\xA6"), "Copy picture"};
+                              QString::fromUtf8("Save turntable\xE2\x80\xA6"),
+                              QString::fromUtf8("Animate\xE2\x80\xA6"), "Copy picture"};
   const auto ExpectOffered = [&](bool offered) {
     for (const QString& caption : captions) {
       ASSERT_NE(MenuAction(caption), nullptr) << caption.toStdString();

@@ -57,7 +57,8 @@ TEST_F(MenuBarTest, TheMenusHoldTheViewsCommandsWithTheirKeys) {
   } menus[] = {
       {"File",
        {"Open" + kEllipsis, "Recent scenes", "Save scene", "Save scene as" + kEllipsis,
-        "Save picture" + kEllipsis, "Save turntable" + kEllipsis, "Export surface" + kEllipsis,
+        "Save picture" + kEllipsis, "Save turntable" + kEllipsis, "Animate" + kEllipsis,
+        "Export surface" + kEllipsis,
         "Exit"}},
       {"Edit", {"Undo", "Redo", "Copy picture", "Reset to defaults"}},
       {"View",
