@@ -6,7 +6,6 @@
 #include <optional>
 #include <span>
 
-#include "notation/Declarations.h"
 #include "terminal/ShownText.h"
 
 namespace panel {
@@ -239,8 +238,7 @@ bool ReadLines(std::string_view text, TSceneRead& read) {
     const auto f = FieldOfKey(key);
     const auto o = OptionOfKey(key);
     const auto p = ParameterOfKey(key);
-    const bool names = key == kNamesKey;
-    if (!f && !o && !p && !names) {
+    if (!f && !o && !p && key != kNamesKey) {
       read.warnings.push_back(
           LineError(number, "unknown key \"" + cli::Shown(key) + "\" left out"));
       continue;
@@ -273,14 +271,6 @@ bool ReadLines(std::string_view text, TSceneRead& read) {
     } else {
       read.error = LineError(number, why);
       return false;
-    }
-    if (names) {
-      const auto declared = notation::ReadDeclarations(target);
-      if (const auto* refusal = std::get_if<notation::TRefusal>(&declared)) {
-        read.error = LineError(number, "names: " + refusal->message);
-        target.clear();
-        return false;
-      }
     }
   }
   if (number == 0) read.error = "the file is empty, not a Tessaline scene";

@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "panel/ParameterSliders.h"
 #include "panel/PanelLayout.h"
 #include "scene/NumberCheck.h"
 #include "support/HeadlessProgram.h"
 #include "support/SameTextsRun.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -208,6 +211,14 @@ TEST(DeclaredNames, PaintAsTheirValuesAndAreMarkedWhenRefused) {
   EXPECT_EQ(names.Hint(),
             "at character 16: \"pi\" is a constant; a parameter needs a name of its own");
   EXPECT_TRUE(panel.EditRovZ->Marked());
+  // A scene's names fill the edit, marked too when they cannot be read.
+  const testing_support::TempFolder folder;
+  std::ofstream(folder / "a.tess", std::ios::binary)
+      << "tessaline-scene 1\nnotation = common\nnames = b = 7 in 0..1\n";
+  panel.OpenScene((folder / "a.tess").string());
+  EXPECT_EQ(names.Text(), "b = 7 in 0..1");
+  EXPECT_TRUE(names.Marked());
+  EXPECT_EQ(names.Hint(), "at character 1: b = 7 lies outside its range 0\xE2\x80\xA6" "1");
 }
 
 }  // namespace

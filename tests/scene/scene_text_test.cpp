@@ -365,7 +365,8 @@ TEST(SceneText, SliderRangesFollowTheValuesWhenSet) {
 namespace {
 
 // Names declared for common notation are kept after the parameters when
-// there are any, as typed; a scene whose names cannot be read says why.
+// there are any, as typed, also when they cannot be read: as a parameter
+// that is no number, for the panel to mark and the formulas to refuse.
 TEST(SceneText, DeclaredNamesAreKeptAndChecked) {
   const std::string defaults = WriteScene(panel::DefaultTexts(), {});
   panel::TDrawOptions options;
@@ -376,9 +377,9 @@ TEST(SceneText, DeclaredNamesAreKeptAndChecked) {
   ASSERT_TRUE(read.read) << read.error;
   EXPECT_EQ(read.options, options);
   const panel::TSceneRead bad = ReadScene("tessaline-scene 1\nnames = sin = 1 in 0..2\n");
-  EXPECT_FALSE(bad.read);
-  EXPECT_EQ(bad.error,
-            "line 2: names: \"sin\" is a function; a parameter needs a name of its own");
+  ASSERT_TRUE(bad.read) << bad.error;
+  EXPECT_EQ(bad.options.parameters.names, "sin = 1 in 0..2");
+  EXPECT_TRUE(bad.warnings.empty());
 }
 
 }  // namespace
