@@ -6,7 +6,7 @@
 #include "forms/Application.h"
 #include "forms/Form.h"
 
-namespace ui {
+namespace forms {
 
 TControl::TControl(ControlKind kind, std::string name, TForm* form, TControl* parent)
     : kind_(kind), name_(std::move(name)), form_(form), parent_(parent) {}
@@ -128,4 +128,4 @@ void TTrackBar::Release() {
   });
 }
 
-}  // namespace ui
+}  // namespace forms

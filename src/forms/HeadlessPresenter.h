@@ -20,7 +20,7 @@
 
 #include "forms/Application.h"
 
-namespace ui {
+namespace forms {
 
 // Thrown by Halt so that a caller can see the program end.
 struct HaltRequest {
@@ -49,13 +49,13 @@ class HeadlessPresenter : public Presenter {
   void ShowMenu(TForm& form) override { menus.push_back(&form); }
   std::optional<std::string> AskSaveName(const std::string& suggested) override;
   std::optional<std::string> AskOpenName(const std::string& near) override;
-  std::optional<AnimationAsk> AskAnimation(TForm& owner, const AnimationAsk& proposed) override {
+  std::optional<AnimationAsk> AskAnimation(TForm&, const AnimationAsk& proposed) override {
     animationAsked.push_back(proposed);
     return animationAnswer;
   }
   std::unique_ptr<ProgressView> ShowProgress(TForm& owner, const std::string& title, int total,
                                              std::function<void()> cancel) override;
-  void CopyPicture(const TBitmap& picture) override { clipboard = picture; }
+  void CopyPicture(const image::TBitmap& picture) override { clipboard = picture; }
   // From any thread.
   void Post(std::function<void()> task) override;
   std::unique_ptr<Worker> NewWorker() override;
@@ -85,7 +85,7 @@ class HeadlessPresenter : public Presenter {
   std::vector<ProgressRecord> progress;  // every progress shown, oldest first
   // The user cancels a progress once it reaches this many steps.
   std::optional<int> cancelAt;
-  std::optional<TBitmap> clipboard;
+  std::optional<image::TBitmap> clipboard;
   // Workers made from now on run on threads of their own.
   bool threads = false;
 
@@ -98,4 +98,4 @@ class HeadlessPresenter : public Presenter {
   std::deque<std::function<void()>> posted_;
 };
 
-}  // namespace ui
+}  // namespace forms

@@ -11,7 +11,9 @@
 
 namespace panel {
 
-using graph3d::Draw3D;
+using render::TPictureShape;
+using render::TTurntable;
+using scene::kParameterDesigns;
 
 namespace {
 
@@ -28,12 +30,12 @@ std::optional<double> RangeEnd(const std::string& text) {
 
 }  // namespace
 
-void TControl_Panel::Animate(ui::TControl*) {
-  ui::AnimationAsk proposed = lastAnimation_;
+void TControl_Panel::Animate(forms::TControl*) {
+  forms::AnimationAsk proposed = lastAnimation_;
   // The range proposed is the parameter's slider's.
   proposed.from = options_.parameters.from[proposed.parameter];
   proposed.to = options_.parameters.to[proposed.parameter];
-  const std::optional<ui::AnimationAsk> asked =
+  const std::optional<forms::AnimationAsk> asked =
       Application().GetPresenter().AskAnimation(*Draw3D, proposed);
   if (!asked) return;
   lastAnimation_ = *asked;
@@ -43,12 +45,12 @@ void TControl_Panel::Animate(ui::TControl*) {
   const TPictureSize size = ViewPicture();
   const std::optional<double> from = RangeEnd(asked->from), to = RangeEnd(asked->to);
   std::string problem;
-  if (!video && !cli::IsGifName(asked->path))
-    problem = "cannot save the animation as " + cli::Shown(asked->path) +
+  if (!video && !imagefile::IsGifName(asked->path))
+    problem = "cannot save the animation as " + terminal::Shown(asked->path) +
               ": the name must end in .gif, " + videofile::VideoEndings();
   else if (!from || !to)
-    problem = "cannot animate " + letter + " from \"" + cli::Shown(asked->from) + "\" to \"" +
-              cli::Shown(asked->to) + "\": both must be numbers";
+    problem = "cannot animate " + letter + " from \"" + terminal::Shown(asked->from) + "\" to \"" +
+              terminal::Shown(asked->to) + "\": both must be numbers";
   else if (asked->frames < asked->minFrames || asked->frames > asked->maxFrames)
     problem = "an animation has " + std::to_string(asked->minFrames) + " to " +
               std::to_string(asked->maxFrames) + " frames, not " + std::to_string(asked->frames);

@@ -38,7 +38,7 @@ void TLiveRuns::Ran() {
     StartRun();
     return;
   }
-  lastFailed_ = panel_.Run.end != TRunOutcome::End::Painted;
+  lastFailed_ = panel_.Run.end != render::TRunOutcome::End::Painted;
   // Once let go, the failing setting is the one the user stays on.
   if (lastFailed_ && !held_) panel_.Plocha(nullptr);
 }

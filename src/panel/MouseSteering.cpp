@@ -6,19 +6,21 @@
 
 namespace panel {
 
-void TMouseSteering::Mouse(ui::TMouseAction action, int x, int y) {
+using render::TRunOutcome;
+
+void TMouseSteering::Mouse(forms::TMouseAction action, int x, int y) {
   switch (action) {
-    case ui::TMouseAction::Down:
+    case forms::TMouseAction::Down:
       runs_.Hold();
       startX_ = x;
       startY_ = y;
       startAlfa_ = panel_.EditAlfa->Text();
       startBeta_ = panel_.EditBeta->Text();
       break;
-    case ui::TMouseAction::Move:
+    case forms::TMouseAction::Move:
       if (runs_.Held()) Drag(x, y);
       break;
-    case ui::TMouseAction::Up:
+    case forms::TMouseAction::Up:
       if (!runs_.Held()) break;
       Drag(x, y);
       runs_.LetGo();

@@ -11,6 +11,12 @@
 #include "scene/NumberCheck.h"
 
 namespace panel {
+
+using scene::IsNumber;
+using scene::TParameters;
+using scene::kParameterCount;
+using scene::kParameterDesigns;
+
 namespace {
 
 // The strip's rows, one a parameter, from the design's foot down.
@@ -36,7 +42,7 @@ std::optional<std::string> SliderValue(const std::string& from, const std::strin
                                        int position) {
   const std::optional<double> a = Number(from), b = Number(to);
   if (!a || !b) return std::nullopt;
-  const double step = (*b - *a) / ui::TTrackBar::Max;
+  const double step = (*b - *a) / forms::TTrackBar::Max;
   const double value = *a + position * step;
   // The decimals of a step, so that the next position reads differently.
   const int decimals =
@@ -56,34 +62,34 @@ std::optional<int> SliderPosition(const std::string& from, const std::string& to
                                   const std::string& value) {
   const std::optional<double> a = Number(from), b = Number(to), v = Number(value);
   if (!a || !b || !v || *a == *b) return std::nullopt;
-  const double at = std::round((*v - *a) / (*b - *a) * ui::TTrackBar::Max);
-  return static_cast<int>(std::clamp(at, 0.0, double(ui::TTrackBar::Max)));
+  const double at = std::round((*v - *a) / (*b - *a) * forms::TTrackBar::Max);
+  return static_cast<int>(std::clamp(at, 0.0, double(forms::TTrackBar::Max)));
 }
 
 void TParameterSliders::Create() {
   for (int p = 0; p < kParameterCount; ++p) {
     const std::string letter(1, kParameterDesigns[p].letter);
-    labels_[p] = panel_.Add<ui::TStaticText>("StaticTextSlider" + letter);
+    labels_[p] = panel_.Add<forms::TStaticText>("StaticTextSlider" + letter);
     labels_[p]->SetText(letter);
     labels_[p]->SetFont(DesignFont(FontRole::Label));
-    from_[p] = panel_.Add<ui::TEdit>("EditFrom" + letter);
-    bars_[p] = panel_.Add<ui::TTrackBar>("Slider" + letter);
-    to_[p] = panel_.Add<ui::TEdit>("EditTo" + letter);
-    for (ui::TEdit* edit : {from_[p], to_[p]}) {
+    from_[p] = panel_.Add<forms::TEdit>("EditFrom" + letter);
+    bars_[p] = panel_.Add<forms::TTrackBar>("Slider" + letter);
+    to_[p] = panel_.Add<forms::TEdit>("EditTo" + letter);
+    for (forms::TEdit* edit : {from_[p], to_[p]}) {
       edit->SetFont(DesignFont(FontRole::Panel));
-      edit->OnChange = [this, p](ui::TControl*) { RangeTyped(p); };
+      edit->OnChange = [this, p](forms::TControl*) { RangeTyped(p); };
     }
     from_[p]->SetHint(letter + " from");
     to_[p]->SetHint(letter + " to");
-    bars_[p]->OnMove = [this, p](ui::TControl*) { Moved(p); };
-    bars_[p]->OnRelease = [this](ui::TControl*) { LetGo(); };
+    bars_[p]->OnMove = [this, p](forms::TControl*) { Moved(p); };
+    bars_[p]->OnRelease = [this](forms::TControl*) { LetGo(); };
   }
-  namesLabel_ = panel_.Add<ui::TStaticText>("StaticTextNames");
+  namesLabel_ = panel_.Add<forms::TStaticText>("StaticTextNames");
   namesLabel_->SetText("Names");
   namesLabel_->SetFont(DesignFont(FontRole::Label));
-  names_ = panel_.Add<ui::TEdit>("EditNames");
+  names_ = panel_.Add<forms::TEdit>("EditNames");
   names_->SetFont(DesignFont(FontRole::Panel));
-  names_->OnChange = [this](ui::TControl*) { NamesTyped(); };
+  names_->OnChange = [this](forms::TControl*) { NamesTyped(); };
   Place(0);
   Follow();
   SetShown(false);
@@ -106,9 +112,9 @@ void TParameterSliders::SetShown(bool shown) {
   const bool changed = shown != shown_;
   shown_ = shown;
   for (int p = 0; p < kParameterCount; ++p)
-    for (ui::TControl* control :
-         {static_cast<ui::TControl*>(labels_[p]), static_cast<ui::TControl*>(from_[p]),
-          static_cast<ui::TControl*>(bars_[p]), static_cast<ui::TControl*>(to_[p])})
+    for (forms::TControl* control :
+         {static_cast<forms::TControl*>(labels_[p]), static_cast<forms::TControl*>(from_[p]),
+          static_cast<forms::TControl*>(bars_[p]), static_cast<forms::TControl*>(to_[p])})
       control->SetVisible(shown);
   namesLabel_->SetVisible(shown);
   names_->SetVisible(shown);
@@ -142,7 +148,7 @@ void TParameterSliders::RangeTyped(int p) {
   TParameters& parameters = panel_.options_.parameters;
   parameters.from[p] = from_[p]->Text();
   parameters.to[p] = to_[p]->Text();
-  for (ui::TEdit* edit : {from_[p], to_[p]}) edit->SetMarked(!IsNumber(edit->Text()));
+  for (forms::TEdit* edit : {from_[p], to_[p]}) edit->SetMarked(!IsNumber(edit->Text()));
   FollowSlider(p);
   panel_.ShowTitle();
 }

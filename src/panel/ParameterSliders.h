@@ -51,10 +51,10 @@ class TParameterSliders {
   // The user is moving a slider: the picture keeps up with it.
   bool Sliding() const { return live_.Held(); }
 
-  ui::TEdit* FromEdit(int p) const { return from_[p]; }
-  ui::TEdit* ToEdit(int p) const { return to_[p]; }
-  ui::TTrackBar* Slider(int p) const { return bars_[p]; }
-  ui::TEdit* NamesEdit() const { return names_; }
+  forms::TEdit* FromEdit(int p) const { return from_[p]; }
+  forms::TEdit* ToEdit(int p) const { return to_[p]; }
+  forms::TTrackBar* Slider(int p) const { return bars_[p]; }
+  forms::TEdit* NamesEdit() const { return names_; }
 
  private:
   void Moved(int p);
@@ -67,11 +67,11 @@ class TParameterSliders {
   TControl_Panel& panel_;
   TLiveRuns live_;
   bool shown_ = false;
-  std::array<ui::TStaticText*, kParameterCount> labels_{};
-  std::array<ui::TEdit*, kParameterCount> from_{}, to_{};
-  std::array<ui::TTrackBar*, kParameterCount> bars_{};
-  ui::TStaticText* namesLabel_ = nullptr;
-  ui::TEdit* names_ = nullptr;
+  std::array<forms::TStaticText*, scene::kParameterCount> labels_{};
+  std::array<forms::TEdit*, scene::kParameterCount> from_{}, to_{};
+  std::array<forms::TTrackBar*, scene::kParameterCount> bars_{};
+  forms::TStaticText* namesLabel_ = nullptr;
+  forms::TEdit* names_ = nullptr;
 };
 
 }  // namespace panel

@@ -20,10 +20,10 @@ namespace panel {
 
 // One step: the panel's texts, and K, N and T with their ranges.
 struct TUndoStep {
-  TUndoStep(TPanelTexts typed = DefaultTexts(), TParameters set = {})
+  TUndoStep(scene::TPanelTexts typed = scene::DefaultTexts(), scene::TParameters set = {})
       : texts(std::move(typed)), parameters(std::move(set)) {}
-  TPanelTexts texts;
-  TParameters parameters;
+  scene::TPanelTexts texts;
+  scene::TParameters parameters;
   bool operator==(const TUndoStep&) const = default;
 };
 

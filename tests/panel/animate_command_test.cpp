@@ -30,15 +30,15 @@ class AnimateCommand : public ::testing::Test {
   void Animate(const std::string& from, const std::string& to, int frames,
                const std::string& name) {
     program.presenter.animationAnswer =
-        ui::AnimationAsk{{"K", "N", "T"}, 0, from, to, frames, 2, 720, (folder / name).string()};
+        forms::AnimationAsk{{"K", "N", "T"}, 0, from, to, frames, 2, 720, (folder / name).string()};
     program.View().Execute(kAnimate);
   }
   // The same animation from the command line, at the view's size.
   std::string CommandLine(const std::string& sweep, int frames, const std::string& name) {
     std::vector<std::string> args = {"--animate", sweep, "--frames", std::to_string(frames),
                                      "--size", "500", "-o", (folder / name).string()};
-    for (int f = 0; f < panel::field::kCount; ++f) {
-      const auto option = panel::FieldDesign(static_cast<panel::field::Field>(f)).option;
+    for (int f = 0; f < scene::field::kCount; ++f) {
+      const auto option = scene::FieldDesign(static_cast<scene::field::Field>(f)).option;
       if (!option.empty()) args.insert(args.end(), {std::string(option), Panel().Texts()[f]});
     }
     const testing_support::Rendered run = testing_support::RenderWith(args);

@@ -54,7 +54,7 @@ class ParameterSliders : public testing::Test {
   testing_support::HeadlessProgram program;
   panel::TControl_Panel& Panel() { return program.Panel(); }
   panel::TParameterSliders& Sliders() { return Panel().Sliders(); }
-  ui::TEdit& K() { return *Panel().ParameterEdit(0); }
+  forms::TEdit& K() { return *Panel().ParameterEdit(0); }
   // The panel's torus with its tube radius K, from 0 to 4.
   void TypeTube() {
     Panel().EditRovX->SetText("sin(r)*(4+k*cos(s))");
@@ -63,11 +63,11 @@ class ParameterSliders : public testing::Test {
     Sliders().ToEdit(0)->SetText("4");
   }
   // The tube with its radius written in.
-  ui::TBitmap WrittenIn(const std::string& k) {
-    panel::TPanelTexts texts = Panel().Texts();
-    texts[panel::field::EditRovX] = "sin(r)*(4+" + k + "*cos(s))";
-    texts[panel::field::EditRovY] = "cos(r)*(4+" + k + "*cos(s))";
-    texts[panel::field::EditRovZ] = k + "*sin(s)";
+  image::TBitmap WrittenIn(const std::string& k) {
+    scene::TPanelTexts texts = Panel().Texts();
+    texts[scene::field::EditRovX] = "sin(r)*(4+" + k + "*cos(s))";
+    texts[scene::field::EditRovY] = "cos(r)*(4+" + k + "*cos(s))";
+    texts[scene::field::EditRovZ] = k + "*sin(s)";
     return testing_support::SameTextsRun(texts).picture;
   }
 };
@@ -81,7 +81,7 @@ TEST_F(ParameterSliders, TheStripIsHiddenUntilAskedForAndThePanelGrowsByIt) {
   EXPECT_TRUE(program.View().FindCommand(panel::kParameterSliders)->Checked.value_or(false));
   EXPECT_EQ(Panel().ClientHeight(), panel::kPanelClientHeight + panel::TParameterSliders::kHeight);
   EXPECT_EQ(Panel().MinClientHeight(), Panel().ClientHeight());
-  for (int p = 0; p < panel::kParameterCount; ++p) {
+  for (int p = 0; p < scene::kParameterCount; ++p) {
     EXPECT_TRUE(Sliders().Slider(p)->Visible());
     EXPECT_LE(Sliders().ToEdit(p)->Left() + Sliders().ToEdit(p)->Width(), Panel().ClientWidth());
     EXPECT_LE(Sliders().ToEdit(p)->Top() + Sliders().ToEdit(p)->Height(), Panel().ClientHeight());
@@ -99,14 +99,14 @@ TEST_F(ParameterSliders, TheStripIsHiddenUntilAskedForAndThePanelGrowsByIt) {
 TEST_F(ParameterSliders, ASlidePaintsEachValueAndIsOneUndoStep) {
   TypeTube();
   program.Start();
-  ASSERT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted) << Panel().Run.Text();
-  ui::TTrackBar& slider = *Sliders().Slider(0);
+  ASSERT_EQ(Panel().Run.end, render::TRunOutcome::End::Painted) << Panel().Run.Text();
+  forms::TTrackBar& slider = *Sliders().Slider(0);
   EXPECT_EQ(slider.Position(), 0);
   for (const int at : {100, 250, 500}) {
     slider.Move(at);
     const std::string value = *SliderValue("0", "4", at);
     EXPECT_EQ(K().Text(), value);
-    ASSERT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted) << Panel().Run.Text();
+    ASSERT_EQ(Panel().Run.end, render::TRunOutcome::End::Painted) << Panel().Run.Text();
     EXPECT_TRUE(SamePixels(program.View().Image->Picture, WrittenIn(value))) << value;
   }
   slider.Release();
@@ -121,7 +121,7 @@ TEST_F(ParameterSliders, ASlidePaintsEachValueAndIsOneUndoStep) {
   Panel().Undo(nullptr);
   EXPECT_EQ(K().Text(), "0");
   EXPECT_EQ(slider.Position(), 0);
-  ASSERT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted) << Panel().Run.Text();
+  ASSERT_EQ(Panel().Run.end, render::TRunOutcome::End::Painted) << Panel().Run.Text();
   EXPECT_TRUE(SamePixels(program.View().Image->Picture, WrittenIn("0")));
   Panel().Redo(nullptr);
   EXPECT_EQ(K().Text(), "2");
@@ -129,7 +129,7 @@ TEST_F(ParameterSliders, ASlidePaintsEachValueAndIsOneUndoStep) {
 }
 
 TEST_F(ParameterSliders, ARangeThatIsNoRangeDisablesItsSliderAndIsMarked) {
-  ui::TTrackBar& slider = *Sliders().Slider(2);
+  forms::TTrackBar& slider = *Sliders().Slider(2);
   EXPECT_TRUE(slider.Enabled());
   const struct {
     const char *from, *to;
@@ -141,7 +141,7 @@ TEST_F(ParameterSliders, ARangeThatIsNoRangeDisablesItsSliderAndIsMarked) {
     Sliders().FromEdit(2)->SetText(c.from);
     Sliders().ToEdit(2)->SetText(c.to);
     EXPECT_EQ(slider.Enabled(), c.enabled);
-    EXPECT_EQ(Sliders().FromEdit(2)->Marked(), !panel::IsNumber(c.from));
+    EXPECT_EQ(Sliders().FromEdit(2)->Marked(), !scene::IsNumber(c.from));
     EXPECT_EQ(Panel().DrawOptions().parameters.from[2], c.from);
     EXPECT_EQ(Panel().DrawOptions().parameters.to[2], c.to);
   }
@@ -160,7 +160,7 @@ TEST_F(ParameterSlidersOnThreads, AFastSlideEndsOnItsLastValue) {
   Panel().EditSegmS->SetText("60");
   program.Start();
   ASSERT_TRUE(program.WaitForRuns());
-  ui::TTrackBar& slider = *Sliders().Slider(0);
+  forms::TTrackBar& slider = *Sliders().Slider(0);
   for (int at = 1; at <= 400; ++at) {
     slider.Move(at);
     if (at % 40 == 0) program.presenter.RunPosted();  // the window's turn, now and then
@@ -168,7 +168,7 @@ TEST_F(ParameterSlidersOnThreads, AFastSlideEndsOnItsLastValue) {
   slider.Release();
   ASSERT_TRUE(program.WaitForRuns());
   EXPECT_EQ(K().Text(), "1.6");
-  ASSERT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted) << Panel().Run.Text();
+  ASSERT_EQ(Panel().Run.end, render::TRunOutcome::End::Painted) << Panel().Run.Text();
   EXPECT_TRUE(SamePixels(program.View().Image->Picture, WrittenIn("1.6")));
 }
 
@@ -185,7 +185,7 @@ TEST(DeclaredNames, PaintAsTheirValuesAndAreMarkedWhenRefused) {
   panel::TControl_Panel& panel = program.Panel();
   program.View().Execute("Formulas in common notation");
   program.View().Execute(panel::kParameterSliders);
-  ui::TEdit& names = *panel.Sliders().NamesEdit();
+  forms::TEdit& names = *panel.Sliders().NamesEdit();
   EXPECT_TRUE(names.Visible());
   panel.EditRovX->SetText("a cos(u) sin(v)");
   panel.EditRovY->SetText("a sin(u) sin(v)");
@@ -198,11 +198,11 @@ TEST(DeclaredNames, PaintAsTheirValuesAndAreMarkedWhenRefused) {
   EXPECT_FALSE(names.Marked());
   EXPECT_FALSE(panel.EditRovZ->Marked()) << panel.EditRovZ->Hint();
   program.Start();
-  ASSERT_EQ(panel.Run.end, panel::TRunOutcome::End::Painted) << panel.Run.Text();
-  panel::TPanelTexts written = panel.Texts();
-  written[panel::field::EditRovX] = "cos(r)*sin(s)";
-  written[panel::field::EditRovY] = "sin(r)*sin(s)";
-  written[panel::field::EditRovZ] = "cos(s)+ln(tan(s/2))+0.2*r";
+  ASSERT_EQ(panel.Run.end, render::TRunOutcome::End::Painted) << panel.Run.Text();
+  scene::TPanelTexts written = panel.Texts();
+  written[scene::field::EditRovX] = "cos(r)*sin(s)";
+  written[scene::field::EditRovY] = "sin(r)*sin(s)";
+  written[scene::field::EditRovZ] = "cos(s)+ln(tan(s/2))+0.2*r";
   EXPECT_TRUE(SamePixels(program.View().Image->Picture,
                          testing_support::SameTextsRun(written).picture));
   EXPECT_EQ(panel.DrawOptions().parameters.names, "a = 1 in 0..2; b = 0.2 in 0..1");

@@ -39,7 +39,7 @@ TEST_F(DesktopTest, AnimateAsksThenPaintsBesideTheWindow) {
     progressMaximum = dialog.maximum();
     EXPECT_EQ(dialog.windowModality(), Qt::WindowModal);
   };
-  graph3d::Draw3D->Execute("Animate\xE2\x80\xA6");
+  panel::Draw3D->Execute("Animate\xE2\x80\xA6");
   // The command has returned to the window while the frames are painted.
   EXPECT_TRUE(Panel().Saving());
   WaitForRuns();

@@ -28,23 +28,23 @@ class SlidersTest : public DesktopTest {
   }
   // The tube with its radius written in, as the view's picture.
   QImage WrittenIn(const std::string& k) {
-    panel::TPanelTexts texts = Panel().Texts();
-    texts[panel::field::EditRovX] = "sin(r)*(4+" + k + "*cos(s))";
-    texts[panel::field::EditRovY] = "cos(r)*(4+" + k + "*cos(s))";
-    texts[panel::field::EditRovZ] = k + "*sin(s)";
-    const ui::TBitmap picture = testing_support::SameTextsRun(texts).picture;
+    scene::TPanelTexts texts = Panel().Texts();
+    texts[scene::field::EditRovX] = "sin(r)*(4+" + k + "*cos(s))";
+    texts[scene::field::EditRovY] = "cos(r)*(4+" + k + "*cos(s))";
+    texts[scene::field::EditRovZ] = k + "*sin(s)";
+    const image::TBitmap picture = testing_support::SameTextsRun(texts).picture;
     return QImage(picture.ScanLine(0), picture.Width(), picture.Height(), picture.Stride(),
                   QImage::Format_BGR888)
         .convertToFormat(QImage::Format_RGB32);
   }
   QImage Shown() {
-    return Widget(*graph3d::Draw3D->Image).grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return Widget(*panel::Draw3D->Image).grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
 };
 
 TEST_F(SlidersTest, TheStripShowsLegiblyInTheGrownPanel) {
   EXPECT_FALSE(Slider(0).isVisible());
-  graph3d::Draw3D->Execute(panel::kParameterSliders);
+  panel::Draw3D->Execute(panel::kParameterSliders);
   QWidget& window = PanelWindow();
   EXPECT_EQ(window.height(), panel::kPanelClientHeight + panel::TParameterSliders::kHeight);
   for (const char* name : {"StaticTextSliderK", "EditFromK", "SliderK", "EditToK",
@@ -62,7 +62,7 @@ TEST_F(SlidersTest, TheStripShowsLegiblyInTheGrownPanel) {
 }
 
 TEST_F(SlidersTest, ADragPaintsWhereItEndsAndIsOneUndoStep) {
-  graph3d::Draw3D->Execute(panel::kParameterSliders);
+  panel::Draw3D->Execute(panel::kParameterSliders);
   TypeTube();
   QSlider& slider = Slider(0);
   slider.setSliderDown(true);
