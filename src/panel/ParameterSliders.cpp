@@ -139,8 +139,9 @@ void TParameterSliders::FollowSlider(int p) {
   const TParameters& parameters = panel_.options_.parameters;
   const std::optional<int> at = SliderPosition(parameters.from[p], parameters.to[p],
                                                parameters.texts[p]);
-  bars_[p]->SetEnabled(SliderValue(parameters.from[p], parameters.to[p], 0).has_value() &&
-                       SliderPosition(parameters.from[p], parameters.to[p], parameters.from[p]));
+  // Two numbers apart make a range.
+  bars_[p]->SetEnabled(
+      SliderPosition(parameters.from[p], parameters.to[p], parameters.from[p]).has_value());
   if (at) bars_[p]->SetPosition(*at);
 }
 
