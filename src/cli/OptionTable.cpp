@@ -95,8 +95,9 @@ std::vector<OptionRow> MakeRenderOptions() {
       Row("--fps", "F", "frames per second of the GIF or video, 1 to 50; a video's default is 24",
           "20"),
       Row("--animate", "P=FROM:TO",
-          "frames with the parameter P (k, n or t) going from FROM to TO, the view as typed; "
-          "with --frames, written as --turntable writes its frames",
+          "frames with the parameter P (k, n or t) going from FROM to TO, the view as typed "
+          "(with --turntable M, turned 360/M degrees a frame); with --frames, written as "
+          "--turntable writes its frames",
           ""),
       Row("--frames", "N", "the frames of --animate, 2 to 720", ""),
       Row("--threads", "N",

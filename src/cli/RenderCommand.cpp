@@ -242,12 +242,11 @@ std::string ReadPictureRequest(const PictureOptions& o, PictureRequest& request)
        {ReadSize(o.size, request.shape),
         ReadCount("--antialias", o.antialias, 1, render::kMaxAntialias, request.shape.antialias),
         ReadCount("--turntable", o.turntable, render::kMinTurntableFrames,
-                  render::kMaxTurntableFrames, request.frames),
+                  render::kMaxTurntableFrames, o.animate ? request.sweep.turn : request.frames),
         ReadCount("--fps", o.fps, kMinFramesPerSecond, kMaxFramesPerSecond, request.fps),
         ReadCount("--threads", o.threads, 1, kMaxThreads, request.threads),
         ReadSweep(o.animate, request.sweep)})
     if (!problem.empty()) return problem;
-  if (o.animate && o.turntable) return "--animate cannot go with --turntable";
   if (o.animate.has_value() != o.frames.has_value())
     return o.animate ? "--animate needs --frames N" : "--frames needs --animate";
   if (o.animate) {

@@ -223,7 +223,7 @@ TRunOutcome RunStart(const TPanelTexts& texts, TViewState& state, const TRunBuff
                      const std::atomic<bool>* stop, const TDrawOptions& options) {
   TRunOutcome run;
   try {
-    Steps(options.commonNotation ? SystemTexts(texts) : texts, state, buffers, presentation,
+    Steps(options.commonNotation ? SystemTexts(texts, options.parameters.names) : texts, state, buffers, presentation,
           workers, grids, stop, options, run);
   } catch (const numeric::FloatFaultError& error) {
     run.end = TRunOutcome::End::Fault;

@@ -365,7 +365,7 @@ TEST_F(DesktopCommands, SavePictureWritesTheFormatItsNameAsksForOrRefusesIt) {
 // picture, and a run during a drag that fails keeps the last good one.
 TEST_F(DesktopCommands, AStartThatFailsDisablesSaveAndCopyUntilAStartPaints) {
   const char* const captions[] = {"Save picture\xE2\x80\xA6", "Save turntable\xE2\x80\xA6",
-                                  "Copy picture"};
+                                  "Animate\xE2\x80\xA6", "Copy picture"};
   const auto ExpectOffered = [&](bool offered) {
     for (const char* caption : captions)
       EXPECT_EQ(Command(program.View(), caption).Enabled, offered) << caption;
