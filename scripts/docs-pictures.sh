@@ -26,6 +26,7 @@ pictures=(
   "clip-on.png|--preset helicoid --x1 -3 --x2 3 --y1 -2 --size 240 --clip"
   "hiding-painter.png|--preset kuen --x1=-2.2 --x2 1.3 --y1=-1.6 --size 260"
   "hiding-exact.png|--preset kuen --x1=-2.2 --x2 1.3 --y1=-1.6 --size 260 --hiding exact"
+  "axes-box.png|--preset saddle --axes box --colour height --fit --size 300"
   "colour-height.png|--preset saddle --colour height --light soft --size 240"
   "smooth-soft.png|--light soft --shading smooth --size 240"
   "family.gif|--x cos(r)*sin(s) --y sin(r)*sin(s) --z cos(s)+ln(tan(s/2))+n*r --r1 0 --r2 12.4 --s1 0.1 --s2 2 --segm-r 60 --segm-s 16 --beta 15 --dist 25 --x1=-4 --x2 4 --y1=-2 --animate n=0:0.4 --frames 24 --fps 12 --size 220"
