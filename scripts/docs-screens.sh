@@ -14,7 +14,7 @@ shots=(first-picture.png screenshot.png large-window.png
        walkthrough/walk-1-gallery-menu.png walkthrough/walk-2-helicoid-fullscreen.png
        walkthrough/walk-3-fit.png walkthrough/walk-4-clip-zoomed.png
        walkthrough/menubar-5-undo.png walkthrough/menubar-8-keys-help.png
-       walkthrough/offer.png walkthrough/taken.png)
+       walkthrough/offer.png walkthrough/taken.png walkthrough/sliders.png)
 if [[ ${1:-} == --list ]]; then printf '%s\n' "${shots[@]}"; exit 0; fi
 program=$1
 out=$2
@@ -79,6 +79,8 @@ click 655 347; shot walkthrough/taken.png                    # Use common notati
 session 1000x620
 click 290 80; shot first-picture.png                         # Start
 click 680 300 3; shot screenshot.png 1                       # the context menu
+xdotool key Escape; sleep 0.5
+xdotool key ctrl+shift+p; shot walkthrough/sliders.png       # View > Parameter sliders
 
 session 1600x810
 click 290 80; sleep 1
