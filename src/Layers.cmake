@@ -15,15 +15,16 @@ set(TESSALINE_LAYERS
   "raster:numeric,image,geometry,threads"  # lines and shaded triangles
   "scene:numeric,terminal,formula,notation,geometry"  # what a run is asked to draw: fields, gallery, scene text
   "render:numeric,image,terminal,threads,formula,geometry,raster,scene"  # the Start run
+  "messages:numeric,terminal,formula,notation,scene,render"  # how a run's stop is told: where, caret, advice
   "imagefile:numeric,image,terminal,threads"  # picture encodings and the safe writer
   "mesh:numeric,geometry,raster,render,imagefile"  # the painted grid as a triangle mesh and its files
   "vectorfile:numeric,image,geometry,raster,render,imagefile"  # the painted picture as PDF and SVG
   "videofile:numeric,image,imagefile"  # turntables as H.264 and VP9 video
   "scenefile:numeric,image,terminal,formula,geometry,scene,imagefile"  # scenes on disk
   "forms:numeric,image"         # the form layer: forms, controls, presenter
-  "panel:numeric,image,formula,notation,geometry,raster,scene,render,mesh,imagefile,scenefile,forms,terminal,about"
+  "panel:numeric,image,formula,notation,geometry,raster,scene,render,messages,mesh,imagefile,scenefile,forms,terminal,about"
   "qt:numeric,image,scene,render,mesh,imagefile,scenefile,forms,panel,terminal"
-  "cli:numeric,image,formula,notation,geometry,raster,scene,render,mesh,vectorfile,videofile,imagefile,scenefile,terminal"
+  "cli:numeric,image,formula,notation,geometry,raster,scene,render,messages,mesh,vectorfile,videofile,imagefile,scenefile,terminal"
   "app:cli,terminal,about")
 
 # Sets `out` to the folders `layer` may use, itself first.

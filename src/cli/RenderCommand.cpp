@@ -29,7 +29,7 @@
 #include "videofile/VideoTurntable.h"
 #include "cli/OptionTable.h"
 #include "cli/TypedOptions.h"
-#include "render/MessageOrigin.h"
+#include "messages/RunMessage.h"
 #include "imagefile/PictureEncoding.h"
 #include "imagefile/PictureFile.h"
 #include "cli/ProgressReport.h"
@@ -375,10 +375,8 @@ bool SaveRenderedScene(const TPanelTexts& texts, const panel::TDrawOptions& opti
 // gives it, when it gives one and the run was not in common notation.
 void OfferCommonReading(const panel::TRunOutcome& run, const TPanelTexts& texts,
                         const panel::TDrawOptions& options, std::ostream& err) {
-  if (options.commonNotation || run.end != panel::TRunOutcome::End::Message || run.formula < 0)
-    return;
-  const Field formulas[] = {Field::EditRovX, Field::EditRovY, Field::EditRovZ};
-  if (const std::optional<std::string> reading = panel::CommonReading(texts[formulas[run.formula]]))
+  if (const std::optional<std::string> reading =
+          messages::CommonOffer(run, texts, options.commonNotation))
     err << "tessaline: " << Shown(panel::CommonReadingLine(*reading))
         << "; --notation common runs it\n";
 }
@@ -458,10 +456,11 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
   if (fit && panel::GridSampled(*run))
     RunFitted(renderer, shape, options, state, texts, picture, *run);
   if (run->end != panel::TRunOutcome::End::Painted) {
-    err << "tessaline: " << panel::LocatedMessage(*run, state, texts) << "\n";
+    err << "tessaline: " << messages::LocatedMessage(*run, state, texts, options.commonNotation)
+        << "\n";
     OfferCommonReading(*run, texts, options, err);
     if (info)
-      WriteRunReport(out, *run, panel::MessageWhere(*run, state, texts), state, shape,
+      WriteRunReport(out, *run, messages::MessageWhere(*run, state, texts, options.commonNotation), state, shape,
                      options.holes, RunFormulas(texts, options));
     return 1;
   }
@@ -524,7 +523,9 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
                               request.sweep};
   if (const auto fault = TypeIn(start, given, request.shape, options.commonNotation, state,
                                 turntable.texts)) {
-    err << "tessaline: " << panel::LocatedMessage(*fault, state, turntable.texts) << "\n";
+    err << "tessaline: "
+        << messages::LocatedMessage(*fault, state, turntable.texts, options.commonNotation)
+        << "\n";
     return 1;
   }
   const std::vector<cli::PictureText> scenes = FrameScenes(turntable);
@@ -564,7 +565,10 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
                                    : std::string(panel::kParameterDesigns[request.sweep.parameter].option);
     err << "tessaline: frame " << result.failedFrame << " (" << option << " "
         << Shown(result.failedAngle)
-        << "): " << panel::LocatedMessage(result.outcome, result.state, turntable.texts) << "\n";
+        << "): "
+        << messages::LocatedMessage(result.outcome, result.state, turntable.texts,
+                                    options.commonNotation)
+        << "\n";
     OfferCommonReading(result.outcome, turntable.texts, options, err);
     return 1;
   }

@@ -48,7 +48,7 @@ const char* StatusName(panel::TRunOutcome::End end) {
 }  // namespace
 
 void WriteRunReport(std::ostream& out, const panel::TRunOutcome& run,
-                    const panel::TMessageWhere& where, const graph3d::TViewState& v,
+                    const messages::TMessageWhere& where, const graph3d::TViewState& v,
                     panel::TPictureShape shape, bool holes,
                     const std::optional<std::array<std::string, 3>>& formulas) {
   const auto& m = v.ProjMatrix;
@@ -71,7 +71,7 @@ void WriteRunReport(std::ostream& out, const panel::TRunOutcome& run,
   if (holes)
     out << "  \"holes\": " << run.holes << ",\n"
         << "  \"first_hole\": "
-        << (run.firstHole ? Quoted(panel::FirstHoleText(run)) : std::string("null")) << ",\n";
+        << (run.firstHole ? Quoted(messages::FirstHoleText(run)) : std::string("null")) << ",\n";
   out << "  \"DR\": " << Number(v.DR) << ",\n"
       << "  \"DS\": " << Number(v.DS) << ",\n"
       << "  \"R1\": " << Number(v.R1) << ",\n"

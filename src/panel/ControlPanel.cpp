@@ -6,8 +6,8 @@
 
 #include "scene/CommonNotation.h"
 #include "scene/EditNotes.h"
-#include "render/MessageField.h"
-#include "render/MessageOrigin.h"
+#include "messages/Caret.h"
+#include "messages/RunMessage.h"
 #include "scene/NumberCheck.h"
 #include "panel/RepaintPacer.h"
 #include "scene/UpperY.h"
@@ -215,20 +215,6 @@ void TControl_Panel::RunQuietly(std::function<void()> then) {
   });
 }
 
-namespace {
-
-// Under the system's text, a line on where it arose and what it means, and
-// for a compiling stop the formula with a caret under the place.
-std::string WhereLines(const TMessageWhere& said) {
-  std::string lines = said.where;
-  if (!lines.empty() && !said.gloss.empty()) lines += ": ";
-  lines += said.gloss;
-  if (said.position) lines.append("\n").append(CaretLines(said.formula, said.stop, ""));
-  return lines;
-}
-
-}  // namespace
-
 void TControl_Panel::MarkEdits() {
   for (int f = 0; f < field::kCount; ++f)
     MarkEdit(static_cast<field::Field>(f), *edits_[f], options_.commonNotation,
@@ -236,16 +222,14 @@ void TControl_Panel::MarkEdits() {
 }
 
 std::optional<std::string> TControl_Panel::OfferedReading(const TPanelTexts& texts) const {
-  if (options_.commonNotation || Run.end != TRunOutcome::End::Message || Run.formula < 0)
-    return std::nullopt;
-  const field::Field formulas[] = {field::EditRovX, field::EditRovY, field::EditRovZ};
-  return CommonReading(texts[formulas[Run.formula]]);
+  return messages::CommonOffer(Run, texts, options_.commonNotation);
 }
 
 void TControl_Panel::ReportRun(const TPanelTexts& texts) {
   if (Run.end == TRunOutcome::End::Painted) return;
-  const TMessageWhere said = MessageWhere(Run, *Draw3D, texts);
-  std::string where = WhereLines(said);
+  const messages::TMessageWhere said =
+      messages::MessageWhere(Run, *Draw3D, texts, options_.commonNotation);
+  std::string where = messages::BoxLines(said);
   const std::optional<std::string> reading = OfferedReading(texts);
   if (reading) where.append(where.empty() ? "" : "\n").append(CommonReadingLine(*reading));
   if (Run.end == TRunOutcome::End::Message && reading)
@@ -257,12 +241,13 @@ void TControl_Panel::ReportRun(const TPanelTexts& texts) {
   if (Run.end == TRunOutcome::End::Fault) Application().ShowFaultReport(Run.fault, where);
   // Whatever the run left, the cleared picture at least, is what the view shows.
   Draw3D->Image->Repaint();
-  const std::optional<field::Field> f = MessageField(Run, *Draw3D);
+  const std::optional<field::Field> f = Run.Concerns();
   if (!f) return;
   // In a formula the caret goes where compiling stopped, or to the end: the
   // next key goes on from there. A number is selected, to be typed over.
   if (IsNumberField(*f)) return edits_[*f]->SetFocus();
-  edits_[*f]->FocusAt(said.position.value_or(CharacterCount(texts[*f], texts[*f].size())));
+  edits_[*f]->FocusAt(
+      said.position.value_or(messages::CharacterCount(texts[*f], texts[*f].size())));
 }
 
 void TControl_Panel::Exit(ui::TControl*) {

@@ -7,8 +7,7 @@
 
 #include <new>
 
-#include "render/MessageField.h"
-#include "render/MessageOrigin.h"
+#include "messages/RunMessage.h"
 #include "render/Turntable.h"
 #include "panel/Draw3D.h"
 #include "panel/ViewKeys.h"
@@ -348,12 +347,13 @@ void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts&
   }
   if (run.Stopped()) return;
   if (result.end == TTurntableResult::End::Failed) {
-    run.ToWindow([this, result = std::move(result), texts] {
+    run.ToWindow([this, result = std::move(result), texts, common = options_.commonNotation] {
       EndSaving();
       Application().ShowError("frame " + std::to_string(result.failedFrame) +
                               " (horizontal angle " + cli::Shown(result.failedAngle) +
-                              "): " + LocatedMessage(result.outcome, result.state, texts));
-      if (const std::optional<field::Field> f = MessageField(result.outcome, result.state))
+                              "): " + messages::LocatedMessage(result.outcome, result.state, texts,
+                                                               common));
+      if (const std::optional<field::Field> f = result.outcome.Concerns())
         edits_[*f]->SetFocus();
     });
     return;

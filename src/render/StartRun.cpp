@@ -95,10 +95,15 @@ void SetUp(TViewState& state, TRunOutcome& run, const ui::TBitmap& picture,
 
 // Compiles x, y and z in turn; false at the first message.
 bool Compile(const TPanelTexts& t, TRunCodes& codes, TRunOutcome& run) {
-  const field::Field formulas[] = {field::EditRovX, field::EditRovY, field::EditRovZ};
   for (run.formula = 0; run.formula < 3; ++run.formula) {
-    run.message = graph3d::CompileFormula(t[formulas[run.formula]], codes[run.formula]);
-    if (run.message != TMessage::None) return false;
+    const std::string& text = t[kFormulaFields[run.formula]];
+    std::size_t stop = 0;
+    run.message = graph3d::CompileFormula(text, codes[run.formula], &stop);
+    if (run.message != TMessage::None) {
+      run.compiledText = text;
+      run.compileStop = stop;
+      return false;
+    }
   }
   run.formula = -1;
   return true;
@@ -110,6 +115,12 @@ bool Stop(TRunOutcome& run, TMessage message) {
   return false;
 }
 
+// A grid refused: its message, and the edit that makes it so.
+bool Refuse(TRunOutcome& run, const TGridCheck& grid) {
+  run.gridField = grid.about;
+  return Stop(run, grid.problem);
+}
+
 // The grid the walk of R and S fills, as the system samples it; false
 // when it ended the run.
 bool SampleWalkedGrid(const TPanelTexts& texts, const TRunCodes& codes, TViewState& state,
@@ -118,7 +129,7 @@ bool SampleWalkedGrid(const TPanelTexts& texts, const TRunCodes& codes, TViewSta
                       TRunOutcome& run) {
   run.stage = TRunStage::Sizing;
   const TGridCheck grid = CheckGrid(state, run.SegmR, run.SegmS);
-  if (grid.problem != TMessage::None) return Stop(run, grid.problem);
+  if (grid.problem != TMessage::None) return Refuse(run, grid);
 
   run.stage = TRunStage::Sampling;
   {
@@ -137,9 +148,9 @@ bool SampleExactRange(const TPanelTexts& texts, const TRunCodes& codes, TViewSta
                       const std::atomic<bool>* stop, const TDrawOptions& options,
                       TRunOutcome& run) {
   run.stage = TRunStage::Sizing;
-  if (const TMessage problem = TypedRangeProblem(state, run.SegmR, run.SegmS);
-      problem != TMessage::None)
-    return Stop(run, problem);
+  if (const TGridCheck grid = TypedRangeProblem(state, run.SegmR, run.SegmS);
+      grid.problem != TMessage::None)
+    return Refuse(run, grid);
   run.stage = TRunStage::Sampling;
   const std::shared_ptr<const TTypedPoints> points = grids.TypedPoints(
       GridKey(texts, state, run.SegmR, run.SegmS), codes, state, run.SegmR, run.SegmS, stop);
@@ -191,6 +202,15 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
 
 }  // namespace
 
+std::optional<field::Field> TRunOutcome::Concerns() const {
+  if (end == End::Painted) return std::nullopt;
+  if (notANumber) return notANumber->field;
+  if (faultField) return faultField;
+  if (formula >= 0 && formula < 3) return kFormulaFields[formula];
+  if (end == End::Message) return gridField;
+  return std::nullopt;
+}
+
 std::string TRunOutcome::Text() const {
   switch (end) {
     case End::Painted: return "";
@@ -210,6 +230,9 @@ TRunOutcome RunStart(const TPanelTexts& texts, TViewState& state, const TRunBuff
   } catch (const numeric::FloatFaultError& error) {
     run.end = TRunOutcome::End::Fault;
     run.fault = error.fault;
+    // A fault of the walk itself, between the points it evaluates.
+    if (run.stage == TRunStage::Sampling && !run.point)
+      run.point = TRunOutcome::TPoint{state.R, state.S};
   }
   return run;
 }

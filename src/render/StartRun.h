@@ -62,6 +62,19 @@ struct TRunOutcome {
   // The edit a fault while the panel was read or the view set up arose
   // from: the range that overflowed, the count of 0 a step divides by.
   std::optional<field::Field> faultField;
+  // The range or count edit a grid's message is about, as the check that
+  // refused the grid found it.
+  std::optional<field::Field> gridField;
+  // A formula that did not compile: the text compiled (as typed, or its
+  // translation in common notation) and the byte of it compiling stopped
+  // at (its length for a failure at the end).
+  std::string compiledText;
+  std::optional<std::size_t> compileStop;
+  // The point of the grid whose value stopped the sampling.
+  struct TPoint {
+    double R = 0, S = 0;
+  };
+  std::optional<TPoint> point;
 
   // Read from the panel.
   std::int32_t SegmR = 0, SegmS = 0;
@@ -87,6 +100,12 @@ struct TRunOutcome {
 
   // The message or the fault report's text; empty when painted.
   std::string Text() const;
+  // The edit the end concerns, for the panel to focus: the number edit
+  // that holds no number, the formula that failed, the range or count a
+  // grid's message is about, or the edit a fault while reading the panel or
+  // setting up the view arose from. Nothing when painted or when the end
+  // concerns no single edit.
+  std::optional<field::Field> Concerns() const;
 };
 
 // Whether whoever started a run has asked it to stop. A run looks at its

@@ -8,6 +8,7 @@
 // where evaluating corner by corner would.
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -86,20 +87,27 @@ std::optional<std::size_t> FittingCorners(const TViewState& state) {
 // Why one parameter's walk would never end, if it is one of the two plain
 // reasons: with equal ends the step is 0; a negative count over an
 // ascending range steps away from the end.
-graph3d::TMessage EndlessReason(double from, double to, std::int32_t count) {
-  if (from == to && count != 0) return graph3d::TMessage::ZeroRange;
-  if (count < 0 && to > from) return graph3d::TMessage::NegativeCount;
-  return graph3d::TMessage::None;
+// A walk from `from` to `to` in `count` steps that never ends, and the edit
+// of the range or count that makes it so; None when the walk ends.
+TGridCheck Endless(double from, double to, std::int32_t count, field::Field toEdit,
+                   field::Field countEdit) {
+  if (from == to && count != 0) return {.problem = graph3d::TMessage::ZeroRange, .about = toEdit};
+  if (count < 0 && to > from) return {.problem = graph3d::TMessage::NegativeCount, .about = countEdit};
+  return {};
 }
 
 }  // namespace
 
 TGridCheck CheckGrid(const TViewState& state, std::int32_t SegmR, std::int32_t SegmS) {
+  using namespace field;
   if (const std::optional<std::size_t> corners = FittingCorners(state)) return {.corners = *corners};
-  for (const graph3d::TMessage reason : {EndlessReason(state.R1, state.R2, SegmR),
-                                         EndlessReason(state.S1, state.S2, SegmS)})
-    if (reason != graph3d::TMessage::None) return {.problem = reason};
-  return {.problem = graph3d::TMessage::TooManySegments};
+  // The r side first, as the walk steps r first.
+  for (const TGridCheck& endless : {Endless(state.R1, state.R2, SegmR, EditR2, EditSegmR),
+                                    Endless(state.S1, state.S2, SegmS, EditS2, EditSegmS)})
+    if (endless.problem != graph3d::TMessage::None) return endless;
+  // Rows are r, columns s; a count beyond the grid's names its side.
+  const bool rows = std::abs(static_cast<long long>(SegmR)) > kGridRows - 3;
+  return {.problem = graph3d::TMessage::TooManySegments, .about = rows ? EditSegmR : EditSegmS};
 }
 
 namespace {
@@ -327,6 +335,7 @@ bool FillGrid(const TCornerValues& values, TViewState& state, TFacetGrid& facets
           return true;
         }
         run.formula = stop.step;
+        run.point = TRunOutcome::TPoint{state.R, state.S};
         stop.RaiseFault();
         run.message = stop.message;
         return false;

@@ -39,6 +39,8 @@ struct TGridCheck {
   // or NegativeCount when the walk would never end for that reason, else
   // TooManySegments (also for a step too small to move R or S).
   graph3d::TMessage problem = graph3d::TMessage::None;
+  // When it does not fit: the range or count edit that makes it so.
+  std::optional<field::Field> about;
   // When it fits: the corners the walk visits, up to a fault if it meets one.
   std::size_t corners = 0;
 };

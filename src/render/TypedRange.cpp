@@ -92,13 +92,17 @@ TTypedPoints::TTypedPoints(const TRunCodes& codes, const TViewState& state, std:
     }
 }
 
-graph3d::TMessage TypedRangeProblem(const TViewState& state, std::int32_t SegmR,
-                                    std::int32_t SegmS) {
-  if (state.R1 == state.R2 || state.S1 == state.S2) return graph3d::TMessage::ZeroRange;
-  if (SegmR < 0 || SegmS < 0) return graph3d::TMessage::NegativeCount;
-  if (SegmR > kMostTypedRows || SegmS > kMostTypedColumns)
-    return graph3d::TMessage::TooManySegments;
-  return graph3d::TMessage::None;
+TGridCheck TypedRangeProblem(const TViewState& state, std::int32_t SegmR, std::int32_t SegmS) {
+  using namespace field;
+  using graph3d::TMessage;
+  if (state.R1 == state.R2) return {.problem = TMessage::ZeroRange, .about = EditR2};
+  if (state.S1 == state.S2) return {.problem = TMessage::ZeroRange, .about = EditS2};
+  if (SegmR < 0) return {.problem = TMessage::NegativeCount, .about = EditSegmR};
+  if (SegmS < 0) return {.problem = TMessage::NegativeCount, .about = EditSegmS};
+  if (SegmR > kMostTypedRows) return {.problem = TMessage::TooManySegments, .about = EditSegmR};
+  if (SegmS > kMostTypedColumns)
+    return {.problem = TMessage::TooManySegments, .about = EditSegmS};
+  return {};
 }
 
 bool SampleTypedRange(const TTypedPoints& points, TViewState& state, std::int32_t SegmR,
@@ -146,6 +150,7 @@ bool SampleTypedRange(const TTypedPoints& points, TViewState& state, std::int32_
   state.R = first->R;
   state.S = first->S;
   run.formula = first->stop.step;
+  run.point = TRunOutcome::TPoint{first->R, first->S};
   first->stop.RaiseFault();
   run.message = first->stop.message;
   return false;

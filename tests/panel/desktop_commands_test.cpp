@@ -11,7 +11,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "render/MessageField.h"
 #include "scene/UpperY.h"
 #include "imagefile/PictureEncoding.h"
 #include "support/HeadlessProgram.h"
@@ -196,11 +195,12 @@ TEST_F(DesktopCommands, TheBoxSaysWhereAndTheCaretGoesThere) {
   const Case cases[] = {
       {field::EditRovX, "sin(r)*(4+",
        "Chybny vyraz\nx(r,s) at character 11: the formula breaks the rules of the formula "
-       "language\nsin(r)*(4+\n          ^",
+       "language\nsin(r)*(4+\n          ^\na ( is not closed: add ) where its group ends",
        true, 10},
       {field::EditRovY, "2*čr",
        "Chybny vyraz\ny(r,s) at character 3: the formula breaks the rules of the formula "
-       "language\n2*čr\n  ^",
+       "language\n2*čr\n  ^\n`č` is not part of the formula language: type the formula in plain "
+       "letters, digits and + - * / ^ ( )",
        true, 2},
       {field::EditRovZ, "2*sqrt(-1-r)",
        "Záporný argument odmocniny\nz(r,s) at r = 0, s = 2.599999999998545: square root of a "

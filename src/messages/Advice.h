@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What to type instead, in plain English, for a formula the formula
+// language refused: one line added under the system's message, never in
+// place of it.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "formula/Messages.h"
+
+namespace messages {
+
+// Advice on `formula`, refused with `message`: at byte `stop` when
+// compiling stopped there, or, for "Chybný výraz" of the evaluator, where
+// the code is not a complete expression. In common notation the common
+// reader's own words on the formula, at the character they concern. Empty
+// when there is nothing to add.
+std::string FormulaAdvice(std::string_view formula, graph3d::TMessage message,
+                          std::optional<std::size_t> stop, bool common);
+
+}  // namespace messages

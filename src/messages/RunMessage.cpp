@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "messages/RunMessage.h"
+
+#include <charconv>
+
+#include "formula/Formula.h"
+#include "messages/Advice.h"
+#include "messages/Caret.h"
+#include "notation/Notation.h"
+#include "render/Facets.h"
+#include "scene/Parameters.h"
+#include "terminal/ShownText.h"
+
+namespace messages {
+namespace {
+
+using graph3d::TMessage;
+using panel::TRunOutcome;
+
+// The shortest text that reads back to the same Double.
+std::string Exact(double value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
+// An edit and its text as a message shows them: "Segments in r: 0".
+std::string FieldText(panel::field::Field f, std::string_view text) {
+  return std::string(panel::FieldName(f)) + ": " + cli::Shown(text);
+}
+
+// What a grid's message is about: the range or count named by its edit.
+std::string GridWhere(const TRunOutcome& run, const graph3d::TViewState& state,
+                      const panel::TPanelTexts& texts) {
+  if (!run.gridField) return "";
+  std::string where = FieldText(*run.gridField, texts[*run.gridField]);
+  if (run.message == TMessage::TooManySegments)
+    where += "; the grid holds at most " + std::to_string(panel::kGridRows - 3) + " \u00d7 " +
+             std::to_string(panel::kGridColumns - 3) + " segments (steps r: " + Exact(state.DR) +
+             ", s: " + Exact(state.DS) + ")";
+  return where;
+}
+
+}  // namespace
+
+bool FormulaRefused(const TRunOutcome& run) {
+  return run.end == TRunOutcome::End::Message && run.formula >= 0 &&
+         (run.compileStop || run.message == TMessage::MalformedExpression);
+}
+
+std::optional<std::string> CommonOffer(const TRunOutcome& run, const panel::TPanelTexts& texts,
+                                       bool common) {
+  if (common || !FormulaRefused(run)) return std::nullopt;
+  // The run refused it: the common reader alone says whether it reads it.
+  std::variant<std::string, notation::TRefusal> read =
+      notation::Rewrite(texts[panel::kFormulaFields[run.formula]]);
+  if (std::string* translated = std::get_if<std::string>(&read)) return std::move(*translated);
+  return std::nullopt;
+}
+
+TMessageWhere MessageWhere(const TRunOutcome& run, const graph3d::TViewState& state,
+                           const panel::TPanelTexts& texts, bool common) {
+  TMessageWhere said;
+  if (run.end == TRunOutcome::End::Painted) return said;
+  if (run.end == TRunOutcome::End::Message) said.gloss = graph3d::MessageGloss(run.message);
+  if (run.notANumber) {
+    said.where = std::string(panel::FieldName(run.notANumber->field)) + ": \"" +
+                 cli::Shown(run.notANumber->text) + "\"";
+    return said;
+  }
+  if (run.parameterNotANumber) {
+    said.where =
+        std::string(1, panel::kParameterDesigns[run.parameterNotANumber->parameter].letter) +
+        ": \"" + cli::Shown(run.parameterNotANumber->text) + "\"";
+    return said;
+  }
+  if (run.faultField) {
+    said.where = FieldText(*run.faultField, texts[*run.faultField]);
+    return said;
+  }
+  if (run.formula < 0) {
+    if (run.end == TRunOutcome::End::Message) said.where = GridWhere(run, state, texts);
+    return said;
+  }
+  const panel::field::Field f = panel::kFormulaFields[run.formula];
+  const std::string& typed = texts[f];
+  said.formula = run.compileStop ? run.compiledText : typed;
+  said.where = panel::FieldName(f);
+  if (typed.empty()) {
+    said.where += ", which is empty";
+  } else if (run.compileStop) {
+    said.stop = *run.compileStop;
+    said.position = CharacterCount(said.formula, said.stop);
+    said.where += " at character " + std::to_string(*said.position + 1);
+  }
+  // Malformed code fails for every r and s: the point would tell nothing.
+  if (run.point && run.message != TMessage::MalformedExpression)
+    said.where += " at r = " + Exact(run.point->R) + ", s = " + Exact(run.point->S);
+  if (FormulaRefused(run))
+    said.advice = cli::Shown(common ? FormulaAdvice(typed, run.message, std::nullopt, true)
+                                    : FormulaAdvice(said.formula, run.message, run.compileStop,
+                                                    false));
+  return said;
+}
+
+std::string FirstHoleText(const TRunOutcome& run) {
+  if (!run.firstHole) return "";
+  const TRunOutcome::THole& hole = *run.firstHole;
+  std::string text(hole.formula >= 0 ? panel::FieldName(panel::kFormulaFields[hole.formula])
+                                     : "facet");
+  text += " at r = " + Exact(hole.R) + ", s = " + Exact(hole.S) + ": ";
+  if (hole.fault) return text.append(numeric::FaultText(*hole.fault));
+  return text.append(graph3d::MessageText(hole.message))
+      .append(" (")
+      .append(graph3d::MessageGloss(hole.message))
+      .append(")");
+}
+
+std::string LocatedMessage(const TRunOutcome& run, const graph3d::TViewState& state,
+                           const panel::TPanelTexts& texts, bool common) {
+  const TMessageWhere said = MessageWhere(run, state, texts, common);
+  std::string line = said.where;
+  if (!line.empty()) line += ": ";
+  line += run.Text();
+  if (!said.gloss.empty()) line.append(" (").append(said.gloss).append(")");
+  if (said.position) line.append("\n").append(CaretLines(said.formula, said.stop, "  "));
+  if (!said.advice.empty()) line.append("\n  ").append(said.advice);
+  return line;
+}
+
+std::string BoxLines(const TMessageWhere& said) {
+  std::string lines = said.where;
+  if (!lines.empty() && !said.gloss.empty()) lines += ": ";
+  lines += said.gloss;
+  if (said.position) lines.append("\n").append(CaretLines(said.formula, said.stop, ""));
+  if (!said.advice.empty()) lines.append(lines.empty() ? "" : "\n").append(said.advice);
+  return lines;
+}
+
+}  // namespace messages
