@@ -267,14 +267,15 @@ void TControl_Panel::MarkFormulas() {
     MarkEdit(f, *edits_[f], options_.commonNotation, options_.parameters);
 }
 
+std::string TControl_Panel::ReadAs(const ui::TEdit& edit) const {
+  return options_.commonNotation ? SystemNumber(edit.Text()) : edit.Text();
+}
+
 void TControl_Panel::SetY2(ui::TControl*) {
   // An edge that is not a number leaves y to as it was; Start names the edge.
   const TPictureSize picture = ViewPicture();
   // In common notation an edge may be a constant expression, read as its value.
-  const auto edge = [this](const ui::TEdit* edit) {
-    return options_.commonNotation ? SystemNumber(edit->Text()) : edit->Text();
-  };
-  if (!ComputeY2(*Draw3D, edge(EditX1), edge(EditX2), edge(EditY1), picture.width,
+  if (!ComputeY2(*Draw3D, ReadAs(*EditX1), ReadAs(*EditX2), ReadAs(*EditY1), picture.width,
                  picture.height))
     return;
   // Shown with two decimals; the next Start reads it back from there.
