@@ -17,15 +17,9 @@ inline bool IsCompilerMessage(graph3d::TMessage m) {
   return m == graph3d::TMessage::BadExpression || m == graph3d::TMessage::BadNumber;
 }
 
-// Messages of a grid that would not fit or never end.
-inline bool IsGridMessage(graph3d::TMessage m) {
-  return m == graph3d::TMessage::TooManySegments || m == graph3d::TMessage::ZeroRange ||
-         m == graph3d::TMessage::NegativeCount;
-}
-
 // Messages only the evaluator gives.
 inline bool IsEvaluatorMessage(graph3d::TMessage m) {
-  return m != graph3d::TMessage::None && !IsCompilerMessage(m) && !IsGridMessage(m);
+  return m != graph3d::TMessage::None && !IsCompilerMessage(m);
 }
 
 inline bool IsFaultText(std::string_view text) {

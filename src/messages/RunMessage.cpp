@@ -29,12 +29,24 @@ std::string FieldText(panel::field::Field f, std::string_view text) {
   return std::string(panel::FieldName(f)) + ": " + cli::Shown(text);
 }
 
+// A few English words on a grid's message.
+std::string_view GridGloss(panel::TGridMessage message) {
+  switch (message) {
+    case panel::TGridMessage::None: return "";
+    case panel::TGridMessage::TooManySegments: return "too many segments";
+    case panel::TGridMessage::ZeroRange: return "a parameter's range has equal ends";
+    case panel::TGridMessage::NegativeCount:
+      return "a negative segment count over a rising range";
+  }
+  return "";
+}
+
 // What a grid's message is about: the range or count named by its edit.
 std::string GridWhere(const TRunOutcome& run, const graph3d::TViewState& state,
                       const panel::TPanelTexts& texts) {
   if (!run.gridField) return "";
   std::string where = FieldText(*run.gridField, texts[*run.gridField]);
-  if (run.message == TMessage::TooManySegments)
+  if (run.gridMessage == panel::TGridMessage::TooManySegments)
     where += "; the grid holds at most " + std::to_string(panel::kGridRows - 3) + " \u00d7 " +
              std::to_string(panel::kGridColumns - 3) + " segments (steps r: " + Exact(state.DR) +
              ", s: " + Exact(state.DS) + ")";
@@ -62,7 +74,9 @@ TMessageWhere MessageWhere(const TRunOutcome& run, const graph3d::TViewState& st
                            const panel::TPanelTexts& texts, bool common) {
   TMessageWhere said;
   if (run.end == TRunOutcome::End::Painted) return said;
-  if (run.end == TRunOutcome::End::Message) said.gloss = graph3d::MessageGloss(run.message);
+  if (run.end == TRunOutcome::End::Message)
+    said.gloss = run.gridMessage != panel::TGridMessage::None ? GridGloss(run.gridMessage)
+                                                              : graph3d::MessageGloss(run.message);
   if (run.notANumber) {
     said.where = std::string(panel::FieldName(run.notANumber->field)) + ": \"" +
                  cli::Shown(run.notANumber->text) + "\"";

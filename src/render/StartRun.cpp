@@ -117,8 +117,9 @@ bool Stop(TRunOutcome& run, TMessage message) {
 
 // A grid refused: its message, and the edit that makes it so.
 bool Refuse(TRunOutcome& run, const TGridCheck& grid) {
+  run.gridMessage = grid.problem;
   run.gridField = grid.about;
-  return Stop(run, grid.problem);
+  return Stop(run, TMessage::None);
 }
 
 // The grid the walk of R and S fills, as the system samples it; false
@@ -129,7 +130,7 @@ bool SampleWalkedGrid(const TPanelTexts& texts, const TRunCodes& codes, TViewSta
                       TRunOutcome& run) {
   run.stage = TRunStage::Sizing;
   const TGridCheck grid = CheckGrid(state, run.SegmR, run.SegmS);
-  if (grid.problem != TMessage::None) return Refuse(run, grid);
+  if (grid.problem != TGridMessage::None) return Refuse(run, grid);
 
   run.stage = TRunStage::Sampling;
   {
@@ -149,7 +150,7 @@ bool SampleExactRange(const TPanelTexts& texts, const TRunCodes& codes, TViewSta
                       TRunOutcome& run) {
   run.stage = TRunStage::Sizing;
   if (const TGridCheck grid = TypedRangeProblem(state, run.SegmR, run.SegmS);
-      grid.problem != TMessage::None)
+      grid.problem != TGridMessage::None)
     return Refuse(run, grid);
   run.stage = TRunStage::Sampling;
   const std::shared_ptr<const TTypedPoints> points = grids.TypedPoints(
@@ -202,6 +203,16 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
 
 }  // namespace
 
+std::string_view GridMessageText(TGridMessage message) {
+  switch (message) {
+    case TGridMessage::None: return "";
+    case TGridMessage::TooManySegments: return "Příliš mnoho segmentů";
+    case TGridMessage::ZeroRange: return "Nulový rozsah parametru";
+    case TGridMessage::NegativeCount: return "Záporný počet segmentů";
+  }
+  return "";
+}
+
 std::optional<field::Field> TRunOutcome::Concerns() const {
   if (end == End::Painted) return std::nullopt;
   if (notANumber) return notANumber->field;
@@ -214,7 +225,9 @@ std::optional<field::Field> TRunOutcome::Concerns() const {
 std::string TRunOutcome::Text() const {
   switch (end) {
     case End::Painted: return "";
-    case End::Message: return std::string(graph3d::MessageText(message));
+    case End::Message:
+      return std::string(gridMessage != TGridMessage::None ? GridMessageText(gridMessage)
+                                                            : graph3d::MessageText(message));
     case End::Fault: return std::string(numeric::FaultText(fault));
   }
   return "";

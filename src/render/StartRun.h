@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "render/Facets.h"
 #include "scene/Fields.h"
@@ -35,13 +36,28 @@ class TRunPresentation {
   virtual bool ShowsProgress() const { return false; }
 };
 
+// The run's own messages, beside the formulas': a grid that would not fit
+// or never end.
+enum class TGridMessage : std::uint8_t {
+  None,
+  TooManySegments,  // the grid would outgrow the facet arrays
+  ZeroRange,        // equal range ends with a non-zero count: no end
+  NegativeCount,    // a negative count over an ascending range: no end
+};
+
+// The message as the user reads it, UTF-8; empty for None.
+std::string_view GridMessageText(TGridMessage message);
+
 // Where the run met its message or fault.
 enum class TRunStage { Reading, SettingUp, Compiling, Sizing, Sampling, Painting, Done };
 
 struct TRunOutcome {
   enum class End { Painted, Message, Fault };
   End end = End::Painted;
-  graph3d::TMessage message = graph3d::TMessage::None;  // when end is Message
+  // When end is Message: a formula's (or BadNumber for a number edit), or
+  // the grid's.
+  graph3d::TMessage message = graph3d::TMessage::None;
+  TGridMessage gridMessage = TGridMessage::None;
   numeric::FloatFault fault{};                          // when end is Fault
   TRunStage stage = TRunStage::Reading;
   int formula = -1;  // 0, 1, 2 for x, y, z while compiling or sampling, else -1

@@ -91,8 +91,8 @@ std::optional<std::size_t> FittingCorners(const TViewState& state) {
 // of the range or count that makes it so; None when the walk ends.
 TGridCheck Endless(double from, double to, std::int32_t count, field::Field toEdit,
                    field::Field countEdit) {
-  if (from == to && count != 0) return {.problem = graph3d::TMessage::ZeroRange, .about = toEdit};
-  if (count < 0 && to > from) return {.problem = graph3d::TMessage::NegativeCount, .about = countEdit};
+  if (from == to && count != 0) return {.problem = TGridMessage::ZeroRange, .about = toEdit};
+  if (count < 0 && to > from) return {.problem = TGridMessage::NegativeCount, .about = countEdit};
   return {};
 }
 
@@ -104,10 +104,10 @@ TGridCheck CheckGrid(const TViewState& state, std::int32_t SegmR, std::int32_t S
   // The r side first, as the walk steps r first.
   for (const TGridCheck& endless : {Endless(state.R1, state.R2, SegmR, EditR2, EditSegmR),
                                     Endless(state.S1, state.S2, SegmS, EditS2, EditSegmS)})
-    if (endless.problem != graph3d::TMessage::None) return endless;
+    if (endless.problem != TGridMessage::None) return endless;
   // Rows are r, columns s; a count beyond the grid's names its side.
   const bool rows = std::abs(static_cast<long long>(SegmR)) > kGridRows - 3;
-  return {.problem = graph3d::TMessage::TooManySegments, .about = rows ? EditSegmR : EditSegmS};
+  return {.problem = TGridMessage::TooManySegments, .about = rows ? EditSegmR : EditSegmS};
 }
 
 namespace {

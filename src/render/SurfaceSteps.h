@@ -38,7 +38,7 @@ struct TGridCheck {
   // Why the grid it fills would not fit Facets: None when it fits, ZeroRange
   // or NegativeCount when the walk would never end for that reason, else
   // TooManySegments (also for a step too small to move R or S).
-  graph3d::TMessage problem = graph3d::TMessage::None;
+  TGridMessage problem = TGridMessage::None;
   // When it does not fit: the range or count edit that makes it so.
   std::optional<field::Field> about;
   // When it fits: the corners the walk visits, up to a fault if it meets one.

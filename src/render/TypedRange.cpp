@@ -94,14 +94,14 @@ TTypedPoints::TTypedPoints(const TRunCodes& codes, const TViewState& state, std:
 
 TGridCheck TypedRangeProblem(const TViewState& state, std::int32_t SegmR, std::int32_t SegmS) {
   using namespace field;
-  using graph3d::TMessage;
-  if (state.R1 == state.R2) return {.problem = TMessage::ZeroRange, .about = EditR2};
-  if (state.S1 == state.S2) return {.problem = TMessage::ZeroRange, .about = EditS2};
-  if (SegmR < 0) return {.problem = TMessage::NegativeCount, .about = EditSegmR};
-  if (SegmS < 0) return {.problem = TMessage::NegativeCount, .about = EditSegmS};
-  if (SegmR > kMostTypedRows) return {.problem = TMessage::TooManySegments, .about = EditSegmR};
+  using M = TGridMessage;
+  if (state.R1 == state.R2) return {.problem = M::ZeroRange, .about = EditR2};
+  if (state.S1 == state.S2) return {.problem = M::ZeroRange, .about = EditS2};
+  if (SegmR < 0) return {.problem = M::NegativeCount, .about = EditSegmR};
+  if (SegmS < 0) return {.problem = M::NegativeCount, .about = EditSegmS};
+  if (SegmR > kMostTypedRows) return {.problem = M::TooManySegments, .about = EditSegmR};
   if (SegmS > kMostTypedColumns)
-    return {.problem = TMessage::TooManySegments, .about = EditSegmS};
+    return {.problem = M::TooManySegments, .about = EditSegmS};
   return {};
 }
 

@@ -209,22 +209,38 @@ TEST(ExactRange, MessagesHolesAndFitWorkOnTheTypedCells) {
   EXPECT_LT(right, 199);
 }
 
+// Each refusal names the edit that causes it, for the panel to focus: the
+// typed range's own limits, not the walked grid's.
 TEST(ExactRange, CountsTheGridCannotHoldAreRefused) {
+  using namespace panel::field;
   const struct {
+    const char *r1, *r2;
     int segmR, segmS;
-    graph3d::TMessage message;
-  } cases[] = {{panel::kMostTypedRows + 1, 2, graph3d::TMessage::TooManySegments},
-               {2, panel::kMostTypedColumns + 1, graph3d::TMessage::TooManySegments},
-               {-3, 2, graph3d::TMessage::NegativeCount}};
+    panel::TGridMessage message;
+    Field concerns;
+  } cases[] = {
+      {"0", "1", panel::kMostTypedRows + 1, 2, panel::TGridMessage::TooManySegments, EditSegmR},
+      {"0", "1", 2, panel::kMostTypedColumns + 1, panel::TGridMessage::TooManySegments,
+       EditSegmS},
+      // A count the typed range holds but the walked grid would not.
+      {"0", "1", panel::kMostTypedRows, panel::kMostTypedColumns + 1,
+       panel::TGridMessage::TooManySegments, EditSegmS},
+      {"0", "1", -3, 2, panel::TGridMessage::NegativeCount, EditSegmR},
+      // Falling: the walked grid would end, the typed range refuses the count.
+      {"1", "0", -3, 2, panel::TGridMessage::NegativeCount, EditSegmR},
+      {"1", "1", 3, 2, panel::TGridMessage::ZeroRange, EditR2},
+  };
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.segmR) + " x " + std::to_string(c.segmS));
     panel::TRenderer renderer(1);
     graph3d::TViewState state;
     ui::TBitmap picture;
     const panel::TRunOutcome run =
-        renderer.Run(Bumps("0", "1", "0", "1", c.segmR, c.segmS), state, {50, 50, 1}, picture,
+        renderer.Run(Bumps(c.r1, c.r2, "0", "1", c.segmR, c.segmS), state, {50, 50, 1}, picture,
                      TDrawOptions{.exactRange = true});
     EXPECT_EQ(run.end, panel::TRunOutcome::End::Message);
-    EXPECT_EQ(run.message, c.message) << c.segmR << " x " << c.segmS;
+    EXPECT_EQ(run.gridMessage, c.message);
+    EXPECT_EQ(run.Concerns(), c.concerns);
   }
   // The largest counts paint.
   panel::TRenderer renderer(2);

@@ -145,7 +145,7 @@ TEST(GridReuse, TheCacheKeepsOnlyWholeValuesForTheirKey) {
   state.R2 = state.S2 = 1;
   state.DR = state.DS = 0.25;
   const panel::TGridCheck grid = panel::CheckGrid(state, 4, 4);
-  ASSERT_EQ(grid.problem, graph3d::TMessage::None);
+  ASSERT_EQ(grid.problem, panel::TGridMessage::None);
   const panel::TPanelTexts texts = Texts(UnitSquare("r*s"));
   const panel::TGridKey key = panel::GridKey(texts, state, 4, 4);
 

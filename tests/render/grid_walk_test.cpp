@@ -80,7 +80,7 @@ TEST(GridWalk, CountedSizeIsTheSizeOfTheWholeWalk) {
     state.S2 = c.steps.S2;
     state.DS = c.steps.DS;
     const panel::TGridCheck check = panel::CheckGrid(state, 1, 1);
-    EXPECT_EQ(check.problem == graph3d::TMessage::None, walked.fits);
+    EXPECT_EQ(check.problem == panel::TGridMessage::None, walked.fits);
     if (walked.fits) {
       EXPECT_EQ(check.corners, walked.corners);
     }

@@ -101,7 +101,7 @@ Sampled Shared(const panel::TRunCodes& codes, TViewState state, panel::TFacetGri
   Sampled out;
   try {
     const panel::TGridCheck grid = panel::CheckGrid(state, 1, 1);
-    EXPECT_EQ(grid.problem, graph3d::TMessage::None);
+    EXPECT_EQ(grid.problem, panel::TGridMessage::None);
     panel::TWorkers workers(threads);
     const panel::TCornerValues values(codes, state, grid.corners, workers);
     out.completed = panel::SampleGrid(values, state, facets, out.run, workers);
