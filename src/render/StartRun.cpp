@@ -109,7 +109,9 @@ bool Compile(const TPanelTexts& t, TRunCodes& codes, TRunOutcome& run) {
   return true;
 }
 
+// Ends the run at a message, unless a fault ended it already.
 bool Stop(TRunOutcome& run, TMessage message) {
+  if (run.end == TRunOutcome::End::Fault) return false;
   run.end = TRunOutcome::End::Message;
   if (message != TMessage::None) run.message = message;
   return false;
@@ -197,6 +199,7 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
   if (StopAsked(stop)) return false;
   run.stage = TRunStage::Painting;
   PaintSurface(state, buffers, run, presentation, workers, stop, options);
+  if (run.end == TRunOutcome::End::Fault) return false;
   run.stage = TRunStage::Done;
   return true;
 }
@@ -241,8 +244,7 @@ TRunOutcome RunStart(const TPanelTexts& texts, TViewState& state, const TRunBuff
     Steps(options.commonNotation ? SystemTexts(texts) : texts, state, buffers, presentation,
           workers, grids, stop, options, run);
   } catch (const numeric::FloatFaultError& error) {
-    run.end = TRunOutcome::End::Fault;
-    run.fault = error.fault;
+    run.EndAtFault(error.fault);
     // A fault of the walk itself, between the points it evaluates.
     if (run.stage == TRunStage::Sampling && !run.point)
       run.point = TRunOutcome::TPoint{state.R, state.S};

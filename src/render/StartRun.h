@@ -114,6 +114,13 @@ struct TRunOutcome {
   // eye; they still count in N.
   std::int32_t behindEye = 0;
 
+  // Ends the run at a fault: the one place a fault becomes the outcome,
+  // whether the step raised it or kept it as the value of its piece.
+  void EndAtFault(numeric::FloatFault f) {
+    end = End::Fault;
+    fault = f;
+  }
+
   // The message or the fault report's text; empty when painted.
   std::string Text() const;
   // The edit the end concerns, for the panel to focus: the number edit

@@ -336,10 +336,11 @@ bool FillGrid(const TCornerValues& values, TViewState& state, TFacetGrid& facets
         }
         run.formula = stop.step;
         run.point = TRunOutcome::TPoint{state.R, state.S};
-        stop.RaiseFault();
-        run.message = stop.message;
+        if (stop.fault) run.EndAtFault(*stop.fault);
+        else run.message = stop.message;
         return false;
       });
+  if (run.end == TRunOutcome::End::Fault) return false;  // the run's figures stay unset
   run.I = size.I;
   run.J = size.J;
   if (firstHole) run.firstHole = Located(state, *firstHole);

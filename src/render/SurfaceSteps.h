@@ -56,8 +56,9 @@ class TCornerValues;
 // ends the sampling, unless `holes`: then that cell goes missing too,
 // counted in the outcome's holes with the first of them, and only when
 // every painted cell is missing does the sampling end as it would without
-// holes. Returns false at a message (in the outcome, with the formula that
-// met it). The work is shared among `workers`, with the same result for any
+// holes. Returns false at a message or fault, which ends the outcome there
+// (with the formula that met it and the point); a fault of the walk itself
+// is raised. The work is shared among `workers`, with the same result for any
 // number.
 bool SampleGrid(const TCornerValues& values, graph3d::TViewState& state, TFacetGrid& facets,
                 TRunOutcome& outcome, TWorkers& workers, bool holes = false);
@@ -106,7 +107,8 @@ TDrawOrder DrawListOrder(const TFacetGrid& facets, std::int32_t I, std::int32_t 
 // a buffer of the call's own. With clipping, triangles and edges that
 // reach outside the picture are painted where they lie inside.
 // The work is shared among `workers`, with the same picture, repaints and
-// fault for any number. A set `stop` ends the painting between two chunks.
+// fault for any number; a fault ends the outcome where it is met. A set
+// `stop` ends the painting between two chunks.
 void PaintSurface(const graph3d::TView& view, const TRunBuffers& buffers, TRunOutcome& outcome,
                   TRunPresentation& presentation, TWorkers& workers,
                   const std::atomic<bool>* stop = nullptr, const TDrawOptions& options = {});

@@ -151,8 +151,8 @@ bool SampleTypedRange(const TTypedPoints& points, TViewState& state, std::int32_
   state.S = first->S;
   run.formula = first->stop.step;
   run.point = TRunOutcome::TPoint{first->R, first->S};
-  first->stop.RaiseFault();
-  run.message = first->stop.message;
+  if (first->stop.fault) run.EndAtFault(*first->stop.fault);
+  else run.message = first->stop.message;
   return false;
 }
 

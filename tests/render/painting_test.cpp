@@ -107,6 +107,7 @@ Painted Shared(const graph3d::TView& view, panel::TFacetGrid& facets, std::int32
   try {
     panel::TWorkers workers(threads);
     panel::PaintSurface(view, {facets, order, picture}, run, recording, workers);
+    if (run.end == panel::TRunOutcome::End::Fault) out.fault = run.fault;
   } catch (const numeric::FloatFaultError& error) {
     out.fault = error.fault;
   }

@@ -105,6 +105,7 @@ Sampled Shared(const panel::TRunCodes& codes, TViewState state, panel::TFacetGri
     panel::TWorkers workers(threads);
     const panel::TCornerValues values(codes, state, grid.corners, workers);
     out.completed = panel::SampleGrid(values, state, facets, out.run, workers);
+    if (out.run.end == panel::TRunOutcome::End::Fault) out.fault = out.run.fault;
   } catch (const numeric::FloatFaultError& error) {
     out.fault = error.fault;
   }
