@@ -199,6 +199,33 @@ std::string SystemAdvice(std::string_view formula, TMessage message,
 
 }  // namespace
 
+std::string NumberAdvice(std::string_view text, bool common) {
+  if (common) {
+    const std::variant<double, notation::TRefusal> value = notation::ConstantValue(text);
+    if (const notation::TRefusal* refusal = std::get_if<notation::TRefusal>(&value))
+      return "in common notation: " + refusal->message;
+    return "";
+  }
+  return "type a plain number such as 2.5, -0,5 or 1e3";
+}
+
+std::string GridAdvice(panel::TGridMessage message, panel::field::Field about) {
+  using namespace panel::field;
+  const bool r = about == EditR2 || about == EditSegmR;
+  const std::string from(panel::FieldName(r ? EditR1 : EditS1));
+  const std::string to(panel::FieldName(r ? EditR2 : EditS2));
+  const std::string count(panel::FieldName(r ? EditSegmR : EditSegmS));
+  switch (message) {
+    case panel::TGridMessage::None: return "";
+    case panel::TGridMessage::ZeroRange: return "give " + from + " and " + to + " different values";
+    case panel::TGridMessage::NegativeCount:
+      return "a negative count steps down from " + from + ": make " + count + " positive, or " +
+             from + " larger than " + to;
+    case panel::TGridMessage::TooManySegments: return "lower " + count + " until the grid fits";
+  }
+  return "";
+}
+
 std::string FormulaAdvice(std::string_view formula, TMessage message,
                           std::optional<std::size_t> stop, bool common) {
   if (!common) return SystemAdvice(formula, message, stop);

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "formula/Messages.h"
+#include "render/StartRun.h"
+#include "scene/Fields.h"
 
 namespace messages {
 
@@ -20,5 +22,12 @@ namespace messages {
 // when there is nothing to add.
 std::string FormulaAdvice(std::string_view formula, graph3d::TMessage message,
                           std::optional<std::size_t> stop, bool common);
+
+// Advice on a number edit's or parameter's text that is not a number; in
+// common notation the common reader's words on it as a constant expression.
+std::string NumberAdvice(std::string_view text, bool common);
+
+// Advice on a grid's message about the range or count edit `about`.
+std::string GridAdvice(panel::TGridMessage message, panel::field::Field about);
 
 }  // namespace messages

@@ -80,12 +80,14 @@ TMessageWhere MessageWhere(const TRunOutcome& run, const graph3d::TViewState& st
   if (run.notANumber) {
     said.where = std::string(panel::FieldName(run.notANumber->field)) + ": \"" +
                  cli::Shown(run.notANumber->text) + "\"";
+    said.advice = cli::Shown(NumberAdvice(run.notANumber->text, common));
     return said;
   }
   if (run.parameterNotANumber) {
     said.where =
         std::string(1, panel::kParameterDesigns[run.parameterNotANumber->parameter].letter) +
         ": \"" + cli::Shown(run.parameterNotANumber->text) + "\"";
+    said.advice = NumberAdvice("", false);  // parameters are numbers in either notation
     return said;
   }
   if (run.faultField) {
@@ -94,6 +96,7 @@ TMessageWhere MessageWhere(const TRunOutcome& run, const graph3d::TViewState& st
   }
   if (run.formula < 0) {
     if (run.end == TRunOutcome::End::Message) said.where = GridWhere(run, state, texts);
+    if (run.gridField) said.advice = GridAdvice(run.gridMessage, *run.gridField);
     return said;
   }
   const panel::field::Field f = panel::kFormulaFields[run.formula];

@@ -96,7 +96,7 @@ TEST(HostileEcho, RenderEchoesEscapesAndInfoStaysJson) {
       {"a field of a scene file",
        {"--scene", "@/dist.tess"},
        "tessaline: Center Dist: \"1\\x1b]0;owned\\x07\\xc2\\x9b\": Chybne cislo (a number that "
-       "cannot be read)\n",
+       "cannot be read)\n  type a plain number such as 2.5, -0,5 or 1e3\n",
        "Center Dist: \"1\\x1b]0;owned\\x07\\xc2\\x9b\""},
       {"a formula after the place it stops", {"--x", "sin(\x9b\n"},
        "tessaline: x(r,s) at character 5: Chybny vyraz (the formula breaks the rules of the "

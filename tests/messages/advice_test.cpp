@@ -112,4 +112,46 @@ TEST(FormulaAdvice, SaysWhatToTypeAtTheRightPlace) {
   }
 }
 
+// The other refusals of a run: a number edit that holds no number, and a
+// grid that never ends or does not fit; each concerns one edit, which the
+// panel focuses.
+TEST(FormulaAdvice, NumberAndGridRefusalsSayWhatToChange) {
+  using namespace panel::field;
+  const struct {
+    Field edit;
+    const char* text;
+    bool common;
+    const char* advice;
+    Field concerns;
+  } cases[] = {
+      {EditD, "abc", false, "type a plain number such as 2.5, -0,5 or 1e3", EditD},
+      {EditD, "2u", true,
+       "in common notation: a number field takes a number or a constant expression such as 2pi "
+       "or pi/2, without variables",
+       EditD},
+      {EditR2, "0", false, "give r from and r to different values", EditR2},
+      {EditS1, "6.64", false, "give s from and s to different values", EditS2},
+      {EditSegmR, "-3", false,
+       "a negative count steps down from r from: make Segments in r positive, or r from larger "
+       "than r to",
+       EditSegmR},
+      {EditSegmS, "600", false, "lower Segments in s until the grid fits", EditSegmS},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    RunOf run{{}, {}, panel::DefaultTexts()};
+    run.texts[c.edit] = c.text;
+    panel::TDrawOptions options;
+    options.commonNotation = c.common;
+    panel::TRenderer renderer(1);
+    ui::TBitmap picture;
+    run.outcome =
+        renderer.Run(run.texts, run.state, panel::TPictureShape(40, 40, 1), picture, options);
+    EXPECT_EQ(run.outcome.end, panel::TRunOutcome::End::Message);
+    EXPECT_EQ(messages::MessageWhere(run.outcome, run.state, run.texts, c.common).advice,
+              c.advice);
+    EXPECT_EQ(run.outcome.Concerns(), c.concerns);
+  }
+}
+
 }  // namespace

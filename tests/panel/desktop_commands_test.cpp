@@ -129,18 +129,18 @@ TEST_F(DesktopCommands, TheMouseOnATextThatIsNotANumberEndsOnTheBox) {
   Release(10, 0);
   EXPECT_EQ(Panel().EditAlfa->Text(), "85");
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
-  EXPECT_EQ(program.presenter.boxes[0].text, "Chybne cislo\nVertical angle: \"2 5\": a number that cannot be read");
+  EXPECT_EQ(program.presenter.boxes[0].text, "Chybne cislo\nVertical angle: \"2 5\": a number that cannot be read\ntype a plain number such as 2.5, -0,5 or 1e3");
   EXPECT_EQ(program.presenter.focused, Panel().EditBeta);
 
   Panel().EditY1->SetText("");
   Image().MouseWheel(1);
   EXPECT_EQ(Panel().EditX1->Text(), "-7");
   ASSERT_EQ(program.presenter.boxes.size(), 2u);
-  EXPECT_EQ(program.presenter.boxes[1].text, "Chybne cislo\nVertical angle: \"2 5\": a number that cannot be read");
+  EXPECT_EQ(program.presenter.boxes[1].text, "Chybne cislo\nVertical angle: \"2 5\": a number that cannot be read\ntype a plain number such as 2.5, -0,5 or 1e3");
   Panel().EditBeta->SetText("25");
   Image().MouseWheel(1);
   ASSERT_EQ(program.presenter.boxes.size(), 3u);
-  EXPECT_EQ(program.presenter.boxes[2].text, "Chybne cislo\ny from: \"\": a number that cannot be read");
+  EXPECT_EQ(program.presenter.boxes[2].text, "Chybne cislo\ny from: \"\": a number that cannot be read\ntype a plain number such as 2.5, -0,5 or 1e3");
   EXPECT_EQ(program.presenter.focused, Panel().EditY1);
 }
 
@@ -208,7 +208,8 @@ TEST_F(DesktopCommands, TheBoxSaysWhereAndTheCaretGoesThere) {
        false, 12},
       {field::EditSegmR, "600",
        "Příliš mnoho segmentů\nSegments in r: 600; the grid holds at most 498 × 98 segments "
-       "(steps r: 0.010466666666664726, s: 0.4040000000000873): too many segments",
+       "(steps r: 0.010466666666664726, s: 0.4040000000000873): too many segments\n"
+       "lower Segments in r until the grid fits",
        false, std::nullopt},
   };
   for (const Case& c : cases) {
