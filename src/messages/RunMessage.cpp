@@ -8,6 +8,7 @@
 #include "messages/Caret.h"
 #include "notation/Notation.h"
 #include "render/Facets.h"
+#include "scene/NumberCheck.h"
 #include "scene/Parameters.h"
 #include "terminal/ShownText.h"
 
@@ -143,6 +144,14 @@ std::string LocatedMessage(const TRunOutcome& run, const graph3d::TViewState& st
   if (said.position) line.append("\n").append(CaretLines(said.formula, said.stop, "  "));
   if (!said.advice.empty()) line.append("\n  ").append(said.advice);
   return line;
+}
+
+std::optional<TFocus> FocusAfter(const TRunOutcome& run, const TMessageWhere& said,
+                                 const panel::TPanelTexts& texts) {
+  const std::optional<panel::field::Field> f = run.Concerns();
+  if (!f) return std::nullopt;
+  if (panel::IsNumberField(*f)) return TFocus{*f, std::nullopt};
+  return TFocus{*f, said.position.value_or(CharacterCount(texts[*f], texts[*f].size()))};
 }
 
 std::string BoxLines(const TMessageWhere& said) {

@@ -61,6 +61,17 @@ bool FormulaRefused(const panel::TRunOutcome& run);
 std::optional<std::string> CommonOffer(const panel::TRunOutcome& run,
                                        const panel::TPanelTexts& texts, bool common);
 
+// Where the focus goes after the box: the edit the stop concerns; in a
+// formula the caret where compiling stopped, or at the end, so that the
+// next key goes on from there; a number (no caret) is selected, to be
+// typed over.
+struct TFocus {
+  panel::field::Field field;
+  std::optional<std::size_t> caret;  // in characters
+};
+std::optional<TFocus> FocusAfter(const panel::TRunOutcome& run, const TMessageWhere& said,
+                                 const panel::TPanelTexts& texts);
+
 // The lines a box shows under the system's text: where and the gloss, the
 // caret lines, the advice.
 std::string BoxLines(const TMessageWhere& said);

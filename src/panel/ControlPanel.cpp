@@ -6,7 +6,6 @@
 
 #include "scene/CommonNotation.h"
 #include "scene/EditNotes.h"
-#include "messages/Caret.h"
 #include "messages/RunMessage.h"
 #include "scene/NumberCheck.h"
 #include "panel/RepaintPacer.h"
@@ -241,13 +240,10 @@ void TControl_Panel::ReportRun(const TPanelTexts& texts) {
   if (Run.end == TRunOutcome::End::Fault) Application().ShowFaultReport(Run.fault, where);
   // Whatever the run left, the cleared picture at least, is what the view shows.
   Draw3D->Image->Repaint();
-  const std::optional<field::Field> f = Run.Concerns();
-  if (!f) return;
-  // In a formula the caret goes where compiling stopped, or to the end: the
-  // next key goes on from there. A number is selected, to be typed over.
-  if (IsNumberField(*f)) return edits_[*f]->SetFocus();
-  edits_[*f]->FocusAt(
-      said.position.value_or(messages::CharacterCount(texts[*f], texts[*f].size())));
+  const std::optional<messages::TFocus> focus = messages::FocusAfter(Run, said, texts);
+  if (!focus) return;
+  if (!focus->caret) return edits_[focus->field]->SetFocus();
+  edits_[focus->field]->FocusAt(*focus->caret);
 }
 
 void TControl_Panel::Exit(ui::TControl*) {
