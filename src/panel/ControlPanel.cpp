@@ -7,7 +7,6 @@
 #include "scene/CommonNotation.h"
 #include "scene/EditNotes.h"
 #include "messages/RunMessage.h"
-#include "scene/NumberCheck.h"
 #include "panel/RepaintPacer.h"
 #include "scene/UpperY.h"
 #include "panel/Draw3D.h"
