@@ -13,13 +13,13 @@
 namespace fuzzing {
 
 // Messages only the compiler gives.
-inline bool IsCompilerMessage(graph3d::TMessage m) {
-  return m == graph3d::TMessage::BadExpression || m == graph3d::TMessage::BadNumber;
+inline bool IsCompilerMessage(formula::TMessage m) {
+  return m == formula::TMessage::BadExpression || m == formula::TMessage::BadNumber;
 }
 
 // Messages only the evaluator gives.
-inline bool IsEvaluatorMessage(graph3d::TMessage m) {
-  return m != graph3d::TMessage::None && !IsCompilerMessage(m);
+inline bool IsEvaluatorMessage(formula::TMessage m) {
+  return m != formula::TMessage::None && !IsCompilerMessage(m);
 }
 
 inline bool IsFaultText(std::string_view text) {

@@ -20,6 +20,8 @@
 #include "numeric/FloatFault.h"
 
 namespace cli {
+
+using terminal::Shown;
 namespace {
 
 constexpr std::string_view kUsage =
@@ -52,9 +54,9 @@ std::string ValueText(double value) {
 
 // The message, then a line on where it arose in English words, and for a
 // compiling stop the formula with a caret under the place.
-int Refuse(graph3d::TMessage message, const std::string& where, std::ostream& err) {
-  err << graph3d::MessageText(message) << '\n'
-      << (where.empty() ? "" : where + ": ") << graph3d::MessageGloss(message) << '\n';
+int Refuse(formula::TMessage message, const std::string& where, std::ostream& err) {
+  err << formula::MessageText(message) << '\n'
+      << (where.empty() ? "" : where + ": ") << formula::MessageGloss(message) << '\n';
   return 1;
 }
 
@@ -66,11 +68,11 @@ void Advise(const std::string& advice, std::ostream& err) {
 // Compiles and evaluates (or dumps) the formula; returns the exit status.
 int Evaluate(const EvalRequest& options, double r, double s, std::ostream& out,
              std::ostream& err) {
-  using graph3d::TMessage;
+  using formula::TMessage;
   const auto refuse = [&err](TMessage message) { return Refuse(message, "", err); };
-  graph3d::TPostfixCode code;
+  formula::TPostfixCode code;
   std::size_t stop = 0;
-  if (const TMessage message = graph3d::CompileFormula(options.formula, code, &stop);
+  if (const TMessage message = formula::CompileFormula(options.formula, code, &stop);
       message != TMessage::None) {
     const std::size_t character = messages::CharacterCount(options.formula, stop);
     Refuse(message, "at character " + std::to_string(character + 1), err);
@@ -87,12 +89,12 @@ int Evaluate(const EvalRequest& options, double r, double s, std::ostream& out,
     return 1;
   };
   if (options.code) {
-    const std::string text = graph3d::DumpCode(code, "\n");
+    const std::string text = formula::DumpCode(code, "\n");
     if (!text.empty()) out << text << '\n';  // code with no items prints no line
     // Code the evaluator refuses for every r and s is shown, then refused.
-    return graph3d::WellFormed(code) ? 0 : incomplete();
+    return formula::WellFormed(code) ? 0 : incomplete();
   }
-  const graph3d::TEvaluation result = graph3d::EvaluateFormula(code, {.R = r, .S = s});
+  const formula::TEvaluation result = formula::EvaluateFormula(code, {.R = r, .S = s});
   if (result.message != TMessage::None && result.message != TMessage::MalformedExpression)
     return Refuse(result.message, "at r = " + options.r + ", s = " + options.s, err);
   if (result.message != TMessage::None) return incomplete();
@@ -127,11 +129,11 @@ int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std:
   }
   EvalRequest options{formula, typed.Value("--r").value_or("0"), typed.Value("--s").value_or("0"),
                       typed.Flag("--code"),
-                      typed.Value("--notation").value_or(panel::kSystemNotation)};
+                      typed.Value("--notation").value_or(scene::kSystemNotation)};
   const std::optional<double> r = ReadValue(options.r), s = ReadValue(options.s);
   if (!r) return UsageError("--r needs a number, not \"" + options.r + "\"", err);
   if (!s) return UsageError("--s needs a number, not \"" + options.s + "\"", err);
-  if (options.notation == panel::kCommonNotation) {
+  if (options.notation == scene::kCommonNotation) {
     // The formula runs as its translation; one common notation cannot read
     // is refused with the reader's words and place.
     const std::variant<std::string, notation::TRefusal> translated =

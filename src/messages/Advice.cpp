@@ -18,7 +18,7 @@
 namespace messages {
 namespace {
 
-using graph3d::TMessage;
+using formula::TMessage;
 
 constexpr std::string_view kOperators = "+-*/^";
 
@@ -61,12 +61,12 @@ std::string NameAdvice(std::string_view formula, std::size_t start, std::size_t 
   const std::string name(formula.substr(start, end - start));
   const std::string at = " at character " + std::to_string(CharacterCount(formula, start) + 1);
   const std::string upper = Upper(name);
-  if (graph3d::BuiltinNamed(upper))
+  if (formula::BuiltinNamed(upper))
     return "write the argument of " + Quoted(Lower(name)) + " in parentheses: " + Lower(name) +
            "(r)";
   // Letters that are each a variable: a product without its signs.
   if (name.size() > 1 && std::all_of(upper.begin(), upper.end(), [](char c) {
-        return graph3d::VariableLettered(c) != nullptr;
+        return formula::VariableLettered(c) != nullptr;
       })) {
     std::string product;
     for (const char c : name) product.append(product.empty() ? "" : "*").append(1, c);
@@ -141,7 +141,7 @@ std::string IncompleteAdvice(std::string_view formula) {
     else if (IsLetter(formula[i]))
       while (IsLetter(At(formula, end))) ++end;
     const std::string_view token = formula.substr(i, end - i);
-    const bool function = IsLetter(token[0]) && graph3d::BuiltinNamed(Upper(token));
+    const bool function = IsLetter(token[0]) && formula::BuiltinNamed(Upper(token));
     const bool startsValue = IsNumberChar(token[0]) || IsLetter(token[0]) || token == "(";
     if (!last.empty() && startsValue)
       return "write * between " + last + " and " + std::string(token);
@@ -189,7 +189,7 @@ std::string SystemAdvice(std::string_view formula, TMessage message,
   // cos u: a function's name, a blank, its argument.
   if (std::size_t start = *stop; c == ' ' && start > 0 && IsLetter(formula[start - 1])) {
     while (start > 0 && IsLetter(formula[start - 1])) --start;
-    if (graph3d::BuiltinNamed(Upper(formula.substr(start, *stop - start))))
+    if (formula::BuiltinNamed(Upper(formula.substr(start, *stop - start))))
       return NameAdvice(formula, start, *stop);
   }
   if (const std::string rule = RuleAdvice(formula, *stop); !rule.empty()) return rule;
@@ -209,19 +209,19 @@ std::string NumberAdvice(std::string_view text, bool common) {
   return "type a plain number such as 2.5, -0,5 or 1e3";
 }
 
-std::string GridAdvice(panel::TGridMessage message, panel::field::Field about) {
-  using namespace panel::field;
+std::string GridAdvice(render::TGridMessage message, scene::field::Field about) {
+  using namespace scene::field;
   const bool r = about == EditR2 || about == EditSegmR;
-  const std::string from(panel::FieldName(r ? EditR1 : EditS1));
-  const std::string to(panel::FieldName(r ? EditR2 : EditS2));
-  const std::string count(panel::FieldName(r ? EditSegmR : EditSegmS));
+  const std::string from(scene::FieldName(r ? EditR1 : EditS1));
+  const std::string to(scene::FieldName(r ? EditR2 : EditS2));
+  const std::string count(scene::FieldName(r ? EditSegmR : EditSegmS));
   switch (message) {
-    case panel::TGridMessage::None: return "";
-    case panel::TGridMessage::ZeroRange: return "give " + from + " and " + to + " different values";
-    case panel::TGridMessage::NegativeCount:
+    case render::TGridMessage::None: return "";
+    case render::TGridMessage::ZeroRange: return "give " + from + " and " + to + " different values";
+    case render::TGridMessage::NegativeCount:
       return "a negative count steps down from " + from + ": make " + count + " positive, or " +
              from + " larger than " + to;
-    case panel::TGridMessage::TooManySegments: return "lower " + count + " until the grid fits";
+    case render::TGridMessage::TooManySegments: return "lower " + count + " until the grid fits";
   }
   return "";
 }

@@ -20,7 +20,7 @@ namespace messages {
 // the code is not a complete expression. In common notation the common
 // reader's own words on the formula, at the character they concern. Empty
 // when there is nothing to add.
-std::string FormulaAdvice(std::string_view formula, graph3d::TMessage message,
+std::string FormulaAdvice(std::string_view formula, formula::TMessage message,
                           std::optional<std::size_t> stop, bool common);
 
 // Advice on a number edit's or parameter's text that is not a number; in
@@ -28,6 +28,6 @@ std::string FormulaAdvice(std::string_view formula, graph3d::TMessage message,
 std::string NumberAdvice(std::string_view text, bool common);
 
 // Advice on a grid's message about the range or count edit `about`.
-std::string GridAdvice(panel::TGridMessage message, panel::field::Field about);
+std::string GridAdvice(render::TGridMessage message, scene::field::Field about);
 
 }  // namespace messages

@@ -17,9 +17,9 @@ std::size_t CharacterCount(std::string_view text, std::size_t end) {
 std::string CaretLines(std::string_view formula, std::size_t stop, std::string_view indent) {
   // Escapes make the shown line longer than the text: the caret goes under
   // the shown form of the byte at `stop`, counted in the shown line.
-  const std::string before = cli::Shown(formula.substr(0, std::min(stop, formula.size())));
+  const std::string before = terminal::Shown(formula.substr(0, std::min(stop, formula.size())));
   std::string lines(indent);
-  lines.append(cli::Shown(formula)).append("\n").append(indent);
+  lines.append(terminal::Shown(formula)).append("\n").append(indent);
   return lines.append(CharacterCount(before, before.size()), ' ').append("^");
 }
 

@@ -13,7 +13,7 @@ namespace messages {
 std::size_t CharacterCount(std::string_view text, std::size_t end);
 
 // The formula on one line and a caret under its byte `stop` on the next,
-// both after `indent`; the formula is shown as cli::Shown writes it, and
+// both after `indent`; the formula is shown as terminal::Shown writes it, and
 // the caret under the first character of an escape.
 std::string CaretLines(std::string_view formula, std::size_t stop, std::string_view indent);
 

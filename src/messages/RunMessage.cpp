@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "messages/RunMessage.h"
 
-#include <charconv>
-
 #include "formula/Formula.h"
+#include "numeric/NumberRule.h"
 #include "messages/Advice.h"
 #include "messages/Caret.h"
 #include "notation/Notation.h"
@@ -15,42 +14,35 @@
 namespace messages {
 namespace {
 
-using graph3d::TMessage;
-using panel::TRunOutcome;
-
-// The shortest text that reads back to the same Double.
-std::string Exact(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
+using formula::TMessage;
+using render::TRunOutcome;
 
 // An edit and its text as a message shows them: "Segments in r: 0".
-std::string FieldText(panel::field::Field f, std::string_view text) {
-  return std::string(panel::FieldName(f)) + ": " + cli::Shown(text);
+std::string FieldText(scene::field::Field f, std::string_view text) {
+  return std::string(scene::FieldName(f)) + ": " + terminal::Shown(text);
 }
 
 // A few English words on a grid's message.
-std::string_view GridGloss(panel::TGridMessage message) {
+std::string_view GridGloss(render::TGridMessage message) {
   switch (message) {
-    case panel::TGridMessage::None: return "";
-    case panel::TGridMessage::TooManySegments: return "too many segments";
-    case panel::TGridMessage::ZeroRange: return "a parameter's range has equal ends";
-    case panel::TGridMessage::NegativeCount:
+    case render::TGridMessage::None: return "";
+    case render::TGridMessage::TooManySegments: return "too many segments";
+    case render::TGridMessage::ZeroRange: return "a parameter's range has equal ends";
+    case render::TGridMessage::NegativeCount:
       return "a negative segment count over a rising range";
   }
   return "";
 }
 
 // What a grid's message is about: the range or count named by its edit.
-std::string GridWhere(const TRunOutcome& run, const graph3d::TViewState& state,
-                      const panel::TPanelTexts& texts) {
+std::string GridWhere(const TRunOutcome& run, const render::TViewState& state,
+                      const scene::TPanelTexts& texts) {
   if (!run.gridField) return "";
   std::string where = FieldText(*run.gridField, texts[*run.gridField]);
-  if (run.gridMessage == panel::TGridMessage::TooManySegments)
-    where += "; the grid holds at most " + std::to_string(panel::kGridRows - 3) + " \u00d7 " +
-             std::to_string(panel::kGridColumns - 3) + " segments (steps r: " + Exact(state.DR) +
-             ", s: " + Exact(state.DS) + ")";
+  if (run.gridMessage == render::TGridMessage::TooManySegments)
+    where += "; the grid holds at most " + std::to_string(render::kGridRows - 3) + " \u00d7 " +
+             std::to_string(render::kGridColumns - 3) + " segments (steps r: " + numeric::RoundTripText(state.DR) +
+             ", s: " + numeric::RoundTripText(state.DS) + ")";
   return where;
 }
 
@@ -61,33 +53,33 @@ bool FormulaRefused(const TRunOutcome& run) {
          (run.compileStop || run.message == TMessage::MalformedExpression);
 }
 
-std::optional<std::string> CommonOffer(const TRunOutcome& run, const panel::TPanelTexts& texts,
+std::optional<std::string> CommonOffer(const TRunOutcome& run, const scene::TPanelTexts& texts,
                                        bool common) {
   if (common || !FormulaRefused(run)) return std::nullopt;
   // The run refused it: the common reader alone says whether it reads it.
   std::variant<std::string, notation::TRefusal> read =
-      notation::Rewrite(texts[panel::kFormulaFields[run.formula]]);
+      notation::Rewrite(texts[scene::kFormulaFields[run.formula]]);
   if (std::string* translated = std::get_if<std::string>(&read)) return std::move(*translated);
   return std::nullopt;
 }
 
-TMessageWhere MessageWhere(const TRunOutcome& run, const graph3d::TViewState& state,
-                           const panel::TPanelTexts& texts, bool common) {
+TMessageWhere MessageWhere(const TRunOutcome& run, const render::TViewState& state,
+                           const scene::TPanelTexts& texts, bool common) {
   TMessageWhere said;
   if (run.end == TRunOutcome::End::Painted) return said;
   if (run.end == TRunOutcome::End::Message)
-    said.gloss = run.gridMessage != panel::TGridMessage::None ? GridGloss(run.gridMessage)
-                                                              : graph3d::MessageGloss(run.message);
+    said.gloss = run.gridMessage != render::TGridMessage::None ? GridGloss(run.gridMessage)
+                                                              : formula::MessageGloss(run.message);
   if (run.notANumber) {
-    said.where = std::string(panel::FieldName(run.notANumber->field)) + ": \"" +
-                 cli::Shown(run.notANumber->text) + "\"";
-    said.advice = cli::Shown(NumberAdvice(run.notANumber->text, common));
+    said.where = std::string(scene::FieldName(run.notANumber->field)) + ": \"" +
+                 terminal::Shown(run.notANumber->text) + "\"";
+    said.advice = terminal::Shown(NumberAdvice(run.notANumber->text, common));
     return said;
   }
   if (run.parameterNotANumber) {
     said.where =
-        std::string(1, panel::kParameterDesigns[run.parameterNotANumber->parameter].letter) +
-        ": \"" + cli::Shown(run.parameterNotANumber->text) + "\"";
+        std::string(1, scene::kParameterDesigns[run.parameterNotANumber->parameter].letter) +
+        ": \"" + terminal::Shown(run.parameterNotANumber->text) + "\"";
     said.advice = NumberAdvice("", false);  // parameters are numbers in either notation
     return said;
   }
@@ -100,10 +92,10 @@ TMessageWhere MessageWhere(const TRunOutcome& run, const graph3d::TViewState& st
     if (run.gridField) said.advice = GridAdvice(run.gridMessage, *run.gridField);
     return said;
   }
-  const panel::field::Field f = panel::kFormulaFields[run.formula];
+  const scene::field::Field f = scene::kFormulaFields[run.formula];
   const std::string& typed = texts[f];
   said.formula = run.compileStop ? run.compiledText : typed;
-  said.where = panel::FieldName(f);
+  said.where = scene::FieldName(f);
   if (typed.empty()) {
     said.where += ", which is empty";
   } else if (run.compileStop) {
@@ -113,9 +105,9 @@ TMessageWhere MessageWhere(const TRunOutcome& run, const graph3d::TViewState& st
   }
   // Malformed code fails for every r and s: the point would tell nothing.
   if (run.point && run.message != TMessage::MalformedExpression)
-    said.where += " at r = " + Exact(run.point->R) + ", s = " + Exact(run.point->S);
+    said.where += " at r = " + numeric::RoundTripText(run.point->R) + ", s = " + numeric::RoundTripText(run.point->S);
   if (FormulaRefused(run))
-    said.advice = cli::Shown(common ? FormulaAdvice(typed, run.message, std::nullopt, true)
+    said.advice = terminal::Shown(common ? FormulaAdvice(typed, run.message, std::nullopt, true)
                                     : FormulaAdvice(said.formula, run.message, run.compileStop,
                                                     false));
   return said;
@@ -124,18 +116,18 @@ TMessageWhere MessageWhere(const TRunOutcome& run, const graph3d::TViewState& st
 std::string FirstHoleText(const TRunOutcome& run) {
   if (!run.firstHole) return "";
   const TRunOutcome::THole& hole = *run.firstHole;
-  std::string text(hole.formula >= 0 ? panel::FieldName(panel::kFormulaFields[hole.formula])
+  std::string text(hole.formula >= 0 ? scene::FieldName(scene::kFormulaFields[hole.formula])
                                      : "facet");
-  text += " at r = " + Exact(hole.R) + ", s = " + Exact(hole.S) + ": ";
+  text += " at r = " + numeric::RoundTripText(hole.R) + ", s = " + numeric::RoundTripText(hole.S) + ": ";
   if (hole.fault) return text.append(numeric::FaultText(*hole.fault));
-  return text.append(graph3d::MessageText(hole.message))
+  return text.append(formula::MessageText(hole.message))
       .append(" (")
-      .append(graph3d::MessageGloss(hole.message))
+      .append(formula::MessageGloss(hole.message))
       .append(")");
 }
 
-std::string LocatedMessage(const TRunOutcome& run, const graph3d::TViewState& state,
-                           const panel::TPanelTexts& texts, bool common) {
+std::string LocatedMessage(const TRunOutcome& run, const render::TViewState& state,
+                           const scene::TPanelTexts& texts, bool common) {
   const TMessageWhere said = MessageWhere(run, state, texts, common);
   std::string line = said.where;
   if (!line.empty()) line += ": ";
@@ -147,10 +139,10 @@ std::string LocatedMessage(const TRunOutcome& run, const graph3d::TViewState& st
 }
 
 std::optional<TFocus> FocusAfter(const TRunOutcome& run, const TMessageWhere& said,
-                                 const panel::TPanelTexts& texts) {
-  const std::optional<panel::field::Field> f = run.Concerns();
+                                 const scene::TPanelTexts& texts) {
+  const std::optional<scene::field::Field> f = run.Concerns();
   if (!f) return std::nullopt;
-  if (panel::IsNumberField(*f)) return TFocus{*f, std::nullopt};
+  if (scene::IsNumberField(*f)) return TFocus{*f, std::nullopt};
   return TFocus{*f, said.position.value_or(CharacterCount(texts[*f], texts[*f].size()))};
 }
 

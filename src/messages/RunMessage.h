@@ -23,7 +23,7 @@ struct TMessageWhere {
   // "Segments in r: 600; the grid holds at most 498 x 98 segments",
   // "Center Dist: \"abc\"" (not a number), "Segments in r: 0" (a fault of
   // the reading or the set-up), or empty when the end concerns no formula
-  // or edit. Texts from outside are shown as cli::Shown writes them.
+  // or edit. Texts from outside are shown as terminal::Shown writes them.
   std::string where;
   std::string gloss;  // the message in English words; empty for a fault
   // Where compiling stopped: the character (from 0) of the formula's text.
@@ -35,42 +35,42 @@ struct TMessageWhere {
 
 // Nothing to say (all empty) when the run painted. `state` holds the steps
 // the run read; `common` whether it read the formulas in common notation.
-TMessageWhere MessageWhere(const panel::TRunOutcome& run, const graph3d::TViewState& state,
-                           const panel::TPanelTexts& texts, bool common = false);
+TMessageWhere MessageWhere(const render::TRunOutcome& run, const render::TViewState& state,
+                           const scene::TPanelTexts& texts, bool common = false);
 
 // The first painted cell a run with holes left out, if it left one:
 // "z(r,s) at r = 4, s = 0.2: text (gloss)", or "facet at r = …, s = …:
 // text" for its depth key or intensity; R and S written exactly.
-std::string FirstHoleText(const panel::TRunOutcome& run);
+std::string FirstHoleText(const render::TRunOutcome& run);
 
 // One line for a terminal: "z(r,s) at r = 4, s = 0.2: text (gloss)", or the
 // text alone when it concerns no formula or edit; after a compiling stop,
 // the formula and a caret under the place on two more lines; the advice on
 // one more. R and S are written exactly, so that `eval` at the same values
 // repeats the failure.
-std::string LocatedMessage(const panel::TRunOutcome& run, const graph3d::TViewState& state,
-                           const panel::TPanelTexts& texts, bool common = false);
+std::string LocatedMessage(const render::TRunOutcome& run, const render::TViewState& state,
+                           const scene::TPanelTexts& texts, bool common = false);
 
 // Whether the formula language refused the formula the run stopped at
 // itself (it does not compile, or its code is not a complete expression),
 // not its value at a point.
-bool FormulaRefused(const panel::TRunOutcome& run);
+bool FormulaRefused(const render::TRunOutcome& run);
 
 // The translation common notation gives such a formula, for a run that
 // was not in common notation; nothing when there is none.
-std::optional<std::string> CommonOffer(const panel::TRunOutcome& run,
-                                       const panel::TPanelTexts& texts, bool common);
+std::optional<std::string> CommonOffer(const render::TRunOutcome& run,
+                                       const scene::TPanelTexts& texts, bool common);
 
 // Where the focus goes after the box: the edit the stop concerns; in a
 // formula the caret where compiling stopped, or at the end, so that the
 // next key goes on from there; a number (no caret) is selected, to be
 // typed over.
 struct TFocus {
-  panel::field::Field field;
+  scene::field::Field field;
   std::optional<std::size_t> caret;  // in characters
 };
-std::optional<TFocus> FocusAfter(const panel::TRunOutcome& run, const TMessageWhere& said,
-                                 const panel::TPanelTexts& texts);
+std::optional<TFocus> FocusAfter(const render::TRunOutcome& run, const TMessageWhere& said,
+                                 const scene::TPanelTexts& texts);
 
 // The lines a box shows under the system's text: where and the gloss, the
 // caret lines, the advice.

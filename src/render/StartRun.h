@@ -15,12 +15,9 @@
 #include "render/ViewState.h"
 #include "numeric/FloatFault.h"
 #include "image/Bitmap.h"
+#include "raster/DepthTest.h"
 
-namespace graph3d {
-class TDepthBuffer;
-}  // namespace graph3d
-
-namespace panel {
+namespace render {
 
 // What a presentation does at the run's fixed moments: show the view window
 // before the picture is cleared, and show the picture as it stands after
@@ -56,7 +53,7 @@ struct TRunOutcome {
   End end = End::Painted;
   // When end is Message: a formula's (or BadNumber for a number edit), or
   // the grid's.
-  graph3d::TMessage message = graph3d::TMessage::None;
+  formula::TMessage message = formula::TMessage::None;
   TGridMessage gridMessage = TGridMessage::None;
   numeric::FloatFault fault{};                          // when end is Fault
   TRunStage stage = TRunStage::Reading;
@@ -64,7 +61,7 @@ struct TRunOutcome {
   // A number edit whose text is not a number: the run refused it with
   // BadNumber while reading, before anything was written or drawn.
   struct TNotANumber {
-    field::Field field;
+    scene::field::Field field;
     std::string text;
   };
   std::optional<TNotANumber> notANumber;
@@ -77,10 +74,10 @@ struct TRunOutcome {
   std::optional<TParameterNotANumber> parameterNotANumber;
   // The edit a fault while the panel was read or the view set up arose
   // from: the range that overflowed, the count of 0 a step divides by.
-  std::optional<field::Field> faultField;
+  std::optional<scene::field::Field> faultField;
   // The range or count edit a grid's message is about, as the check that
   // refused the grid found it.
-  std::optional<field::Field> gridField;
+  std::optional<scene::field::Field> gridField;
   // A formula that did not compile: the text compiled (as typed, or its
   // translation in common notation) and the byte of it compiling stopped
   // at (its length for a failure at the end).
@@ -103,7 +100,7 @@ struct TRunOutcome {
   // With holes: the painted cells left out, and the first of them in the
   // sampling's order, with what stopped it and where.
   struct THole {
-    graph3d::TMessage message = graph3d::TMessage::None;  // when not a fault
+    formula::TMessage message = formula::TMessage::None;  // when not a fault
     std::optional<numeric::FloatFault> fault;
     int formula = -1;  // 0, 1, 2 for x, y, z; -1 for the depth key or intensity
     double R = 0, S = 0;
@@ -128,7 +125,7 @@ struct TRunOutcome {
   // grid's message is about, or the edit a fault while reading the panel or
   // setting up the view arose from. Nothing when painted or when the end
   // concerns no single edit.
-  std::optional<field::Field> Concerns() const;
+  std::optional<scene::field::Field> Concerns() const;
 };
 
 // Whether whoever started a run has asked it to stop. A run looks at its
@@ -144,10 +141,10 @@ inline bool StopAsked(const std::atomic<bool>* stop) {
 struct TRunBuffers {
   TFacetGrid& facets;
   TDrawOrder& order;
-  ui::TBitmap& picture;
+  image::TBitmap& picture;
   // The picture's depths, for runs with exact hiding: sized by such a run,
   // released by any other.
-  graph3d::TDepthBuffer* depth = nullptr;
+  raster::TDepthBuffer* depth = nullptr;
 };
 
-}  // namespace panel
+}  // namespace render

@@ -20,10 +20,13 @@
 #include "threads/WorkShare.h"
 #include "geometry/Vector.h"
 
-namespace panel {
+namespace render {
 
-using graph3d::TPoint3D;
-using graph3d::TViewState;
+using scene::kSoftAmbient;
+using threads::TShare;
+using threads::TWorkers;
+
+using geometry::TPoint3D;
 using numeric::Extended;
 
 namespace {
@@ -42,7 +45,7 @@ float DepthKey(const TPoint3D& eye, const TPoint3D& p) {
 }
 
 float Intensity(const TViewState& state, const TFacet& f) {
-  using namespace graph3d;
+  using namespace geometry;
   const TPoint3D edge1 = VecSub(f.Corner[1], f.Corner[2]);
   const TPoint3D edge2 = VecSub(f.Corner[1], f.Corner[0]);
   const TPoint3D normal = Cross(edge1, edge2);
@@ -89,8 +92,8 @@ std::optional<std::size_t> FittingCorners(const TViewState& state) {
 // ascending range steps away from the end.
 // A walk from `from` to `to` in `count` steps that never ends, and the edit
 // of the range or count that makes it so; None when the walk ends.
-TGridCheck Endless(double from, double to, std::int32_t count, field::Field toEdit,
-                   field::Field countEdit) {
+TGridCheck Endless(double from, double to, std::int32_t count, scene::field::Field toEdit,
+                   scene::field::Field countEdit) {
   if (from == to && count != 0) return {.problem = TGridMessage::ZeroRange, .about = toEdit};
   if (count < 0 && to > from) return {.problem = TGridMessage::NegativeCount, .about = countEdit};
   return {};
@@ -99,7 +102,7 @@ TGridCheck Endless(double from, double to, std::int32_t count, field::Field toEd
 }  // namespace
 
 TGridCheck CheckGrid(const TViewState& state, std::int32_t SegmR, std::int32_t SegmS) {
-  using namespace field;
+  using namespace scene::field;
   if (const std::optional<std::size_t> corners = FittingCorners(state)) return {.corners = *corners};
   // The r side first, as the walk steps r first.
   for (const TGridCheck& endless : {Endless(state.R1, state.R2, SegmR, EditR2, EditSegmR),
@@ -138,7 +141,7 @@ bool TakeCorner(const TViewState& state, const TValueOr<TPoint3D>& point, TFacet
     if (k == 0) f.Depth = DepthKey(state.Eye, f.Corner[0]);
     if (k == 3) f.Shade[0] = Intensity(state, f);
   } catch (const numeric::FloatFaultError& error) {
-    stop = TStop{-1, graph3d::TMessage::None, error.fault};
+    stop = TStop{-1, formula::TMessage::None, error.fault};
     return false;
   }
   return true;
@@ -363,4 +366,4 @@ bool SampleGrid(const TCornerValues& values, TViewState& state, TFacetGrid& face
   return FillGrid(values, state, facets, run, workers, false);
 }
 
-}  // namespace panel
+}  // namespace render

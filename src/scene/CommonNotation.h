@@ -9,7 +9,7 @@
 
 #include "scene/Fields.h"
 
-namespace panel {
+namespace scene {
 
 // Each formula translated into the formula language (one the common reader
 // refuses stays as typed, for the run to refuse it), and each number edit
@@ -28,4 +28,4 @@ std::string SystemNumber(const std::string& typed);
 // refused: "In common notation this reads as 3*sin(r)*cos(s)".
 std::string CommonReadingLine(std::string_view translated);
 
-}  // namespace panel
+}  // namespace scene

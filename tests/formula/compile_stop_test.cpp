@@ -9,7 +9,7 @@
 
 #include "formula/Formula.h"
 
-namespace graph3d {
+namespace formula {
 namespace {
 
 // The stop of one compilation, nothing when it compiled.
@@ -67,4 +67,4 @@ TEST(CompileStop, CountsBytesOfTheTypedText) {
 }
 
 }  // namespace
-}  // namespace graph3d
+}  // namespace formula

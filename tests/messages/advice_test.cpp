@@ -23,22 +23,22 @@
 
 namespace {
 
-using graph3d::TMessage;
+using formula::TMessage;
 
 struct RunOf {
-  panel::TRunOutcome outcome;
-  graph3d::TViewState state;
-  panel::TPanelTexts texts;
+  render::TRunOutcome outcome;
+  render::TViewState state;
+  scene::TPanelTexts texts;
 };
 
 RunOf RunZ(const std::string& z, bool common) {
-  RunOf run{{}, {}, panel::DefaultTexts()};
-  run.texts[panel::field::EditRovZ] = z;
-  panel::TDrawOptions options;
+  RunOf run{{}, {}, scene::DefaultTexts()};
+  run.texts[scene::field::EditRovZ] = z;
+  scene::TDrawOptions options;
   options.commonNotation = common;
-  panel::TRenderer renderer(1);
-  ui::TBitmap picture;
-  run.outcome = renderer.Run(run.texts, run.state, panel::TPictureShape(40, 40, 1), picture, options);
+  render::TRenderer renderer(1);
+  image::TBitmap picture;
+  run.outcome = renderer.Run(run.texts, run.state, render::TPictureShape(40, 40, 1), picture, options);
   return run;
 }
 
@@ -116,7 +116,7 @@ TEST(FormulaAdvice, SaysWhatToTypeAtTheRightPlace) {
 // grid that never ends or does not fit; each concerns one edit, which the
 // panel focuses.
 TEST(FormulaAdvice, NumberAndGridRefusalsSayWhatToChange) {
-  using namespace panel::field;
+  using namespace scene::field;
   const struct {
     Field edit;
     const char* text;
@@ -139,15 +139,15 @@ TEST(FormulaAdvice, NumberAndGridRefusalsSayWhatToChange) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    RunOf run{{}, {}, panel::DefaultTexts()};
+    RunOf run{{}, {}, scene::DefaultTexts()};
     run.texts[c.edit] = c.text;
-    panel::TDrawOptions options;
+    scene::TDrawOptions options;
     options.commonNotation = c.common;
-    panel::TRenderer renderer(1);
-    ui::TBitmap picture;
+    render::TRenderer renderer(1);
+    image::TBitmap picture;
     run.outcome =
-        renderer.Run(run.texts, run.state, panel::TPictureShape(40, 40, 1), picture, options);
-    EXPECT_EQ(run.outcome.end, panel::TRunOutcome::End::Message);
+        renderer.Run(run.texts, run.state, render::TPictureShape(40, 40, 1), picture, options);
+    EXPECT_EQ(run.outcome.end, render::TRunOutcome::End::Message);
     EXPECT_EQ(messages::MessageWhere(run.outcome, run.state, run.texts, c.common).advice,
               c.advice);
     EXPECT_EQ(run.outcome.Concerns(), c.concerns);
