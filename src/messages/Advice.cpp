@@ -72,6 +72,16 @@ std::string NameAdvice(std::string_view formula, std::size_t start, std::size_t 
     for (const char c : name) product.append(product.empty() ? "" : "*").append(1, c);
     return "write * between the letters of " + Quoted(name) + ": " + product;
   }
+  // sinr: a function's name run into its argument.
+  std::string_view longest;
+  for (const formula::TBuiltin& builtin : formula::Builtins())
+    if (upper.starts_with(builtin.name) && builtin.name.size() > longest.size())
+      longest = builtin.name;
+  if (!longest.empty() && std::all_of(upper.begin() + longest.size(), upper.end(), [](char c) {
+        return formula::VariableLettered(c) != nullptr;
+      }))
+    return "write the argument of " + Quoted(Lower(longest)) + " in parentheses: " +
+           Lower(longest) + "(" + name.substr(longest.size()) + ")";
   using Kind = notation::TName::Kind;
   if (const notation::TName* known = notation::FindName(Lower(name))) switch (known->kind) {
       case Kind::Function:

@@ -40,7 +40,7 @@ struct TGridCheck {
   // TooManySegments (also for a step too small to move R or S).
   TGridMessage problem = TGridMessage::None;
   // When it does not fit: the range or count edit that makes it so.
-  std::optional<scene::field::Field> about;
+  std::optional<scene::field::Field> about = std::nullopt;
   // When it fits: the corners the walk visits, up to a fault if it meets one.
   std::size_t corners = 0;
 };

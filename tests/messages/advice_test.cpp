@@ -71,6 +71,7 @@ TEST(FormulaAdvice, SaysWhatToTypeAtTheRightPlace) {
        "unknown name `np` at character 4: the parameters are r and s (or u and v in common "
        "notation)",
        3},
+      {"[gnuplot]", "sinr*coss", false, "write the argument of `sin` in parentheses: sin(r)", 0},
       {"[torus]", "(2+cos(r)*cos(s)", false, "a ( is not closed: add ) where its group ends", 16},
       {"[mobius]", "cos(r/2))", false, "this ) has no ( before it", 8},
       {"[gnuplot]", "2*-sin(r)", false, "write a sign after an operator in parentheses: *(-...)", 2},
