@@ -14,6 +14,7 @@
 #include "messages/Caret.h"
 #include "notation/Names.h"
 #include "notation/Notation.h"
+#include "scene/CommonNotation.h"
 
 namespace messages {
 namespace {
@@ -237,9 +238,11 @@ std::string GridAdvice(render::TGridMessage message, scene::field::Field about) 
 }
 
 std::string FormulaAdvice(std::string_view formula, TMessage message,
-                          std::optional<std::size_t> stop, bool common) {
+                          std::optional<std::size_t> stop, bool common,
+                          const std::string& names) {
   if (!common) return SystemAdvice(formula, message, stop);
-  const std::variant<std::string, notation::TRefusal> read = notation::Rewrite(formula);
+  const std::variant<std::string, notation::TRefusal> read =
+      notation::Rewrite(formula, scene::DeclaredNames(names));
   const notation::TRefusal* refusal = std::get_if<notation::TRefusal>(&read);
   if (!refusal) return "";
   return "in common notation, at character " +

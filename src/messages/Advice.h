@@ -18,10 +18,11 @@ namespace messages {
 // Advice on `formula`, refused with `message`: at byte `stop` when
 // compiling stopped there, or, for "Chybný výraz" of the evaluator, where
 // the code is not a complete expression. In common notation the common
-// reader's own words on the formula, at the character they concern. Empty
-// when there is nothing to add.
+// reader's own words on the formula, at the character they concern, with
+// the `names` declared for it. Empty when there is nothing to add.
 std::string FormulaAdvice(std::string_view formula, formula::TMessage message,
-                          std::optional<std::size_t> stop, bool common);
+                          std::optional<std::size_t> stop, bool common,
+                          const std::string& names = {});
 
 // Advice on a number edit's or parameter's text that is not a number; in
 // common notation the common reader's words on it as a constant expression.

@@ -64,7 +64,8 @@ std::optional<std::string> CommonOffer(const TRunOutcome& run, const scene::TPan
 }
 
 TMessageWhere MessageWhere(const TRunOutcome& run, const render::TViewState& state,
-                           const scene::TPanelTexts& texts, bool common) {
+                           const scene::TPanelTexts& texts, bool common,
+                           const std::string& names) {
   TMessageWhere said;
   if (run.end == TRunOutcome::End::Painted) return said;
   if (run.end == TRunOutcome::End::Message)
@@ -107,9 +108,9 @@ TMessageWhere MessageWhere(const TRunOutcome& run, const render::TViewState& sta
   if (run.point && run.message != TMessage::MalformedExpression)
     said.where += " at r = " + numeric::RoundTripText(run.point->R) + ", s = " + numeric::RoundTripText(run.point->S);
   if (FormulaRefused(run))
-    said.advice = terminal::Shown(common ? FormulaAdvice(typed, run.message, std::nullopt, true)
-                                    : FormulaAdvice(said.formula, run.message, run.compileStop,
-                                                    false));
+    said.advice = terminal::Shown(
+        common ? FormulaAdvice(typed, run.message, std::nullopt, true, names)
+               : FormulaAdvice(said.formula, run.message, run.compileStop, false));
   return said;
 }
 
@@ -127,8 +128,9 @@ std::string FirstHoleText(const TRunOutcome& run) {
 }
 
 std::string LocatedMessage(const TRunOutcome& run, const render::TViewState& state,
-                           const scene::TPanelTexts& texts, bool common) {
-  const TMessageWhere said = MessageWhere(run, state, texts, common);
+                           const scene::TPanelTexts& texts, bool common,
+                           const std::string& names) {
+  const TMessageWhere said = MessageWhere(run, state, texts, common, names);
   std::string line = said.where;
   if (!line.empty()) line += ": ";
   line += run.Text();

@@ -34,9 +34,11 @@ struct TMessageWhere {
 };
 
 // Nothing to say (all empty) when the run painted. `state` holds the steps
-// the run read; `common` whether it read the formulas in common notation.
+// the run read; `common` whether it read the formulas in common notation,
+// with the `names` declared for them.
 TMessageWhere MessageWhere(const render::TRunOutcome& run, const render::TViewState& state,
-                           const scene::TPanelTexts& texts, bool common = false);
+                           const scene::TPanelTexts& texts, bool common = false,
+                           const std::string& names = {});
 
 // The first painted cell a run with holes left out, if it left one:
 // "z(r,s) at r = 4, s = 0.2: text (gloss)", or "facet at r = …, s = …:
@@ -49,7 +51,8 @@ std::string FirstHoleText(const render::TRunOutcome& run);
 // one more. R and S are written exactly, so that `eval` at the same values
 // repeats the failure.
 std::string LocatedMessage(const render::TRunOutcome& run, const render::TViewState& state,
-                           const scene::TPanelTexts& texts, bool common = false);
+                           const scene::TPanelTexts& texts, bool common = false,
+                           const std::string& names = {});
 
 // Whether the formula language refused the formula the run stopped at
 // itself (it does not compile, or its code is not a complete expression),

@@ -38,7 +38,7 @@ namespace {
 // formula's note names the parameters still at 0.
 void MarkEdit(field::Field f, forms::TEdit& edit, bool common, const TParameters& parameters) {
   const std::string note = EditNote(f, edit.Text(), common, parameters);
-  const std::string runs = RunsAsNote(f, edit.Text(), common);
+  const std::string runs = RunsAsNote(f, edit.Text(), common, parameters);
   edit.SetMarked(!note.empty());
   edit.SetHint(note.empty() || runs.empty() ? note + runs : note + "\n" + runs);
 }
@@ -238,7 +238,8 @@ std::optional<std::string> TControl_Panel::OfferedReading(const TPanelTexts& tex
 void TControl_Panel::ReportRun(const TPanelTexts& texts) {
   if (Run.end == TRunOutcome::End::Painted) return;
   const messages::TMessageWhere said =
-      messages::MessageWhere(Run, *Draw3D, texts, options_.commonNotation);
+      messages::MessageWhere(Run, *Draw3D, texts, options_.commonNotation,
+                             options_.parameters.names);
   std::string where = messages::BoxLines(said);
   const std::optional<std::string> reading = OfferedReading(texts);
   if (reading) where.append(where.empty() ? "" : "\n").append(CommonReadingLine(*reading));

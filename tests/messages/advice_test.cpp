@@ -113,6 +113,26 @@ TEST(FormulaAdvice, SaysWhatToTypeAtTheRightPlace) {
   }
 }
 
+// In common notation the names declared for the formulas are names, not
+// what is wrong: the advice is on the formula as the run read it.
+TEST(FormulaAdvice, CommonNotationReadsTheDeclaredNames) {
+  RunOf run{{}, {}, scene::DefaultTexts()};
+  run.texts[scene::field::EditRovZ] = "a*sin(u";
+  scene::TDrawOptions options;
+  options.commonNotation = true;
+  options.parameters.names = "a = 1 in 0..2";
+  render::TRenderer renderer(1);
+  image::TBitmap picture;
+  run.outcome =
+      renderer.Run(run.texts, run.state, render::TPictureShape(40, 40, 1), picture, options);
+  ASSERT_EQ(run.outcome.end, render::TRunOutcome::End::Message);
+  EXPECT_EQ(messages::MessageWhere(run.outcome, run.state, run.texts, true, options.parameters.names)
+                .advice,
+            "in common notation, at character 6: this ( is not closed");
+  EXPECT_NE(messages::MessageWhere(run.outcome, run.state, run.texts, true).advice.find("\"a\""),
+            std::string::npos);  // without the declarations, a is an unknown name
+}
+
 // The other refusals of a run: a number edit that holds no number, and a
 // grid that never ends or does not fit; each concerns one edit, which the
 // panel focuses.
