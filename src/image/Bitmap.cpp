@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "image/HugePages.h"
+
 namespace ui {
 
 void Prefault(void* start, std::size_t bytes) {
@@ -16,6 +18,7 @@ void Prefault(void* start, std::size_t bytes) {
   if (bytes < kWorthIt) return;
   const auto begin = (reinterpret_cast<std::uintptr_t>(start) + kPage - 1) & ~(kPage - 1);
   const auto end = (reinterpret_cast<std::uintptr_t>(start) + bytes) & ~(kPage - 1);
+  AdviseHugeBlock(start, bytes);
   madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "image/HugePages.h"
 #include "threads/WorkShare.h"
 
 namespace cli {
@@ -162,6 +163,7 @@ std::string EncodePng(const ui::TBitmap& picture, const PictureText* text,
   for (int part = 0; part <= parts; ++part)
     first[part] = static_cast<int>(std::int64_t{height} * part / parts);
   const TBytes rows(new std::uint8_t[size]);
+  ui::AdviseHugeBlock(rows.get(), size);
   std::vector<TPackedRows> packed(parts);
   const auto pack = [&](int part) {
     FilterRows(picture, first[part], first[part + 1], rows.get());
