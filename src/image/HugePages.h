@@ -13,8 +13,8 @@ namespace ui {
 inline constexpr std::size_t kHugeBlock = std::size_t{8} << 20;
 
 // Asks for huge pages under the whole small pages of [start, start + bytes)
-// when the block is at least kHugeBlock long; a refusal changes nothing
-// else.
-void AdviseHugeBlock(void* start, std::size_t bytes);
+// when the block is at least kHugeBlock long; whether the system agreed (a
+// refusal changes nothing else).
+bool AdviseHugeBlock(void* start, std::size_t bytes);
 
 }  // namespace ui

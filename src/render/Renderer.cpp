@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/Renderer.h"
 
+#include <algorithm>
+
 #include "image/BlockMeans.h"
 #include "raster/DepthTest.h"
+#include "raster/PictureRows.h"
 #include "render/SurfaceSteps.h"
 
 namespace panel {
 
-ui::TBitmap NewPicture(int width, int height) {
+ui::TBitmap NewPicture(int width, int height, TWorkers* workers) {
   ui::TBitmap picture;
   picture.SetPixelFormat(ui::PixelFormat::Bits24);
-  picture.SetWidth(width);
-  picture.SetHeight(height);
+  picture.SetSize(width, height,
+                  workers ? graph3d::RowSpread(*workers, 3 * std::size_t(std::max(width, 0)))
+                          : ui::TSpread{});
   return picture;
 }
 
@@ -50,7 +54,7 @@ TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,
                            TPictureShape shape, ui::TBitmap& picture,
                            const TDrawOptions& options) {
   if (picture.Width() != shape.width || picture.Height() != shape.height)
-    picture = NewPicture(shape.width, shape.height);
+    picture = NewPicture(shape.width, shape.height, &workers_);
   Reserve(shape);
   const bool shrunk = shape.antialias > 1;
   TRunPresentation headless;
@@ -62,7 +66,7 @@ TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,
 void TRenderer::Reserve(TPictureShape shape) {
   if (shape.antialias > 1 &&
       (large_.Width() != shape.PaintedWidth() || large_.Height() != shape.PaintedHeight()))
-    large_ = NewPicture(shape.PaintedWidth(), shape.PaintedHeight());
+    large_ = NewPicture(shape.PaintedWidth(), shape.PaintedHeight(), &workers_);
 }
 
 }  // namespace panel

@@ -42,8 +42,8 @@ struct TPictureShape {
 };
 
 // A white 24-bit picture of width x height, as the view window prepares its
-// own.
-ui::TBitmap NewPicture(int width, int height);
+// own; a large one made on the workers' threads when given.
+ui::TBitmap NewPicture(int width, int height, TWorkers* workers = nullptr);
 
 class TRenderer {
  public:

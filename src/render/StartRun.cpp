@@ -11,6 +11,7 @@
 #include "render/GridCache.h"
 #include "render/SurfaceSteps.h"
 #include "render/TypedRange.h"
+#include "raster/PictureRows.h"
 #include "raster/Raster.h"
 #include "numeric/Checked.h"
 #include "numeric/NumberRule.h"
@@ -165,7 +166,8 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
   }
   ReadControls(texts, options.parameters, state, run);
   presentation.Show();
-  graph3d::ClearPicture(buffers.picture, {255, 255, 230});
+  graph3d::ClearPicture(buffers.picture, {255, 255, 230},
+                        graph3d::RowSpread(workers, buffers.picture.Stride()));
 
   if (StopAsked(stop)) return false;
   run.stage = TRunStage::SettingUp;
