@@ -170,7 +170,7 @@ std::string EncodePng(const ui::TBitmap& picture, const PictureText* text,
   // block for the whole picture's rows had every page cleared and faulted
   // in (at 8192 pixels, 201 MB).
   std::vector<TBytes> rows(workers.Threads());
-  workers.Pieces(parts, workers.Threads(), [&](int slot, std::size_t piece) {
+  workers.Pieces(parts, workers.ThreadsFor(size, kSplitBytes), [&](int slot, std::size_t piece) {
     const int part = static_cast<int>(piece);
     if (!rows[slot]) rows[slot].reset(new std::uint8_t[rowBytes * mostRows]);
     FilterRows(picture, first[part], first[part + 1], rows[slot].get());
