@@ -78,8 +78,12 @@ int TWorkers::ThreadsFor(std::size_t items, std::size_t perThread) {
     const std::lock_guard lock(mutex_);
     LookAtLoad();
   }
-  const std::size_t share = std::max<std::size_t>(1, perThread) * (busy_ ? kBusyShare : 1);
-  return static_cast<int>(std::min<std::size_t>(threads_, items / share + 1));
+  return ThreadsFor(threads_, items, perThread, busy_);
+}
+
+int TWorkers::ThreadsFor(int threads, std::size_t items, std::size_t perThread, bool busy) {
+  const std::size_t share = std::max<std::size_t>(1, perThread) * (busy ? kBusyShare : 1);
+  return static_cast<int>(std::min<std::size_t>(std::max(threads, 1), items / share + 1));
 }
 
 std::chrono::microseconds TWorkers::WatchTime() const {

@@ -51,6 +51,9 @@ class TWorkers {
   // the step up for a time slice of the system's, longer than a small
   // step's share of the work.
   int ThreadsFor(std::size_t items, std::size_t perThread);
+  // The same for `threads` threads in all, `busy` telling whether other
+  // programs want the processors.
+  static int ThreadsFor(int threads, std::size_t items, std::size_t perThread, bool busy);
 
   // work(slot, piece) for every piece in [0, pieces), on this thread and up
   // to `threads` - 1 helpers, each taking the lowest piece not yet taken;
