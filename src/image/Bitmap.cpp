@@ -39,8 +39,10 @@ void TBitmap::Resize(int width, int height, const TSpread& spread) {
       std::memset(row + kept, 255, stride - kept);
     }
   };
-  if (spread) spread(height, fill);
-  else fill(0, height);
+  if (!bytes.empty()) {  // else there are no rows, or rows of no bytes
+    if (spread) spread(height, fill);
+    else fill(0, height);
+  }
   bytes_ = std::move(bytes);
   width_ = width;
   height_ = height;
