@@ -9,7 +9,7 @@
 
 #include "image/HugePages.h"
 
-namespace ui {
+namespace image {
 
 void Prefault(void* start, std::size_t bytes) {
   // Only a block of its own pages gains; a refusal (an older system) changes
@@ -49,4 +49,4 @@ void TBitmap::Resize(int width, int height, const TSpread& spread) {
   stride_ = stride;
 }
 
-}  // namespace ui
+}  // namespace image

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace ui {
+namespace image {
 
 bool AdviseHugeBlock(void* start, std::size_t bytes) {
   if (bytes < kHugeBlock) return false;
@@ -15,4 +15,4 @@ bool AdviseHugeBlock(void* start, std::size_t bytes) {
   return madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE) == 0;
 }
 
-}  // namespace ui
+}  // namespace image

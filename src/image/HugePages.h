@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-namespace ui {
+namespace image {
 
 // Below this a block is left to small pages: a huge page is cleared whole
 // on its first touch.
@@ -17,4 +17,4 @@ inline constexpr std::size_t kHugeBlock = std::size_t{8} << 20;
 // refusal changes nothing else).
 bool AdviseHugeBlock(void* start, std::size_t bytes);
 
-}  // namespace ui
+}  // namespace image

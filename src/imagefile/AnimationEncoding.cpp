@@ -9,9 +9,10 @@
 #include <new>
 #include <string>
 
+#include "imagefile/FileEndings.h"
 #include "imagefile/GifLibraries.h"
 
-namespace cli {
+namespace imagefile {
 namespace {
 
 // The libraries, once a run has found them loaded (see LoadGifLibraries).
@@ -52,7 +53,7 @@ constexpr int kMostCountedSide = 512;
 // A frame as the quantiser sees it: every `step`-th pixel of every
 // `step`-th row.
 struct CountedFrame {
-  const ui::TBitmap& frame;
+  const image::TBitmap& frame;
   int step;
   int Width() const { return (frame.Width() + step - 1) / step; }
   int Height() const { return (frame.Height() + step - 1) / step; }
@@ -142,10 +143,7 @@ bool PutLoop(GifFileType* gif) {
 }  // namespace
 
 bool IsGifName(const std::string& name) {
-  if (name.size() < 4) return false;
-  std::string ending = name.substr(name.size() - 4);
-  for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ending == ".gif";
+  return NameEnding(name) == ".gif";
 }
 
 // The quantiser's settings and its histogram, null only without memory or
@@ -165,7 +163,7 @@ struct AnimationPalette::Quantiser {
 AnimationPalette::AnimationPalette() : quantiser_(std::make_unique<Quantiser>()) {}
 AnimationPalette::~AnimationPalette() = default;
 
-std::string AnimationPalette::Add(const ui::TBitmap& frame) {
+std::string AnimationPalette::Add(const image::TBitmap& frame) {
   if (!quantiser_->missing.empty()) return quantiser_->missing;
   liq_attr* attr = quantiser_->attr.get();
   OnThisThreadAlone();
@@ -285,7 +283,7 @@ GifStream::GifStream(GifOutput output, int width, int height, int framesPerSecon
 
 GifStream::~GifStream() = default;
 
-std::string GifStream::Put(const ui::TBitmap& frame) {
+std::string GifStream::Put(const image::TBitmap& frame) {
   Writer& w = *writer_;
   if (!w.failure.empty()) return w.failure;
   const int k = w.frames++;
@@ -306,4 +304,4 @@ std::string GifStream::Close() {
   return w.failure;
 }
 
-}  // namespace cli
+}  // namespace imagefile

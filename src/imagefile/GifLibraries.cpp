@@ -3,7 +3,7 @@
 
 #include <dlfcn.h>
 
-namespace cli {
+namespace imagefile {
 namespace {
 
 struct Loaded {
@@ -41,4 +41,4 @@ const GifLibraries* LoadGifLibraries(std::string& error) {
   return error.empty() ? &loaded.libraries : nullptr;
 }
 
-}  // namespace cli
+}  // namespace imagefile

@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace cli {
+namespace imagefile {
 
 // Every function the animation's encoder calls, each with its library
 // (OpenMP's is found through libimagequant, which links it).
@@ -37,4 +37,4 @@ struct GifLibraries {
 // cannot be loaded.
 const GifLibraries* LoadGifLibraries(std::string& error);
 
-}  // namespace cli
+}  // namespace imagefile

@@ -7,7 +7,7 @@
 
 #include "imagefile/PngLibrary.h"
 
-namespace cli {
+namespace imagefile {
 namespace {
 
 // The library, once ReadPngText has found it loaded.
@@ -128,4 +128,4 @@ PngTextRead ReadPngText(std::string_view head, InputFile& rest, std::string_view
   return read;
 }
 
-}  // namespace cli
+}  // namespace imagefile

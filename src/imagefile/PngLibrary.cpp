@@ -3,7 +3,7 @@
 
 #include <dlfcn.h>
 
-namespace cli {
+namespace imagefile {
 namespace {
 
 struct Loaded {
@@ -36,4 +36,4 @@ const PngLibrary* LoadPngLibrary(std::string& error) {
   return error.empty() ? &loaded.library : nullptr;
 }
 
-}  // namespace cli
+}  // namespace imagefile

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace cli {
+namespace imagefile {
 
 // Every function the reader calls.
 #define TESSALINE_PNG_FUNCTIONS(X)                                                        \
@@ -27,4 +27,4 @@ struct PngLibrary {
 // cannot be loaded.
 const PngLibrary* LoadPngLibrary(std::string& error);
 
-}  // namespace cli
+}  // namespace imagefile

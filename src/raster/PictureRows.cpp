@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace graph3d {
+namespace raster {
 namespace {
 
 // Bytes a thread takes at a time, and below which one thread does it all:
@@ -13,15 +13,15 @@ constexpr std::size_t kBytesPerThread = std::size_t{8} << 20;
 
 }  // namespace
 
-ui::TSpread RowSpread(panel::TWorkers& workers, std::size_t rowBytes) {
+image::TSpread RowSpread(threads::TWorkers& workers, std::size_t rowBytes) {
   return [&workers, rowBytes](std::size_t rows,
                               const std::function<void(std::size_t, std::size_t)>& fill) {
     const std::size_t bytes = std::max<std::size_t>(1, rowBytes);
     const int threads = workers.ThreadsFor(rows * bytes, kBytesPerThread);
     if (threads == 1) return fill(0, rows);
     workers.Share(rows, std::max<std::size_t>(1, kBytesPerPiece / bytes), threads,
-                  [&](int, panel::TShare share) { fill(share.begin, share.end); });
+                  [&](int, threads::TShare share) { fill(share.begin, share.end); });
   };
 }
 
-}  // namespace graph3d
+}  // namespace raster

@@ -9,10 +9,10 @@
 #include "image/Bitmap.h"
 #include "threads/WorkShare.h"
 
-namespace graph3d {
+namespace raster {
 
 // Spreads rows of about `rowBytes` bytes each over the workers' threads,
 // as many threads as the rows' bytes call for, a few rows a piece.
-ui::TSpread RowSpread(panel::TWorkers& workers, std::size_t rowBytes);
+image::TSpread RowSpread(threads::TWorkers& workers, std::size_t rowBytes);
 
-}  // namespace graph3d
+}  // namespace raster

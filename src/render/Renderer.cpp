@@ -8,26 +8,29 @@
 #include "raster/PictureRows.h"
 #include "render/SurfaceSteps.h"
 
-namespace panel {
+namespace render {
 
-ui::TBitmap NewPicture(int width, int height, TWorkers* workers) {
-  ui::TBitmap picture;
-  picture.SetPixelFormat(ui::PixelFormat::Bits24);
+using scene::TDrawOptions;
+using scene::TPanelTexts;
+
+image::TBitmap NewPicture(int width, int height, threads::TWorkers* workers) {
+  image::TBitmap picture;
+  picture.SetPixelFormat(image::PixelFormat::Bits24);
   picture.SetSize(width, height,
-                  workers ? graph3d::RowSpread(*workers, 3 * std::size_t(std::max(width, 0)))
-                          : ui::TSpread{});
+                  workers ? raster::RowSpread(*workers, 3 * std::size_t(std::max(width, 0)))
+                          : image::TSpread{});
   return picture;
 }
 
 TRenderer::TRenderer(int threads, std::shared_ptr<TGridCache> grids)
     : workers_(threads),
       grids_(grids ? std::move(grids) : std::make_shared<TGridCache>()),
-      depth_(std::make_unique<graph3d::TDepthBuffer>()) {}
+      depth_(std::make_unique<raster::TDepthBuffer>()) {}
 
 TRenderer::~TRenderer() = default;
 
-TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,
-                           ui::TBitmap& picture, TRunPresentation& presentation,
+TRunOutcome TRenderer::Run(const TPanelTexts& texts, render::TViewState& state,
+                           image::TBitmap& picture, TRunPresentation& presentation,
                            const std::atomic<bool>* stop, const TDrawOptions& options) {
   order_.clear();
   const TRunOutcome run = RunStart(texts, state, {*facets_, order_, picture, depth_.get()},
@@ -43,15 +46,15 @@ TFacet TRenderer::ListedEntry(std::int32_t k) const {
   return DrawListEntry(*facets_, listedI_, listedJ_, order_.at(k).entry, listedOptions_.shading);
 }
 
-std::optional<TEntryTriangles> TRenderer::ListedTriangles(const graph3d::TView& view,
+std::optional<TEntryTriangles> TRenderer::ListedTriangles(const geometry::TView& view,
                                                           std::int32_t k) const {
   const std::int32_t n = order_.at(k).entry;
   return EntryTriangles(view, ListedEntry(k), listedPaint_, 1 + n / (listedJ_ - 2),
                         1 + n % (listedJ_ - 2));
 }
 
-TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,
-                           TPictureShape shape, ui::TBitmap& picture,
+TRunOutcome TRenderer::Run(const TPanelTexts& texts, render::TViewState& state,
+                           TPictureShape shape, image::TBitmap& picture,
                            const TDrawOptions& options) {
   if (picture.Width() != shape.width || picture.Height() != shape.height)
     picture = NewPicture(shape.width, shape.height, &workers_);
@@ -59,7 +62,7 @@ TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,
   const bool shrunk = shape.antialias > 1;
   TRunPresentation headless;
   const TRunOutcome run = Run(texts, state, shrunk ? large_ : picture, headless, nullptr, options);
-  if (shrunk) ui::BlockMeans(large_, shape.antialias, picture);
+  if (shrunk) image::BlockMeans(large_, shape.antialias, picture);
   return run;
 }
 
@@ -69,4 +72,4 @@ void TRenderer::Reserve(TPictureShape shape) {
     large_ = NewPicture(shape.PaintedWidth(), shape.PaintedHeight(), &workers_);
 }
 
-}  // namespace panel
+}  // namespace render

@@ -12,7 +12,7 @@
 namespace {
 
 // Every byte of every row, padding included.
-std::vector<std::uint8_t> Bytes(const ui::TBitmap& picture) {
+std::vector<std::uint8_t> Bytes(const image::TBitmap& picture) {
   std::vector<std::uint8_t> bytes;
   for (int y = 0; y < picture.Height(); ++y)
     bytes.insert(bytes.end(), picture.ScanLine(y), picture.ScanLine(y) + picture.Stride());
@@ -20,8 +20,8 @@ std::vector<std::uint8_t> Bytes(const ui::TBitmap& picture) {
 }
 
 // A bitmap whose byte k of row y is (k + 7 y) % 251.
-ui::TBitmap Numbered(int width, int height) {
-  ui::TBitmap picture;
+image::TBitmap Numbered(int width, int height) {
+  image::TBitmap picture;
   picture.SetSize(width, height, {});
   for (int y = 0; y < height; ++y)
     for (int k = 0; k < picture.Stride(); ++k)
@@ -47,9 +47,9 @@ TEST(Bitmap, ResizedItKeepsWhatBothSizesHoldAndIsWhiteElsewhere) {
   for (const Case c : cases) {
     for (const bool spread : {false, true}) {
       SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << (spread ? ", spread" : ""));
-      const ui::TBitmap old = Numbered(7, 6);
-      ui::TBitmap picture = old;
-      picture.SetSize(c.width, c.height, spread ? ui::TSpread(BackwardsOnThreads) : ui::TSpread{});
+      const image::TBitmap old = Numbered(7, 6);
+      image::TBitmap picture = old;
+      picture.SetSize(c.width, c.height, spread ? image::TSpread(BackwardsOnThreads) : image::TSpread{});
       ASSERT_EQ(picture.Width(), c.width);
       ASSERT_EQ(picture.Height(), c.height);
       ASSERT_EQ(picture.Stride(), (3 * c.width + 3) / 4 * 4);
@@ -60,11 +60,11 @@ TEST(Bitmap, ResizedItKeepsWhatBothSizesHoldAndIsWhiteElsewhere) {
         }
     }
   }
-  ui::TBitmap large;
+  image::TBitmap large;
   large.SetSize(2048, 1400, BackwardsOnThreads);
-  ASSERT_GE(std::size_t(large.Stride()) * large.Height(), ui::kHugeBlock);
+  ASSERT_GE(std::size_t(large.Stride()) * large.Height(), image::kHugeBlock);
   EXPECT_EQ(Bytes(large), std::vector<std::uint8_t>(std::size_t(large.Stride()) * 1400, 255));
-  ui::TBitmap wider;
+  image::TBitmap wider;
   wider.SetWidth(2048);
   wider.SetHeight(1400);
   EXPECT_EQ(Bytes(wider), Bytes(large));

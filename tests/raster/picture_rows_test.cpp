@@ -9,7 +9,7 @@
 
 namespace {
 
-std::vector<std::uint8_t> Bytes(const ui::TBitmap& picture) {
+std::vector<std::uint8_t> Bytes(const image::TBitmap& picture) {
   std::vector<std::uint8_t> bytes;
   for (int y = 0; y < picture.Height(); ++y)
     bytes.insert(bytes.end(), picture.ScanLine(y), picture.ScanLine(y) + picture.Stride());
@@ -24,18 +24,18 @@ TEST(PictureRows, MadeAndClearedOnManyThreadsAPictureHoldsTheSameBytes) {
   } cases[] = {{1, 1}, {5, 3}, {501, 499}, {3001, 1001}};
   for (const Case c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
-    ui::TBitmap alone;
+    image::TBitmap alone;
     alone.SetWidth(c.width);
     alone.SetHeight(c.height);
-    graph3d::ClearPicture(alone, {1, 2, 3});
+    raster::ClearPicture(alone, {1, 2, 3});
     for (const int threads : {1, 3, 8}) {
-      panel::TWorkers workers(threads);
-      ui::TBitmap shared;
-      shared.SetSize(c.width, c.height, graph3d::RowSpread(workers, 3 * std::size_t(c.width)));
-      ui::TBitmap white;
+      threads::TWorkers workers(threads);
+      image::TBitmap shared;
+      shared.SetSize(c.width, c.height, raster::RowSpread(workers, 3 * std::size_t(c.width)));
+      image::TBitmap white;
       white.SetSize(c.width, c.height, {});
       EXPECT_EQ(Bytes(shared), Bytes(white)) << threads << " threads";
-      graph3d::ClearPicture(shared, {1, 2, 3}, graph3d::RowSpread(workers, shared.Stride()));
+      raster::ClearPicture(shared, {1, 2, 3}, raster::RowSpread(workers, shared.Stride()));
       EXPECT_EQ(Bytes(shared), Bytes(alone)) << threads << " threads";
     }
   }
