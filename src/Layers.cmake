@@ -21,7 +21,7 @@ set(TESSALINE_LAYERS
   "videofile:image,imagefile"  # turntables as H.264 and VP9 video
   "scenefile:terminal,scene,imagefile"  # scenes on disk
   "forms:numeric,image"         # the form layer: forms, controls, presenter
-  "panel:numeric,notation,scene,render,mesh,imagefile,scenefile,forms,terminal,about"
+  "panel:numeric,notation,scene,render,mesh,imagefile,videofile,scenefile,forms,terminal,about"
   "qt:mesh,scenefile,forms,panel,terminal"
   "cli:numeric,formula,notation,scene,render,mesh,vectorfile,videofile,imagefile,scenefile,terminal"
   "app:cli,terminal,about")
