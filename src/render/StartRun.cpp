@@ -12,6 +12,7 @@
 #include "render/RunFrame.h"
 #include "render/SurfaceSteps.h"
 #include "render/TypedRange.h"
+#include "raster/PictureRows.h"
 #include "raster/Raster.h"
 #include "numeric/Checked.h"
 #include "numeric/NumberRule.h"
@@ -189,7 +190,8 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
   }
   ReadControls(texts, options.parameters, state, run);
   presentation.Show();
-  raster::ClearPicture(buffers.picture, {255, 255, 230});
+  raster::ClearPicture(buffers.picture, {255, 255, 230},
+                        raster::RowSpread(workers, buffers.picture.Stride()));
 
   if (StopAsked(stop)) return false;
   run.stage = TRunStage::SettingUp;

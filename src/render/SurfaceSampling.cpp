@@ -49,8 +49,16 @@ float Intensity(const TViewState& state, const TFacet& f) {
   const TPoint3D edge1 = VecSub(f.Corner[1], f.Corner[2]);
   const TPoint3D edge2 = VecSub(f.Corner[1], f.Corner[0]);
   const TPoint3D normal = Cross(edge1, edge2);
-  const double c = CosAngle(VecSub(f.Corner[1], state.Eye), normal);
-  const float shade = numeric::StoreSingle(CosAngle(normal, state.Light));
+  // The normal's length, formed where the first of the two angles needs it.
+  std::optional<double> normalLength;
+  const auto lengthOfNormal = [&] {
+    if (!normalLength) normalLength = VecLength(normal);
+    return *normalLength;
+  };
+  const TPoint3D toEye = VecSub(f.Corner[1], state.Eye);
+  const double c = CosAngleOf(toEye, normal, [&] { return VecLength(toEye); }, lengthOfNormal);
+  const float shade = numeric::StoreSingle(
+      CosAngleOf(normal, state.Light, lengthOfNormal, [&] { return VecLength(state.Light); }));
   if (state.SoftLight) return SoftIntensity(c, shade);
   return static_cast<Extended>(c) * shade >= 0 ? shade : 0.0f;
 }
