@@ -466,11 +466,9 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
     return 1;
   }
   if (output && vectorfile::VectorFormatOfName(*output)) {
-    if (options.exactHiding)
-      err << "tessaline: note: " << Shown(*output)
-          << " is drawn far to near: exact hiding is kept in pictures of pixels only\n";
     const std::string failure = vectorfile::WriteVectorPicture(
-        vectorfile::VectorPictureOf(renderer, *run, state, shape, options.grid),
+        vectorfile::VectorPictureOf(renderer, *run, state, shape, options.grid,
+                                    options.exactHiding),
         panel::ScenePictureText(texts, options).text, *output);
     if (!failure.empty()) {
       err << "tessaline: " << Shown(failure) << "\n";

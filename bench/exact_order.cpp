@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What exact hiding costs a vector picture on the largest grid (498 x 98):
+// the painted shapes taken from the run as `render -o x.pdf` takes them,
+// in the painting's order and in exact order, for the default torus (no
+// surface crossing another) and a Klein bottle, which passes through
+// itself. The counter tells how many shapes (pieces, in exact order) the
+// picture holds.
+
+#include <benchmark/benchmark.h>
+
+#include "render/Renderer.h"
+#include "vectorfile/VectorPicture.h"
+
+namespace {
+
+// The Klein bottle's "bottle shape" immersion, u in [0, pi] and v in
+// [0, 2 pi], from Wikipedia's "Klein bottle" article (Parametrization).
+constexpr const char* kKleinX =
+    "-2/15*cos(r)*(3*cos(s)-30*sin(r)+90*cos(r)^4*sin(r)-60*cos(r)^6*sin(r)+5*cos(r)*cos(s)*sin(r))";
+constexpr const char* kKleinY =
+    "-1/15*sin(r)*(3*cos(s)-3*cos(r)^2*cos(s)-48*cos(r)^4*cos(s)+48*cos(r)^6*cos(s)-60*sin(r)"
+    "+5*cos(r)*cos(s)*sin(r)-5*cos(r)^3*cos(s)*sin(r)-80*cos(r)^5*cos(s)*sin(r)"
+    "+80*cos(r)^7*cos(s)*sin(r))";
+constexpr const char* kKleinZ = "2/15*(3+5*cos(r)*sin(r))*sin(s)";
+
+struct Painted {
+  explicit Painted(bool klein) {
+    panel::TPanelTexts texts = panel::DefaultTexts();
+    texts[panel::field::EditSegmR] = "498";
+    texts[panel::field::EditSegmS] = "98";
+    if (klein) {
+      options.commonNotation = true;
+      texts[panel::field::EditRovX] = kKleinX;
+      texts[panel::field::EditRovY] = kKleinY;
+      texts[panel::field::EditRovZ] = kKleinZ;
+      texts[panel::field::EditR2] = "3.1415927";
+      texts[panel::field::EditS1] = "0";
+      texts[panel::field::EditS2] = "6.2831853";
+      for (const auto field : {panel::field::EditX1, panel::field::EditY1}) texts[field] = "-3";
+      texts[panel::field::EditX2] = "3";
+    }
+    options.exactHiding = true;
+    ui::TBitmap picture;
+    run = renderer.Run(texts, state, panel::TPictureShape{}, picture, options);
+  }
+  panel::TRenderer renderer{1};
+  graph3d::TViewState state;
+  panel::TDrawOptions options;
+  panel::TRunOutcome run;
+};
+
+const Painted& Scene(bool klein) {
+  static const Painted torus(false), bottle(true);
+  return klein ? bottle : torus;
+}
+
+// Arguments: 1 for the Klein bottle, 1 for exact order.
+void BM_VectorPicture(benchmark::State& state) {
+  const Painted& p = Scene(state.range(0));
+  std::size_t shapes = 0;
+  for (auto _ : state) {
+    const vectorfile::TVectorPicture picture = vectorfile::VectorPictureOf(
+        p.renderer, p.run, p.state, panel::TPictureShape{}, false, state.range(1));
+    shapes = picture.shapes.size();
+    benchmark::DoNotOptimize(picture);
+  }
+  state.counters["shapes"] = double(shapes);
+  state.SetLabel(state.range(0) ? "Klein bottle" : "torus");
+}
+BENCHMARK(BM_VectorPicture)
+    ->ArgNames({"klein", "exact"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
