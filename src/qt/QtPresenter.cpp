@@ -337,7 +337,7 @@ std::optional<std::string> QtPresenter::AskOpenName(const std::string& near) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilters({QStringLiteral("Scenes and Tessaline pictures (*.tess *.png)"),
+  dialog.setNameFilters({QStringLiteral("Scenes and Tessaline pictures (*.tess *.png *.pdf *.svg)"),
                          QStringLiteral("All files (*)")});
   if (!near.empty()) dialog.selectFile(FromUtf8(near));
   SizeFileDialog(dialog);

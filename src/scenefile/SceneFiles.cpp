@@ -3,14 +3,16 @@
 
 #include "imagefile/PictureTextRead.h"
 #include "imagefile/ReplaceFile.h"
+#include "imagefile/VectorTextRead.h"
 #include "terminal/ShownText.h"
 
 namespace panel {
 namespace {
 
 // The scene text a file holds, or why there is none. The file is opened
-// once: a PNG's chunks are read on from the bytes looked at first, so that
-// a FIFO or a pipe serves as well as a regular file.
+// once: a PNG's chunks, a PDF's or SVG's scene, are read on from the bytes
+// looked at first, so that a FIFO or a pipe serves as well as a regular
+// file.
 std::optional<std::string> SceneTextOf(const std::string& path, cli::InputKinds kinds,
                                        std::string& why) {
   cli::InputFile file(path, kinds);
@@ -18,6 +20,16 @@ std::optional<std::string> SceneTextOf(const std::string& path, cli::InputKinds 
   if (!head) {
     why = file.Problem();
     return std::nullopt;
+  }
+  if (const std::optional<cli::VectorFileKind> kind = cli::VectorFileKindOf(*head)) {
+    cli::VectorTextRead vector = cli::ReadVectorText(*kind, *head, file, kMaxSceneBytes);
+    const char* name = *kind == cli::VectorFileKind::Pdf ? "a PDF" : "an SVG";
+    if (!vector.error.empty()) {
+      why = std::string("not ") + name + " this program reads: " + vector.error;
+      return std::nullopt;
+    }
+    if (!vector.text) why = "the picture holds no Tessaline scene";
+    return vector.text;
   }
   if (head->size() > kMaxSceneBytes && !cli::HasPngSignature(*head)) {
     why = SceneSizeProblem(file.Size());  // its size told as it is, not as far as it was read
