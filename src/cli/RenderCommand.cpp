@@ -266,7 +266,7 @@ std::string OutputProblem(const std::optional<std::string>& output, bool info, b
   if (output->empty()) return "-o needs a file name";
   if (*output == "-") return info ? "-o - and --info would both write to stdout" : "";
   if (!FormatOfName(*output) && !vectorfile::VectorFormatOfName(*output))
-    return "-o " + *output + ": the name must end in one of " + std::string(kPictureExtensions) +
+    return "-o " + *output + ": the name must end in one of " + PictureEndings() +
            ", " + vectorfile::VectorEndings() + " (.gif with --turntable)";
   return "";
 }
@@ -511,6 +511,15 @@ std::vector<cli::PictureText> FrameScenes(const panel::TTurntable& turntable) {
   return scenes;
 }
 
+// The video encoder a turntable's frames go to, when they go to a video.
+TurntableEncoder VideoEncoder(const std::optional<std::string>& output, panel::TPictureShape shape) {
+  const std::optional<videofile::VideoFormat> format =
+      output ? videofile::VideoFormatOfName(*output) : std::nullopt;
+  if (!format) return {};
+  return {videofile::VideoEncoderBytes(*format, shape.width, shape.height),
+          *format == videofile::VideoFormat::Mp4 ? "an MP4 video" : "a WebM video"};
+}
+
 // The frames, each written as it is painted: nothing is put in place
 // unless all were painted and written.
 int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& given,
@@ -519,7 +528,8 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
   graph3d::TViewState state;
   panel::TTurntable turntable{{},      request.frames, request.shape,
                               request.threads, options,        std::make_shared<panel::TGridCache>(),
-                              request.sweep};
+                              request.sweep,
+                              VideoEncoder(outputs.output, request.shape).bytes};
   if (const auto fault = TypeIn(start, given, request.shape, options.commonNotation, state,
                                 turntable.texts)) {
     err << "tessaline: " << panel::LocatedMessage(*fault, state, turntable.texts) << "\n";
@@ -659,8 +669,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   }
   const panel::TDrawOptions options = RunOptions(sceneOptions, givenOptions);
   if (request.frames)
-    if (std::string problem =
-            TurntableMemoryProblem(request.shape, options, panel::MachineMemory());
+    if (std::string problem = TurntableMemoryProblem(request.shape, options, panel::MachineMemory(),
+                                                     VideoEncoder(outputs.output, request.shape));
         !problem.empty())
       return UsageError(problem, err);
   panel::TParameters noted = options.parameters;

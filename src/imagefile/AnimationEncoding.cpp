@@ -13,6 +13,8 @@
 #include <new>
 #include <string>
 
+#include "imagefile/OutputFormats.h"
+
 namespace cli {
 namespace {
 
@@ -138,10 +140,8 @@ bool PutLoop(GifFileType* gif) {
 }  // namespace
 
 bool IsGifName(const std::string& name) {
-  if (name.size() < 4) return false;
-  std::string ending = name.substr(name.size() - 4);
-  for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ending == ".gif";
+  const std::optional<OutputFormatRow> row = OutputFormatOfName(name);
+  return row && row->format == OutputFormat::Gif;
 }
 
 // The quantiser's settings and its histogram, null only without memory.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "imagefile/OutputFormats.h"
 #include "imagefile/PngEncoding.h"
 
 namespace cli {
@@ -59,16 +60,18 @@ void EncodePpm(const ui::TBitmap& picture, std::vector<unsigned char>& out) {
 }  // namespace
 
 std::optional<PictureFormat> FormatOfName(const std::string& path) {
-  const auto dot = path.find_last_of('.');
-  const auto slash = path.find_last_of('/');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::nullopt;
-  std::string ext = path.substr(dot + 1);
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (ext == "png") return PictureFormat::Png;
-  if (ext == "bmp") return PictureFormat::Bmp;
-  if (ext == "ppm") return PictureFormat::Ppm;
-  return std::nullopt;
+  const std::optional<OutputFormatRow> row = OutputFormatOfName(path);
+  if (!row || row->kind != OutputKind::Picture) return std::nullopt;
+  return row->format == OutputFormat::Png   ? PictureFormat::Png
+         : row->format == OutputFormat::Bmp ? PictureFormat::Bmp
+                                            : PictureFormat::Ppm;
+}
+
+std::string PictureEndings() {
+  std::string list;
+  for (const std::string_view ending : EndingsOf(OutputKind::Picture))
+    list += (list.empty() ? "" : ", ") + std::string(ending);
+  return list;
 }
 
 EncodedPicture EncodePicture(const ui::TBitmap& picture, PictureFormat format,

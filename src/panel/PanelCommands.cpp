@@ -266,7 +266,7 @@ void TControl_Panel::SavePicture(ui::TControl*) {
   if (!cli::FormatOfName(*path)) {
     Application().ShowError("cannot save the picture as " + *path +
                             ": the name must end in one of " +
-                            std::string(cli::kPictureExtensions));
+                            cli::PictureEndings());
     return;
   }
   const cli::PictureText scene = ScenePictureText(pictureTexts_, pictureOptions_);

@@ -28,7 +28,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "mesh/MeshFormats.h"
+#include "imagefile/OutputFormats.h"
 #include "qt/Widgets.h"
 
 namespace qt {
@@ -300,27 +300,16 @@ void QtPresenter::ShowMenu(ui::TForm& form) {
 }
 
 std::optional<std::string> QtPresenter::AskSaveName(const std::string& suggested) {
-  // The suggested name's extension tells a picture, an animation and a scene
-  // apart.
+  // The suggested name's ending tells a scene from the outputs, and which
+  // dialog of the outputs' table offers it.
   const QString suffix = QFileInfo(FromUtf8(suggested)).suffix();
-  const auto is = [&](const char* extension) {
-    return suffix.compare(QLatin1String(extension), Qt::CaseInsensitive) == 0;
-  };
-  const bool mesh = mesh::MeshFormatOfName(suggested).has_value();
-  const char* title = is("gif")    ? "Save turntable"
-                      : is("tess") ? "Save scene"
-                      : mesh       ? "Export surface"
-                                   : "Save picture";
-  QStringList endings;
-  for (const mesh::TMeshFormatRow& row : mesh::MeshFormats())
-    endings << QLatin1Char('*') + QLatin1String(row.ending.data(), row.ending.size());
-  const QString meshes = QStringLiteral("Meshes (%1)").arg(endings.join(QLatin1Char(' ')));
-  const QString filter = is("gif")    ? QStringLiteral("Animations (*.gif)")
-                         : is("tess") ? QStringLiteral("Scenes (*.tess)")
-                         : mesh       ? meshes
-                                      : QStringLiteral("Pictures (*.png *.bmp *.ppm)");
+  const std::optional<cli::OutputFormatRow> output = cli::OutputFormatOfName(suggested);
+  const auto text = [](std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); };
+  const QString title = output ? text(cli::DialogTitle(output->dialog)) : QStringLiteral("Save scene");
+  const QString filter =
+      output ? text(cli::DialogFilter(output->dialog)) : QStringLiteral("Scenes (*.tess)");
   // Qt's own dialog: the same on every desktop, and one tests can answer.
-  QFileDialog dialog(nullptr, QString::fromLatin1(title));
+  QFileDialog dialog(nullptr, title);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilter(filter);

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vectorfile/VectorFile.h"
 
-#include <array>
-
 #include "imagefile/FileEndings.h"
+#include "imagefile/OutputFormats.h"
 #include "imagefile/ReplaceFile.h"
 
 namespace vectorfile {
@@ -11,29 +10,13 @@ namespace vectorfile {
 TEncodedVector EncodePdf(const TVectorPicture& picture, const std::string& scene);
 std::string EncodeSvg(const TVectorPicture& picture, const std::string& scene);
 
-namespace {
-
-struct TFormatRow {
-  std::string_view ending;
-  TVectorFormat format;
-};
-constexpr std::array<TFormatRow, 2> kFormats{{{".pdf", TVectorFormat::Pdf},
-                                              {".svg", TVectorFormat::Svg}}};
-
-}  // namespace
-
 std::optional<TVectorFormat> VectorFormatOfName(std::string_view path) {
-  const std::string ending = cli::NameEnding(path);
-  for (const TFormatRow& row : kFormats)
-    if (row.ending == ending) return row.format;
-  return std::nullopt;
+  const std::optional<cli::OutputFormatRow> row = cli::OutputFormatOfName(path);
+  if (!row || row->kind != cli::OutputKind::Vector) return std::nullopt;
+  return row->format == cli::OutputFormat::Pdf ? TVectorFormat::Pdf : TVectorFormat::Svg;
 }
 
-std::string VectorEndings() {
-  std::array<std::string_view, kFormats.size()> endings;
-  for (std::size_t k = 0; k < kFormats.size(); ++k) endings[k] = kFormats[k].ending;
-  return cli::EndingsList(endings);
-}
+std::string VectorEndings() { return cli::EndingsList(cli::EndingsOf(cli::OutputKind::Vector)); }
 
 TEncodedVector EncodeVector(const TVectorPicture& picture, TVectorFormat format,
                             const std::string& scene) {
