@@ -21,7 +21,7 @@ set(TESSALINE_LAYERS
   "videofile:numeric,image,imagefile"  # turntables as H.264 and VP9 video
   "scenefile:numeric,image,terminal,formula,geometry,scene,imagefile"  # scenes on disk
   "forms:numeric,image"         # the form layer: forms, controls, presenter
-  "panel:numeric,image,formula,notation,geometry,raster,scene,render,mesh,imagefile,scenefile,forms,terminal,about"
+  "panel:numeric,image,formula,notation,geometry,raster,scene,render,mesh,vectorfile,videofile,imagefile,scenefile,forms,terminal,about"
   "qt:numeric,image,scene,render,mesh,imagefile,scenefile,forms,panel,terminal"
   "cli:numeric,image,formula,notation,geometry,raster,scene,render,mesh,vectorfile,videofile,imagefile,scenefile,terminal"
   "app:cli,terminal,about")

@@ -47,7 +47,8 @@ class HeadlessPresenter : public Presenter {
   }
   void Activate(TForm& form) override { activated = &form; }
   void ShowMenu(TForm& form) override { menus.push_back(&form); }
-  std::optional<std::string> AskSaveName(const std::string& suggested) override;
+  std::optional<std::string> AskSaveName(const std::string& suggested,
+                                         PictureShapeChoice* shape = nullptr) override;
   std::optional<std::string> AskOpenName(const std::string& near) override;
   std::unique_ptr<ProgressView> ShowProgress(TForm& owner, const std::string& title, int total,
                                              std::function<void()> cancel) override;
@@ -74,6 +75,10 @@ class HeadlessPresenter : public Presenter {
   std::vector<TForm*> menus;   // each form whose menu the keyboard opened
   std::optional<std::string> saveAnswer;  // what the save dialog answers
   std::vector<std::string> saveSuggestions;  // every name the dialog offered
+  // The size and anti-aliasing the save dialog answers, where it asks;
+  // none: as offered.
+  std::optional<PictureShapeChoice> shapeAnswer;
+  std::vector<PictureShapeChoice> shapeSuggestions;  // every shape it offered
   std::optional<std::string> openAnswer;  // what the open dialog answers
   std::vector<std::string> openNear;      // where each open dialog started
   std::vector<ProgressRecord> progress;  // every progress shown, oldest first

@@ -13,18 +13,18 @@ using enum OutputKind;
 using enum OutputDialog;
 
 constexpr std::array<OutputFormatRow, 12> kFormats{{
-    {".png", Png, Picture, "imagefile: libpng, the scene in a text chunk", SavePicture},
-    {".bmp", Bmp, Picture, "imagefile", SavePicture},
-    {".ppm", Ppm, Picture, "imagefile", SavePicture},
-    {".pdf", Pdf, Vector, "vectorfile: a Gouraud mesh, the scene in the keywords", SavePicture},
-    {".svg", Svg, Vector, "vectorfile: gradients, the scene in the metadata", SavePicture},
-    {".gif", Gif, Animation, "imagefile: giflib and libimagequant", SaveTurntable},
-    {".mp4", Mp4, Video, "videofile: FFmpeg's libx264", SaveTurntable},
-    {".webm", WebM, Video, "videofile: FFmpeg's libvpx-vp9", SaveTurntable},
-    {".obj", Obj, Mesh, "mesh", ExportSurface},
-    {".ply", Ply, Mesh, "mesh", ExportSurface},
-    {".stl", Stl, Mesh, "mesh", ExportSurface},
-    {".glb", Glb, Mesh, "mesh: tinygltf", ExportSurface},
+    {".png", Png, Picture, "imagefile: libpng, the scene in a text chunk", SavePicture, true},
+    {".bmp", Bmp, Picture, "imagefile", SavePicture, false},
+    {".ppm", Ppm, Picture, "imagefile", SavePicture, false},
+    {".pdf", Pdf, Vector, "vectorfile: a Gouraud mesh, the scene in the keywords", SavePicture, true},
+    {".svg", Svg, Vector, "vectorfile: gradients, the scene in the metadata", SavePicture, true},
+    {".gif", Gif, Animation, "imagefile: giflib and libimagequant", SaveTurntable, false},
+    {".mp4", Mp4, Video, "videofile: FFmpeg's libx264", SaveTurntable, false},
+    {".webm", WebM, Video, "videofile: FFmpeg's libvpx-vp9", SaveTurntable, false},
+    {".obj", Obj, Mesh, "mesh", ExportSurface, false},
+    {".ply", Ply, Mesh, "mesh", ExportSurface, false},
+    {".stl", Stl, Mesh, "mesh", ExportSurface, false},
+    {".glb", Glb, Mesh, "mesh: tinygltf", ExportSurface, false},
 }};
 
 struct DialogDesign {

@@ -33,6 +33,7 @@ struct OutputFormatRow {
   OutputKind kind;
   std::string_view writer;  // the layer, and the library it writes with
   OutputDialog dialog;      // the one that offers it
+  bool scene;               // carries the scene it was painted from, for Open
 };
 
 std::span<const OutputFormatRow> OutputFormats();

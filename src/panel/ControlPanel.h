@@ -193,6 +193,10 @@ class TControl_Panel : public ui::TForm {
   // as it is painted, telling the progress the palette and each frame.
   void SaveTurntableRun(const TRunContext& run, const TPanelTexts& texts, TPictureShape shape,
                         const TDrawOptions& options, const std::string& path);
+  // The picture's scene painted again at `shape` on a renderer of its own,
+  // on the exports' worker, and written to `path` as pixels or shapes.
+  void SavePictureRun(const TRunContext& run, TPanelTexts texts, const TDrawOptions& options,
+                      TPictureShape shape, const std::string& path);
   // The turntable's progress goes, and its run with it.
   void EndSaving();
   // Save picture, Copy picture and Save turntable are offered only while

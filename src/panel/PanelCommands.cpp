@@ -13,11 +13,17 @@
 #include "panel/Draw3D.h"
 #include "panel/ViewKeys.h"
 #include "imagefile/AnimationEncoding.h"
+#include "imagefile/FileEndings.h"
+#include "imagefile/OutputFormats.h"
 #include "imagefile/PictureFile.h"
 #include "imagefile/TurntableFiles.h"
 #include "mesh/MeshFile.h"
 #include "mesh/MeshFormats.h"
 #include "scenefile/SceneFiles.h"
+#include "vectorfile/VectorFile.h"
+#include "videofile/VideoEncoding.h"
+#include "videofile/VideoTurntable.h"
+#include "scene/CommonNotation.h"
 #include "scene/UpperY.h"
 #include "terminal/ShownText.h"
 #include "about/Notice.h"
@@ -258,21 +264,35 @@ void TControl_Panel::OfferPicture(bool painted) {
 }
 
 void TControl_Panel::SavePicture(ui::TControl*) {
-  const std::optional<std::string> path = Application().GetPresenter().AskSaveName(lastPicture_);
+  const ui::TBitmap& viewed = Draw3D->Picture();
+  ui::PictureShapeChoice choice{viewed.Width(), viewed.Height(), 1,
+                                kMinPictureSize, kMaxPictureSize, kMaxAntialias};
+  const std::optional<std::string> path =
+      Application().GetPresenter().AskSaveName(lastPicture_, &choice);
   if (!path) return;
   lastPicture_ = *path;
-  // Only a name whose ending says a format the writer has: a .jpg or .pdf
-  // must not get PNG bytes under its name.
-  if (!cli::FormatOfName(*path)) {
-    Application().ShowError("cannot save the picture as " + *path +
-                            ": the name must end in one of " +
-                            cli::PictureEndings());
+  // Only a name whose ending says a format the writers have: a .jpg must
+  // not get PNG bytes under its name.
+  const std::optional<cli::OutputFormatRow> row = cli::OutputFormatOfName(*path);
+  if (!row || row->dialog != cli::OutputDialog::SavePicture) {
+    Application().ShowError("cannot save the picture as " + *path + ": the name must end in " +
+                            cli::EndingsList(cli::EndingsOf(cli::OutputDialog::SavePicture)));
     return;
   }
   const cli::PictureText scene = ScenePictureText(pictureTexts_, pictureOptions_);
-  // A PNG whose scene could not be opened again is not written at all.
+  // A picture whose scene could not be opened again is not written at all.
   if (const std::string problem = PictureSceneProblem(scene, *path); !problem.empty())
     return Application().ShowError(problem);
+  const TPictureShape shape{choice.width, choice.height, choice.antialias};
+  // Shapes, or pixels of another size, are painted again from the scene.
+  if (row->kind == cli::OutputKind::Vector || shape.width != viewed.Width() ||
+      shape.height != viewed.Height() || shape.antialias != 1) {
+    exports_.Start([this, texts = pictureTexts_, options = pictureOptions_, shape,
+                    path = *path](const TRunContext& run) {
+      SavePictureRun(run, texts, options, shape, path);
+    });
+    return;
+  }
   cli::PictureWrite write;
   try {
     write = cli::WritePicture(Draw3D->Picture(), *path, scene);
@@ -282,21 +302,64 @@ void TControl_Panel::SavePicture(ui::TControl*) {
   if (!write.written) Application().ShowError(write.error);
 }
 
+void TControl_Panel::SavePictureRun(const TRunContext& run, TPanelTexts texts,
+                                    const TDrawOptions& options, TPictureShape shape,
+                                    const std::string& path) {
+  std::string failure;
+  try {
+    TRenderer renderer(0, std::make_shared<TGridCache>(TGridCache::Keeps::Nothing));
+    graph3d::TViewState state;
+    // y to follows the picture's sides, as it does the view window's.
+    const auto edge = [&](field::Field f) {
+      return options.commonNotation ? SystemNumber(texts[f]) : texts[f];
+    };
+    if (ComputeY2(state, edge(field::EditX1), edge(field::EditX2), edge(field::EditY1),
+                  shape.width, shape.height))
+      texts[field::EditY2] = FormatY2(state.Y2);
+    ui::TBitmap picture;
+    const TRunOutcome outcome = renderer.Run(texts, state, shape, picture, options);
+    if (outcome.end != TRunOutcome::End::Painted)
+      failure = "cannot save the picture: " + outcome.Text();
+    else if (vectorfile::VectorFormatOfName(path))
+      failure = vectorfile::WriteVectorPicture(
+          vectorfile::VectorPictureOf(renderer, outcome, state, shape, options.grid,
+                                      options.exactHiding),
+          WriteScene(texts, options), path);
+    else
+      failure = cli::WritePicture(picture, path, ScenePictureText(texts, options)).error;
+  } catch (const std::bad_alloc&) {  // the file is left as it was
+    failure = "cannot write " + path + ": out of memory";
+  } catch (const numeric::FloatFaultError&) {  // y to does not fit
+    failure = "cannot save the picture at " + std::to_string(shape.width) + " x " +
+              std::to_string(shape.height) + ": y to does not fit";
+  }
+  if (!failure.empty()) run.ToWindow([this, failure] { Application().ShowError(failure); });
+}
+
 void TControl_Panel::SaveTurntable(ui::TControl*) {
   ui::Presenter& presenter = Application().GetPresenter();
   const std::optional<std::string> path = presenter.AskSaveName(lastTurntable_);
   if (!path) return;
   lastTurntable_ = *path;
-  if (!cli::IsGifName(*path)) {
+  const std::optional<cli::OutputFormatRow> row = cli::OutputFormatOfName(*path);
+  if (!row || row->dialog != cli::OutputDialog::SaveTurntable) {
     Application().ShowError("cannot save the turntable as " + cli::Shown(*path) +
-                            ": the name must end in .gif");
+                            ": the name must end in " +
+                            cli::EndingsList(cli::EndingsOf(cli::OutputDialog::SaveTurntable)));
     return;
   }
   const TPictureSize size = ViewPicture();
   const TPictureShape shape{size.width, size.height, 1};
+  const std::optional<videofile::VideoFormat> video = videofile::VideoFormatOfName(*path);
+  if (const std::string problem = video ? videofile::VideoSizeProblem(size.width, size.height) : "";
+      !problem.empty())
+    return Application().ShowError("cannot save the turntable as " + cli::Shown(*path) + ": " +
+                                   problem + "; make the view window a pixel wider or taller");
   // Frames stream to the file, so only a few are held at once; even one at
-  // a time must fit the machine.
-  if (const std::uint64_t needed = TurntableBytes(shape, options_, 1);
+  // a time, with a video's encoder, must fit the machine.
+  const std::uint64_t encoder =
+      video ? videofile::VideoEncoderBytes(*video, size.width, size.height) : 0;
+  if (const std::uint64_t needed = TurntableBytes(shape, options_, 1) + encoder;
       needed > MachineMemory()) {
     Application().ShowError("cannot save the turntable at " + std::to_string(size.width) + " x " +
                             std::to_string(size.height) + ": it needs " +
@@ -327,11 +390,14 @@ void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts&
     });
   };
   const auto grids = std::make_shared<TGridCache>();
+  const std::optional<videofile::VideoFormat> video = videofile::VideoFormatOfName(path);
+  const std::uint64_t encoder =
+      video ? videofile::VideoEncoderBytes(*video, shape.width, shape.height) : 0;
   TTurntableResult result;
   const cli::PaintFrames paint = [&](cli::TurntablePass pass, const std::vector<int>& which,
                                      const cli::FrameSink& sink) {
     const bool counted = pass == cli::TurntablePass::Frames;
-    result = RenderTurntable({texts, kTurntableFrames, shape, 0, options, grids}, sink,
+    result = RenderTurntable({texts, kTurntableFrames, shape, 0, options, grids, {}, encoder}, sink,
                              [&](int done, int) {
       if (counted) advance(1 + done);
       return !run.Stopped();
@@ -342,7 +408,10 @@ void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts&
   };
   std::string failure;
   try {
-    failure = cli::WriteTurntable(path, kTurntableFrames, cli::kDefaultFramesPerSecond, paint);
+    failure = video ? videofile::WriteVideo(path, kTurntableFrames,
+                                            videofile::kDefaultVideoFramesPerSecond, paint)
+                    : cli::WriteTurntable(path, kTurntableFrames, cli::kDefaultFramesPerSecond,
+                                          paint);
   } catch (const std::bad_alloc&) {
     return end("cannot save the turntable: out of memory");
   }

@@ -10,6 +10,8 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -18,6 +20,7 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QThread>
 #include <QTimer>
@@ -299,7 +302,47 @@ void QtPresenter::ShowMenu(ui::TForm& form) {
   if (QWidget* window = WidgetOf(form)) static_cast<FormWindow*>(window)->ShowMenuHere();
 }
 
-std::optional<std::string> QtPresenter::AskSaveName(const std::string& suggested) {
+namespace {
+
+// The picture's size and anti-aliasing as a row of the save dialog:
+// width x height, and the anti-aliasing factor.
+struct ShapeRow {
+  QSpinBox *width, *height, *antialias;
+};
+
+ShapeRow AddShapeRow(QFileDialog& dialog, const ui::PictureShapeChoice& shape) {
+  auto* row = new QWidget(&dialog);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  const auto spin = [row](const char* name, int least, int most, int value) {
+    auto* box = new QSpinBox(row);
+    box->setObjectName(QLatin1String(name));
+    box->setRange(least, most);
+    box->setValue(value);
+    return box;
+  };
+  const ShapeRow boxes{spin("pictureWidth", shape.least, shape.most, shape.width),
+                       spin("pictureHeight", shape.least, shape.most, shape.height),
+                       spin("pictureAntialias", 1, shape.mostAntialias, shape.antialias)};
+  layout->addWidget(boxes.width);
+  layout->addWidget(new QLabel(QStringLiteral("x"), row));
+  layout->addWidget(boxes.height);
+  layout->addWidget(new QLabel(QStringLiteral("pixels, anti-aliasing"), row));
+  layout->addWidget(boxes.antialias);
+  layout->addStretch();
+  // Qt's own dialog lays its rows out on a grid: one more row below them.
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+    const int at = grid->rowCount();
+    grid->addWidget(new QLabel(QStringLiteral("Size:"), &dialog), at, 0);
+    grid->addWidget(row, at, 1, 1, -1);
+  }
+  return boxes;
+}
+
+}  // namespace
+
+std::optional<std::string> QtPresenter::AskSaveName(const std::string& suggested,
+                                                    ui::PictureShapeChoice* shape) {
   // The suggested name's ending tells a scene from the outputs, and which
   // dialog of the outputs' table offers it.
   const QString suffix = QFileInfo(FromUtf8(suggested)).suffix();
@@ -315,9 +358,16 @@ std::optional<std::string> QtPresenter::AskSaveName(const std::string& suggested
   dialog.setNameFilter(filter);
   dialog.setDefaultSuffix(suffix);
   dialog.selectFile(FromUtf8(suggested));
+  const std::optional<ShapeRow> shapeRow =
+      shape ? std::optional(AddShapeRow(dialog, *shape)) : std::nullopt;
   SizeFileDialog(dialog);
   if (onFileDialog) onFileDialog(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  if (shapeRow) {
+    shape->width = shapeRow->width->value();
+    shape->height = shapeRow->height->value();
+    shape->antialias = shapeRow->antialias->value();
+  }
   return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
 }
 

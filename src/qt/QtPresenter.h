@@ -32,7 +32,8 @@ class QtPresenter : public ui::Presenter {
   void Focus(ui::TControl& control, std::optional<std::size_t> caret) override;
   void Activate(ui::TForm& form) override;
   void ShowMenu(ui::TForm& form) override;
-  std::optional<std::string> AskSaveName(const std::string& suggested) override;
+  std::optional<std::string> AskSaveName(const std::string& suggested,
+                                         ui::PictureShapeChoice* shape = nullptr) override;
   std::optional<std::string> AskOpenName(const std::string& near) override;
   std::unique_ptr<ui::ProgressView> ShowProgress(ui::TForm& owner, const std::string& title,
                                                  int total, std::function<void()> cancel) override;

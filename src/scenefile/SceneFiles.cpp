@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenefile/SceneFiles.h"
 
+#include "imagefile/OutputFormats.h"
 #include "imagefile/PictureTextRead.h"
 #include "imagefile/ReplaceFile.h"
 #include "imagefile/VectorTextRead.h"
@@ -74,7 +75,8 @@ std::string SceneSizeProblem(const std::string& scene, const std::string& target
 }
 
 std::string PictureSceneProblem(const cli::PictureText& scene, const std::string& path) {
-  if (cli::FormatOfName(path) != cli::PictureFormat::Png) return "";
+  const std::optional<cli::OutputFormatRow> row = cli::OutputFormatOfName(path);
+  if (!row || !row->scene) return "";
   return SceneSizeProblem(scene.text, cli::Shown(path));
 }
 

@@ -24,7 +24,7 @@ cli::PictureText ScenePictureText(const TPanelTexts& texts, const TDrawOptions& 
 // a PNG, could not be opened again. "cannot write TARGET: why", or empty.
 std::string SceneSizeProblem(const std::string& scene, const std::string& target);
 
-// The same for a picture at `path`: only a PNG carries its scene.
+// The same for a picture at `path`: a PNG, PDF or SVG carries its scene.
 std::string PictureSceneProblem(const cli::PictureText& scene, const std::string& path);
 
 // Reads the scene at `path`, a scene file or a Tessaline PNG, PDF or SVG,
