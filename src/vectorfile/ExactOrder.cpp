@@ -10,8 +10,10 @@
 //     (strongly connected parts) are where no order of whole shapes is right.
 //  3. The graph's parts are painted in an order that keeps each edge, the
 //     painting's own order where the edges leave a choice. A ring is split
-//     by a BSP tree over its triangles, whose pieces are painted far side,
-//     plane, near side.
+//     by the plane of one of its triangles, a node of a BSP tree; the far
+//     side is ordered again from step 2, then the plane's own pieces are
+//     painted, then the near side ordered again. Most rings come apart
+//     after a few planes, so few triangles are cut.
 
 #include "vectorfile/ExactOrder.h"
 
@@ -198,16 +200,30 @@ TBox BoxOf(const TItem& t) {
 // The edges "paint `from` before `to`", as lists of each shape's successors.
 using TGraph = std::vector<std::vector<std::uint32_t>>;
 
-TGraph BeforeGraph(const std::vector<TItem>& items, int width, int height, double depthTie) {
+TGraph BeforeGraph(const std::vector<TItem>& items, double depthTie) {
   const std::size_t n = items.size();
   TGraph after(n);
-  // Tiles about big enough for a few shapes each on a picture they cover.
-  const double tile = std::max(
-      4.0, std::sqrt(8.0 * std::max(1, width) * std::max(1, height) / std::max<std::size_t>(n, 1)));
-  const int columns = int(std::ceil((width + 2) / tile)) + 1;
-  const int rows = int(std::ceil((height + 2) / tile)) + 1;
-  const auto column = [&](double x) { return std::clamp(int(std::floor((x + 1) / tile)), 0, columns - 1); };
-  const auto row = [&](double y) { return std::clamp(int(std::floor((y + 1) / tile)), 0, rows - 1); };
+  TBox extent{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+  for (const TItem& item : items) {
+    const TBox box = BoxOf(item);
+    extent = {std::min(extent.x0, box.x0), std::min(extent.y0, box.y0),
+              std::max(extent.x1, box.x1), std::max(extent.y1, box.y1)};
+  }
+  if (n < 2) return after;
+  // Tiles about big enough for a few shapes each over the part of the
+  // picture they cover, and no more tiles than shapes.
+  const double width = extent.x1 - extent.x0, height = extent.y1 - extent.y0;
+  const double tile = std::max({std::sqrt(8.0 * width * height / double(n)),
+                                std::sqrt(width * height / double(n)), width / double(n),
+                                height / double(n), kTiny});
+  const int columns = int(std::min(double(n), std::floor(width / tile))) + 1;
+  const int rows = int(std::min(double(n), std::floor(height / tile))) + 1;
+  const auto column = [&](double x) {
+    return std::clamp(int(std::floor((x - extent.x0) / tile)), 0, columns - 1);
+  };
+  const auto row = [&](double y) {
+    return std::clamp(int(std::floor((y - extent.y0) / tile)), 0, rows - 1);
+  };
   std::vector<TBox> boxes(n);
   std::vector<std::vector<std::uint32_t>> tiles(std::size_t(columns) * rows);
   for (std::size_t k = 0; k < n; ++k) {
@@ -336,59 +352,137 @@ void Split(const TItem& item, const TPlane& plane, std::vector<TItem>& positive,
   pieces(minus, negative);
 }
 
-// The ring's pieces in the order the tree paints them: far side, the
-// splitting triangle's plane, near side, the near side being the one the
-// lines of sight reach from growing w. Built with a stack of tasks of its
-// own, as a tree over a convex surface is as deep as it has triangles.
-void PaintRing(std::vector<TItem> ring, double planeTie, std::vector<TItem>& out) {
-  struct TTask {
-    std::vector<TItem> items;
-    bool split;  // false: paint them as they are
-  };
-  std::vector<TTask> tasks;
-  tasks.push_back({std::move(ring), true});
-  while (!tasks.empty()) {
-    TTask task = std::move(tasks.back());
-    tasks.pop_back();
-    std::vector<TItem>& items = task.items;
-    std::optional<TPlane> plane;
-    std::size_t splitter = 0;
-    if (task.split)
-      for (; splitter < items.size() && !plane; ++splitter)
-        if (!items[splitter].Line()) plane = PlaneOf(items[splitter]);
-    if (!plane) {  // lines alone, or flat triangles: their own order
-      std::stable_sort(items.begin(), items.end(),
-                       [](const TItem& a, const TItem& b) { return a.order < b.order; });
-      out.insert(out.end(), items.begin(), items.end());
-      continue;
-    }
-    --splitter;
-    std::vector<TItem> positive, negative, triangles, lines;
-    for (std::size_t k = 0; k < items.size(); ++k) {
-      const TItem& item = items[k];
+// Of the ring's triangles, a few spread through it, the one whose plane
+// best cuts few of the others and leaves about as many on either side (a
+// cut weighing as much as eight more on one side): the tree's next split.
+// Balanced sides keep the tree shallow, and each side's ordering again
+// cheap.
+std::optional<std::pair<std::size_t, TPlane>> Splitter(const std::vector<TItem>& ring,
+                                                       double planeTie) {
+  constexpr std::size_t kCandidates = 8, kCutWeight = 8;
+  std::optional<std::pair<std::size_t, TPlane>> best;
+  std::size_t fewest = SIZE_MAX;
+  const std::size_t step = std::max<std::size_t>(1, ring.size() / kCandidates);
+  for (std::size_t k = 0; k < ring.size(); k += step) {
+    std::size_t at = k;
+    while (at < ring.size() && (ring[at].Line() || !PlaneOf(ring[at]))) ++at;
+    if (at == ring.size()) break;
+    const TPlane plane = *PlaneOf(ring[at]);
+    std::size_t cuts = 0, aboveOnly = 0, belowOnly = 0;
+    for (const TItem& item : ring) {
       bool above = false, below = false;
       for (int c = 0; c < item.points; ++c) {
-        const double side = plane->Side(item.p[c]);
+        const double side = plane.Side(item.p[c]);
         above = above || side > planeTie;
         below = below || side < -planeTie;
       }
-      if (k == splitter || (!above && !below))
-        (item.Line() ? lines : triangles).push_back(item);
-      else if (!below)
-        positive.push_back(item);
-      else if (!above)
-        negative.push_back(item);
-      else
-        Split(item, *plane, positive, negative);
+      cuts += above && below;
+      aboveOnly += above && !below;
+      belowOnly += below && !above;
     }
-    const bool positiveNear = plane->nw >= 0;
-    std::vector<TItem>& near = positiveNear ? positive : negative;
-    std::vector<TItem>& far = positiveNear ? negative : positive;
-    // Pushed last to first.
-    if (!near.empty()) tasks.push_back({std::move(near), true});
-    tasks.push_back({std::move(lines), false});
-    tasks.push_back({std::move(triangles), false});
-    if (!far.empty()) tasks.push_back({std::move(far), true});
+    const std::size_t score = kCutWeight * cuts + std::max(aboveOnly, belowOnly) -
+                              std::min(aboveOnly, belowOnly);
+    if (score < fewest) {
+      fewest = score;
+      best = {at, plane};
+    }
+    k = at;
+  }
+  return best;
+}
+
+// The items, in the painting's order, put in exact order into `out`: the
+// parts of their graph in an order that keeps its edges (the painting's
+// where there is a choice), and each ring split by a plane of the BSP tree
+// and its two sides ordered again the same way, far side first. Kept on a
+// stack of tasks of its own: a tree over a convex surface is as deep as it
+// has triangles.
+void OrderItems(std::vector<TItem> items, double tie, std::vector<TItem>& out,
+                TExactOrderCount& count) {
+  struct TTask {
+    enum class Do { Order, Split, Paint } what;
+    std::vector<TItem> items;
+  };
+  std::vector<TTask> tasks;
+  tasks.push_back({TTask::Do::Order, std::move(items)});
+  while (!tasks.empty()) {
+    TTask task = std::move(tasks.back());
+    tasks.pop_back();
+    std::vector<TItem>& list = task.items;
+    if (task.what == TTask::Do::Paint) {
+      out.insert(out.end(), list.begin(), list.end());
+      continue;
+    }
+    if (task.what == TTask::Do::Split) {
+      const std::optional<std::pair<std::size_t, TPlane>> splitter = Splitter(list, tie);
+      if (!splitter) {  // lines alone, or flat triangles: their own order
+        out.insert(out.end(), list.begin(), list.end());
+        continue;
+      }
+      const TPlane& plane = splitter->second;
+      std::vector<TItem> positive, negative, triangles, lines;
+      for (std::size_t k = 0; k < list.size(); ++k) {
+        const TItem& item = list[k];
+        bool above = false, below = false;
+        for (int c = 0; c < item.points; ++c) {
+          const double side = plane.Side(item.p[c]);
+          above = above || side > tie;
+          below = below || side < -tie;
+        }
+        if (k == splitter->first || (!above && !below))
+          (item.Line() ? lines : triangles).push_back(item);
+        else if (!below)
+          positive.push_back(item);
+        else if (!above)
+          negative.push_back(item);
+        else
+          Split(item, plane, positive, negative);
+      }
+      const bool positiveNear = plane.nw >= 0;
+      // Pushed last to first.
+      tasks.push_back({TTask::Do::Order, std::move(positiveNear ? positive : negative)});
+      tasks.push_back({TTask::Do::Paint, std::move(lines)});
+      tasks.push_back({TTask::Do::Paint, std::move(triangles)});
+      tasks.push_back({TTask::Do::Order, std::move(positiveNear ? negative : positive)});
+      continue;
+    }
+    std::stable_sort(list.begin(), list.end(),
+                     [](const TItem& a, const TItem& b) { return a.order < b.order; });
+    const TGraph after = BeforeGraph(list, tie);
+    std::uint32_t parts = 0;
+    const std::vector<std::uint32_t> part = StrongParts(after, parts);
+    std::vector<std::vector<std::uint32_t>> members(parts);
+    for (std::uint32_t k = 0; k < list.size(); ++k) members[part[k]].push_back(k);
+    std::vector<std::vector<std::uint32_t>> partsAfter(parts);
+    std::vector<std::uint32_t> waitingFor(parts, 0);
+    for (std::uint32_t k = 0; k < list.size(); ++k)
+      for (const std::uint32_t later : after[k])
+        if (part[later] != part[k]) {
+          partsAfter[part[k]].push_back(part[later]);
+          ++waitingFor[part[later]];
+        }
+    // Kahn's order, the part whose first member the painting takes first
+    // going first where there is a choice; its tasks pushed last to first.
+    using TReady = std::pair<std::uint32_t, std::uint32_t>;  // first member, part
+    std::priority_queue<TReady, std::vector<TReady>, std::greater<>> ready;
+    for (std::uint32_t p = 0; p < parts; ++p)
+      if (waitingFor[p] == 0) ready.push({members[p].front(), p});
+    std::vector<TTask> ordered;
+    while (!ready.empty()) {
+      const std::uint32_t p = ready.top().second;
+      ready.pop();
+      std::vector<TItem> these;
+      for (const std::uint32_t k : members[p]) these.push_back(std::move(list[k]));
+      if (these.size() > 1) count.inRings += these.size();
+      const bool ring = these.size() > 1;
+      if (!ring && !ordered.empty() && ordered.back().what == TTask::Do::Paint)
+        ordered.back().items.push_back(std::move(these.front()));
+      else
+        ordered.push_back({ring ? TTask::Do::Split : TTask::Do::Paint, std::move(these)});
+      for (const std::uint32_t later : partsAfter[p])
+        if (--waitingFor[later] == 0) ready.push({members[later].front(), later});
+    }
+    for (auto t = ordered.rbegin(); t != ordered.rend(); ++t) tasks.push_back(std::move(*t));
   }
 }
 
@@ -408,46 +502,10 @@ TShape ShapeOf(const TItem& item) {
 
 std::vector<TShape> ExactOrder(const std::vector<TDepthShape>& shapes, int width, int height,
                                TExactOrderCount& count) {
-  const std::vector<TItem> items = ItemsOf(shapes, width, height);
-  const double tie = kTiny * std::max({width, height, 1});
-  const TGraph after = BeforeGraph(items, width, height, tie);
-  std::uint32_t parts = 0;
-  const std::vector<std::uint32_t> part = StrongParts(after, parts);
-  // Each part's members, in the painting's order, and the parts it must
-  // come before.
-  std::vector<std::vector<std::uint32_t>> members(parts);
-  for (std::uint32_t k = 0; k < items.size(); ++k) members[part[k]].push_back(k);
-  std::vector<std::vector<std::uint32_t>> partsAfter(parts);
-  std::vector<std::uint32_t> waitingFor(parts, 0);
-  for (std::uint32_t k = 0; k < items.size(); ++k)
-    for (const std::uint32_t later : after[k])
-      if (part[later] != part[k]) {
-        partsAfter[part[k]].push_back(part[later]);
-        ++waitingFor[part[later]];
-      }
-  // Kahn's order, the part whose first member the painting takes first
-  // going first where there is a choice.
-  using TReady = std::pair<std::uint32_t, std::uint32_t>;  // first member, part
-  std::priority_queue<TReady, std::vector<TReady>, std::greater<>> ready;
-  for (std::uint32_t p = 0; p < parts; ++p)
-    if (waitingFor[p] == 0) ready.push({members[p].front(), p});
-  std::vector<TItem> ordered;
-  ordered.reserve(items.size());
   count = {shapes.size(), 0, 0};
-  while (!ready.empty()) {
-    const std::uint32_t p = ready.top().second;
-    ready.pop();
-    if (members[p].size() == 1) {
-      ordered.push_back(items[members[p].front()]);
-    } else {
-      std::vector<TItem> ring;
-      for (const std::uint32_t k : members[p]) ring.push_back(items[k]);
-      count.inRings += ring.size();
-      PaintRing(std::move(ring), tie, ordered);
-    }
-    for (const std::uint32_t later : partsAfter[p])
-      if (--waitingFor[later] == 0) ready.push({members[later].front(), later});
-  }
+  std::vector<TItem> ordered;
+  ordered.reserve(shapes.size());
+  OrderItems(ItemsOf(shapes, width, height), kTiny * std::max({width, height, 1}), ordered, count);
   std::vector<TShape> result;
   result.reserve(ordered.size());
   for (const TItem& item : ordered) result.push_back(ShapeOf(item));

@@ -27,8 +27,9 @@ struct TDepthShape {
 // back without their outlines.
 std::vector<TShape> ExactOrder(const std::vector<TDepthShape>& shapes, int width, int height);
 
-// What ExactOrder did: the shapes it was given, those it split (among
-// rings), and the pieces it returned.
+// What ExactOrder did: the shapes it was given, the shapes and pieces it
+// found in rings (at every level of the tree, so some more than once), and
+// the pieces it returned.
 struct TExactOrderCount {
   std::size_t given = 0, inRings = 0, returned = 0;
 };
