@@ -299,9 +299,10 @@ TEST_F(DesktopToolsTest, SaveTurntableWritesTheCommandLinesGifAndCancelWritesNot
   testing_support::TempFolder folder;
   ClickStart();
   QString path;
-  QString offered;
+  QString offered, filter;
   presenter.onFileDialog = [&](QFileDialog& dialog) {
     offered = dialog.selectedFiles().value(0);
+    filter = dialog.nameFilters().value(0);
     QTimer::singleShot(0, &dialog, [&dialog, &path] {
       dialog.selectFile(path);
       QMetaObject::invokeMethod(&dialog, "accept");
@@ -330,6 +331,7 @@ TEST_F(DesktopToolsTest, SaveTurntableWritesTheCommandLinesGifAndCancelWritesNot
   save->trigger();
   WaitForRuns();
   EXPECT_TRUE(offered.endsWith("/surface.gif")) << offered.toStdString();
+  EXPECT_EQ(filter, "Animations and videos (*.gif *.mp4 *.webm)");
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0].maximum, 37);  // the frames, then the encoding
   EXPECT_EQ(dialogs[0].modality, Qt::WindowModal);
