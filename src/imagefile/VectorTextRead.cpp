@@ -92,6 +92,30 @@ std::optional<std::string> Unescaped(std::string_view text) {
   return out;
 }
 
+// The PDF's keywords, where the writer puts them; why they cannot be
+// read, in `error`.
+std::optional<std::string> PdfScene(const std::string& bytes, std::string& error) {
+  const std::size_t start = bytes.find(kPdfKeywords);
+  if (start == std::string::npos || start > kHeadRoom) return std::nullopt;
+  const std::size_t from = start + kPdfKeywords.size(), end = bytes.find('>', from);
+  if (end == std::string::npos) return std::nullopt;
+  std::optional<std::string> text = FromUtf16Hex(std::string_view(bytes).substr(from, end - from));
+  if (!text) error = "its keywords are not a text string this program writes";
+  return text;
+}
+
+// The SVG's <scene>, where the writer puts it; why it cannot be read, in
+// `error`.
+std::optional<std::string> SvgScene(const std::string& bytes, std::string& error) {
+  const std::size_t start = bytes.find(kSvgScene);
+  if (start == std::string::npos || start > kHeadRoom) return std::nullopt;
+  const std::size_t from = start + kSvgScene.size(), end = bytes.find(kSvgSceneEnd, from);
+  if (end == std::string::npos) return std::nullopt;
+  std::optional<std::string> text = Unescaped(std::string_view(bytes).substr(from, end - from));
+  if (!text) error = "its scene holds an entity this program does not write";
+  return text;
+}
+
 }  // namespace
 
 std::optional<VectorFileKind> VectorFileKindOf(std::string_view head) {
@@ -111,24 +135,11 @@ VectorTextRead ReadVectorText(VectorFileKind kind, std::string_view head, InputF
     if (!more) return {std::nullopt, rest.Problem()};
     bytes += *more;
   }
-  VectorTextRead read;
-  if (kind == VectorFileKind::Pdf) {
-    const std::size_t start = bytes.find(kPdfKeywords);
-    if (start == std::string::npos || start > kHeadRoom) return read;
-    const std::size_t from = start + kPdfKeywords.size(), end = bytes.find('>', from);
-    if (end == std::string::npos) return read;
-    read.text = FromUtf16Hex(std::string_view(bytes).substr(from, end - from));
-    if (!read.text) read.error = "its keywords are not a text string this program writes";
-  } else {
-    const std::size_t start = bytes.find(kSvgScene);
-    if (start == std::string::npos || start > kHeadRoom) return read;
-    const std::size_t from = start + kSvgScene.size(), end = bytes.find(kSvgSceneEnd, from);
-    if (end == std::string::npos) return read;
-    read.text = Unescaped(std::string_view(bytes).substr(from, end - from));
-    if (!read.text) read.error = "its scene holds an entity this program does not write";
-  }
-  if (read.text && read.text->size() > maxBytes) read.text.reset();
-  return read;
+  std::string error;
+  std::optional<std::string> text =
+      kind == VectorFileKind::Pdf ? PdfScene(bytes, error) : SvgScene(bytes, error);
+  if (text && text->size() > maxBytes) return {std::nullopt, ""};
+  return {std::move(text), std::move(error)};
 }
 
 }  // namespace cli

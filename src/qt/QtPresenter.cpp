@@ -307,7 +307,7 @@ namespace {
 // The picture's size and anti-aliasing as a row of the save dialog:
 // width x height, and the anti-aliasing factor.
 struct ShapeRow {
-  QSpinBox *width, *height, *antialias;
+  QSpinBox *width = nullptr, *height = nullptr, *antialias = nullptr;
 };
 
 ShapeRow AddShapeRow(QFileDialog& dialog, const ui::PictureShapeChoice& shape) {
@@ -358,15 +358,14 @@ std::optional<std::string> QtPresenter::AskSaveName(const std::string& suggested
   dialog.setNameFilter(filter);
   dialog.setDefaultSuffix(suffix);
   dialog.selectFile(FromUtf8(suggested));
-  const std::optional<ShapeRow> shapeRow =
-      shape ? std::optional(AddShapeRow(dialog, *shape)) : std::nullopt;
+  const ShapeRow shapeRow = shape ? AddShapeRow(dialog, *shape) : ShapeRow{};
   SizeFileDialog(dialog);
   if (onFileDialog) onFileDialog(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  if (shapeRow) {
-    shape->width = shapeRow->width->value();
-    shape->height = shapeRow->height->value();
-    shape->antialias = shapeRow->antialias->value();
+  if (shape) {
+    shape->width = shapeRow.width->value();
+    shape->height = shapeRow.height->value();
+    shape->antialias = shapeRow.antialias->value();
   }
   return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
 }
