@@ -18,6 +18,7 @@
 #include "vectorfile/ExactOrder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -105,33 +106,43 @@ struct TXY {
   double x, y;
 };
 
+// A convex polygon of a few corners, kept without allocating: the pairs of
+// shapes compared are many. Each of a triangle's three edges that clips it
+// adds a corner at most, to the three of a triangle.
+struct TPolygon {
+  std::array<TXY, 8> corner;
+  std::size_t size = 0;
+  const TXY* begin() const { return corner.data(); }
+  const TXY* end() const { return corner.data() + size; }
+};
+
 // The part of a convex polygon on the inner side of the triangle's edges.
-std::vector<TXY> ClippedTo(std::vector<TXY> polygon, const TItem& t) {
+TPolygon ClippedTo(TPolygon polygon, const TItem& t) {
   const double turn = Area(t) > 0 ? 1 : -1;
-  for (int e = 0; e < 3 && !polygon.empty(); ++e) {
+  for (int e = 0; e < 3 && polygon.size > 0; ++e) {
     const TPoint &a = t.p[e], &b = t.p[(e + 1) % 3];
     const auto inside = [&](TXY p) {
       return turn * ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x));
     };
-    std::vector<TXY> kept;
-    for (std::size_t k = 0; k < polygon.size(); ++k) {
-      const TXY p = polygon[k], q = polygon[(k + 1) % polygon.size()];
+    TPolygon kept;
+    for (std::size_t k = 0; k < polygon.size; ++k) {
+      const TXY p = polygon.corner[k], q = polygon.corner[(k + 1) % polygon.size];
       const double sp = inside(p), sq = inside(q);
-      if (sp >= 0) kept.push_back(p);
+      if (sp >= 0) kept.corner[kept.size++] = p;
       if ((sp >= 0) != (sq >= 0)) {
         const double t0 = sp / (sp - sq);
-        kept.push_back({p.x + t0 * (q.x - p.x), p.y + t0 * (q.y - p.y)});
+        kept.corner[kept.size++] = {p.x + t0 * (q.x - p.x), p.y + t0 * (q.y - p.y)};
       }
     }
-    polygon = std::move(kept);
+    polygon = kept;
   }
   return polygon;
 }
 
-double PolygonArea(const std::vector<TXY>& polygon) {
+double PolygonArea(const TPolygon& polygon) {
   double twice = 0;
-  for (std::size_t k = 0; k < polygon.size(); ++k) {
-    const TXY p = polygon[k], q = polygon[(k + 1) % polygon.size()];
+  for (std::size_t k = 0; k < polygon.size; ++k) {
+    const TXY p = polygon.corner[k], q = polygon.corner[(k + 1) % polygon.size];
     twice += p.x * q.y - q.x * p.y;
   }
   return std::fabs(twice) / 2;
@@ -158,10 +169,9 @@ std::optional<TDepthGap> GapWhereOverlapping(const TItem& a, const TItem& b) {
   };
   if (b.Line()) {
     // The part of the line inside the triangle, in terms of its length.
-    const std::vector<TXY> part =
-        ClippedTo({{b.p[0].x, b.p[0].y}, {b.p[1].x, b.p[1].y}}, a);
+    const TPolygon part = ClippedTo({{{{b.p[0].x, b.p[0].y}, {b.p[1].x, b.p[1].y}}}, 2}, a);
     const double length = std::hypot(b.p[1].x - b.p[0].x, b.p[1].y - b.p[0].y);
-    if (part.size() < 2 || length == 0) return std::nullopt;
+    if (part.size < 2 || length == 0) return std::nullopt;
     double tMin = HUGE_VAL, tMax = -HUGE_VAL;
     for (const TXY& p : part) {
       const double t = std::hypot(p.x - b.p[0].x, p.y - b.p[0].y) / length;
@@ -175,9 +185,9 @@ std::optional<TDepthGap> GapWhereOverlapping(const TItem& a, const TItem& b) {
     }
     return gap;
   }
-  const std::vector<TXY> overlap =
-      ClippedTo({{b.p[0].x, b.p[0].y}, {b.p[1].x, b.p[1].y}, {b.p[2].x, b.p[2].y}}, a);
-  if (overlap.size() < 3 || PolygonArea(overlap) < kTiny) return std::nullopt;
+  const TPolygon overlap = ClippedTo(
+      {{{{b.p[0].x, b.p[0].y}, {b.p[1].x, b.p[1].y}, {b.p[2].x, b.p[2].y}}}, 3}, a);
+  if (overlap.size < 3 || PolygonArea(overlap) < kTiny) return std::nullopt;
   const TDepthFunction other(b);
   for (const TXY& p : overlap) widen(p.x, p.y, other.At(p.x, p.y));
   return gap;
