@@ -25,28 +25,28 @@ constexpr const char* kKleinZ = "2/15*(3+5*cos(r)*sin(r))*sin(s)";
 
 struct Painted {
   explicit Painted(bool klein) {
-    panel::TPanelTexts texts = panel::DefaultTexts();
-    texts[panel::field::EditSegmR] = "498";
-    texts[panel::field::EditSegmS] = "98";
+    scene::TPanelTexts texts = scene::DefaultTexts();
+    texts[scene::field::EditSegmR] = "498";
+    texts[scene::field::EditSegmS] = "98";
     if (klein) {
       options.commonNotation = true;
-      texts[panel::field::EditRovX] = kKleinX;
-      texts[panel::field::EditRovY] = kKleinY;
-      texts[panel::field::EditRovZ] = kKleinZ;
-      texts[panel::field::EditR2] = "3.1415927";
-      texts[panel::field::EditS1] = "0";
-      texts[panel::field::EditS2] = "6.2831853";
-      for (const auto field : {panel::field::EditX1, panel::field::EditY1}) texts[field] = "-3";
-      texts[panel::field::EditX2] = "3";
+      texts[scene::field::EditRovX] = kKleinX;
+      texts[scene::field::EditRovY] = kKleinY;
+      texts[scene::field::EditRovZ] = kKleinZ;
+      texts[scene::field::EditR2] = "3.1415927";
+      texts[scene::field::EditS1] = "0";
+      texts[scene::field::EditS2] = "6.2831853";
+      for (const auto field : {scene::field::EditX1, scene::field::EditY1}) texts[field] = "-3";
+      texts[scene::field::EditX2] = "3";
     }
     options.exactHiding = true;
-    ui::TBitmap picture;
-    run = renderer.Run(texts, state, panel::TPictureShape{}, picture, options);
+    image::TBitmap picture;
+    run = renderer.Run(texts, state, render::TPictureShape{}, picture, options);
   }
-  panel::TRenderer renderer{1};
-  graph3d::TViewState state;
-  panel::TDrawOptions options;
-  panel::TRunOutcome run;
+  render::TRenderer renderer{1};
+  render::TViewState state;
+  scene::TDrawOptions options;
+  render::TRunOutcome run;
 };
 
 const Painted& Scene(bool klein) {
@@ -60,7 +60,7 @@ void BM_VectorPicture(benchmark::State& state) {
   std::size_t shapes = 0;
   for (auto _ : state) {
     const vectorfile::TVectorPicture picture = vectorfile::VectorPictureOf(
-        p.renderer, p.run, p.state, panel::TPictureShape{}, false, state.range(1));
+        p.renderer, p.run, p.state, render::TPictureShape{}, false, state.range(1));
     shapes = picture.shapes.size();
     benchmark::DoNotOptimize(picture);
   }

@@ -15,17 +15,17 @@ namespace {
 // A painted run of the default surface, on the default or the largest grid.
 struct Painted {
   explicit Painted(bool largest) {
-    panel::TPanelTexts texts = panel::DefaultTexts();
+    scene::TPanelTexts texts = scene::DefaultTexts();
     if (largest) {
-      texts[panel::field::EditSegmR] = "498";
-      texts[panel::field::EditSegmS] = "98";
+      texts[scene::field::EditSegmR] = "498";
+      texts[scene::field::EditSegmS] = "98";
     }
-    ui::TBitmap picture;
-    run = renderer.Run(texts, state, panel::TPictureShape{}, picture);
+    image::TBitmap picture;
+    run = renderer.Run(texts, state, render::TPictureShape{}, picture);
   }
-  panel::TRenderer renderer{1};
-  graph3d::TViewState state;
-  panel::TRunOutcome run;
+  render::TRenderer renderer{1};
+  render::TViewState state;
+  render::TRunOutcome run;
 };
 
 const Painted& Grid(bool largest) {
@@ -45,7 +45,7 @@ void BM_EncodeMesh(benchmark::State& state) {
   const Painted& p = Grid(state.range(0));
   mesh::TMesh m = mesh::MeshOfGrid(p.renderer.Facets(), p.run.I, p.run.J, p.state);
   if (state.range(2)) m = mesh::Thicken(m, 0.1);
-  const std::string_view ending = cli::EndingsOf(cli::OutputKind::Mesh)[state.range(1)];
+  const std::string_view ending = imagefile::EndingsOf(imagefile::OutputKind::Mesh)[state.range(1)];
   const mesh::TMeshFormat format = *mesh::MeshFormatOfName(std::string("x") + std::string(ending));
   std::size_t bytes = 0;
   for (auto _ : state) {

@@ -35,7 +35,7 @@ void Largest(panel::TControl_Panel& panel) {
 void BM_WindowStart(benchmark::State& state) {
   App();
   qt::QtPresenter presenter;
-  ui::TApplication application(presenter);
+  forms::TApplication application(presenter);
   application.CreateForm(panel::Control_Panel);
   Largest(*panel::Control_Panel);
   for (auto _ : state) {
@@ -43,21 +43,21 @@ void BM_WindowStart(benchmark::State& state) {
     while (panel::Control_Panel->Running())
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
-  if (panel::Control_Panel->Run.end != panel::TRunOutcome::End::Painted)
+  if (panel::Control_Panel->Run.end != render::TRunOutcome::End::Painted)
     state.SkipWithError("the run stopped");
 }
 BENCHMARK(BM_WindowStart)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HeadlessStart(benchmark::State& state) {
-  panel::TPanelTexts texts = panel::DefaultTexts();
-  texts[panel::field::EditSegmR] = "498";
-  texts[panel::field::EditSegmS] = "98";
-  ui::TBitmap picture;
+  scene::TPanelTexts texts = scene::DefaultTexts();
+  texts[scene::field::EditSegmR] = "498";
+  texts[scene::field::EditSegmS] = "98";
+  image::TBitmap picture;
   picture.SetWidth(500);
   picture.SetHeight(500);
-  graph3d::TViewState view;
-  panel::TRunPresentation none;
-  panel::TRenderer renderer;
+  render::TViewState view;
+  render::TRunPresentation none;
+  render::TRenderer renderer;
   for (auto _ : state) benchmark::DoNotOptimize(renderer.Run(texts, view, picture, none));
 }
 BENCHMARK(BM_HeadlessStart)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -24,7 +24,7 @@ struct TurntableEncoder {
 // What is wrong with a turntable of `shape`, drawn with `options`, on a
 // machine of `memory` bytes: the bound for one frame painted at a time,
 // with the encoder's bytes, does not fit; empty when it does.
-std::string TurntableMemoryProblem(panel::TPictureShape shape, const panel::TDrawOptions& options,
+std::string TurntableMemoryProblem(render::TPictureShape shape, const scene::TDrawOptions& options,
                                    std::uint64_t memory, const TurntableEncoder& encoder = {});
 
 }  // namespace cli

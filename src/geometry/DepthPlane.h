@@ -11,7 +11,7 @@
 #include "geometry/Point3D.h"
 #include "geometry/View.h"
 
-namespace graph3d {
+namespace geometry {
 
 // 1 / depth at pixel (x, y) is a * x + b * y + c, the depth being the
 // distance from the eye along its line of sight; larger is nearer. It is
@@ -37,4 +37,4 @@ TDepthPlane DepthPlane(const TView& view, TPoint3D A, TPoint3D B, TPoint3D C);
 // line of sight; 0 for a point on the plane of the eye.
 double ReciprocalDepth(const TView& view, TPoint3D p);
 
-}  // namespace graph3d
+}  // namespace geometry

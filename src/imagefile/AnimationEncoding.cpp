@@ -15,7 +15,7 @@
 
 #include "imagefile/OutputFormats.h"
 
-namespace cli {
+namespace imagefile {
 namespace {
 
 struct LiqFree {
@@ -50,7 +50,7 @@ constexpr int kMostCountedSide = 512;
 // A frame as the quantiser sees it: every `step`-th pixel of every
 // `step`-th row.
 struct CountedFrame {
-  const ui::TBitmap& frame;
+  const image::TBitmap& frame;
   int step;
   int Width() const { return (frame.Width() + step - 1) / step; }
   int Height() const { return (frame.Height() + step - 1) / step; }
@@ -156,7 +156,7 @@ struct AnimationPalette::Quantiser {
 AnimationPalette::AnimationPalette() : quantiser_(std::make_unique<Quantiser>()) {}
 AnimationPalette::~AnimationPalette() = default;
 
-std::string AnimationPalette::Add(const ui::TBitmap& frame) {
+std::string AnimationPalette::Add(const image::TBitmap& frame) {
   liq_attr* attr = quantiser_->attr.get();
   OnThisThreadAlone();
   CountedFrame counted{frame, 1 + (std::max(frame.Width(), frame.Height()) - 1) / kMostCountedSide};
@@ -272,7 +272,7 @@ GifStream::GifStream(GifOutput output, int width, int height, int framesPerSecon
 
 GifStream::~GifStream() = default;
 
-std::string GifStream::Put(const ui::TBitmap& frame) {
+std::string GifStream::Put(const image::TBitmap& frame) {
   Writer& w = *writer_;
   if (!w.failure.empty()) return w.failure;
   const int k = w.frames++;
@@ -293,4 +293,4 @@ std::string GifStream::Close() {
   return w.failure;
 }
 
-}  // namespace cli
+}  // namespace imagefile

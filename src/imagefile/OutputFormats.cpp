@@ -5,7 +5,7 @@
 
 #include "imagefile/FileEndings.h"
 
-namespace cli {
+namespace imagefile {
 namespace {
 
 using enum OutputFormat;
@@ -77,4 +77,4 @@ std::string DialogFilter(OutputDialog dialog) {
   return filter + ")";
 }
 
-}  // namespace cli
+}  // namespace imagefile

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cli {
+namespace imagefile {
 
 enum class OutputFormat { Png, Bmp, Ppm, Pdf, Svg, Gif, Mp4, WebM, Obj, Ply, Stl, Glb };
 
@@ -52,4 +52,4 @@ std::vector<std::string_view> EndingsOf(OutputDialog dialog);
 std::string_view DialogTitle(OutputDialog dialog);
 std::string DialogFilter(OutputDialog dialog);
 
-}  // namespace cli
+}  // namespace imagefile

@@ -10,14 +10,14 @@
 #include "imagefile/OutputFormats.h"
 #include "imagefile/PngEncoding.h"
 
-namespace cli {
+namespace imagefile {
 namespace {
 
 void PutLittleEndian(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
 }
 
-void EncodeBmp(const ui::TBitmap& picture, std::vector<unsigned char>& out) {
+void EncodeBmp(const image::TBitmap& picture, std::vector<unsigned char>& out) {
   const std::uint32_t rowBytes = static_cast<std::uint32_t>(picture.Width()) * 3;
   const std::uint32_t stride = (rowBytes + 3) / 4 * 4;
   const std::uint32_t imageBytes = stride * static_cast<std::uint32_t>(picture.Height());
@@ -44,7 +44,7 @@ void EncodeBmp(const ui::TBitmap& picture, std::vector<unsigned char>& out) {
   }
 }
 
-void EncodePpm(const ui::TBitmap& picture, std::vector<unsigned char>& out) {
+void EncodePpm(const image::TBitmap& picture, std::vector<unsigned char>& out) {
   char header[64];
   const int length =
       std::snprintf(header, sizeof header, "P6\n%d %d\n255\n", picture.Width(), picture.Height());
@@ -74,8 +74,8 @@ std::string PictureEndings() {
   return list;
 }
 
-EncodedPicture EncodePicture(const ui::TBitmap& picture, PictureFormat format,
-                             const std::optional<PictureText>& text, panel::TWorkers* workers) {
+EncodedPicture EncodePicture(const image::TBitmap& picture, PictureFormat format,
+                             const std::optional<PictureText>& text, threads::TWorkers* workers) {
   EncodedPicture encoded;
   if (format == PictureFormat::Bmp) {
     EncodeBmp(picture, encoded.bytes);
@@ -88,4 +88,4 @@ EncodedPicture EncodePicture(const ui::TBitmap& picture, PictureFormat format,
   return encoded;
 }
 
-}  // namespace cli
+}  // namespace imagefile

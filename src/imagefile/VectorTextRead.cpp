@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-namespace cli {
+namespace imagefile {
 namespace {
 
 // How the files begin up to the scene, as the writers write them.
@@ -142,4 +142,4 @@ VectorTextRead ReadVectorText(VectorFileKind kind, std::string_view head, InputF
   return {std::move(text), std::move(error)};
 }
 
-}  // namespace cli
+}  // namespace imagefile

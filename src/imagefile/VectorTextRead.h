@@ -12,7 +12,7 @@
 
 #include "imagefile/InputFile.h"
 
-namespace cli {
+namespace imagefile {
 
 enum class VectorFileKind { Pdf, Svg };
 
@@ -30,4 +30,4 @@ struct VectorTextRead {
 VectorTextRead ReadVectorText(VectorFileKind kind, std::string_view head, InputFile& rest,
                               std::size_t maxBytes);
 
-}  // namespace cli
+}  // namespace imagefile

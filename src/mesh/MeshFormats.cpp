@@ -80,12 +80,12 @@ std::string EncodeStl(const TMesh& mesh) {
   std::memcpy(out.data(), header.data(), header.size());  // never "solid": that starts text STL
   Put(out, static_cast<std::uint32_t>(mesh.triangles.size()));
   for (std::size_t t = 0; t < mesh.triangles.size(); ++t) {
-    const graph3d::TPoint3D n = TriangleNormal(mesh, t);
+    const geometry::TPoint3D n = TriangleNormal(mesh, t);
     const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
     const double scale = length > 0 && std::isfinite(length) ? 1 / length : 0;
     for (const double c : {n.x * scale, n.y * scale, n.z * scale}) Put(out, static_cast<float>(c));
     for (const std::uint32_t v : mesh.triangles[t]) {
-      const graph3d::TPoint3D& p = mesh.vertices[v].position;
+      const geometry::TPoint3D& p = mesh.vertices[v].position;
       for (const double c : {p.x, p.y, p.z}) Put(out, static_cast<float>(c));
     }
     Put(out, std::uint16_t{0});
@@ -96,17 +96,19 @@ std::string EncodeStl(const TMesh& mesh) {
 }  // namespace
 
 std::optional<TMeshFormat> MeshFormatOfName(std::string_view path) {
-  const std::optional<cli::OutputFormatRow> row = cli::OutputFormatOfName(path);
-  if (!row || row->kind != cli::OutputKind::Mesh) return std::nullopt;
+  const std::optional<imagefile::OutputFormatRow> row = imagefile::OutputFormatOfName(path);
+  if (!row || row->kind != imagefile::OutputKind::Mesh) return std::nullopt;
   switch (row->format) {
-    case cli::OutputFormat::Obj: return TMeshFormat::Obj;
-    case cli::OutputFormat::Ply: return TMeshFormat::Ply;
-    case cli::OutputFormat::Stl: return TMeshFormat::Stl;
+    case imagefile::OutputFormat::Obj: return TMeshFormat::Obj;
+    case imagefile::OutputFormat::Ply: return TMeshFormat::Ply;
+    case imagefile::OutputFormat::Stl: return TMeshFormat::Stl;
     default: return TMeshFormat::Glb;
   }
 }
 
-std::string MeshEndings() { return cli::EndingsList(cli::EndingsOf(cli::OutputKind::Mesh)); }
+std::string MeshEndings() {
+  return imagefile::EndingsList(imagefile::EndingsOf(imagefile::OutputKind::Mesh));
+}
 
 TEncodedMesh EncodeMesh(const TMesh& mesh, TMeshFormat format) {
   switch (format) {

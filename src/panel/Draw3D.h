@@ -11,23 +11,23 @@
 #include "render/ViewState.h"
 #include "forms/Application.h"
 
-namespace graph3d {
+namespace panel {
 
-class TDraw3D : public ui::TForm, public TViewState {
+class TDraw3D : public forms::TForm, public render::TViewState {
  public:
-  explicit TDraw3D(ui::TApplication& application);
+  explicit TDraw3D(forms::TApplication& application);
   ~TDraw3D() override;
 
   // Components, in declaration order.
-  ui::TPanel* Panel;
-  ui::TImage* Image;        // the visible picture
+  forms::TPanel* Panel;
+  forms::TImage* Image;        // the visible picture
   // The hidden picture, where an outline could be marked. The triangle fill
   // keeps its outline as row extents instead, so it stays white.
-  ui::TImage* MemoryImage;
+  forms::TImage* MemoryImage;
   // Over the empty view until the first Start: how to begin.
-  ui::TStaticText* BeginLine;
+  forms::TStaticText* BeginLine;
 
-  ui::TBitmap& Picture() { return Image->Picture; }
+  image::TBitmap& Picture() { return Image->Picture; }
 
   // Gives each picture a new size, 24 bits a pixel.
   void PrepareImage(std::int32_t width, std::int32_t height);
@@ -37,10 +37,10 @@ class TDraw3D : public ui::TForm, public TViewState {
   void FitClientArea();
   // Shows `picture`; both pictures are prepared at its size first when that
   // changed.
-  void ShowPicture(ui::TBitmap picture);
+  void ShowPicture(image::TBitmap picture);
 };
 
 // The one view window of the program, set while it exists.
 extern TDraw3D* Draw3D;
 
-}  // namespace graph3d
+}  // namespace panel

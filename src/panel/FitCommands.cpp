@@ -7,7 +7,13 @@
 
 namespace panel {
 
-using graph3d::Draw3D;
+using render::FitView;
+using render::GridSampled;
+using render::TFitView;
+using render::TRunOutcome;
+using render::TypeFit;
+using scene::TPanelTexts;
+namespace field = scene::field;
 
 namespace {
 
@@ -23,7 +29,7 @@ std::vector<std::string> SurfaceTexts(const TPanelTexts& texts) {
 
 }  // namespace
 
-void TControl_Panel::Fit(ui::TControl*) {
+void TControl_Panel::Fit(forms::TControl*) {
   if (!Running()) FitLastRun();
 }
 

@@ -30,7 +30,31 @@
 
 namespace panel {
 
-using graph3d::Draw3D;
+using render::LocatedMessage;
+using render::MachineMemory;
+using render::MessageField;
+using render::RenderTurntable;
+using render::TGridCache;
+using render::TPictureShape;
+using render::TRenderer;
+using render::TRunOutcome;
+using render::TTurntableResult;
+using render::TurntableBytes;
+using render::kMinPictureSize;
+using scene::ComputeY2;
+using scene::DefaultTexts;
+using scene::FormatY2;
+using scene::OptionValue;
+using scene::PresetTexts;
+using scene::Presets;
+using scene::SetOptionValue;
+using scene::TDrawOptions;
+using scene::TPanelTexts;
+using scene::TPreset;
+namespace field = scene::field;
+using scene::kExactHiding;
+using scenefile::PictureSceneProblem;
+using scenefile::ScenePictureText;
 
 // The menu's submenu of each drawing choice: a check item a value, in the
 // choice's order, the one drawn with checked.
@@ -92,67 +116,67 @@ constexpr int kTurntableSteps = kTurntableFrames + 1;
 }  // namespace
 
 void TControl_Panel::SetCommands() {
-  using Handler = void (TControl_Panel::*)(ui::TControl*);
+  using Handler = void (TControl_Panel::*)(forms::TControl*);
   const auto command = [this](const char* caption, const char* shortcut, Handler run) {
-    ui::TCommand c{caption, shortcut, [this, run](ui::TControl* sender) { (this->*run)(sender); }};
+    forms::TCommand c{caption, shortcut, [this, run](forms::TControl* sender) { (this->*run)(sender); }};
     c.Enabled = pictureOffered_;  // nothing to save or copy before the first Start
     return c;
   };
-  ui::TCommand gallery{"Gallery"};
+  forms::TCommand gallery{"Gallery"};
   for (const TPreset& preset : Presets()) {
-    ui::TCommand item{std::string(preset.name), "",
-                      [this, &preset](ui::TControl*) { ShowPreset(preset); }};
+    forms::TCommand item{std::string(preset.name), "",
+                      [this, &preset](forms::TControl*) { ShowPreset(preset); }};
     if (const auto icon = galleryIcons_.find(item.Caption); icon != galleryIcons_.end())
       item.Icon = icon->second;
     gallery.Items.push_back(std::move(item));
   }
-  const ui::TCommand showPanel{"Control panel", "", [this](ui::TControl*) { Show(); }};
-  const ui::TCommand reset{"Reset to defaults", "",
-                           [this](ui::TControl* sender) { ResetToDefaults(sender); }};
-  const ui::TCommand about{kAbout, "", [this](ui::TControl*) { ShowAbout(); }};
+  const forms::TCommand showPanel{"Control panel", "", [this](forms::TControl*) { Show(); }};
+  const forms::TCommand reset{"Reset to defaults", "",
+                           [this](forms::TControl* sender) { ResetToDefaults(sender); }};
+  const forms::TCommand about{kAbout, "", [this](forms::TControl*) { ShowAbout(); }};
   // The scene's commands need no picture: always offered.
   const auto sceneCommand = [&](const char* caption, const char* shortcut, Handler run) {
-    ui::TCommand c = command(caption, shortcut, run);
+    forms::TCommand c = command(caption, shortcut, run);
     c.Enabled = true;
     return c;
   };
-  const ui::TCommand open = sceneCommand(kOpen, "Ctrl+O", &TControl_Panel::OpenSceneFile);
-  const ui::TCommand saveScene =
+  const forms::TCommand open = sceneCommand(kOpen, "Ctrl+O", &TControl_Panel::OpenSceneFile);
+  const forms::TCommand saveScene =
       sceneCommand(kSaveScene, "Ctrl+Shift+S", &TControl_Panel::SaveScene);
   const auto check = [this](const TOptionCheck& item) {
-    ui::TCommand c{item.caption, "", [this, item](ui::TControl*) {
+    forms::TCommand c{item.caption, "", [this, item](forms::TControl*) {
                      ToggleOption(item.caption, item.option);
                    }};
     c.Checked = options_.*item.option;
     return c;
   };
-  std::vector<ui::TCommand> choices;
+  std::vector<forms::TCommand> choices;
   for (const TOptionChoice& choice : kOptionChoices) {
-    ui::TCommand& menu = choices.emplace_back(ui::TCommand{choice.menu});
+    forms::TCommand& menu = choices.emplace_back(forms::TCommand{choice.menu});
     for (int value = 0; value < 4 && choice.captions[value]; ++value) {
-      ui::TCommand c{choice.captions[value], "",
-                     [this, &choice, value](ui::TControl*) { ChooseOption(choice, value); }};
+      forms::TCommand c{choice.captions[value], "",
+                     [this, &choice, value](forms::TControl*) { ChooseOption(choice, value); }};
       c.Checked = choice.get(options_) == value;
       menu.Items.push_back(std::move(c));
     }
   }
-  const std::vector<ui::TCommand> fullScreen = FullScreenCommands();
-  ui::TCommand fitNew{kFitNewSurfaces, "",
-                      [this](ui::TControl*) { SetFitNewSurfaces(!fitNew_); }};
+  const std::vector<forms::TCommand> fullScreen = FullScreenCommands();
+  forms::TCommand fitNew{kFitNewSurfaces, "",
+                      [this](forms::TControl*) { SetFitNewSurfaces(!fitNew_); }};
   fitNew.Checked = fitNew_;
   // One list for the context menu and the menu bar, in the bar's order:
   // each command names its menu of the bar; Exit and the keys' help are the
   // bar's alone.
-  const auto in = [](const char* menu, ui::TCommand c) {
+  const auto in = [](const char* menu, forms::TCommand c) {
     c.Menu = menu;
     return c;
   };
-  ui::TCommand exit{"Exit", "", [this](ui::TControl* sender) { Exit(sender); }};
+  forms::TCommand exit{"Exit", "", [this](forms::TControl* sender) { Exit(sender); }};
   exit.InMenu = false;
-  ui::TCommand keysHelp{kKeysHelp, "", [this](ui::TControl*) { ShowKeysHelp(); }};
+  forms::TCommand keysHelp{kKeysHelp, "", [this](forms::TControl*) { ShowKeysHelp(); }};
   keysHelp.InMenu = false;
-  std::vector<ui::TCommand> keys = KeyCommands(true);
-  std::vector<ui::TCommand> viewCommands = {
+  std::vector<forms::TCommand> keys = KeyCommands(true);
+  std::vector<forms::TCommand> viewCommands = {
       in("File", open), in("File", RecentCommand()), in("File", saveScene),
       in("File", sceneCommand(kSaveSceneAs, "", &TControl_Panel::SaveSceneAs)),
       in("File", command(kSave, "Ctrl+S", &TControl_Panel::SavePicture)),
@@ -171,24 +195,24 @@ void TControl_Panel::SetCommands() {
   keysOf("Edit");
   viewCommands.push_back(in("Edit", command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture)));
   viewCommands.push_back(in("Edit", reset));
-  for (const ui::TCommand& c :
-       {ui::TCommand{kFit, "F", [this](ui::TControl* sender) { Fit(sender); }}, fitNew,
+  for (const forms::TCommand& c :
+       {forms::TCommand{kFit, "F", [this](forms::TControl* sender) { Fit(sender); }}, fitNew,
         fullScreen[0]})
     viewCommands.push_back(in("View", c));
   viewCommands.push_back(fullScreen[1]);  // Escape: a key only
   for (const TOptionCheck& item : kOptionChecks) viewCommands.push_back(in("View", check(item)));
-  for (const ui::TCommand& choice : choices) viewCommands.push_back(in("View", choice));
+  for (const forms::TCommand& choice : choices) viewCommands.push_back(in("View", choice));
   viewCommands.push_back(in("View", showPanel));
   viewCommands.push_back(in("Gallery", gallery));
   keysOf("Help");
   viewCommands.push_back(in("Help", keysHelp));
   viewCommands.push_back(in("Help", about));
-  for (ui::TCommand& key : keys) viewCommands.push_back(std::move(key));
+  for (forms::TCommand& key : keys) viewCommands.push_back(std::move(key));
   Draw3D->SetCommands(std::move(viewCommands));
-  std::vector<ui::TCommand> panelKeys = {
+  std::vector<forms::TCommand> panelKeys = {
       command(kSave, "Ctrl+S", &TControl_Panel::SavePicture), open, saveScene};
-  for (ui::TCommand& key : panelKeys) key.InMenu = false;
-  for (ui::TCommand& key : KeyCommands(false)) panelKeys.push_back(std::move(key));
+  for (forms::TCommand& key : panelKeys) key.InMenu = false;
+  for (forms::TCommand& key : KeyCommands(false)) panelKeys.push_back(std::move(key));
   TForm::SetCommands(panelKeys);
 }
 
@@ -196,10 +220,10 @@ void TControl_Panel::DrawGalleryIcons() {
   icons_.Start([this](const TRunContext& run) {
     for (const TPreset& preset : Presets()) {
       if (run.Stopped()) return;
-      auto icon = std::make_shared<ui::TBitmap>();
+      auto icon = std::make_shared<image::TBitmap>();
       try {
         TRenderer renderer(1, std::make_shared<TGridCache>(TGridCache::Keeps::Nothing));
-        graph3d::TViewState state;
+        render::TViewState state;
         // y to follows the picture's shape, as when the entry is picked.
         TPanelTexts texts = PresetTexts(preset);
         using field::Field;
@@ -258,34 +282,34 @@ void TControl_Panel::OfferPicture(bool painted) {
     pictureOptions_ = options_;
   }
   pictureOffered_ = painted;
-  for (ui::TForm* form : {static_cast<ui::TForm*>(this), static_cast<ui::TForm*>(Draw3D)})
+  for (forms::TForm* form : {static_cast<forms::TForm*>(this), static_cast<forms::TForm*>(Draw3D)})
     for (const char* caption : {kSave, kTurntable, kExport, kCopy})
       form->SetCommandEnabled(caption, painted);
 }
 
-void TControl_Panel::SavePicture(ui::TControl*) {
-  const ui::TBitmap& viewed = Draw3D->Picture();
-  ui::PictureShapeChoice choice{viewed.Width(), viewed.Height(), 1,
-                                kMinPictureSize, kMaxPictureSize, kMaxAntialias};
+void TControl_Panel::SavePicture(forms::TControl*) {
+  const image::TBitmap& viewed = Draw3D->Picture();
+  forms::PictureShapeChoice choice{viewed.Width(), viewed.Height(), 1,
+                                render::kMinPictureSize, render::kMaxPictureSize, render::kMaxAntialias};
   const std::optional<std::string> path =
       Application().GetPresenter().AskSaveName(lastPicture_, &choice);
   if (!path) return;
   lastPicture_ = *path;
   // Only a name whose ending says a format the writers have: a .jpg must
   // not get PNG bytes under its name.
-  const std::optional<cli::OutputFormatRow> row = cli::OutputFormatOfName(*path);
-  if (!row || row->dialog != cli::OutputDialog::SavePicture) {
+  const std::optional<imagefile::OutputFormatRow> row = imagefile::OutputFormatOfName(*path);
+  if (!row || row->dialog != imagefile::OutputDialog::SavePicture) {
     Application().ShowError("cannot save the picture as " + *path + ": the name must end in " +
-                            cli::EndingsList(cli::EndingsOf(cli::OutputDialog::SavePicture)));
+                            imagefile::EndingsList(imagefile::EndingsOf(imagefile::OutputDialog::SavePicture)));
     return;
   }
-  const cli::PictureText scene = ScenePictureText(pictureTexts_, pictureOptions_);
+  const imagefile::PictureText scene = ScenePictureText(pictureTexts_, pictureOptions_);
   // A picture whose scene could not be opened again is not written at all.
   if (const std::string problem = PictureSceneProblem(scene, *path); !problem.empty())
     return Application().ShowError(problem);
-  const TPictureShape shape{choice.width, choice.height, choice.antialias};
+  const render::TPictureShape shape{choice.width, choice.height, choice.antialias};
   // Shapes, or pixels of another size, are painted again from the scene.
-  if (row->kind == cli::OutputKind::Vector || shape.width != viewed.Width() ||
+  if (row->kind == imagefile::OutputKind::Vector || shape.width != viewed.Width() ||
       shape.height != viewed.Height() || shape.antialias != 1) {
     exports_.Start([this, texts = pictureTexts_, options = pictureOptions_, shape,
                     path = *path](const TRunContext& run) {
@@ -293,30 +317,30 @@ void TControl_Panel::SavePicture(ui::TControl*) {
     });
     return;
   }
-  cli::PictureWrite write;
+  imagefile::PictureWrite write;
   try {
-    write = cli::WritePicture(Draw3D->Picture(), *path, scene);
+    write = imagefile::WritePicture(Draw3D->Picture(), *path, scene);
   } catch (const std::bad_alloc&) {  // the file is left as it was
     write = {false, "cannot write " + *path + ": out of memory"};
   }
   if (!write.written) Application().ShowError(write.error);
 }
 
-void TControl_Panel::SavePictureRun(const TRunContext& run, TPanelTexts texts,
-                                    const TDrawOptions& options, TPictureShape shape,
+void TControl_Panel::SavePictureRun(const TRunContext& run, scene::TPanelTexts texts,
+                                    const scene::TDrawOptions& options, render::TPictureShape shape,
                                     const std::string& path) {
   std::string failure;
   try {
     TRenderer renderer(0, std::make_shared<TGridCache>(TGridCache::Keeps::Nothing));
-    graph3d::TViewState state;
+    render::TViewState state;
     // y to follows the picture's sides, as it does the view window's.
     const auto edge = [&](field::Field f) {
-      return options.commonNotation ? SystemNumber(texts[f]) : texts[f];
+      return options.commonNotation ? scene::SystemNumber(texts[f]) : texts[f];
     };
-    if (ComputeY2(state, edge(field::EditX1), edge(field::EditX2), edge(field::EditY1),
+    if (scene::ComputeY2(state, edge(field::EditX1), edge(field::EditX2), edge(field::EditY1),
                   shape.width, shape.height))
-      texts[field::EditY2] = FormatY2(state.Y2);
-    ui::TBitmap picture;
+      texts[field::EditY2] = scene::FormatY2(state.Y2);
+    image::TBitmap picture;
     const TRunOutcome outcome = renderer.Run(texts, state, shape, picture, options);
     if (outcome.end != TRunOutcome::End::Painted)
       failure = "cannot save the picture: " + outcome.Text();
@@ -324,9 +348,9 @@ void TControl_Panel::SavePictureRun(const TRunContext& run, TPanelTexts texts,
       failure = vectorfile::WriteVectorPicture(
           vectorfile::VectorPictureOf(renderer, outcome, state, shape, options.grid,
                                       options.exactHiding),
-          WriteScene(texts, options), path);
+          scene::WriteScene(texts, options), path);
     else
-      failure = cli::WritePicture(picture, path, ScenePictureText(texts, options)).error;
+      failure = imagefile::WritePicture(picture, path, ScenePictureText(texts, options)).error;
   } catch (const std::bad_alloc&) {  // the file is left as it was
     failure = "cannot write " + path + ": out of memory";
   } catch (const numeric::FloatFaultError&) {  // y to does not fit
@@ -336,24 +360,24 @@ void TControl_Panel::SavePictureRun(const TRunContext& run, TPanelTexts texts,
   if (!failure.empty()) run.ToWindow([this, failure] { Application().ShowError(failure); });
 }
 
-void TControl_Panel::SaveTurntable(ui::TControl*) {
-  ui::Presenter& presenter = Application().GetPresenter();
+void TControl_Panel::SaveTurntable(forms::TControl*) {
+  forms::Presenter& presenter = Application().GetPresenter();
   const std::optional<std::string> path = presenter.AskSaveName(lastTurntable_);
   if (!path) return;
   lastTurntable_ = *path;
-  const std::optional<cli::OutputFormatRow> row = cli::OutputFormatOfName(*path);
-  if (!row || row->dialog != cli::OutputDialog::SaveTurntable) {
-    Application().ShowError("cannot save the turntable as " + cli::Shown(*path) +
+  const std::optional<imagefile::OutputFormatRow> row = imagefile::OutputFormatOfName(*path);
+  if (!row || row->dialog != imagefile::OutputDialog::SaveTurntable) {
+    Application().ShowError("cannot save the turntable as " + terminal::Shown(*path) +
                             ": the name must end in " +
-                            cli::EndingsList(cli::EndingsOf(cli::OutputDialog::SaveTurntable)));
+                            imagefile::EndingsList(imagefile::EndingsOf(imagefile::OutputDialog::SaveTurntable)));
     return;
   }
   const TPictureSize size = ViewPicture();
-  const TPictureShape shape{size.width, size.height, 1};
+  const render::TPictureShape shape{size.width, size.height, 1};
   const std::optional<videofile::VideoFormat> video = videofile::VideoFormatOfName(*path);
   if (const std::string problem = video ? videofile::VideoSizeProblem(size.width, size.height) : "";
       !problem.empty())
-    return Application().ShowError("cannot save the turntable as " + cli::Shown(*path) + ": " +
+    return Application().ShowError("cannot save the turntable as " + terminal::Shown(*path) + ": " +
                                    problem + "; make the view window a pixel wider or taller");
   // Frames stream to the file, so only a few are held at once; even one at
   // a time, with a video's encoder, must fit the machine.
@@ -378,8 +402,8 @@ void TControl_Panel::SaveTurntable(ui::TControl*) {
 }
 
 void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts& texts,
-                                      TPictureShape shape,
-                                      const TDrawOptions& options, const std::string& path) {
+                                      render::TPictureShape shape,
+                                      const scene::TDrawOptions& options, const std::string& path) {
   const auto advance = [this, &run](int done) {
     run.ToWindow([this, done] { saving_->Advance(done); });
   };
@@ -394,9 +418,9 @@ void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts&
   const std::uint64_t encoder =
       video ? videofile::VideoEncoderBytes(*video, shape.width, shape.height) : 0;
   TTurntableResult result;
-  const cli::PaintFrames paint = [&](cli::TurntablePass pass, const std::vector<int>& which,
-                                     const cli::FrameSink& sink) {
-    const bool counted = pass == cli::TurntablePass::Frames;
+  const imagefile::PaintFrames paint = [&](imagefile::TurntablePass pass, const std::vector<int>& which,
+                                     const image::TFrameSink& sink) {
+    const bool counted = pass == imagefile::TurntablePass::Frames;
     result = RenderTurntable({texts, kTurntableFrames, shape, 0, options, grids, {}, encoder}, sink,
                              [&](int done, int) {
       if (counted) advance(1 + done);
@@ -410,7 +434,7 @@ void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts&
   try {
     failure = video ? videofile::WriteVideo(path, kTurntableFrames,
                                             videofile::kDefaultVideoFramesPerSecond, paint)
-                    : cli::WriteTurntable(path, kTurntableFrames, cli::kDefaultFramesPerSecond,
+                    : imagefile::WriteTurntable(path, kTurntableFrames, imagefile::kDefaultFramesPerSecond,
                                           paint);
   } catch (const std::bad_alloc&) {
     return end("cannot save the turntable: out of memory");
@@ -420,17 +444,17 @@ void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts&
     run.ToWindow([this, result = std::move(result), texts] {
       EndSaving();
       Application().ShowError("frame " + std::to_string(result.failedFrame) +
-                              " (horizontal angle " + cli::Shown(result.failedAngle) +
+                              " (horizontal angle " + terminal::Shown(result.failedAngle) +
                               "): " + LocatedMessage(result.outcome, result.state, texts));
       if (const std::optional<field::Field> f = MessageField(result.outcome, result.state))
         edits_[*f]->SetFocus();
     });
     return;
   }
-  end(failure == cli::kNotPainted ? std::string() : failure);
+  end(failure == imagefile::kNotPainted ? std::string() : failure);
 }
 
-void TControl_Panel::ExportSurface(ui::TControl*) {
+void TControl_Panel::ExportSurface(forms::TControl*) {
   const std::optional<std::string> path = Application().GetPresenter().AskSaveName(lastMesh_);
   if (!path) return;
   lastMesh_ = *path;
@@ -447,8 +471,8 @@ void TControl_Panel::ExportSurface(ui::TControl*) {
     std::string failure;
     try {
       TRenderer renderer(0, std::make_shared<TGridCache>(TGridCache::Keeps::Nothing));
-      graph3d::TViewState state;
-      ui::TBitmap picture;
+      render::TViewState state;
+      image::TBitmap picture;
       const TRunOutcome outcome =
           renderer.Run(texts, state, TPictureShape{kMinPictureSize, kMinPictureSize, 1},
                        picture, options);
@@ -468,7 +492,7 @@ void TControl_Panel::EndSaving() {
   saving_.reset();
 }
 
-void TControl_Panel::CopyPicture(ui::TControl*) {
+void TControl_Panel::CopyPicture(forms::TControl*) {
   Application().GetPresenter().CopyPicture(Draw3D->Picture());
 }
 
@@ -476,7 +500,7 @@ void TControl_Panel::ShowAbout() {
   const std::string text = std::string(about::VersionLine()) +
                            "\nShaded perspective pictures of parametric surfaces\n\n" +
                            std::string(about::LicenceNotice());
-  Application().GetPresenter().ShowMessageBox({ui::MessageBox::Kind::Information, kAbout, text});
+  Application().GetPresenter().ShowMessageBox({forms::MessageBox::Kind::Information, kAbout, text});
 }
 
 void TControl_Panel::ShowKeysHelp() {
@@ -497,20 +521,20 @@ void TControl_Panel::ShowKeysHelp() {
       if (shortcut == key.shortcut) return true;
     return false;
   };
-  const auto commands = [&](const auto& self, const std::vector<ui::TCommand>& list) -> void {
-    for (const ui::TCommand& c : list) {
+  const auto commands = [&](const auto& self, const std::vector<forms::TCommand>& list) -> void {
+    for (const forms::TCommand& c : list) {
       self(self, c.Items);
       if (!c.Shortcut.empty() && !isViewKey(c.Shortcut)) row(c.Shortcut, c.Caption);
     }
   };
   commands(commands, Draw3D->Commands());
   Application().GetPresenter().ShowMessageBox(
-      {ui::MessageBox::Kind::Information, kKeysHelp, text, true});
+      {forms::MessageBox::Kind::Information, kKeysHelp, text, true});
 }
 
 void TControl_Panel::ShowPreset(const TPreset& preset) { StartWith(PresetTexts(preset)); }
 
-void TControl_Panel::ResetToDefaults(ui::TControl*) {
+void TControl_Panel::ResetToDefaults(forms::TControl*) {
   // The parameters are fields of the panel too; the draw options stay.
   TDrawOptions options = options_;
   options.parameters = {};

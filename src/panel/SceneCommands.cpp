@@ -8,6 +8,7 @@
 #include <cctype>
 
 #include "panel/ControlPanel.h"
+#include "imagefile/FileEndings.h"
 #include "panel/Draw3D.h"
 #include "render/MessageOrigin.h"
 #include "scenefile/SceneFiles.h"
@@ -15,17 +16,17 @@
 
 namespace panel {
 
-using graph3d::Draw3D;
+using render::FirstHoleText;
+using scene::TSceneRead;
+using scene::WriteScene;
+using scenefile::OpenScene;
 
 namespace {
 
 std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 bool IsSceneFileName(const std::string& path) {
-  std::string name = BaseName(path);
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return name.size() > 5 && name.ends_with(".tess");
+  return imagefile::NameEnding(path) == ".tess";
 }
 
 // The name a picture's scene is proposed to be saved under: the picture's
@@ -40,7 +41,7 @@ std::string SceneNameFor(const std::string& path) {
 }  // namespace
 
 void TControl_Panel::OpenScene(const std::string& path) {
-  const TSceneRead read = panel::OpenScene(path, cli::InputKinds::RegularAndReady);
+  const TSceneRead read = scenefile::OpenScene(path, imagefile::InputKinds::RegularAndReady);
   if (!read.read) {
     Application().ShowError(read.error);
     return;
@@ -57,22 +58,22 @@ void TControl_Panel::OpenScene(const std::string& path) {
   if (!read.warnings.empty()) {
     std::string text = "The scene was opened without what it holds beyond the panel's fields:";
     for (const std::string& warning : read.warnings) text += "\n" + warning;
-    Application().GetPresenter().ShowMessageBox({ui::MessageBox::Kind::Error, "Scene", text});
+    Application().GetPresenter().ShowMessageBox({forms::MessageBox::Kind::Error, "Scene", text});
   }
   Start_Button->Click();
 }
 
-void TControl_Panel::OpenSceneFile(ui::TControl*) {
+void TControl_Panel::OpenSceneFile(forms::TControl*) {
   const std::optional<std::string> path = Application().GetPresenter().AskOpenName(scenePath_);
   if (path) OpenScene(*path);
 }
 
-void TControl_Panel::SaveScene(ui::TControl* sender) {
+void TControl_Panel::SaveScene(forms::TControl* sender) {
   if (sceneFile_.empty()) return SaveSceneAs(sender);
   WriteSceneFile(sceneFile_);
 }
 
-void TControl_Panel::SaveSceneAs(ui::TControl*) {
+void TControl_Panel::SaveSceneAs(forms::TControl*) {
   const std::optional<std::string> path = Application().GetPresenter().AskSaveName(lastScene_);
   if (!path) return;
   lastScene_ = *path;
@@ -80,7 +81,7 @@ void TControl_Panel::SaveSceneAs(ui::TControl*) {
 }
 
 void TControl_Panel::WriteSceneFile(const std::string& path) {
-  const std::string failure = panel::SaveScene(Texts(), options_, path);
+  const std::string failure = scenefile::SaveScene(Texts(), options_, path);
   if (!failure.empty()) {
     Application().ShowError(failure);
     return;
@@ -100,7 +101,7 @@ void TControl_Panel::ShowTitle() {
   std::string title;
   if (!scenePath_.empty()) {
     if (WriteScene(Texts(), options_) != WriteScene(sceneTexts_, sceneOptions_)) title = "*";
-    title.append(cli::Shown(BaseName(scenePath_))).append(" \xE2\x80\x94 ");
+    title.append(terminal::Shown(BaseName(scenePath_))).append(" \xE2\x80\x94 ");
   }
   title += "Tessaline";
   if (Run.holes > 0)

@@ -15,7 +15,11 @@
 
 namespace panel {
 
-using graph3d::Draw3D;
+using numeric::RoundTripText;
+using render::NewPicture;
+using render::kMaxPictureSize;
+using render::kMinPictureSize;
+using scene::KeptWindow;
 
 namespace {
 constexpr const char* kFullScreen = "Full screen";
@@ -35,12 +39,12 @@ TPictureSize TControl_Panel::ViewPicture() const {
   return ViewPictureSize(Draw3D->ClientWidth(), Draw3D->ClientHeight(), Draw3D->PixelRatio());
 }
 
-std::vector<ui::TCommand> TControl_Panel::FullScreenCommands() {
-  ui::TCommand enter{kFullScreen, "F11",
-                     [](ui::TControl*) { Draw3D->SetFullScreen(!Draw3D->FullScreen()); }};
+std::vector<forms::TCommand> TControl_Panel::FullScreenCommands() {
+  forms::TCommand enter{kFullScreen, "F11",
+                     [](forms::TControl*) { Draw3D->SetFullScreen(!Draw3D->FullScreen()); }};
   enter.Checked = false;
-  ui::TCommand leave{kLeaveFullScreen, "Escape",
-                     [](ui::TControl*) { Draw3D->SetFullScreen(false); }};
+  forms::TCommand leave{kLeaveFullScreen, "Escape",
+                     [](forms::TControl*) { Draw3D->SetFullScreen(false); }};
   leave.InMenu = false;
   leave.Enabled = false;  // Escape is free for others outside full screen
   return {enter, leave};
@@ -50,12 +54,12 @@ void TControl_Panel::ViewResized() {
   // The last picture shows scaled over the whole window until the new one
   // arrives.
   Draw3D->FitClientArea();
-  if (const ui::TCommand* enter = Draw3D->FindCommand(kFullScreen);
+  if (const forms::TCommand* enter = Draw3D->FindCommand(kFullScreen);
       enter && enter->Checked != Draw3D->FullScreen()) {
     Draw3D->SetCommandChecked(kFullScreen, Draw3D->FullScreen());
     Draw3D->SetCommandEnabled(kLeaveFullScreen, Draw3D->FullScreen());
     if (Draw3D->FullScreen() && !fullScreenWindow_) {
-      const ui::TBitmap& shown = Draw3D->Picture();
+      const image::TBitmap& shown = Draw3D->Picture();
       fullScreenWindow_ = TFullScreenWindow{
           WindowTexts(), {},
           launched_.width ? launched_ : TPictureSize{shown.Width(), shown.Height()}};
@@ -72,7 +76,7 @@ void TControl_Panel::ViewResized() {
 
 void TControl_Panel::ViewSettled() {
   const TPictureSize size = ViewPicture();
-  const ui::TBitmap& shown = Draw3D->Picture();
+  const image::TBitmap& shown = Draw3D->Picture();
   const TPictureSize was =
       launched_.width ? launched_ : TPictureSize{shown.Width(), shown.Height()};
   if (size == was) return;
@@ -95,12 +99,12 @@ void TControl_Panel::KeepWindow(TPictureSize was, TPictureSize size) {
     const auto x1 = numeric::ReadNumber(EditX1->Text()), x2 = numeric::ReadNumber(EditX2->Text()),
                y1 = numeric::ReadNumber(EditY1->Text());
     if (x1 && x2 && y1) {
-      const graph3d::TPlaneWindow window = KeptWindow(
+      const geometry::TPlaneWindow window = KeptWindow(
           numeric::StoreDouble(*x1), numeric::StoreDouble(*x2), numeric::StoreDouble(*y1),
           was.width, was.height, size.width, size.height);
       RecordStep();  // what was typed before is a step of its own
-      SetWindowTexts({ExactNumberText(window.X1), ExactNumberText(window.X2),
-                      ExactNumberText(window.Y1), ExactNumberText(window.Y2)});
+      SetWindowTexts({RoundTripText(window.X1), RoundTripText(window.X2),
+                      RoundTripText(window.Y1), RoundTripText(window.Y2)});
       history_.Amend(Texts());  // the new shape is no step of its own
       return;
     }
@@ -114,7 +118,7 @@ std::array<std::string, 4> TControl_Panel::WindowTexts() const {
 }
 
 void TControl_Panel::SetWindowTexts(const std::array<std::string, 4>& texts) {
-  ui::TEdit* const edits[] = {EditX1, EditX2, EditY1, EditY2};
+  forms::TEdit* const edits[] = {EditX1, EditX2, EditY1, EditY2};
   for (int k = 0; k < 4; ++k) edits[k]->SetText(texts[k]);
 }
 

@@ -5,9 +5,13 @@
 
 #include "render/TypedRange.h"
 
-namespace panel {
+namespace render {
 
-TGridKey GridKey(const TPanelTexts& texts, const graph3d::TViewState& state, std::int32_t SegmR,
+using scene::TPanelTexts;
+namespace field = scene::field;
+using threads::TWorkers;
+
+TGridKey GridKey(const TPanelTexts& texts, const render::TViewState& state, std::int32_t SegmR,
                  std::int32_t SegmS) {
   const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
   return {{texts[field::EditRovX], texts[field::EditRovY], texts[field::EditRovZ]},
@@ -21,7 +25,7 @@ TGridKey GridKey(const TPanelTexts& texts, const graph3d::TViewState& state, std
 
 std::shared_ptr<const TCornerValues> TGridCache::Values(const TGridKey& key,
                                                         const TRunCodes& codes,
-                                                        const graph3d::TViewState& state,
+                                                        const render::TViewState& state,
                                                         std::size_t corners, TWorkers& workers,
                                                         const std::atomic<bool>* stop) {
   {
@@ -39,7 +43,7 @@ std::shared_ptr<const TCornerValues> TGridCache::Values(const TGridKey& key,
 
 std::shared_ptr<const TTypedPoints> TGridCache::TypedPoints(const TGridKey& key,
                                                             const TRunCodes& codes,
-                                                            const graph3d::TViewState& state,
+                                                            const render::TViewState& state,
                                                             std::int32_t rows,
                                                             std::int32_t columns,
                                                             const std::atomic<bool>* stop) {
@@ -56,4 +60,4 @@ std::shared_ptr<const TTypedPoints> TGridCache::TypedPoints(const TGridKey& key,
   return points;
 }
 
-}  // namespace panel
+}  // namespace render

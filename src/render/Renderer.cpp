@@ -5,11 +5,14 @@
 #include "raster/DepthTest.h"
 #include "render/SurfaceSteps.h"
 
-namespace panel {
+namespace render {
 
-ui::TBitmap NewPicture(int width, int height) {
-  ui::TBitmap picture;
-  picture.SetPixelFormat(ui::PixelFormat::Bits24);
+using scene::TDrawOptions;
+using scene::TPanelTexts;
+
+image::TBitmap NewPicture(int width, int height) {
+  image::TBitmap picture;
+  picture.SetPixelFormat(image::PixelFormat::Bits24);
   picture.SetWidth(width);
   picture.SetHeight(height);
   return picture;
@@ -18,12 +21,12 @@ ui::TBitmap NewPicture(int width, int height) {
 TRenderer::TRenderer(int threads, std::shared_ptr<TGridCache> grids)
     : workers_(threads),
       grids_(grids ? std::move(grids) : std::make_shared<TGridCache>()),
-      depth_(std::make_unique<graph3d::TDepthBuffer>()) {}
+      depth_(std::make_unique<raster::TDepthBuffer>()) {}
 
 TRenderer::~TRenderer() = default;
 
-TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,
-                           ui::TBitmap& picture, TRunPresentation& presentation,
+TRunOutcome TRenderer::Run(const TPanelTexts& texts, render::TViewState& state,
+                           image::TBitmap& picture, TRunPresentation& presentation,
                            const std::atomic<bool>* stop, const TDrawOptions& options) {
   order_.clear();
   const TRunOutcome run = RunStart(texts, state, {*facets_, order_, picture, depth_.get()},
@@ -39,15 +42,15 @@ TFacet TRenderer::ListedEntry(std::int32_t k) const {
   return DrawListEntry(*facets_, listedI_, listedJ_, order_.at(k).entry, listedOptions_.shading);
 }
 
-std::optional<TEntryTriangles> TRenderer::ListedTriangles(const graph3d::TView& view,
+std::optional<TEntryTriangles> TRenderer::ListedTriangles(const geometry::TView& view,
                                                           std::int32_t k) const {
   const std::int32_t n = order_.at(k).entry;
   return EntryTriangles(view, ListedEntry(k), listedPaint_, 1 + n / (listedJ_ - 2),
                         1 + n % (listedJ_ - 2));
 }
 
-TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,
-                           TPictureShape shape, ui::TBitmap& picture,
+TRunOutcome TRenderer::Run(const TPanelTexts& texts, render::TViewState& state,
+                           TPictureShape shape, image::TBitmap& picture,
                            const TDrawOptions& options) {
   if (picture.Width() != shape.width || picture.Height() != shape.height)
     picture = NewPicture(shape.width, shape.height);
@@ -55,7 +58,7 @@ TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,
   const bool shrunk = shape.antialias > 1;
   TRunPresentation headless;
   const TRunOutcome run = Run(texts, state, shrunk ? large_ : picture, headless, nullptr, options);
-  if (shrunk) ui::BlockMeans(large_, shape.antialias, picture);
+  if (shrunk) image::BlockMeans(large_, shape.antialias, picture);
   return run;
 }
 
@@ -65,4 +68,4 @@ void TRenderer::Reserve(TPictureShape shape) {
     large_ = NewPicture(shape.PaintedWidth(), shape.PaintedHeight());
 }
 
-}  // namespace panel
+}  // namespace render

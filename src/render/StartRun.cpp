@@ -15,10 +15,19 @@
 #include "numeric/Checked.h"
 #include "numeric/NumberRule.h"
 
-namespace panel {
+namespace render {
 
-using graph3d::TMessage;
-using graph3d::TViewState;
+using scene::FirstNonNumber;
+using scene::IsNumber;
+using scene::SystemTexts;
+using scene::TDrawOptions;
+using scene::TPanelTexts;
+using scene::TParameters;
+namespace field = scene::field;
+using scene::kParameterCount;
+using threads::TWorkers;
+
+using formula::TMessage;
 using numeric::Extended;
 
 namespace {
@@ -71,19 +80,19 @@ int FirstNonNumberParameter(const TParameters& parameters) {
 // not fault on the values read.
 // With the light following the view, its angles are taken from the view's
 // (each first brought within a turn).
-void SetUp(TViewState& state, TRunOutcome& run, const ui::TBitmap& picture,
+void SetUp(TViewState& state, TRunOutcome& run, const image::TBitmap& picture,
            bool lightFollowsView) {
   run.faultField = state.X2 == state.X1 ? field::EditX2 : field::EditY2;
-  graph3d::SetWindow(state, state.X1, state.X2, state.Y1, state.Y2, picture.Width(),
+  geometry::SetWindow(state, state.X1, state.X2, state.Y1, state.Y2, picture.Width(),
                      picture.Height());
   run.faultField.reset();
-  graph3d::SetView(state, run.Alfa, run.Beta, state.Dist);
+  geometry::SetView(state, run.Alfa, run.Beta, state.Dist);
   const auto turn = [](double degrees) { return std::fmod(degrees, 360.0); };
   if (lightFollowsView)
-    state.Light = graph3d::SetLight(turn(run.Alfa) + turn(state.AlfaLight),
+    state.Light = geometry::SetLight(turn(run.Alfa) + turn(state.AlfaLight),
                                     turn(run.Beta) + turn(state.BetaLight));
   else
-    state.Light = graph3d::SetLight(state.AlfaLight, state.BetaLight);
+    state.Light = geometry::SetLight(state.AlfaLight, state.BetaLight);
   run.faultField = field::EditSegmR;
   state.DR = numeric::StoreDouble(
       numeric::Divide(static_cast<Extended>(state.R2) - state.R1, run.SegmR));
@@ -97,7 +106,7 @@ void SetUp(TViewState& state, TRunOutcome& run, const ui::TBitmap& picture,
 bool Compile(const TPanelTexts& t, TRunCodes& codes, TRunOutcome& run) {
   const field::Field formulas[] = {field::EditRovX, field::EditRovY, field::EditRovZ};
   for (run.formula = 0; run.formula < 3; ++run.formula) {
-    run.message = graph3d::CompileFormula(t[formulas[run.formula]], codes[run.formula]);
+    run.message = formula::CompileFormula(t[formulas[run.formula]], codes[run.formula]);
     if (run.message != TMessage::None) return false;
   }
   run.formula = -1;
@@ -165,7 +174,7 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
   }
   ReadControls(texts, options.parameters, state, run);
   presentation.Show();
-  graph3d::ClearPicture(buffers.picture, {255, 255, 230});
+  raster::ClearPicture(buffers.picture, {255, 255, 230});
 
   if (StopAsked(stop)) return false;
   run.stage = TRunStage::SettingUp;
@@ -194,7 +203,7 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
 std::string TRunOutcome::Text() const {
   switch (end) {
     case End::Painted: return "";
-    case End::Message: return std::string(graph3d::MessageText(message));
+    case End::Message: return std::string(formula::MessageText(message));
     case End::Fault: return std::string(numeric::FaultText(fault));
   }
   return "";
@@ -214,4 +223,4 @@ TRunOutcome RunStart(const TPanelTexts& texts, TViewState& state, const TRunBuff
   return run;
 }
 
-}  // namespace panel
+}  // namespace render

@@ -14,12 +14,9 @@
 #include "render/ViewState.h"
 #include "numeric/FloatFault.h"
 #include "image/Bitmap.h"
+#include "raster/DepthTest.h"
 
-namespace graph3d {
-class TDepthBuffer;
-}  // namespace graph3d
-
-namespace panel {
+namespace render {
 
 // What a presentation does at the run's fixed moments: show the view window
 // before the picture is cleared, and show the picture as it stands after
@@ -41,14 +38,14 @@ enum class TRunStage { Reading, SettingUp, Compiling, Sizing, Sampling, Painting
 struct TRunOutcome {
   enum class End { Painted, Message, Fault };
   End end = End::Painted;
-  graph3d::TMessage message = graph3d::TMessage::None;  // when end is Message
+  formula::TMessage message = formula::TMessage::None;  // when end is Message
   numeric::FloatFault fault{};                          // when end is Fault
   TRunStage stage = TRunStage::Reading;
   int formula = -1;  // 0, 1, 2 for x, y, z while compiling or sampling, else -1
   // A number edit whose text is not a number: the run refused it with
   // BadNumber while reading, before anything was written or drawn.
   struct TNotANumber {
-    field::Field field;
+    scene::field::Field field;
     std::string text;
   };
   std::optional<TNotANumber> notANumber;
@@ -61,7 +58,7 @@ struct TRunOutcome {
   std::optional<TParameterNotANumber> parameterNotANumber;
   // The edit a fault while the panel was read or the view set up arose
   // from: the range that overflowed, the count of 0 a step divides by.
-  std::optional<field::Field> faultField;
+  std::optional<scene::field::Field> faultField;
 
   // Read from the panel.
   std::int32_t SegmR = 0, SegmS = 0;
@@ -74,7 +71,7 @@ struct TRunOutcome {
   // With holes: the painted cells left out, and the first of them in the
   // sampling's order, with what stopped it and where.
   struct THole {
-    graph3d::TMessage message = graph3d::TMessage::None;  // when not a fault
+    formula::TMessage message = formula::TMessage::None;  // when not a fault
     std::optional<numeric::FloatFault> fault;
     int formula = -1;  // 0, 1, 2 for x, y, z; -1 for the depth key or intensity
     double R = 0, S = 0;
@@ -102,10 +99,10 @@ inline bool StopAsked(const std::atomic<bool>* stop) {
 struct TRunBuffers {
   TFacetGrid& facets;
   TDrawOrder& order;
-  ui::TBitmap& picture;
+  image::TBitmap& picture;
   // The picture's depths, for runs with exact hiding: sized by such a run,
   // released by any other.
-  graph3d::TDepthBuffer* depth = nullptr;
+  raster::TDepthBuffer* depth = nullptr;
 };
 
-}  // namespace panel
+}  // namespace render

@@ -22,7 +22,13 @@
 #include "threads/ThreadRefusal.h"
 #include "scene/CommonNotation.h"
 
-namespace panel {
+namespace render {
+
+using scene::SystemNumber;
+using scene::TDrawOptions;
+using scene::TPanelTexts;
+namespace field = scene::field;
+using threads::ThrowNoThread;
 namespace {
 
 using numeric::Extended;
@@ -36,25 +42,25 @@ using numeric::Extended;
 // never all wait for it.
 class FrameQueue {
  public:
-  FrameQueue(const std::vector<int>& which, std::vector<ui::TBitmap>& buffers,
+  FrameQueue(const std::vector<int>& which, std::vector<image::TBitmap>& buffers,
              TTurntableResult& result)
       : which_(which), result_(result) {
-    for (ui::TBitmap& buffer : buffers) free_.push_back(&buffer);
+    for (image::TBitmap& buffer : buffers) free_.push_back(&buffer);
   }
 
   // The next frame's place in `which` and a buffer for it, or -1 when there
   // is none left to take.
-  std::pair<int, ui::TBitmap*> Take() {
+  std::pair<int, image::TBitmap*> Take() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return !free_.empty() || Ended(); });
     if (Ended()) return {-1, nullptr};
-    ui::TBitmap* buffer = free_.back();
+    image::TBitmap* buffer = free_.back();
     free_.pop_back();
     return {next_++, buffer};
   }
 
-  void Finish(int i, ui::TBitmap* frame, const std::string& angle, const TRunOutcome& run,
-              const graph3d::TViewState& state) {
+  void Finish(int i, image::TBitmap* frame, const std::string& angle, const TRunOutcome& run,
+              const render::TViewState& state) {
     const std::lock_guard lock(mutex_);
     if (run.end != TRunOutcome::End::Painted && (failed_ < 0 || i < failed_)) {
       failed_ = i;
@@ -87,13 +93,13 @@ class FrameQueue {
 
   // Hands the painted frames on in order, and reports progress, on the
   // calling thread until every thread has left.
-  void Watch(const TFrameSink& sink, const TTurntableProgress& progress) {
+  void Watch(const image::TFrameSink& sink, const TTurntableProgress& progress) {
     std::unique_lock lock(mutex_);
     for (;;) {
       changed_.wait(lock, [&] { return working_ == 0 || painted_.contains(handed_); });
       const auto next = painted_.find(handed_);
       if (next == painted_.end()) break;  // every thread has left
-      ui::TBitmap* frame = next->second;
+      image::TBitmap* frame = next->second;
       painted_.erase(next);
       if (!cancelled_ && failed_ < 0) {
         lock.unlock();
@@ -133,8 +139,8 @@ class FrameQueue {
   TTurntableResult& result_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::vector<ui::TBitmap*> free_;
-  std::map<int, ui::TBitmap*> painted_;  // by place in which_, until handed on
+  std::vector<image::TBitmap*> free_;
+  std::map<int, image::TBitmap*> painted_;  // by place in which_, until handed on
   int next_ = 0, handed_ = 0, failed_ = -1, working_ = 0, open_ = 0;
   bool cancelled_ = false, refused_ = false;
   std::exception_ptr error_;
@@ -147,7 +153,7 @@ void PaintFrames(const TTurntable& t, const std::vector<int>& which, TRenderer& 
     for (auto [i, frame] = queue.Take(); i >= 0; std::tie(i, frame) = queue.Take()) {
       TPanelTexts texts = t.texts;
       TDrawOptions options = t.options;
-      graph3d::TViewState state;
+      render::TViewState state;
       TRunOutcome outcome;
       std::string setting = t.sweep.parameter < 0 ? t.texts[field::EditAlfa] : "";
       try {
@@ -226,7 +232,7 @@ std::string FrameSetting(const TTurntable& t, int k, TPanelTexts& texts, TDrawOp
   return options.parameters.texts[t.sweep.parameter] = FrameValue(t.sweep, k, t.frames);
 }
 
-TTurntableResult RenderTurntable(const TTurntable& t, const TFrameSink& sink,
+TTurntableResult RenderTurntable(const TTurntable& t, const image::TFrameSink& sink,
                                  const TTurntableProgress& progress, std::vector<int> which) {
   if (which.empty())
     for (int k = 0; k < t.frames; ++k) which.push_back(k);
@@ -235,8 +241,8 @@ TTurntableResult RenderTurntable(const TTurntable& t, const TFrameSink& sink,
   // The buffers are allocated before any thread starts, so that a lack of
   // memory for them ends the call before any work; two more than the
   // threads paint at once let the painting go on while a frame is handed on.
-  std::vector<ui::TBitmap> buffers(sideBySide + 2);
-  for (ui::TBitmap& buffer : buffers) buffer = NewPicture(t.shape.width, t.shape.height);
+  std::vector<image::TBitmap> buffers(sideBySide + 2);
+  for (image::TBitmap& buffer : buffers) buffer = NewPicture(t.shape.width, t.shape.height);
   // The frames differ only in the view: the first alone, on every thread,
   // evaluates the grid (unless an earlier call did), and the renderers of
   // the others, made once its own is gone, take its values.
@@ -285,4 +291,4 @@ TTurntableResult RenderTurntable(const TTurntable& t, const TFrameSink& sink,
   return result;
 }
 
-}  // namespace panel
+}  // namespace render

@@ -8,7 +8,7 @@
 
 #include "scene/Fields.h"
 
-namespace panel {
+namespace scene {
 
 // Whether a field holds a number (every edit but the three formulas).
 bool IsNumberField(field::Field f);
@@ -20,4 +20,4 @@ bool IsNumber(std::string_view text);
 // The first number edit, in tab order, whose text is not a number.
 std::optional<field::Field> FirstNonNumber(const TPanelTexts& texts);
 
-}  // namespace panel
+}  // namespace scene

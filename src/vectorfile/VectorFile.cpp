@@ -11,12 +11,14 @@ TEncodedVector EncodePdf(const TVectorPicture& picture, const std::string& scene
 std::string EncodeSvg(const TVectorPicture& picture, const std::string& scene);
 
 std::optional<TVectorFormat> VectorFormatOfName(std::string_view path) {
-  const std::optional<cli::OutputFormatRow> row = cli::OutputFormatOfName(path);
-  if (!row || row->kind != cli::OutputKind::Vector) return std::nullopt;
-  return row->format == cli::OutputFormat::Pdf ? TVectorFormat::Pdf : TVectorFormat::Svg;
+  const std::optional<imagefile::OutputFormatRow> row = imagefile::OutputFormatOfName(path);
+  if (!row || row->kind != imagefile::OutputKind::Vector) return std::nullopt;
+  return row->format == imagefile::OutputFormat::Pdf ? TVectorFormat::Pdf : TVectorFormat::Svg;
 }
 
-std::string VectorEndings() { return cli::EndingsList(cli::EndingsOf(cli::OutputKind::Vector)); }
+std::string VectorEndings() {
+  return imagefile::EndingsList(imagefile::EndingsOf(imagefile::OutputKind::Vector));
+}
 
 TEncodedVector EncodeVector(const TVectorPicture& picture, TVectorFormat format,
                             const std::string& scene) {
@@ -30,8 +32,8 @@ std::string WriteVectorPicture(const TVectorPicture& picture, const std::string&
   if (!format) return "cannot write " + path + ": the name must end in " + VectorEndings();
   const TEncodedVector encoded = EncodeVector(picture, *format, scene);
   if (!encoded.error.empty()) return "cannot write " + path + ": " + encoded.error;
-  return cli::ReplaceFile(path, [&encoded](int fd) {
-    return cli::WriteAll(fd, encoded.bytes.data(), encoded.bytes.size());
+  return imagefile::ReplaceFile(path, [&encoded](int fd) {
+    return imagefile::WriteAll(fd, encoded.bytes.data(), encoded.bytes.size());
   });
 }
 

@@ -43,12 +43,14 @@ const VideoDesign& DesignOf(VideoFormat format) {
 }  // namespace
 
 std::optional<VideoFormat> VideoFormatOfName(const std::string& name) {
-  const std::optional<cli::OutputFormatRow> row = cli::OutputFormatOfName(name);
-  if (!row || row->kind != cli::OutputKind::Video) return std::nullopt;
-  return row->format == cli::OutputFormat::Mp4 ? VideoFormat::Mp4 : VideoFormat::WebM;
+  const std::optional<imagefile::OutputFormatRow> row = imagefile::OutputFormatOfName(name);
+  if (!row || row->kind != imagefile::OutputKind::Video) return std::nullopt;
+  return row->format == imagefile::OutputFormat::Mp4 ? VideoFormat::Mp4 : VideoFormat::WebM;
 }
 
-std::string VideoEndings() { return cli::EndingsList(cli::EndingsOf(cli::OutputKind::Video)); }
+std::string VideoEndings() {
+  return imagefile::EndingsList(imagefile::EndingsOf(imagefile::OutputKind::Video));
+}
 
 std::uint64_t VideoEncoderBytes(VideoFormat format, int width, int height) {
   constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
@@ -92,7 +94,7 @@ struct VideoStream::Writer {
   static int Write(void* opaque, std::uint8_t* bytes, int size) {
     Writer& w = *static_cast<Writer*>(opaque);
     if (!w.written.empty()) return AVERROR(EIO);
-    w.written = cli::WriteAll(w.fd, bytes, std::size_t(size));
+    w.written = imagefile::WriteAll(w.fd, bytes, std::size_t(size));
     return w.written.empty() ? size : AVERROR(EIO);
   }
 
@@ -199,7 +201,7 @@ struct VideoStream::Writer {
     }
   }
 
-  bool Put(const ui::TBitmap& frame) {
+  bool Put(const image::TBitmap& frame) {
     if (Fails(av->av_frame_make_writable(picture), "frame")) return false;
     const std::uint8_t* rows[1] = {frame.ScanLine(0)};
     const int stride[1] = {height > 1 ? int(frame.ScanLine(1) - frame.ScanLine(0)) : 3 * width};
@@ -226,7 +228,7 @@ VideoStream::VideoStream(int fd, VideoFormat format, int width, int height, int 
 
 VideoStream::~VideoStream() = default;
 
-std::string VideoStream::Put(const ui::TBitmap& frame) {
+std::string VideoStream::Put(const image::TBitmap& frame) {
   Writer& w = *writer_;
   if (!w.failure.empty()) return w.failure;
   if (frame.Width() != w.width || frame.Height() != w.height)

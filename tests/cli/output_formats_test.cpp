@@ -18,14 +18,14 @@
 
 namespace {
 
-using cli::OutputKind;
+using imagefile::OutputKind;
 
 // The kinds whose writers claim a name.
 std::set<OutputKind> Claims(const std::string& name) {
   std::set<OutputKind> kinds;
-  if (cli::FormatOfName(name)) kinds.insert(OutputKind::Picture);
+  if (imagefile::FormatOfName(name)) kinds.insert(OutputKind::Picture);
   if (vectorfile::VectorFormatOfName(name)) kinds.insert(OutputKind::Vector);
-  if (cli::IsGifName(name)) kinds.insert(OutputKind::Animation);
+  if (imagefile::IsGifName(name)) kinds.insert(OutputKind::Animation);
   if (videofile::VideoFormatOfName(name)) kinds.insert(OutputKind::Video);
   if (mesh::MeshFormatOfName(name)) kinds.insert(OutputKind::Mesh);
   return kinds;
@@ -33,15 +33,15 @@ std::set<OutputKind> Claims(const std::string& name) {
 
 TEST(OutputFormats, EachEndingIsItsWritersAloneInAnyCase) {
   std::set<std::string_view> seen;
-  for (const cli::OutputFormatRow& row : cli::OutputFormats()) {
+  for (const imagefile::OutputFormatRow& row : imagefile::OutputFormats()) {
     SCOPED_TRACE(std::string(row.ending));
     EXPECT_TRUE(seen.insert(row.ending).second);
     std::string upper(row.ending);
     for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
     for (const std::string& name : {"dir.x/a" + std::string(row.ending), "A" + upper}) {
       EXPECT_EQ(Claims(name), std::set<OutputKind>{row.kind}) << name;
-      ASSERT_TRUE(cli::OutputFormatOfName(name));
-      EXPECT_EQ(cli::OutputFormatOfName(name)->format, row.format);
+      ASSERT_TRUE(imagefile::OutputFormatOfName(name));
+      EXPECT_EQ(imagefile::OutputFormatOfName(name)->format, row.format);
     }
     // A name that is only an ending names no file of that kind.
     EXPECT_TRUE(Claims("dir/" + std::string(row.ending)).empty());
@@ -51,13 +51,13 @@ TEST(OutputFormats, EachEndingIsItsWritersAloneInAnyCase) {
 }
 
 TEST(OutputFormats, TheDialogsOfferTheirRows) {
-  EXPECT_EQ(cli::DialogFilter(cli::OutputDialog::SavePicture),
+  EXPECT_EQ(imagefile::DialogFilter(imagefile::OutputDialog::SavePicture),
             "Pictures (*.png *.bmp *.ppm *.pdf *.svg)");
-  EXPECT_EQ(cli::DialogFilter(cli::OutputDialog::SaveTurntable),
+  EXPECT_EQ(imagefile::DialogFilter(imagefile::OutputDialog::SaveTurntable),
             "Animations and videos (*.gif *.mp4 *.webm)");
-  EXPECT_EQ(cli::DialogFilter(cli::OutputDialog::ExportSurface),
+  EXPECT_EQ(imagefile::DialogFilter(imagefile::OutputDialog::ExportSurface),
             "Meshes (*.obj *.ply *.stl *.glb)");
-  EXPECT_EQ(cli::PictureEndings(), ".png, .bmp, .ppm");
+  EXPECT_EQ(imagefile::PictureEndings(), ".png, .bmp, .ppm");
   EXPECT_EQ(vectorfile::VectorEndings(), ".pdf or .svg");
   EXPECT_EQ(videofile::VideoEndings(), ".mp4 or .webm");
   EXPECT_EQ(mesh::MeshEndings(), ".obj, .ply, .stl or .glb");

@@ -12,7 +12,7 @@ constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
 // with the size, the antialiasing, exact hiding and both figures.
 TEST(TurntableMemory, TheBoundForOneFrameAtATimeMustFitTheMachine) {
   const struct {
-    panel::TPictureShape shape;
+    render::TPictureShape shape;
     bool exactHiding;
     std::uint64_t memory;
     std::string problem;
@@ -41,7 +41,7 @@ TEST(TurntableMemory, TheBoundForOneFrameAtATimeMustFitTheMachine) {
        "give a smaller size"},
   };
   for (const auto& c : cases) {
-    panel::TDrawOptions options;
+    scene::TDrawOptions options;
     options.exactHiding = c.exactHiding;
     EXPECT_EQ(cli::TurntableMemoryProblem(c.shape, options, c.memory), c.problem)
         << c.shape.width << "x" << c.shape.height << " " << c.exactHiding << " " << c.memory;
@@ -50,28 +50,28 @@ TEST(TurntableMemory, TheBoundForOneFrameAtATimeMustFitTheMachine) {
 
 // A video's encoder counts too, with its own bytes, named in the refusal.
 TEST(TurntableMemory, AVideosEncoderCountsBesideTheFrames) {
-  const panel::TPictureShape shape{500, 500, 1};
+  const render::TPictureShape shape{500, 500, 1};
   const std::uint64_t frames = 5 * 750000 + 64 * kMiB;
   const cli::TurntableEncoder encoder{100 * kMiB, "a WebM video"};
-  const panel::TDrawOptions options;
+  const scene::TDrawOptions options;
   EXPECT_EQ(cli::TurntableMemoryProblem(shape, options, frames + encoder.bytes, encoder), "");
   EXPECT_EQ(cli::TurntableMemoryProblem(shape, options, frames + encoder.bytes - 1, encoder),
             "--turntable at --size 500 into a WebM video needs 167 MiB; this machine has 167 "
             "MiB: give a smaller size");
   // The bytes the encoder holds are not there for frames painted side by side.
-  panel::TTurntable t{panel::DefaultTexts(), 36, shape, 4};
-  const std::uint64_t frame = panel::PaintedFrameBytes(shape);
-  EXPECT_EQ(panel::SideBySide(t, 36, 7 * frame + 64 * kMiB), 3);
+  render::TTurntable t{scene::DefaultTexts(), 36, shape, 4};
+  const std::uint64_t frame = render::PaintedFrameBytes(shape);
+  EXPECT_EQ(render::SideBySide(t, 36, 7 * frame + 64 * kMiB), 3);
   t.consumerBytes = 2 * frame;
-  EXPECT_EQ(panel::SideBySide(t, 36, 7 * frame + 64 * kMiB), 1);
+  EXPECT_EQ(render::SideBySide(t, 36, 7 * frame + 64 * kMiB), 1);
   t.consumerBytes = UINT64_MAX;
-  EXPECT_EQ(panel::SideBySide(t, 36, 7 * frame + 64 * kMiB), 0);
+  EXPECT_EQ(render::SideBySide(t, 36, 7 * frame + 64 * kMiB), 0);
 }
 
 // The frames painted side by side shrink to what the memory holds, never
 // past one a frame or one a thread asked for.
 TEST(TurntableMemory, FramesSideBySideShrinkToTheMemory) {
-  const std::uint64_t frame = panel::PaintedFrameBytes({1000, 1000, 1});
+  const std::uint64_t frame = render::PaintedFrameBytes({1000, 1000, 1});
   const struct {
     int threads, frames;
     std::uint64_t memory;
@@ -82,8 +82,8 @@ TEST(TurntableMemory, FramesSideBySideShrinkToTheMemory) {
       {4, 36, 5 * frame + 64 * kMiB - 1, 0},
   };
   for (const auto& c : cases) {
-    const panel::TTurntable t{panel::DefaultTexts(), c.frames, {1000, 1000, 1}, c.threads};
-    EXPECT_EQ(panel::SideBySide(t, c.frames, c.memory), c.sideBySide)
+    const render::TTurntable t{scene::DefaultTexts(), c.frames, {1000, 1000, 1}, c.threads};
+    EXPECT_EQ(render::SideBySide(t, c.frames, c.memory), c.sideBySide)
         << c.threads << " " << c.frames << " " << c.memory;
   }
 }

@@ -67,14 +67,14 @@ class SavePicture : public ::testing::Test {
 };
 
 TEST_F(SavePicture, AsPdfOrSvgWritesTheCommandLinesShapesAtTheViewsSize) {
-  const ui::TBitmap& viewed = program.View().Picture();
+  const image::TBitmap& viewed = program.View().Picture();
   const testing_support::RgbPicture shown = testing_support::FromBitmap(viewed);
   const std::string size = std::to_string(viewed.Width()) + "x" + std::to_string(viewed.Height());
   for (const char* name : {"view.pdf", "view.SVG"}) {
     SCOPED_TRACE(name);
     SaveAs(kSavePicture, name);
     // Offered at the view's size, not anti-aliased.
-    const ui::PictureShapeChoice& offered = program.presenter.shapeSuggestions.back();
+    const forms::PictureShapeChoice& offered = program.presenter.shapeSuggestions.back();
     EXPECT_EQ(offered.width, viewed.Width());
     EXPECT_EQ(offered.height, viewed.Height());
     EXPECT_EQ(offered.antialias, 1);
@@ -96,7 +96,7 @@ TEST_F(SavePicture, AsPdfOrSvgWritesTheCommandLinesShapesAtTheViewsSize) {
 }
 
 TEST_F(SavePicture, AtASizeAndAntiAliasingChosenInTheDialog) {
-  program.presenter.shapeAnswer = ui::PictureShapeChoice{300, 200, 2};
+  program.presenter.shapeAnswer = forms::PictureShapeChoice{300, 200, 2};
   for (const char* name : {"small.png", "small.svg"}) {
     SCOPED_TRACE(name);
     SaveAs(kSavePicture, name);

@@ -29,7 +29,7 @@ bool Weights(const TCorner (&c)[3], double x, double y, double (&l)[3]) {
 }
 
 // Each shape's own flat colour tells which one a piece came from.
-graph3d::TRgb Mark(int k) { return {std::uint8_t(k), std::uint8_t(255 - k), 7}; }
+raster::TRgb Mark(int k) { return {std::uint8_t(k), std::uint8_t(255 - k), 7}; }
 
 TDepthShape Triangle(int k, TCorner a, TCorner b, TCorner c, double wa, double wb, double wc) {
   TDepthShape s;

@@ -16,24 +16,24 @@
 
 namespace {
 
-namespace field = panel::field;
+namespace field = scene::field;
 
 TEST(VectorScenes, APdfOrSvgOpensAsTheSceneItCarries) {
-  panel::TPanelTexts texts = panel::DefaultTexts();
+  scene::TPanelTexts texts = scene::DefaultTexts();
   // Characters each format must carry as they are: XML's own, one of two
   // UTF-8 bytes and one of four (a pair of surrogates in the PDF's UTF-16).
   texts[field::EditRovX] = "r & s < 1 > 0 \xC3\xA9 \xF0\x9D\x9C\x8B";
   texts[field::EditAlfa] = "40 ";
   texts[field::EditSegmS] = "";
-  const panel::TDrawOptions options{.holes = true, .exactHiding = true};
+  const scene::TDrawOptions options{.holes = true, .exactHiding = true};
   testing_support::TempFolder folder;
   for (const char* name : {"odd.pdf", "odd.svg"}) {
     SCOPED_TRACE(name);
     const std::string path = folder / name;
     ASSERT_EQ(vectorfile::WriteVectorPicture(vectorfile::TVectorPicture{6, 4, {}},
-                                             panel::WriteScene(texts, options), path),
+                                             scene::WriteScene(texts, options), path),
               "");
-    const panel::TSceneRead read = panel::OpenScene(path);
+    const scene::TSceneRead read = scenefile::OpenScene(path);
     ASSERT_TRUE(read.read) << read.error;
     EXPECT_EQ(read.texts, texts);
     EXPECT_EQ(read.options, options);
@@ -65,10 +65,10 @@ TEST(VectorScenes, ThoseThatHoldNoSceneOfOursSayWhy) {
     SCOPED_TRACE(c.name);
     const std::string path = folder / c.name;
     std::ofstream(path, std::ios::binary) << c.bytes;
-    const panel::TSceneRead read = panel::OpenScene(path);
+    const scene::TSceneRead read = scenefile::OpenScene(path);
     EXPECT_FALSE(read.read);
     EXPECT_EQ(read.error, "cannot open scene " + path + ": " + c.why);
-    EXPECT_EQ(read.texts, panel::DefaultTexts());
+    EXPECT_EQ(read.texts, scene::DefaultTexts());
   }
 }
 
