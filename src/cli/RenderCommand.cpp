@@ -526,7 +526,8 @@ std::vector<imagefile::PictureText> FrameScenes(const render::TTurntable& turnta
 }
 
 // The video encoder a turntable's frames go to, when they go to a video.
-TurntableEncoder VideoEncoder(const std::optional<std::string>& output, render::TPictureShape shape) {
+TurntableEncoder VideoEncoder(const std::optional<std::string>& output,
+                              render::TPictureShape shape) {
   const std::optional<videofile::VideoFormat> format =
       output ? videofile::VideoFormatOfName(*output) : std::nullopt;
   if (!format) return {};
@@ -683,8 +684,9 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   }
   const scene::TDrawOptions options = RunOptions(sceneOptions, givenOptions);
   if (request.frames)
-    if (std::string problem = TurntableMemoryProblem(request.shape, options, render::MachineMemory(),
-                                                     VideoEncoder(outputs.output, request.shape));
+    if (std::string problem =
+            TurntableMemoryProblem(request.shape, options, render::MachineMemory(),
+                                   VideoEncoder(outputs.output, request.shape));
         !problem.empty())
       return UsageError(problem, err);
   scene::TParameters noted = options.parameters;

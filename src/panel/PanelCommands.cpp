@@ -289,8 +289,9 @@ void TControl_Panel::OfferPicture(bool painted) {
 
 void TControl_Panel::SavePicture(forms::TControl*) {
   const image::TBitmap& viewed = Draw3D->Picture();
-  forms::PictureShapeChoice choice{viewed.Width(), viewed.Height(), 1,
-                                render::kMinPictureSize, render::kMaxPictureSize, render::kMaxAntialias};
+  forms::PictureShapeChoice choice{viewed.Width(),          viewed.Height(),
+                                   1,                        render::kMinPictureSize,
+                                   render::kMaxPictureSize, render::kMaxAntialias};
   const std::optional<std::string> path =
       Application().GetPresenter().AskSaveName(lastPicture_, &choice);
   if (!path) return;
@@ -299,8 +300,9 @@ void TControl_Panel::SavePicture(forms::TControl*) {
   // not get PNG bytes under its name.
   const std::optional<imagefile::OutputFormatRow> row = imagefile::OutputFormatOfName(*path);
   if (!row || row->dialog != imagefile::OutputDialog::SavePicture) {
-    Application().ShowError("cannot save the picture as " + *path + ": the name must end in " +
-                            imagefile::EndingsList(imagefile::EndingsOf(imagefile::OutputDialog::SavePicture)));
+    Application().ShowError(
+        "cannot save the picture as " + *path + ": the name must end in " +
+        imagefile::EndingsList(imagefile::EndingsOf(imagefile::OutputDialog::SavePicture)));
     return;
   }
   const imagefile::PictureText scene = ScenePictureText(pictureTexts_, pictureOptions_);
