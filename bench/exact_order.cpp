@@ -2,9 +2,9 @@
 // What exact hiding costs a vector picture on the largest grid (498 x 98):
 // the painted shapes taken from the run as `render -o x.pdf` takes them,
 // in the painting's order and in exact order, for the default torus (no
-// surface crossing another) and a Klein bottle, which passes through
-// itself. The counter tells how many shapes (pieces, in exact order) the
-// picture holds.
+// surface crossing another), a Klein bottle, which passes through itself,
+// and a tube that passes through itself all along. The counter tells how
+// many shapes (pieces, in exact order) the picture holds.
 
 #include <benchmark/benchmark.h>
 
@@ -23,12 +23,22 @@ constexpr const char* kKleinY =
     "+80*cos(r)^7*cos(s)*sin(r))";
 constexpr const char* kKleinZ = "2/15*(3+5*cos(r)*sin(r))*sin(s)";
 
+// The surfaces measured, by the benchmark's first argument.
+enum class Surface { Torus, Klein, Tube };
+constexpr const char* kSurfaceNames[] = {"torus", "Klein bottle", "tube through itself"};
+
 struct Painted {
-  explicit Painted(bool klein) {
+  explicit Painted(Surface surface) {
     scene::TPanelTexts texts = scene::DefaultTexts();
     texts[scene::field::EditSegmR] = "498";
     texts[scene::field::EditSegmS] = "98";
-    if (klein) {
+    if (surface == Surface::Tube) {
+      // The worst met: a tube that runs through itself along its length,
+      // nearly in its own place, so that most of it lies in rings.
+      texts[scene::field::EditRovX] = "sin(3*r)*(4+2*cos(s))";
+      texts[scene::field::EditRovY] = "cos(2*r)*(4+2*cos(s))";
+    }
+    if (surface == Surface::Klein) {
       options.commonNotation = true;
       texts[scene::field::EditRovX] = kKleinX;
       texts[scene::field::EditRovY] = kKleinY;
@@ -49,14 +59,14 @@ struct Painted {
   render::TRunOutcome run;
 };
 
-const Painted& Scene(bool klein) {
-  static const Painted torus(false), bottle(true);
-  return klein ? bottle : torus;
+const Painted& Scene(Surface surface) {
+  static const Painted torus(Surface::Torus), bottle(Surface::Klein), tube(Surface::Tube);
+  return surface == Surface::Torus ? torus : surface == Surface::Klein ? bottle : tube;
 }
 
-// Arguments: 1 for the Klein bottle, 1 for exact order.
+// Arguments: the surface, 1 for exact order.
 void BM_VectorPicture(benchmark::State& state) {
-  const Painted& p = Scene(state.range(0));
+  const Painted& p = Scene(static_cast<Surface>(state.range(0)));
   std::size_t shapes = 0;
   for (auto _ : state) {
     const vectorfile::TVectorPicture picture = vectorfile::VectorPictureOf(
@@ -65,11 +75,11 @@ void BM_VectorPicture(benchmark::State& state) {
     benchmark::DoNotOptimize(picture);
   }
   state.counters["shapes"] = double(shapes);
-  state.SetLabel(state.range(0) ? "Klein bottle" : "torus");
+  state.SetLabel(kSurfaceNames[state.range(0)]);
 }
 BENCHMARK(BM_VectorPicture)
-    ->ArgNames({"klein", "exact"})
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"surface", "exact"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
