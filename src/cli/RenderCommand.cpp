@@ -14,7 +14,9 @@
 #include "scene/Gallery.h"
 #include "scene/NumberCheck.h"
 #include "scene/Fields.h"
+#include "render/FrameText.h"
 #include "render/Renderer.h"
+#include "render/RunFrame.h"
 #include "render/StartRun.h"
 #include "render/Turntable.h"
 #include "render/ViewFit.h"
@@ -26,6 +28,7 @@
 #include "mesh/MeshFile.h"
 #include "mesh/MeshFormats.h"
 #include "vectorfile/VectorFile.h"
+#include "vectorfile/VectorFrame.h"
 #include "videofile/VideoEncoding.h"
 #include "videofile/VideoTurntable.h"
 #include "cli/OptionTable.h"
@@ -148,7 +151,8 @@ constexpr const char* kUsage =
     "                        [--animate P=FROM:TO --frames N] [-o FILE]\n"
     "                        [--colour system|height|r|s] [--colour-map MAP]\n"
     "                        [--light system|soft] [--light-follows-view]\n"
-    "                        [--shading system|smooth|flat]\n"
+    "                        [--shading system|smooth|flat] [--axes none|box|axes]\n"
+    "                        [--style system|enhanced]\n"
     "                        [--save-scene FILE.tess] [--export-mesh FILE [--thickness T]]\n"
     "                        [--info]\n";
 
@@ -238,12 +242,11 @@ std::string ReadPictureRequest(const PictureOptions& o, PictureRequest& request)
        {ReadSize(o.size, request.shape),
         ReadCount("--antialias", o.antialias, 1, render::kMaxAntialias, request.shape.antialias),
         ReadCount("--turntable", o.turntable, render::kMinTurntableFrames,
-                  render::kMaxTurntableFrames, request.frames),
+                  render::kMaxTurntableFrames, o.animate ? request.sweep.turn : request.frames),
         ReadCount("--fps", o.fps, kMinFramesPerSecond, kMaxFramesPerSecond, request.fps),
         ReadCount("--threads", o.threads, 1, kMaxThreads, request.threads),
         ReadSweep(o.animate, request.sweep)})
     if (!problem.empty()) return problem;
-  if (o.animate && o.turntable) return "--animate cannot go with --turntable";
   if (o.animate.has_value() != o.frames.has_value())
     return o.animate ? "--animate needs --frames N" : "--frames needs --animate";
   if (o.animate) {
@@ -311,7 +314,8 @@ struct GivenOptions {
   std::optional<std::string> hiding;    // painter or exact
   std::optional<std::string> notation;  // common or system
   // Words of scene::kColouringWords and the like.
-  std::optional<std::string> colouring, colourMap, light, shading;
+  std::optional<std::string> colouring, colourMap, light, shading, axes;
+  std::optional<std::string> style;  // system or enhanced
   GivenParameters parameters;
 };
 
@@ -324,11 +328,14 @@ void SetChoice(Value& value, const std::optional<std::string>& word,
   if (at != words.end()) value = static_cast<Value>(at - words.begin());
 }
 
-// The options a run draws with: the scene's, each flag given turning its
-// option on (a flag cannot turn one off) and --hiding, when given, in
-// place of the scene's.
+// The options a run draws with: the scene's, with --style's in place of
+// its own when given, then each flag given turning its option on (a flag
+// cannot turn one off) and each choice given in place of the scene's.
 scene::TDrawOptions RunOptions(const scene::TDrawOptions& scene, const GivenOptions& given) {
   scene::TDrawOptions options = scene;
+  std::uint8_t style = 0;
+  SetChoice(style, given.style, scene::kStyleWords);
+  if (given.style) scene::SetStyle(options, style);
   options.holes = options.holes || given.holes;
   options.grid = options.grid || given.grid;
   options.clip = options.clip || given.clip;
@@ -340,6 +347,7 @@ scene::TDrawOptions RunOptions(const scene::TDrawOptions& scene, const GivenOpti
   SetChoice(options.colourMap, given.colourMap, scene::kColourMapWords);
   SetChoice(options.light, given.light, scene::kLightWords);
   SetChoice(options.shading, given.shading, scene::kShadingWords);
+  SetChoice(options.axes, given.axes, scene::kAxesWords);
   for (int p = 0; p < scene::kParameterCount; ++p)
     if (given.parameters[p]) options.parameters.texts[p] = *given.parameters[p];
   return options;
@@ -437,7 +445,8 @@ void RunFitted(render::TRenderer& renderer, render::TPictureShape shape,
                TPanelTexts& texts, image::TBitmap& picture, render::TRunOutcome& run) {
   const int width = shape.PaintedWidth(), height = shape.PaintedHeight();
   const std::optional<render::TFitView> fit = render::FitView(
-      renderer.Facets(), run.I, run.J, run.Alfa, run.Beta, state.Dist, width, height);
+      renderer.Facets(), run.I, run.J, run.Alfa, run.Beta, state.Dist, width, height,
+      render::FitRoomOf(options));
   if (!fit || !render::TypeFit(*fit, width, height, texts)) return;
   run = renderer.Run(texts, state, shape, picture, options);
 }
@@ -480,10 +489,11 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
     return 1;
   }
   if (output && vectorfile::VectorFormatOfName(*output)) {
+    vectorfile::TVectorPicture vectors = vectorfile::VectorPictureOf(
+        renderer, *run, state, shape, options.grid, options.exactHiding);
+    vectors.frame = vectorfile::VectorFrame(renderer, *run, state, shape, options);
     const std::string failure = vectorfile::WriteVectorPicture(
-        vectorfile::VectorPictureOf(renderer, *run, state, shape, options.grid,
-                                    options.exactHiding),
-        scenefile::ScenePictureText(texts, options).text, *output);
+        vectors, scenefile::ScenePictureText(texts, options).text, *output);
     if (!failure.empty()) {
       err << "tessaline: " << Shown(failure) << "\n";
       return 1;
@@ -644,6 +654,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                                   typed.Value("--hiding"),     typed.Value("--notation"),
                                   typed.Value("--colour"),     typed.Value("--colour-map"),
                                   typed.Value("--light"),      typed.Value("--shading"),
+                                  typed.Value("--axes"),       typed.Value("--style"),
                                   ParametersOf(typed)};
   PictureRequest request;
   if (const std::string problem = ReadPictureRequest(picture, request);
@@ -683,6 +694,9 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     sceneOptions = scene->options;
   }
   const scene::TDrawOptions options = RunOptions(sceneOptions, givenOptions);
+  if (render::DrawsFrame(options))
+    if (const std::string problem = render::FrameFontProblem(); !problem.empty())
+      err << "tessaline: warning: " << problem << "; the frame is drawn without its text\n";
   if (request.frames)
     if (std::string problem =
             TurntableMemoryProblem(request.shape, options, render::MachineMemory(),

@@ -47,7 +47,7 @@ namespace {
 // formula's note names the parameters still at 0.
 void MarkEdit(field::Field f, forms::TEdit& edit, bool common, const TParameters& parameters) {
   const std::string note = EditNote(f, edit.Text(), common, parameters);
-  const std::string runs = RunsAsNote(f, edit.Text(), common);
+  const std::string runs = RunsAsNote(f, edit.Text(), common, parameters);
   edit.SetMarked(!note.empty());
   edit.SetHint(note.empty() || runs.empty() ? note + runs : note + "\n" + runs);
 }

@@ -11,25 +11,19 @@ using render::TRunOutcome;
 void TMouseSteering::Mouse(forms::TMouseAction action, int x, int y) {
   switch (action) {
     case forms::TMouseAction::Down:
-      dragging_ = true;
-      runPending_ = false;
-      behind_ = false;
-      lastFailed_ = false;
+      runs_.Hold();
       startX_ = x;
       startY_ = y;
       startAlfa_ = panel_.EditAlfa->Text();
       startBeta_ = panel_.EditBeta->Text();
       break;
     case forms::TMouseAction::Move:
-      if (dragging_) Drag(x, y);
+      if (runs_.Held()) Drag(x, y);
       break;
     case forms::TMouseAction::Up:
-      if (!dragging_) break;
-      dragging_ = false;
-      Drag(x, y);  // the last position supersedes a run in progress
-      if (behind_) StartRun();
-      // The drag ended on a setting whose run already failed quietly.
-      if (!runPending_ && lastFailed_) panel_.Plocha(nullptr);
+      if (!runs_.Held()) break;
+      Drag(x, y);
+      runs_.LetGo();
       break;
   }
 }
@@ -38,13 +32,13 @@ void TMouseSteering::Drag(int x, int y) {
   const std::optional<TAngleTexts> angles =
       DraggedAngles(startAlfa_, startBeta_, x - startX_, y - startY_);
   if (!angles) {  // no angle to turn from: the drag ends on Start's box
-    lastFailed_ = true;
+    runs_.Failed();
     return;
   }
   if (angles->alfa == panel_.EditAlfa->Text() && angles->beta == panel_.EditBeta->Text()) return;
   panel_.EditAlfa->SetText(angles->alfa);
   panel_.EditBeta->SetText(angles->beta);
-  RequestRun();
+  runs_.Changed();
 }
 
 void TMouseSteering::Wheel(int notches) {
@@ -60,7 +54,7 @@ void TMouseSteering::Wheel(int notches) {
   panel_.EditX2->SetText(window->x2);
   panel_.EditY1->SetText(window->y1);
   panel_.SetY2(nullptr);
-  RequestRun();
+  runs_.Changed();
 }
 
 void TMouseSteering::Key(const TViewKey& key, const TViewTexts& home) {
@@ -79,35 +73,7 @@ void TMouseSteering::Key(const TViewKey& key, const TViewTexts& home) {
     panel_.EditY1->SetText(after->y1);
     panel_.SetY2(nullptr);
   }
-  RequestRun();
-}
-
-void TMouseSteering::RequestRun() {
-  // During a drag the run in progress is let finish, so that pictures keep
-  // coming however fast the mouse moves: were each move to supersede it,
-  // none would finish until the mouse rests. The latest position follows.
-  if (dragging_ && runPending_) {
-    behind_ = true;
-    return;
-  }
-  StartRun();
-}
-
-void TMouseSteering::StartRun() {
-  runPending_ = true;
-  behind_ = false;
-  panel_.RunQuietly([this] { Ran(); });
-}
-
-void TMouseSteering::Ran() {
-  runPending_ = false;
-  if (behind_) {  // an old position: its picture or failure is passed by
-    StartRun();
-    return;
-  }
-  lastFailed_ = panel_.Run.end != TRunOutcome::End::Painted;
-  // Outside a drag the failing setting is the one the user stays on.
-  if (lastFailed_ && !dragging_) panel_.Plocha(nullptr);
+  runs_.Changed();
 }
 
 }  // namespace panel

@@ -9,6 +9,7 @@
 #include "scene/CommonNotation.h"
 #include "scene/NumberCheck.h"
 #include "render/GridCache.h"
+#include "render/RunFrame.h"
 #include "render/SurfaceSteps.h"
 #include "render/TypedRange.h"
 #include "raster/Raster.h"
@@ -194,6 +195,14 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
   if (StopAsked(stop)) return false;
   run.stage = TRunStage::Painting;
   PaintSurface(state, buffers, run, presentation, workers, stop, options);
+  // The box, axes and colour bar over the painted surface; without the
+  // font their text is left out, which the command line warns of.
+  if (DrawsFrame(options) && !StopAsked(stop)) {
+    PaintFrame(RunFrame(state, buffers.facets, run.I, run.J, options, buffers.picture.Width(),
+                        buffers.picture.Height()),
+               buffers.picture, options.exactHiding ? buffers.depth : nullptr);
+    presentation.Repaint(true);
+  }
   run.stage = TRunStage::Done;
   return true;
 }
@@ -214,7 +223,7 @@ TRunOutcome RunStart(const TPanelTexts& texts, TViewState& state, const TRunBuff
                      const std::atomic<bool>* stop, const TDrawOptions& options) {
   TRunOutcome run;
   try {
-    Steps(options.commonNotation ? SystemTexts(texts) : texts, state, buffers, presentation,
+    Steps(options.commonNotation ? SystemTexts(texts, options.parameters.names) : texts, state, buffers, presentation,
           workers, grids, stop, options, run);
   } catch (const numeric::FloatFaultError& error) {
     run.end = TRunOutcome::End::Fault;

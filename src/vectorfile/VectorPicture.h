@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "raster/Colour.h"
+#include "render/FrameDrawing.h"
 #include "render/Renderer.h"
 
 namespace vectorfile {
@@ -35,6 +36,7 @@ struct TShape {
 struct TVectorPicture {
   int width = 0, height = 0;
   std::vector<TShape> shapes;  // in painting order
+  render::TFrameDrawing frame;  // drawn over them
 };
 
 // The background every picture is cleared to.

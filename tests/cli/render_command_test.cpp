@@ -162,6 +162,9 @@ TEST(RenderCommand, HidingChoosesPaintersOrderOrExactHiding) {
 // scene saved with the picture keeps them.
 TEST(RenderCommand, DrawingChoicesPaintAsTheEngineDoes) {
   using O = scene::TDrawOptions;
+  const O kEnhanced{.exactHiding = true, .clip = true, .exactRange = true,
+                        .light = O::Light::Soft, .shading = O::Shading::Smooth,
+                        .axes = O::Axes::Box};
   const testing_support::TempFolder folder;
   const struct {
     std::vector<std::string> args;
@@ -173,6 +176,18 @@ TEST(RenderCommand, DrawingChoicesPaintAsTheEngineDoes) {
         .shading = O::Shading::Flat}},
       {{"--light", "soft", "--light-follows-view", "--shading", "smooth"},
        {.light = O::Light::Soft, .lightFollowsView = true, .shading = O::Shading::Smooth}},
+      {{"--axes", "box"}, {.axes = O::Axes::Box}},
+      {{"--axes", "axes", "--colour", "height"},
+       {.colouring = O::Colouring::Height, .axes = O::Axes::Axes}},
+      // The enhanced style is its options turned on one by one, and each
+      // option given with it changes it.
+      {{"--style", "enhanced"}, kEnhanced},
+      {{"--hiding", "exact", "--clip", "--exact-range", "--light", "soft", "--shading", "smooth",
+        "--axes", "box"},
+       kEnhanced},
+      {{"--style", "enhanced", "--light", "system", "--axes", "axes"},
+       {.exactHiding = true, .clip = true, .exactRange = true, .shading = O::Shading::Smooth,
+        .axes = O::Axes::Axes}},
   };
   for (const auto& c : cases) {
     const auto path = (folder / "choice.png").string();

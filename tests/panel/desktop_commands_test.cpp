@@ -364,7 +364,7 @@ TEST_F(DesktopCommands, SavePictureWritesTheFormatItsNameAsksForOrRefusesIt) {
 // picture, and a run during a drag that fails keeps the last good one.
 TEST_F(DesktopCommands, AStartThatFailsDisablesSaveAndCopyUntilAStartPaints) {
   const char* const captions[] = {"Save picture\xE2\x80\xA6", "Save turntable\xE2\x80\xA6",
-                                  "Copy picture"};
+                                  "Animate\xE2\x80\xA6", "Copy picture"};
   const auto ExpectOffered = [&](bool offered) {
     for (const char* caption : captions)
       EXPECT_EQ(Command(program.View(), caption).Enabled, offered) << caption;
@@ -479,6 +479,9 @@ TEST_F(DesktopCommands, DrawingOptionsPaintAgainAsTheEngineDoes) {
 // plain picture back. The light following the view is a check item.
 TEST_F(DesktopCommands, DrawingChoicesPaintAgainAsTheEngineDoes) {
   using O = scene::TDrawOptions;
+  const O kEnhanced{.exactHiding = true, .clip = true, .exactRange = true,
+                    .light = O::Light::Soft, .shading = O::Shading::Smooth,
+                    .axes = O::Axes::Box};
   const struct {
     std::vector<std::string> captions;  // the submenu's, in its order
     std::string chosen;
@@ -490,6 +493,8 @@ TEST_F(DesktopCommands, DrawingChoicesPaintAgainAsTheEngineDoes) {
       {{"Half flat, half smooth", "Smooth shading", "Flat shading"}, "Flat shading",
        {.shading = O::Shading::Flat}},
       {{"Light from one side", "Soft light"}, "Soft light", {.light = O::Light::Soft}},
+      {{"No box", "Box", "Axes"}, "Box", {.axes = O::Axes::Box}},
+      {{"System style", "Enhanced style"}, "Enhanced style", kEnhanced},
   };
   forms::TForm& view = program.View();
   Panel().ShowPreset(*scene::FindPreset("saddle"));
@@ -518,6 +523,14 @@ TEST_F(DesktopCommands, DrawingChoicesPaintAgainAsTheEngineDoes) {
   EXPECT_EQ(Command(view, "Light follows view").Checked, std::optional<bool>(true));
   EXPECT_TRUE(paints({.lightFollowsView = true}));
   EXPECT_FALSE(SamePixels(Image().Picture, plain));
+  // The style's checks follow its options: one turned off after it leaves
+  // the enhanced style.
+  view.Execute("Light follows view");
+  view.Execute("Enhanced style");
+  EXPECT_EQ(Command(view, "Exact hiding").Checked, std::optional<bool>(true));
+  view.Execute("Exact hiding");
+  EXPECT_EQ(Command(view, "Enhanced style").Checked, std::optional<bool>(false));
+  EXPECT_EQ(Command(view, "System style").Checked, std::optional<bool>(true));
 }
 
 }  // namespace

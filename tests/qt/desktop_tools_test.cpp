@@ -86,13 +86,15 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
                                 QString::fromUtf8("Save scene as\xE2\x80\xA6"),
                                 QString::fromUtf8("Save picture\xE2\x80\xA6"),
                                 QString::fromUtf8("Save turntable\xE2\x80\xA6"),
+                                QString::fromUtf8("Animate\xE2\x80\xA6"),
                                 QString::fromUtf8("Export surface\xE2\x80\xA6"), "Undo",
                                 "Redo", "Copy picture", "Reset to defaults", "Fit",
                                 "Fit new surfaces", "Full screen",
                                 "Leave holes where undefined", "Grid lines", "Exact hiding",
                                 "Clip at the picture's edge", "Exactly the typed range",
                                 "Formulas in common notation", "Light follows view", "Colour",
-                                "Colour map", "Light", "Shading", "Control panel", "Gallery",
+                                "Colour map", "Light", "Shading", "Box and axes", "Style",
+                                "Control panel", "Parameter sliders", "Gallery",
                                 "Help on formulas", "About Tessaline"}));
   ASSERT_TRUE(MenuAction("Gallery") && MenuAction("Gallery")->menu());
   ASSERT_TRUE(MenuAction("Shading") && MenuAction("Shading")->menu());
@@ -196,7 +198,8 @@ TEST_F(DesktopToolsTest, F1ShowsTheFormulaCard) {
 // until a Start paints again.
 TEST_F(DesktopToolsTest, AFailedStartGreysOutSaveAndCopyUntilAStartPaints) {
   const QString captions[] = {QString::fromUtf8("Save picture\xE2\x80\xA6"),
-                              QString::fromUtf8("Save turntable\xE2\x80\xA6"), "Copy picture"};
+                              QString::fromUtf8("Save turntable\xE2\x80\xA6"),
+                              QString::fromUtf8("Animate\xE2\x80\xA6"), "Copy picture"};
   const auto ExpectOffered = [&](bool offered) {
     for (const QString& caption : captions) {
       ASSERT_NE(MenuAction(caption), nullptr) << caption.toStdString();
