@@ -156,7 +156,9 @@ TVectorPicture VectorPictureOf(const render::TRenderer& renderer, const render::
         }
       }
   }
-  TVectorPicture picture{shape.width, shape.height, {}};
+  TVectorPicture picture;
+  picture.width = shape.width;
+  picture.height = shape.height;
   if (exactHiding) {
     picture.shapes = ExactOrder(shapes, shape.width, shape.height);
   } else {
