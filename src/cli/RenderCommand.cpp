@@ -33,7 +33,7 @@
 #include "videofile/VideoTurntable.h"
 #include "cli/OptionTable.h"
 #include "cli/TypedOptions.h"
-#include "render/MessageOrigin.h"
+#include "messages/RunMessage.h"
 #include "imagefile/PictureEncoding.h"
 #include "imagefile/PictureFile.h"
 #include "cli/ProgressReport.h"
@@ -397,10 +397,8 @@ bool SaveRenderedScene(const TPanelTexts& texts, const scene::TDrawOptions& opti
 // gives it, when it gives one and the run was not in common notation.
 void OfferCommonReading(const render::TRunOutcome& run, const TPanelTexts& texts,
                         const scene::TDrawOptions& options, std::ostream& err) {
-  if (options.commonNotation || run.end != render::TRunOutcome::End::Message || run.formula < 0)
-    return;
-  const Field formulas[] = {Field::EditRovX, Field::EditRovY, Field::EditRovZ};
-  if (const std::optional<std::string> reading = scene::CommonReading(texts[formulas[run.formula]]))
+  if (const std::optional<std::string> reading =
+          messages::CommonOffer(run, texts, options.commonNotation))
     err << "tessaline: " << Shown(scene::CommonReadingLine(*reading))
         << "; --notation common runs it\n";
 }
@@ -481,11 +479,16 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
   if (fit && render::GridSampled(*run))
     RunFitted(renderer, shape, options, state, texts, picture, *run);
   if (run->end != render::TRunOutcome::End::Painted) {
-    err << "tessaline: " << render::LocatedMessage(*run, state, texts) << "\n";
+    err << "tessaline: "
+        << messages::LocatedMessage(*run, state, texts, options.commonNotation,
+                                    options.parameters.names)
+        << "\n";
     OfferCommonReading(*run, texts, options, err);
     if (info)
-      WriteRunReport(out, *run, render::MessageWhere(*run, state, texts), state, shape,
-                     options.holes, RunFormulas(texts, options));
+      WriteRunReport(out, *run,
+                     messages::MessageWhere(*run, state, texts, options.commonNotation,
+                                            options.parameters.names),
+                     state, shape, options.holes, RunFormulas(texts, options));
     return 1;
   }
   if (output && vectorfile::VectorFormatOfName(*output)) {
@@ -557,7 +560,10 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
                               VideoEncoder(outputs.output, request.shape).bytes};
   if (const auto fault = TypeIn(start, given, request.shape, options.commonNotation, state,
                                 turntable.texts)) {
-    err << "tessaline: " << render::LocatedMessage(*fault, state, turntable.texts) << "\n";
+    err << "tessaline: "
+        << messages::LocatedMessage(*fault, state, turntable.texts, options.commonNotation,
+                                    options.parameters.names)
+        << "\n";
     return 1;
   }
   const std::vector<imagefile::PictureText> scenes = FrameScenes(turntable);
@@ -597,7 +603,10 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
                                    : std::string(scene::kParameterDesigns[request.sweep.parameter].option);
     err << "tessaline: frame " << result.failedFrame << " (" << option << " "
         << Shown(result.failedAngle)
-        << "): " << render::LocatedMessage(result.outcome, result.state, turntable.texts) << "\n";
+        << "): "
+        << messages::LocatedMessage(result.outcome, result.state, turntable.texts,
+                                    options.commonNotation, options.parameters.names)
+        << "\n";
     OfferCommonReading(result.outcome, turntable.texts, options, err);
     return 1;
   }

@@ -144,6 +144,11 @@ class TControl_Panel : public forms::TForm {
   void ViewKey(const TViewKey& key);
   // The texts a view key reads and changes, as they are now.
   TViewTexts ViewTexts() const;
+  // The same as a run reads them: in common notation an angle or edge typed
+  // as a constant expression (90/2, -pi) by the shortest decimal of its value.
+  TViewTexts ViewValues() const;
+  // One number edit's text as a run reads it.
+  std::string ReadAs(const forms::TEdit& edit) const;
   // Fit: x from, x to, y from, y to (and Center Dist where the eye is among
   // the surface) that frame the surface the last run sampled, typed in as
   // one step of the undo history and started; the grid is not evaluated

@@ -7,8 +7,7 @@
 
 #include <new>
 
-#include "render/MessageField.h"
-#include "render/MessageOrigin.h"
+#include "messages/RunMessage.h"
 #include "render/Turntable.h"
 #include "panel/Draw3D.h"
 #include "panel/ViewKeys.h"
@@ -33,9 +32,7 @@
 
 namespace panel {
 
-using render::LocatedMessage;
 using render::MachineMemory;
-using render::MessageField;
 using render::RenderTurntable;
 using render::TGridCache;
 using render::TPictureShape;
@@ -472,12 +469,14 @@ void TControl_Panel::SaveFramesRun(const TRunContext& run, const TTurntable& fra
     const std::string setting =
         sweeps ? std::string(1, scene::kParameterDesigns[frames.sweep.parameter].letter) + " = "
                : "horizontal angle ";
-    run.ToWindow([this, result = std::move(result), texts = frames.texts, setting] {
+    run.ToWindow([this, result = std::move(result), texts = frames.texts, setting,
+                  common = options_.commonNotation, names = options_.parameters.names] {
       EndSaving();
       Application().ShowError("frame " + std::to_string(result.failedFrame) + " (" + setting +
-                              terminal::Shown(result.failedAngle) +
-                              "): " + LocatedMessage(result.outcome, result.state, texts));
-      if (const std::optional<field::Field> f = MessageField(result.outcome, result.state))
+                              terminal::Shown(result.failedAngle) + "): " +
+                              messages::LocatedMessage(result.outcome, result.state, texts,
+                                                       common, names));
+      if (const std::optional<field::Field> f = result.outcome.Concerns())
         edits_[*f]->SetFocus();
     });
     return;

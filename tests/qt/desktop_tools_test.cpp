@@ -450,7 +450,9 @@ TEST_F(DesktopToolsTest, AfterAnErrorBoxTheFormulasCaretSitsAtTheFailingPlace) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text.toStdString(),
             "Chybny vyraz\nx(r,s) at character 11: the formula breaks the rules of the formula "
-            "language\nsin(r)*(4+$\n          ^");
+            "language\nsin(r)*(4+$\n          ^\n"
+            "this sign is not part of a formula: use numbers, r and s, functions such as "
+            "sin(r), and + - * / ^ ( )");
   EXPECT_TRUE(QTest::qWaitFor([&x] { return QApplication::focusWidget() == &x; }));
   EXPECT_FALSE(x.hasSelectedText());
   EXPECT_EQ(x.cursorPosition(), 10);
