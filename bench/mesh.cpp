@@ -8,6 +8,7 @@
 #include "mesh/MeshFormats.h"
 #include "mesh/Solid.h"
 #include "render/Renderer.h"
+#include "render/TextStart.h"
 
 namespace {
 
@@ -19,8 +20,9 @@ struct Painted {
       texts[panel::field::EditSegmR] = "498";
       texts[panel::field::EditSegmS] = "98";
     }
-    ui::TBitmap picture;
-    run = renderer.Run(texts, state, panel::TPictureShape{}, picture);
+    const panel::TRunResult ran = panel::StartFromTexts(renderer, texts, panel::TPictureShape{});
+    run = ran.outcome;
+    state = ran.view;
   }
   panel::TRenderer renderer{1};
   graph3d::TViewState state;

@@ -6,6 +6,7 @@
 
 #include "imagefile/PictureEncoding.h"
 #include "render/Renderer.h"
+#include "render/TextStart.h"
 
 namespace {
 
@@ -15,10 +16,8 @@ ui::TBitmap Surface(bool largest) {
     texts[panel::field::EditSegmR] = "498";
     texts[panel::field::EditSegmS] = "98";
   }
-  graph3d::TViewState state;
-  ui::TBitmap picture;
-  panel::TRenderer().Run(texts, state, {500, 500, 1}, picture);
-  return picture;
+  panel::TRenderer renderer;
+  return panel::StartFromTexts(renderer, texts, {500, 500, 1}).picture;
 }
 
 void BM_PngEncoding(benchmark::State& state) {

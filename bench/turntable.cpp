@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "render/TextStart.h"
 #include "render/Turntable.h"
 #include "imagefile/AnimationEncoding.h"
 #include "imagefile/TurntableFiles.h"
@@ -67,9 +68,7 @@ panel::TPanelTexts SlowSurface() {
 void BM_SlowSurfacePicture(benchmark::State& state) {
   for (auto _ : state) {
     panel::TRenderer renderer;
-    graph3d::TViewState view;
-    ui::TBitmap picture;
-    if (renderer.Run(SlowSurface(), view, {500, 500, 1}, picture).end !=
+    if (panel::StartFromTexts(renderer, SlowSurface(), {500, 500, 1}).outcome.end !=
         panel::TRunOutcome::End::Painted)
       state.SkipWithError("the run stopped");
   }

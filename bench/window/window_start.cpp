@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <cstdlib>
 
+#include "render/TextStart.h"
 #include "panel/ControlPanel.h"
 #include "panel/Draw3D.h"
 #include "qt/QtPresenter.h"
@@ -52,13 +53,9 @@ void BM_HeadlessStart(benchmark::State& state) {
   panel::TPanelTexts texts = panel::DefaultTexts();
   texts[panel::field::EditSegmR] = "498";
   texts[panel::field::EditSegmS] = "98";
-  ui::TBitmap picture;
-  picture.SetWidth(500);
-  picture.SetHeight(500);
-  graph3d::TViewState view;
-  panel::TRunPresentation none;
   panel::TRenderer renderer;
-  for (auto _ : state) benchmark::DoNotOptimize(renderer.Run(texts, view, picture, none));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(panel::StartFromTexts(renderer, texts, {500, 500, 1}));
 }
 BENCHMARK(BM_HeadlessStart)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -16,6 +16,7 @@
 #include "scene/Fields.h"
 #include "render/Renderer.h"
 #include "render/StartRun.h"
+#include "render/TextStart.h"
 #include "render/Turntable.h"
 #include "render/ViewFit.h"
 #include "scene/UpperY.h"
@@ -415,6 +416,29 @@ std::string SceneSizeProblem(const TPanelTexts& texts, const panel::TDrawOptions
   return panel::SceneSizeProblem(panel::WriteScene(texts, options), Shown(*outputs.saveScene));
 }
 
+// Start on the texts, the picture painted on `picture`'s memory; the view
+// state becomes the run's. A run refused before it read the window's edges
+// leaves them as TypeIn set them, as the view state the command keeps.
+panel::TRunOutcome StartRun(panel::TRenderer& renderer, const TPanelTexts& texts,
+                            panel::TPictureShape shape, const panel::TDrawOptions& options,
+                            graph3d::TViewState& state, ui::TBitmap& picture) {
+  panel::TRunResult run = panel::StartFromTexts(renderer, texts, shape, options, nullptr,
+                                                nullptr, std::move(picture));
+  picture = std::move(run.picture);
+  const panel::TRunOutcome& o = run.outcome;
+  if (o.stage == panel::TRunStage::Reading && o.end != panel::TRunOutcome::End::Painted) {
+    // The edges in the order read: those from the one that failed on are unread.
+    double graph3d::TViewState::* const edges[] = {&graph3d::TViewState::X1, &graph3d::TViewState::X2,
+                                                   &graph3d::TViewState::Y1, &graph3d::TViewState::Y2};
+    const std::optional<Field> f = o.faultField;
+    const bool atEdge = f && *f >= Field::EditX1 && *f <= Field::EditY2;
+    const int read = o.end != panel::TRunOutcome::End::Fault ? 0 : atEdge ? *f - Field::EditX1 : 4;
+    for (int e = read; e < 4; ++e) run.view.*edges[e] = state.*edges[e];
+  }
+  state = run.view;
+  return run.outcome;
+}
+
 // With --fit: the run again with the window (and where needed Center Dist)
 // that frames what `run` painted, from the grid it left, evaluating
 // nothing again. A run whose grid gives no fit stays as it is.
@@ -425,7 +449,7 @@ void RunFitted(panel::TRenderer& renderer, panel::TPictureShape shape,
   const std::optional<panel::TFitView> fit = panel::FitView(
       renderer.Facets(), run.I, run.J, run.Alfa, run.Beta, state.Dist, width, height);
   if (!fit || !panel::TypeFit(*fit, width, height, texts)) return;
-  run = renderer.Run(texts, state, shape, picture, options);
+  run = StartRun(renderer, texts, shape, options, state, picture);
 }
 
 // One picture: the run, then the files and/or the report.
@@ -453,7 +477,7 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
       err << "tessaline: " << problem << "\n";
       return 1;
     }
-    run = renderer.Run(texts, state, shape, picture, options);
+    run = StartRun(renderer, texts, shape, options, state, picture);
   }
   if (fit && panel::GridSampled(*run))
     RunFitted(renderer, shape, options, state, texts, picture, *run);

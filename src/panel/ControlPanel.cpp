@@ -8,6 +8,7 @@
 #include "scene/EditNotes.h"
 #include "render/MessageField.h"
 #include "render/MessageOrigin.h"
+#include "render/TextStart.h"
 #include "scene/NumberCheck.h"
 #include "panel/RepaintPacer.h"
 #include "scene/UpperY.h"
@@ -38,14 +39,13 @@ void MarkEdit(field::Field f, ui::TEdit& edit, bool common, const TParameters& p
 // frame, and always the last.
 class WindowPresentation : public TRunPresentation {
  public:
-  WindowPresentation(const TRunContext& run, const ui::TBitmap& picture)
-      : run_(run), picture_(picture) {}
+  explicit WindowPresentation(const TRunContext& run) : run_(run) {}
   void Show() override {
     run_.ToWindow([] { Draw3D->Show(); });
   }
-  void Repaint(bool last) override {
+  void Repaint(const ui::TBitmap& picture, bool last) override {
     if (!pacer_.Due(last)) return;
-    run_.ToWindow([shown = std::make_shared<const ui::TBitmap>(picture_)] {
+    run_.ToWindow([shown = std::make_shared<const ui::TBitmap>(picture)] {
       Draw3D->ShowPicture(*shown);
       Draw3D->Image->Repaint();
     });
@@ -54,7 +54,6 @@ class WindowPresentation : public TRunPresentation {
 
  private:
   const TRunContext& run_;
-  const ui::TBitmap& picture_;
   TRepaintPacer pacer_;
 };
 
@@ -62,9 +61,7 @@ class WindowPresentation : public TRunPresentation {
 
 struct TControl_Panel::TRunCopy {
   TPanelTexts texts;
-  graph3d::TViewState state;
-  ui::TBitmap picture;
-  TRunOutcome outcome;
+  TRunResult result;  // its picture, before the run, the one it paints on
 };
 
 TControl_Panel::TControl_Panel(ui::TApplication& application)
@@ -167,32 +164,30 @@ void TControl_Panel::Launch(bool painting, std::function<void(TRunCopy&)> arrive
   // a white one when the window has changed size since.
   launched_ = ViewPicture();
   const ui::TBitmap& current = Draw3D->Picture();
-  auto copy = std::make_shared<TRunCopy>(
-      TRunCopy{Texts(), *Draw3D,
-               launched_ == TPictureSize{current.Width(), current.Height()}
-                   ? current
-                   : NewPicture(launched_.width, launched_.height),
-               {}});
-  runs_.Start([this, copy, painting, options = options_,
+  auto copy = std::make_shared<TRunCopy>(TRunCopy{Texts(), {}});
+  copy->result.picture = launched_ == TPictureSize{current.Width(), current.Height()}
+                             ? current
+                             : NewPicture(launched_.width, launched_.height);
+  runs_.Start([this, copy, painting, options = options_, shape = TPictureShape{launched_.width, launched_.height, 1},
                 arrived = std::move(arrived)](const TRunContext& run) {
-    WindowPresentation shown(run, copy->picture);
-    TRunPresentation quiet;
-    copy->outcome = renderer_.Run(copy->texts, copy->state, copy->picture,
-                                  painting ? static_cast<TRunPresentation&>(shown) : quiet,
-                                  &run.StopFlag(), options);
+    WindowPresentation shown(run);
+    copy->result = StartFromTexts(renderer_, copy->texts, shape, options, &run.StopFlag(),
+                                  painting ? &shown : nullptr, std::move(copy->result.picture));
     run.ToWindow([copy, arrived] { arrived(*copy); });
   });
 }
 
 void TControl_Panel::Take(const TRunCopy& copy) {
-  static_cast<graph3d::TViewState&>(*Draw3D) = copy.state;
-  Run = copy.outcome;
+  Run = copy.result.outcome;
+  // A run refused while reading leaves the view state as it was.
+  if (Run.stage != TRunStage::Reading || Run.end == TRunOutcome::End::Painted)
+    view_ = copy.result.view;
 }
 
 void TControl_Panel::Plocha(ui::TControl*) {
   Launch(true, [this](TRunCopy& copy) {
     Take(copy);
-    Draw3D->ShowPicture(std::move(copy.picture));
+    Draw3D->ShowPicture(std::move(copy.result.picture));
     ShowTitle();
     OfferPicture(Run.end == TRunOutcome::End::Painted);
     ReportRun(copy.texts);
@@ -205,7 +200,7 @@ void TControl_Panel::RunQuietly(std::function<void()> then) {
     Take(copy);
     // A run that fails keeps the last picture, and with it what is offered.
     if (Run.end == TRunOutcome::End::Painted) {
-      Draw3D->ShowPicture(std::move(copy.picture));
+      Draw3D->ShowPicture(std::move(copy.result.picture));
       Draw3D->Image->Repaint();
       TraceShownPicture();
       ShowTitle();
@@ -244,7 +239,7 @@ std::optional<std::string> TControl_Panel::OfferedReading(const TPanelTexts& tex
 
 void TControl_Panel::ReportRun(const TPanelTexts& texts) {
   if (Run.end == TRunOutcome::End::Painted) return;
-  const TMessageWhere said = MessageWhere(Run, *Draw3D, texts);
+  const TMessageWhere said = MessageWhere(Run, view_, texts);
   std::string where = WhereLines(said);
   const std::optional<std::string> reading = OfferedReading(texts);
   if (reading) where.append(where.empty() ? "" : "\n").append(CommonReadingLine(*reading));
@@ -257,7 +252,7 @@ void TControl_Panel::ReportRun(const TPanelTexts& texts) {
   if (Run.end == TRunOutcome::End::Fault) Application().ShowFaultReport(Run.fault, where);
   // Whatever the run left, the cleared picture at least, is what the view shows.
   Draw3D->Image->Repaint();
-  const std::optional<field::Field> f = MessageField(Run, *Draw3D);
+  const std::optional<field::Field> f = MessageField(Run, view_);
   if (!f) return;
   // In a formula the caret goes where compiling stopped, or to the end: the
   // next key goes on from there. A number is selected, to be typed over.
@@ -289,11 +284,11 @@ void TControl_Panel::SetY2(ui::TControl*) {
   const auto edge = [this](const ui::TEdit* edit) {
     return options_.commonNotation ? SystemNumber(edit->Text()) : edit->Text();
   };
-  if (!ComputeY2(*Draw3D, edge(EditX1), edge(EditX2), edge(EditY1), picture.width,
+  if (!ComputeY2(view_, edge(EditX1), edge(EditX2), edge(EditY1), picture.width,
                  picture.height))
     return;
   // Shown with two decimals; the next Start reads it back from there.
-  EditY2->SetText(FormatY2(Draw3D->Y2));
+  EditY2->SetText(FormatY2(view_.Y2));
 }
 
 }  // namespace panel

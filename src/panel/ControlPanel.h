@@ -57,6 +57,9 @@ class TControl_Panel : public ui::TForm {
   // How the latest Start run whose end reached the window ended, with its
   // figures.
   TRunOutcome Run;
+  // The view state: as the last run that read the panel set it up, with the
+  // window SetY2 last read.
+  const graph3d::TViewState& View() const { return view_; }
   // A Start, a mouse's run or a gallery entry is being painted.
   bool Running() const { return runs_.Running(); }
   // A turntable or the surface's mesh is being saved.
@@ -182,12 +185,12 @@ class TControl_Panel : public ui::TForm {
   // Types the texts into every edit but y to, which follows from the window.
   void ShowTexts(const TPanelTexts& texts);
   struct TRunCopy;
-  // Hands a Start run to the worker, on copies of the view state and the
+  // Hands a Start run to the worker, on the panel's texts and a copy of the
   // picture; `painting` shows the picture as it is painted. `arrived` takes
-  // the copies on the window's thread when the run ends.
+  // the run's result on the window's thread when the run ends.
   void Launch(bool painting, std::function<void(TRunCopy&)> arrived);
   // The view state and the outcome of a run that has ended are the
-  // window's.
+  // panel's.
   void Take(const TRunCopy& copy);
   // Paints, encodes and writes a turntable on the saves' worker, each frame
   // as it is painted, telling the progress the palette and each frame.
@@ -275,6 +278,7 @@ class TControl_Panel : public ui::TForm {
   // Save picture, Copy picture and Save turntable are offered.
   bool pictureOffered_ = false;
   TRenderer renderer_;  // the Start runs' facets and threads
+  graph3d::TViewState view_;
   TDrawOptions options_;
   bool fitNew_ = false;
   // The formulas, ranges and segments of the last Start that reached the

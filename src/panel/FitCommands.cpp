@@ -31,7 +31,7 @@ void TControl_Panel::FitLastRun() {
   if (!GridSampled(Run)) return;
   const TPictureSize picture = ViewPicture();
   const std::optional<TFitView> fit =
-      FitView(renderer_.Facets(), Run.I, Run.J, Run.Alfa, Run.Beta, Draw3D->Dist, picture.width,
+      FitView(renderer_.Facets(), Run.I, Run.J, Run.Alfa, Run.Beta, view_.Dist, picture.width,
               picture.height);
   TPanelTexts texts = Texts();
   if (!fit || !TypeFit(*fit, picture.width, picture.height, texts)) return;

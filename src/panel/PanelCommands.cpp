@@ -9,6 +9,7 @@
 
 #include "render/MessageField.h"
 #include "render/MessageOrigin.h"
+#include "render/TextStart.h"
 #include "render/Turntable.h"
 #include "panel/Draw3D.h"
 #include "panel/ViewKeys.h"
@@ -200,8 +201,9 @@ void TControl_Panel::DrawGalleryIcons() {
         ComputeY2(state, texts[Field::EditX1], texts[Field::EditX2], texts[Field::EditY1],
                   kGalleryIconShape.PaintedWidth(), kGalleryIconShape.PaintedHeight());
         texts[Field::EditY2] = FormatY2(state.Y2);
-        const TRunOutcome outcome = renderer.Run(texts, state, kGalleryIconShape, *icon);
-        if (outcome.end != TRunOutcome::End::Painted) continue;  // an entry without a picture
+        TRunResult ran = StartFromTexts(renderer, texts, kGalleryIconShape);
+        if (ran.outcome.end != TRunOutcome::End::Painted) continue;  // an entry without a picture
+        *icon = std::move(ran.picture);
       } catch (const std::bad_alloc&) {
         return;  // the menu goes on without pictures
       } catch (const numeric::FloatFaultError&) {
@@ -378,13 +380,11 @@ void TControl_Panel::ExportSurface(ui::TControl*) {
     std::string failure;
     try {
       TRenderer renderer(0, std::make_shared<TGridCache>(TGridCache::Keeps::Nothing));
-      graph3d::TViewState state;
-      ui::TBitmap picture;
-      const TRunOutcome outcome =
-          renderer.Run(texts, state, TPictureShape{kMinPictureSize, kMinPictureSize, 1},
-                       picture, options);
+      const TRunResult ran = StartFromTexts(
+          renderer, texts, TPictureShape{kMinPictureSize, kMinPictureSize, 1}, options);
+      const TRunOutcome& outcome = ran.outcome;
       failure = outcome.end == TRunOutcome::End::Painted
-                    ? mesh::WriteMesh(renderer.Facets(), outcome.I, outcome.J, state, path)
+                    ? mesh::WriteMesh(renderer.Facets(), outcome.I, outcome.J, ran.view, path)
                     : "cannot export the surface: " + outcome.Text();
     } catch (const std::bad_alloc&) {
       failure = "cannot export the surface: out of memory";

@@ -7,10 +7,10 @@
 
 namespace panel {
 
-TGridKey GridKey(const TPanelTexts& texts, const graph3d::TViewState& state, std::int32_t SegmR,
-                 std::int32_t SegmS) {
+TGridKey GridKey(const std::array<std::string, 3>& formulas, const graph3d::TViewState& state,
+                 std::int32_t SegmR, std::int32_t SegmS) {
   const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
-  return {{texts[field::EditRovX], texts[field::EditRovY], texts[field::EditRovZ]},
+  return {formulas,
           {bits(state.R1), bits(state.R2), bits(state.S1), bits(state.S2), bits(state.DR),
            bits(state.DS)},
           SegmR,

@@ -22,19 +22,6 @@ TRenderer::TRenderer(int threads, std::shared_ptr<TGridCache> grids)
 
 TRenderer::~TRenderer() = default;
 
-TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,
-                           ui::TBitmap& picture, TRunPresentation& presentation,
-                           const std::atomic<bool>* stop, const TDrawOptions& options) {
-  order_.clear();
-  const TRunOutcome run = RunStart(texts, state, {*facets_, order_, picture, depth_.get()},
-                                   presentation, workers_, *grids_, stop, options);
-  listedI_ = run.I;
-  listedJ_ = run.J;
-  listedOptions_ = options;
-  listedPaint_ = TCornerPaint(options, *facets_, run.I, run.J);
-  return run;
-}
-
 TFacet TRenderer::ListedEntry(std::int32_t k) const {
   return DrawListEntry(*facets_, listedI_, listedJ_, order_.at(k).entry, listedOptions_.shading);
 }
@@ -46,17 +33,27 @@ std::optional<TEntryTriangles> TRenderer::ListedTriangles(const graph3d::TView& 
                         1 + n % (listedJ_ - 2));
 }
 
-TRunOutcome TRenderer::Run(const TPanelTexts& texts, graph3d::TViewState& state,
-                           TPictureShape shape, ui::TBitmap& picture,
-                           const TDrawOptions& options) {
+TRunResult TRenderer::Run(const TSceneValues& values, const TCompiledFormulas& formulas,
+                          TPictureShape shape, const TDrawOptions& options,
+                          const std::atomic<bool>* stop, TRunPresentation* presentation,
+                          ui::TBitmap into) {
+  TRunResult result{{}, {}, std::move(into)};
+  ui::TBitmap& picture = result.picture;
   if (picture.Width() != shape.width || picture.Height() != shape.height)
     picture = NewPicture(shape.width, shape.height);
   Reserve(shape);
   const bool shrunk = shape.antialias > 1;
-  TRunPresentation headless;
-  const TRunOutcome run = Run(texts, state, shrunk ? large_ : picture, headless, nullptr, options);
+  TRunPresentation none;
+  order_.clear();
+  result.outcome = RunStart(values, formulas, result.view,
+                            {*facets_, order_, shrunk ? large_ : picture, depth_.get()},
+                            presentation ? *presentation : none, workers_, *grids_, stop, options);
+  listedI_ = result.outcome.I;
+  listedJ_ = result.outcome.J;
+  listedOptions_ = options;
+  listedPaint_ = TCornerPaint(options, *facets_, result.outcome.I, result.outcome.J);
   if (shrunk) ui::BlockMeans(large_, shape.antialias, picture);
-  return run;
+  return result;
 }
 
 void TRenderer::Reserve(TPictureShape shape) {

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "render/Facets.h"
-#include "scene/Fields.h"
 #include "render/ViewState.h"
 #include "numeric/FloatFault.h"
 #include "image/Bitmap.h"
@@ -21,6 +20,10 @@ class TDepthBuffer;
 
 namespace panel {
 
+namespace field {
+enum Field : int;  // the panel's edits (scene/Fields.h): an outcome names one
+}  // namespace field
+
 // What a presentation does at the run's fixed moments: show the view window
 // before the picture is cleared, and show the picture as it stands after
 // every hundredth entry painted and after the last (`last` then).
@@ -28,7 +31,7 @@ class TRunPresentation {
  public:
   virtual ~TRunPresentation() = default;
   virtual void Show() {}
-  virtual void Repaint(bool /*last*/) {}
+  virtual void Repaint(const ui::TBitmap& /*picture*/, bool /*last*/) {}
   // Whether a repaint looks at the picture. When none does, the repaints
   // come in the same order once the whole list is painted, which spares
   // the painting threads a meeting after every chunk.
@@ -45,8 +48,8 @@ struct TRunOutcome {
   numeric::FloatFault fault{};                          // when end is Fault
   TRunStage stage = TRunStage::Reading;
   int formula = -1;  // 0, 1, 2 for x, y, z while compiling or sampling, else -1
-  // A number edit whose text is not a number: the run refused it with
-  // BadNumber while reading, before anything was written or drawn.
+  // A number edit whose text is not a number: ReadControls refused it with
+  // BadNumber, before anything was written or drawn.
   struct TNotANumber {
     field::Field field;
     std::string text;
@@ -87,6 +90,15 @@ struct TRunOutcome {
 
   // The message or the fault report's text; empty when painted.
   std::string Text() const;
+};
+
+// What a Start run gives back: how it ended with its figures, the view
+// state it set up (window, view, light, ranges and steps, the variables),
+// and its picture as far as it was painted.
+struct TRunResult {
+  TRunOutcome outcome;
+  graph3d::TViewState view;
+  ui::TBitmap picture;
 };
 
 // Whether whoever started a run has asked it to stop. A run looks at its

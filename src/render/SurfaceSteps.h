@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "scene/DrawOptions.h"
+#include "scene/SceneValues.h"
+#include "render/CompiledFormulas.h"
 #include "render/CornerPaint.h"
 #include "render/StartRun.h"
 #include "threads/WorkShare.h"
@@ -22,16 +24,18 @@ namespace panel {
 
 class TGridCache;
 
-// The Start command on the given buffers, its work shared among `workers`
-// (see TRenderer::Run), its corner values taken from or kept in `grids`; a
-// set `stop` ends it at its next look.
-TRunOutcome RunStart(const TPanelTexts& texts, graph3d::TViewState& state,
-                     const TRunBuffers& buffers, TRunPresentation& presentation,
-                     TWorkers& workers, TGridCache& grids,
+// The Start command on the given buffers after ReadControls, from its
+// values and compiled formulas, setting up `state`; its work shared among
+// `workers` (see TRenderer::Run), its corner values taken from or kept in
+// `grids`; a set `stop` ends it at its next look.
+TRunOutcome RunStart(const TSceneValues& values, const TCompiledFormulas& formulas,
+                     graph3d::TViewState& state, const TRunBuffers& buffers,
+                     TRunPresentation& presentation, TWorkers& workers, TGridCache& grids,
                      const std::atomic<bool>* stop = nullptr, const TDrawOptions& options = {});
 
-// The three compiled formulas, x, y and z.
-using TRunCodes = std::array<graph3d::TPostfixCode, 3>;
+// The view state as ReadControls leaves it: the window, the ranges, the
+// light's angles, Center Dist and the parameters.
+graph3d::TViewState ReadView(const TSceneValues& values);
 
 // What the grid's walk, run on copies of R and S evaluating nothing, found.
 struct TGridCheck {

@@ -19,6 +19,7 @@
 #include "numeric/NumberRule.h"
 #include "render/LargeArrays.h"
 #include "render/SurfaceSteps.h"
+#include "render/TextStart.h"
 #include "threads/ThreadRefusal.h"
 #include "scene/CommonNotation.h"
 
@@ -147,17 +148,18 @@ void PaintFrames(const TTurntable& t, const std::vector<int>& which, TRenderer& 
     for (auto [i, frame] = queue.Take(); i >= 0; std::tie(i, frame) = queue.Take()) {
       TPanelTexts texts = t.texts;
       TDrawOptions options = t.options;
-      graph3d::TViewState state;
-      TRunOutcome outcome;
+      TRunResult run;
       std::string setting = t.sweep.parameter < 0 ? t.texts[field::EditAlfa] : "";
       try {
         setting = FrameSetting(t, which[i], texts, options);
-        outcome = renderer.Run(texts, state, t.shape, *frame, options);
+        run = StartFromTexts(renderer, texts, t.shape, options, nullptr, nullptr,
+                             std::move(*frame));
+        *frame = std::move(run.picture);
       } catch (const numeric::FloatFaultError& error) {  // the angle itself
-        outcome.end = TRunOutcome::End::Fault;
-        outcome.fault = error.fault;
+        run.outcome.end = TRunOutcome::End::Fault;
+        run.outcome.fault = error.fault;
       }
-      queue.Finish(i, frame, setting, outcome, state);
+      queue.Finish(i, frame, setting, run.outcome, run.view);
     }
   } catch (...) {
     queue.Stop(std::current_exception());

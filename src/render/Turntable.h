@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "render/Renderer.h"
+#include "scene/Fields.h"
 
 namespace panel {
 

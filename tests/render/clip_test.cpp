@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "support/TextRun.h"
 #include "render/Renderer.h"
 #include "render/ViewFit.h"
 #include "scene/Gallery.h"
@@ -31,7 +32,7 @@ Painted Paint(const TPanelTexts& texts, TPictureShape shape, const TDrawOptions&
   panel::TRenderer renderer(threads);
   graph3d::TViewState state;
   Painted painted;
-  painted.outcome = renderer.Run(texts, state, shape, painted.picture, options);
+  painted.outcome = testing_support::RunTexts(renderer, texts, state, shape, painted.picture, options);
   return painted;
 }
 
@@ -108,7 +109,7 @@ TEST(Clip, APictureWhollyInsideIsUnchanged) {
     panel::TRenderer renderer(2);
     graph3d::TViewState state;
     ui::TBitmap picture;
-    const panel::TRunOutcome first = renderer.Run(texts, state, {200, 200, 1}, picture);
+    const panel::TRunOutcome first = testing_support::RunTexts(renderer, texts, state, {200, 200, 1}, picture);
     const auto fit = panel::FitView(renderer.Facets(), first.I, first.J, first.Alfa, first.Beta,
                                     state.Dist, 200, 200);
     ASSERT_TRUE(fit && panel::TypeFit(*fit, 200, 200, texts)) << preset.name;

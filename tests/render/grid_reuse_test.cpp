@@ -37,7 +37,7 @@ struct Ran {
 
 Ran RunOn(panel::TRenderer& renderer, const panel::TPanelTexts& texts, int size = 200) {
   Ran ran;
-  ran.outcome = renderer.Run(texts, ran.state, {size, size, 1}, ran.picture);
+  ran.outcome = testing_support::RunTexts(renderer, texts, ran.state, {size, size, 1}, ran.picture);
   return ran;
 }
 
@@ -147,7 +147,7 @@ TEST(GridReuse, TheCacheKeepsOnlyWholeValuesForTheirKey) {
   const panel::TGridCheck grid = panel::CheckGrid(state, 4, 4);
   ASSERT_EQ(grid.problem, graph3d::TMessage::None);
   const panel::TPanelTexts texts = Texts(UnitSquare("r*s"));
-  const panel::TGridKey key = panel::GridKey(texts, state, 4, 4);
+  const panel::TGridKey key = panel::GridKey(panel::FormulaTexts(texts), state, 4, 4);
 
   panel::TWorkers workers(2);
   panel::TGridCache cache;
@@ -161,10 +161,10 @@ TEST(GridReuse, TheCacheKeepsOnlyWholeValuesForTheirKey) {
   graph3d::TViewState negativeZero = state;
   negativeZero.R1 = -0.0;
   const panel::TGridKey others[] = {
-      panel::GridKey(Texts(UnitSquare("r*s+0")), state, 4, 4),
-      panel::GridKey(texts, negativeZero, 4, 4),
-      panel::GridKey(texts, state, 5, 4),
-      panel::GridKey(texts, state, 4, 5),
+      panel::GridKey(panel::FormulaTexts(Texts(UnitSquare("r*s+0"))), state, 4, 4),
+      panel::GridKey(panel::FormulaTexts(texts), negativeZero, 4, 4),
+      panel::GridKey(panel::FormulaTexts(texts), state, 5, 4),
+      panel::GridKey(panel::FormulaTexts(texts), state, 4, 5),
   };
   for (const panel::TGridKey& other : others)
     EXPECT_NE(cache.Values(other, codes, state, grid.corners, workers), first);

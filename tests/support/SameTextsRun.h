@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "render/Renderer.h"
+#include "support/TextRun.h"
 #include "support/BlankPicture.h"
 
 namespace testing_support {
@@ -19,7 +20,8 @@ inline ui::TBitmap FreshPicture() {
 struct SameTextsRun {
   explicit SameTextsRun(const panel::TPanelTexts& texts, const panel::TDrawOptions& options = {}) {
     panel::TRunPresentation headless;
-    outcome = panel::TRenderer().Run(texts, state, picture, headless, nullptr, options);
+    panel::TRenderer renderer;
+    outcome = RunTexts(renderer, texts, state, picture, headless, nullptr, options);
   }
   ui::TBitmap picture = FreshPicture();
   graph3d::TViewState state;

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "render/TextStart.h"
+
+#include <utility>
+
+#include "scene/CommonNotation.h"
+
+namespace panel {
+
+std::array<std::string, 3> FormulaTexts(const TPanelTexts& texts) {
+  return {texts[field::EditRovX], texts[field::EditRovY], texts[field::EditRovZ]};
+}
+
+TRunResult RefusedRun(const TControlsRead& read) {
+  TRunResult result;
+  TRunOutcome& run = result.outcome;
+  run.stage = TRunStage::Reading;
+  if (read.notANumber || read.parameterNotANumber >= 0) {
+    run.end = TRunOutcome::End::Message;
+    run.message = graph3d::TMessage::BadNumber;
+    if (read.notANumber) run.notANumber = TRunOutcome::TNotANumber{*read.notANumber, read.text};
+    else
+      run.parameterNotANumber =
+          TRunOutcome::TParameterNotANumber{read.parameterNotANumber, read.text};
+    return result;
+  }
+  run.end = TRunOutcome::End::Fault;
+  run.fault = *read.fault;
+  run.faultField = read.faultField;
+  result.view = ReadView(read.values);
+  run.SegmR = read.values.SegmR;
+  run.SegmS = read.values.SegmS;
+  run.Alfa = read.values.Alfa;
+  run.Beta = read.values.Beta;
+  return result;
+}
+
+TRunResult StartFromTexts(TRenderer& renderer, const TPanelTexts& typed, TPictureShape shape,
+                          const TDrawOptions& options, const std::atomic<bool>* stop,
+                          TRunPresentation* presentation, ui::TBitmap into) {
+  const TPanelTexts texts = options.commonNotation ? SystemTexts(typed) : typed;
+  const TControlsRead read = ReadControls(texts, options.parameters);
+  if (!read.Read()) {
+    TRunResult refused = RefusedRun(read);
+    refused.picture = std::move(into);
+    return refused;
+  }
+  return renderer.Run(read.values, CompileFormulas(FormulaTexts(texts)), shape, options, stop,
+                      presentation, std::move(into));
+}
+
+}  // namespace panel
