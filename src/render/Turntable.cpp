@@ -141,19 +141,57 @@ class FrameQueue {
   std::exception_ptr error_;
 };
 
+// What every frame starts from: the scene read once, the turned angle or
+// the swept parameter aside (each frame sets its own), and the formulas.
+struct TFrameScene {
+  explicit TFrameScene(const TTurntable& t) {
+    const TPanelTexts texts = t.options.commonNotation ? SystemTexts(t.texts) : t.texts;
+    alfa = texts[field::EditAlfa];
+    TParameters parameters = t.options.parameters;
+    if (t.sweep.parameter >= 0) parameters.texts[t.sweep.parameter] = "0";
+    read = ReadControls(texts, parameters);
+    if (read.Read()) formulas = CompileFormulas(FormulaTexts(texts));
+  }
+  std::string alfa;  // the first frame's angle as the run reads it
+  TControlsRead read;
+  TCompiledFormulas formulas;
+};
+
+// Frame k's run on the scene, painted on `frame`'s memory, and the text
+// of its turned value in `setting`. Throws numeric::FloatFaultError when
+// the angle or the parameter does not fit a Double.
+TRunResult RunFrame(const TTurntable& t, const TFrameScene& scene, int k, TRenderer& renderer,
+                    ui::TBitmap frame, std::string& setting) {
+  TSceneValues values = scene.read.values;
+  if (t.sweep.parameter < 0) {
+    const std::optional<double> angle = FrameAngleValue(scene.alfa, k, t.frames);
+    setting = angle ? numeric::ShortestNumberText(*angle) : scene.alfa;
+    if (angle) values.Alfa = *angle;
+  } else {
+    const double value = FrameSweepValue(t.sweep, k, t.frames);
+    setting = numeric::ShortestNumberText(value);
+    double TSceneValues::* const swept[] = {&TSceneValues::VarK, &TSceneValues::VarN,
+                                            &TSceneValues::VarT};
+    values.*swept[t.sweep.parameter] = value;
+  }
+  if (!scene.read.Read()) {
+    TRunResult refused = RefusedRun(scene.read);
+    refused.picture = std::move(frame);
+    return refused;
+  }
+  return renderer.Run(values, scene.formulas, t.shape, t.options, nullptr, nullptr,
+                      std::move(frame));
+}
+
 // One thread's frames, each painted into a buffer of the queue's.
-void PaintFrames(const TTurntable& t, const std::vector<int>& which, TRenderer& renderer,
-                 FrameQueue& queue) {
+void PaintFrames(const TTurntable& t, const TFrameScene& scene, const std::vector<int>& which,
+                 TRenderer& renderer, FrameQueue& queue) {
   try {
     for (auto [i, frame] = queue.Take(); i >= 0; std::tie(i, frame) = queue.Take()) {
-      TPanelTexts texts = t.texts;
-      TDrawOptions options = t.options;
       TRunResult run;
       std::string setting = t.sweep.parameter < 0 ? t.texts[field::EditAlfa] : "";
       try {
-        setting = FrameSetting(t, which[i], texts, options);
-        run = StartFromTexts(renderer, texts, t.shape, options, nullptr, nullptr,
-                             std::move(*frame));
+        run = RunFrame(t, scene, which[i], renderer, std::move(*frame), setting);
         *frame = std::move(run.picture);
       } catch (const numeric::FloatFaultError& error) {  // the angle itself
         run.outcome.end = TRunOutcome::End::Fault;
@@ -203,17 +241,25 @@ int SideBySide(const TTurntable& t, int frames, std::uint64_t memory) {
   return sideBySide;
 }
 
-std::string FrameAngle(const std::string& typed, int k, int n) {
+std::optional<double> FrameAngleValue(const std::string& typed, int k, int n) {
   const std::optional<Extended> start = numeric::ReadNumber(typed);
-  if (!start) return typed;  // the frame's run refuses it
-  return numeric::ShortestNumberText(
-      numeric::StoreDouble(*start + numeric::Divide(static_cast<Extended>(k) * 360, n)));
+  if (!start) return std::nullopt;
+  return numeric::StoreDouble(*start + numeric::Divide(static_cast<Extended>(k) * 360, n));
+}
+
+std::string FrameAngle(const std::string& typed, int k, int n) {
+  const std::optional<double> angle = FrameAngleValue(typed, k, n);
+  return angle ? numeric::ShortestNumberText(*angle) : typed;  // no number: the run refuses it
+}
+
+double FrameSweepValue(const TParameterSweep& sweep, int k, int n) {
+  const Extended span = static_cast<Extended>(sweep.to) - sweep.from;
+  return numeric::StoreDouble(sweep.from +
+                              numeric::Divide(static_cast<Extended>(k) * span, n - 1));
 }
 
 std::string FrameValue(const TParameterSweep& sweep, int k, int n) {
-  const Extended span = static_cast<Extended>(sweep.to) - sweep.from;
-  return numeric::ShortestNumberText(
-      numeric::StoreDouble(sweep.from + numeric::Divide(static_cast<Extended>(k) * span, n - 1)));
+  return numeric::ShortestNumberText(FrameSweepValue(sweep, k, n));
 }
 
 std::string FrameSetting(const TTurntable& t, int k, TPanelTexts& texts, TDrawOptions& options) {
@@ -241,6 +287,7 @@ TTurntableResult RenderTurntable(const TTurntable& t, const TFrameSink& sink,
   // evaluates the grid (unless an earlier call did), and the renderers of
   // the others, made once its own is gone, take its values.
   const auto grids = t.grids ? t.grids : std::make_shared<TGridCache>();
+  const TFrameScene scene(t);
   TTurntableResult result;
   FrameQueue queue(which, buffers, result);
   {
@@ -249,7 +296,7 @@ TTurntableResult RenderTurntable(const TTurntable& t, const TFrameSink& sink,
     queue.Start(1, 1);
     std::jthread thread;
     try {
-      thread = std::jthread([&] { PaintFrames(t, which, first, queue); });
+      thread = std::jthread([&] { PaintFrames(t, scene, which, first, queue); });
     } catch (const std::system_error& refusal) {
       ThrowNoThread(refusal);
     }
@@ -273,7 +320,7 @@ TTurntableResult RenderTurntable(const TTurntable& t, const TFrameSink& sink,
     std::vector<std::jthread> threads;
     try {
       for (auto& renderer : renderers)
-        threads.emplace_back([&, r = renderer.get()] { PaintFrames(t, which, *r, queue); });
+        threads.emplace_back([&, r = renderer.get()] { PaintFrames(t, scene, which, *r, queue); });
     } catch (const std::system_error& refusal) {
       // The system gives no more threads: those started paint every frame,
       // the others are counted out; with none, nothing would.
