@@ -13,6 +13,7 @@
 #include "panel/MouseSteering.h"
 #include "panel/PanelDesign.h"
 #include "panel/RunController.h"
+#include "panel/SceneDocument.h"
 #include "panel/UndoHistory.h"
 #include "panel/ViewKeys.h"
 #include "panel/ViewSize.h"
@@ -255,19 +256,14 @@ class TControl_Panel : public ui::TForm {
 
   std::array<ui::TEdit*, field::kCount> edits_{};
   std::array<ui::TEdit*, kParameterCount> parameterEdits_{};
-  // The scene last opened or saved: where from (empty before the first),
-  // the .tess file Save scene writes (empty for a picture), and its texts
-  // and options.
-  std::string scenePath_, sceneFile_;
-  TPanelTexts sceneTexts_ = DefaultTexts();
-  TDrawOptions sceneOptions_;
+  TSceneDocument scene_;  // the scene last opened or saved
   // The texts and options the picture on screen was painted with: the
   // scene a saved PNG carries, whatever was changed since.
   TPanelTexts pictureTexts_;
   TDrawOptions pictureOptions_;
   // What each save dialog proposes: the name and folder used last.
   std::string lastPicture_ = "surface.png", lastTurntable_ = "surface.gif",
-              lastScene_ = "surface.tess", lastMesh_ = "surface.glb";
+              lastMesh_ = "surface.glb";
   // The gallery entries' pictures, by name, once drawn beside the window.
   std::map<std::string, std::shared_ptr<const ui::TBitmap>> galleryIcons_;
   TMouseSteering steering_{*this};
