@@ -18,7 +18,6 @@
 
 namespace panel {
 
-using graph3d::Draw3D;
 
 TControl_Panel* Control_Panel = nullptr;
 
@@ -39,21 +38,23 @@ void MarkEdit(field::Field f, ui::TEdit& edit, bool common, const TParameters& p
 // frame, and always the last.
 class WindowPresentation : public TRunPresentation {
  public:
-  explicit WindowPresentation(const TRunContext& run) : run_(run) {}
+  WindowPresentation(const TRunContext& run, graph3d::TDraw3D& window)
+      : run_(run), window_(window) {}
   void Show() override {
-    run_.ToWindow([] { Draw3D->Show(); });
+    run_.ToWindow([&window = window_] { window.Show(); });
   }
   void Repaint(const ui::TBitmap& picture, bool last) override {
     if (!pacer_.Due(last)) return;
-    run_.ToWindow([shown = std::make_shared<const ui::TBitmap>(picture)] {
-      Draw3D->ShowPicture(*shown);
-      Draw3D->Image->Repaint();
+    run_.ToWindow([&window = window_, shown = std::make_shared<const ui::TBitmap>(picture)] {
+      window.ShowPicture(*shown);
+      window.Image->Repaint();
     });
   }
   bool ShowsProgress() const override { return true; }
 
  private:
   const TRunContext& run_;
+  graph3d::TDraw3D& window_;
   TRepaintPacer pacer_;
 };
 
@@ -96,7 +97,7 @@ TControl_Panel::TControl_Panel(ui::TApplication& application)
   // last one, typed, dragged or picked, goes back with one undo. Its view is
   // where Home goes back to.
   Start_Button->OnClick = [this](ui::TControl* sender) {
-    if (Draw3D) Draw3D->BeginLine->SetVisible(false);
+    if (draw3D_) draw3D_->BeginLine->SetVisible(false);
     RecordStep();
     home_ = ViewTexts();
     Plocha(sender);
@@ -131,46 +132,48 @@ TPanelTexts TControl_Panel::Texts() const {
 }
 
 void TControl_Panel::SetDraw3D(ui::TControl*) {
-  Application().CreateForm(Draw3D);
-  Draw3D->Image->SetAlign(ui::TAlign::None);
-  Draw3D->SetClientWidth(500);
-  Draw3D->SetClientHeight(500);
-  Draw3D->PrepareImage(500, 500);
-  Draw3D->PrepareMemoryImage(500, 500);
-  Draw3D->SetTop(40);
-  Draw3D->SetLeft(430);
-  Draw3D->SetCaption("Tessaline");
+  Application().CreateForm(graph3d::Draw3D);
+  draw3D_ = graph3d::Draw3D;
+  draw3D_->Image->SetAlign(ui::TAlign::None);
+  draw3D_->SetClientWidth(500);
+  draw3D_->SetClientHeight(500);
+  draw3D_->PrepareImage(500, 500);
+  draw3D_->PrepareMemoryImage(500, 500);
+  draw3D_->SetTop(40);
+  draw3D_->SetLeft(430);
+  draw3D_->SetCaption("Tessaline");
   // A whole drag is one step of the undo history, a run of wheel notches
   // another, each with what was typed since the last picture.
-  Draw3D->Image->OnMouse = [this](ui::TControl*, ui::TMouseAction action, int x, int y) {
+  draw3D_->Image->OnMouse = [this](ui::TControl*, ui::TMouseAction action, int x, int y) {
     steering_.Mouse(action, x, y);
     if (action == ui::TMouseAction::Up) RecordStep();
   };
-  Draw3D->Image->OnMouseWheel = [this](ui::TControl*, int notches) {
+  draw3D_->Image->OnMouseWheel = [this](ui::TControl*, int notches) {
     steering_.Wheel(notches);
     RecordStep("wheel");
   };
-  for (ui::TForm* form : {static_cast<ui::TForm*>(this), static_cast<ui::TForm*>(Draw3D)})
+  for (ui::TForm* form : {static_cast<ui::TForm*>(this), static_cast<ui::TForm*>(draw3D_)})
     form->OnDropFile = [this](ui::TForm*, const std::string& path) { OpenScene(path); };
-  Draw3D->SetMinClientSize(kMinPictureSize, kMinPictureSize);
-  Draw3D->OnResize = [this](ui::TControl*) { ViewResized(); };
+  draw3D_->SetMinClientSize(kMinPictureSize, kMinPictureSize);
+  draw3D_->OnResize = [this](ui::TControl*) { ViewResized(); };
   SetCommands();
   DrawGalleryIcons();
-  Draw3D->Show();
+  draw3D_->Show();
 }
 
 void TControl_Panel::Launch(bool painting, std::function<void(TRunCopy&)> arrived) {
   // A text that is not a number leaves the picture as it was: the copy; or
   // a white one when the window has changed size since.
   launched_ = ViewPicture();
-  const ui::TBitmap& current = Draw3D->Picture();
+  const ui::TBitmap& current = draw3D_->Picture();
   auto copy = std::make_shared<TRunCopy>(TRunCopy{Texts(), {}});
   copy->result.picture = launched_ == TPictureSize{current.Width(), current.Height()}
                              ? current
                              : NewPicture(launched_.width, launched_.height);
-  runs_.Start([this, copy, painting, options = options_, shape = TPictureShape{launched_.width, launched_.height, 1},
+  runs_.Start([this, window = draw3D_, copy, painting, options = options_,
+                shape = TPictureShape{launched_.width, launched_.height, 1},
                 arrived = std::move(arrived)](const TRunContext& run) {
-    WindowPresentation shown(run);
+    WindowPresentation shown(run, *window);
     copy->result = StartFromTexts(renderer_, copy->texts, shape, options, &run.StopFlag(),
                                   painting ? &shown : nullptr, std::move(copy->result.picture));
     run.ToWindow([copy, arrived] { arrived(*copy); });
@@ -181,13 +184,13 @@ void TControl_Panel::Take(const TRunCopy& copy) {
   Run = copy.result.outcome;
   // A run refused while reading leaves the view state as it was.
   if (Run.stage != TRunStage::Reading || Run.end == TRunOutcome::End::Painted)
-    view_ = copy.result.view;
+    viewState_ = copy.result.view;
 }
 
 void TControl_Panel::Plocha(ui::TControl*) {
   Launch(true, [this](TRunCopy& copy) {
     Take(copy);
-    Draw3D->ShowPicture(std::move(copy.result.picture));
+    draw3D_->ShowPicture(std::move(copy.result.picture));
     ShowTitle();
     OfferPicture(Run.end == TRunOutcome::End::Painted);
     ReportRun(copy.texts);
@@ -200,8 +203,8 @@ void TControl_Panel::RunQuietly(std::function<void()> then) {
     Take(copy);
     // A run that fails keeps the last picture, and with it what is offered.
     if (Run.end == TRunOutcome::End::Painted) {
-      Draw3D->ShowPicture(std::move(copy.result.picture));
-      Draw3D->Image->Repaint();
+      draw3D_->ShowPicture(std::move(copy.result.picture));
+      draw3D_->Image->Repaint();
       TraceShownPicture();
       ShowTitle();
       OfferPicture(true);
@@ -239,7 +242,7 @@ std::optional<std::string> TControl_Panel::OfferedReading(const TPanelTexts& tex
 
 void TControl_Panel::ReportRun(const TPanelTexts& texts) {
   if (Run.end == TRunOutcome::End::Painted) return;
-  const TMessageWhere said = MessageWhere(Run, view_, texts);
+  const TMessageWhere said = MessageWhere(Run, viewState_, texts);
   std::string where = WhereLines(said);
   const std::optional<std::string> reading = OfferedReading(texts);
   if (reading) where.append(where.empty() ? "" : "\n").append(CommonReadingLine(*reading));
@@ -251,8 +254,8 @@ void TControl_Panel::ReportRun(const TPanelTexts& texts) {
                             said.position.has_value());
   if (Run.end == TRunOutcome::End::Fault) Application().ShowFaultReport(Run.fault, where);
   // Whatever the run left, the cleared picture at least, is what the view shows.
-  Draw3D->Image->Repaint();
-  const std::optional<field::Field> f = MessageField(Run, view_);
+  draw3D_->Image->Repaint();
+  const std::optional<field::Field> f = MessageField(Run, viewState_);
   if (!f) return;
   // In a formula the caret goes where compiling stopped, or to the end: the
   // next key goes on from there. A number is selected, to be typed over.
@@ -268,7 +271,7 @@ void TControl_Panel::Exit(ui::TControl*) {
   exports_.Close();
   icons_.Close();
   if (OnLeave) OnLeave();
-  Draw3D->Hide();
+  draw3D_->Hide();
   Application().Halt(0);
 }
 
@@ -284,11 +287,11 @@ void TControl_Panel::SetY2(ui::TControl*) {
   const auto edge = [this](const ui::TEdit* edit) {
     return options_.commonNotation ? SystemNumber(edit->Text()) : edit->Text();
   };
-  if (!ComputeY2(view_, edge(EditX1), edge(EditX2), edge(EditY1), picture.width,
+  if (!ComputeY2(viewState_, edge(EditX1), edge(EditX2), edge(EditY1), picture.width,
                  picture.height))
     return;
   // Shown with two decimals; the next Start reads it back from there.
-  EditY2->SetText(FormatY2(view_.Y2));
+  EditY2->SetText(FormatY2(viewState_.Y2));
 }
 
 }  // namespace panel

@@ -22,6 +22,10 @@
 #include "forms/Application.h"
 #include "scenefile/RecentScenes.h"
 
+namespace graph3d {
+class TDraw3D;
+}  // namespace graph3d
+
 namespace panel {
 
 // A gallery entry's picture in the menus: small, anti-aliased.
@@ -60,7 +64,7 @@ class TControl_Panel : public ui::TForm {
   TRunOutcome Run;
   // The view state: as the last run that read the panel set it up, with the
   // window SetY2 last read.
-  const graph3d::TViewState& View() const { return view_; }
+  const graph3d::TViewState& ViewState() const { return viewState_; }
   // A Start, a mouse's run or a gallery entry is being painted.
   bool Running() const { return runs_.Running(); }
   // A turntable or the surface's mesh is being saved.
@@ -182,7 +186,7 @@ class TControl_Panel : public ui::TForm {
   std::array<std::string, 4> WindowTexts() const;
   void SetWindowTexts(const std::array<std::string, 4>& texts);
   // F11 puts the view window in full screen and out; Escape leaves it.
-  static std::vector<ui::TCommand> FullScreenCommands();
+  std::vector<ui::TCommand> FullScreenCommands();
   // Types the texts into every edit but y to, which follows from the window.
   void ShowTexts(const TPanelTexts& texts);
   struct TRunCopy;
@@ -256,6 +260,9 @@ class TControl_Panel : public ui::TForm {
 
   std::array<ui::TEdit*, field::kCount> edits_{};
   std::array<ui::TEdit*, kParameterCount> parameterEdits_{};
+  // The view window, created by SetDraw3D; what the runs post back to the
+  // window's thread reaches it through the panel.
+  graph3d::TDraw3D* draw3D_ = nullptr;
   TSceneDocument scene_;  // the scene last opened or saved
   // The texts and options the picture on screen was painted with: the
   // scene a saved PNG carries, whatever was changed since.
@@ -274,7 +281,7 @@ class TControl_Panel : public ui::TForm {
   // Save picture, Copy picture and Save turntable are offered.
   bool pictureOffered_ = false;
   TRenderer renderer_;  // the Start runs' facets and threads
-  graph3d::TViewState view_;
+  graph3d::TViewState viewState_;
   TDrawOptions options_;
   bool fitNew_ = false;
   // The formulas, ranges and segments of the last Start that reached the

@@ -11,7 +11,6 @@
 
 namespace panel {
 
-using graph3d::Draw3D;
 
 namespace {
 constexpr const char* kUndo = "Undo";
@@ -30,7 +29,7 @@ std::vector<ui::TCommand> TControl_Panel::KeyCommands(bool view) {
   };
   const auto undo = [this](ui::TControl* sender) { Undo(sender); };
   const auto redo = [this](ui::TControl* sender) { Redo(sender); };
-  ui::TForm* other = view ? static_cast<ui::TForm*>(this) : static_cast<ui::TForm*>(Draw3D);
+  ui::TForm* other = view ? static_cast<ui::TForm*>(this) : static_cast<ui::TForm*>(draw3D_);
   const auto switchWindow = [this, other](ui::TControl*) {
     other->Show();
     Application().GetPresenter().Activate(*other);
@@ -48,7 +47,7 @@ std::vector<ui::TCommand> TControl_Panel::KeyCommands(bool view) {
       {kFormulaHelp, "F1", [this](ui::TControl* sender) { ShowFormulaCard(sender); }, {}, true,
        view, {}, help}};
   if (!view) return keys;
-  const auto menu = [this](ui::TControl*) { Application().GetPresenter().ShowMenu(*Draw3D); };
+  const auto menu = [this](ui::TControl*) { Application().GetPresenter().ShowMenu(*draw3D_); };
   keys.push_back(key("View menu", "Shift+F10", menu));
   keys.push_back(key("View menu", "Menu", menu));
   for (const TViewKey& viewKey : ViewKeys())

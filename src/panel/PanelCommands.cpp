@@ -25,7 +25,6 @@
 
 namespace panel {
 
-using graph3d::Draw3D;
 
 // The menu's submenu of each drawing choice: a check item a value, in the
 // choice's order, the one drawn with checked.
@@ -179,7 +178,7 @@ void TControl_Panel::SetCommands() {
   viewCommands.push_back(in("Help", keysHelp));
   viewCommands.push_back(in("Help", about));
   for (ui::TCommand& key : keys) viewCommands.push_back(std::move(key));
-  Draw3D->SetCommands(std::move(viewCommands));
+  draw3D_->SetCommands(std::move(viewCommands));
   std::vector<ui::TCommand> panelKeys = {
       command(kSave, "Ctrl+S", &TControl_Panel::SavePicture), open, saveScene};
   for (ui::TCommand& key : panelKeys) key.InMenu = false;
@@ -211,7 +210,7 @@ void TControl_Panel::DrawGalleryIcons() {
       }
       run.ToWindow([this, name = std::string(preset.name), icon = std::move(icon)] {
         galleryIcons_[name] = icon;
-        Draw3D->SetCommandIcon(name, icon);
+        draw3D_->SetCommandIcon(name, icon);
       });
     }
   });
@@ -219,7 +218,7 @@ void TControl_Panel::DrawGalleryIcons() {
 
 void TControl_Panel::ToggleOption(const char* caption, bool TDrawOptions::*option) {
   options_.*option = !(options_.*option);
-  Draw3D->SetCommandChecked(caption, options_.*option);
+  draw3D_->SetCommandChecked(caption, options_.*option);
   MarkEdits();
   ShowTitle();
   Start_Button->Click();
@@ -240,10 +239,10 @@ void TControl_Panel::ChooseOption(const TOptionChoice& choice, int value) {
 void TControl_Panel::SetDrawOptions(const TDrawOptions& options) {
   options_ = options;
   for (const TOptionCheck& item : kOptionChecks)
-    Draw3D->SetCommandChecked(item.caption, options_.*item.option);
+    draw3D_->SetCommandChecked(item.caption, options_.*item.option);
   for (const TOptionChoice& choice : kOptionChoices)
     for (int value = 0; value < 4 && choice.captions[value]; ++value)
-      Draw3D->SetCommandChecked(choice.captions[value], choice.get(options_) == value);
+      draw3D_->SetCommandChecked(choice.captions[value], choice.get(options_) == value);
   MarkEdits();
   ShowParameters();
 }
@@ -254,7 +253,7 @@ void TControl_Panel::OfferPicture(bool painted) {
     pictureOptions_ = options_;
   }
   pictureOffered_ = painted;
-  for (ui::TForm* form : {static_cast<ui::TForm*>(this), static_cast<ui::TForm*>(Draw3D)})
+  for (ui::TForm* form : {static_cast<ui::TForm*>(this), static_cast<ui::TForm*>(draw3D_)})
     for (const char* caption : {kSave, kTurntable, kExport, kCopy})
       form->SetCommandEnabled(caption, painted);
 }
@@ -277,7 +276,7 @@ void TControl_Panel::SavePicture(ui::TControl*) {
     return Application().ShowError(problem);
   cli::PictureWrite write;
   try {
-    write = cli::WritePicture(Draw3D->Picture(), *path, scene);
+    write = cli::WritePicture(draw3D_->Picture(), *path, scene);
   } catch (const std::bad_alloc&) {  // the file is left as it was
     write = {false, "cannot write " + *path + ": out of memory"};
   }
@@ -308,7 +307,7 @@ void TControl_Panel::SaveTurntable(ui::TControl*) {
   }
   SetY2(this);  // as leaving x from, x to or y from would before Start
   EndSaving();
-  saving_ = presenter.ShowProgress(*Draw3D, "Saving turntable", kTurntableSteps,
+  saving_ = presenter.ShowProgress(*draw3D_, "Saving turntable", kTurntableSteps,
                                    [this] { EndSaving(); });
   saves_.Start([this, texts = Texts(), shape, options = options_,
                  path = *path](const TRunContext& run) {
@@ -400,7 +399,7 @@ void TControl_Panel::EndSaving() {
 }
 
 void TControl_Panel::CopyPicture(ui::TControl*) {
-  Application().GetPresenter().CopyPicture(Draw3D->Picture());
+  Application().GetPresenter().CopyPicture(draw3D_->Picture());
 }
 
 void TControl_Panel::ShowAbout() {
@@ -434,7 +433,7 @@ void TControl_Panel::ShowKeysHelp() {
       if (!c.Shortcut.empty() && !isViewKey(c.Shortcut)) row(c.Shortcut, c.Caption);
     }
   };
-  commands(commands, Draw3D->Commands());
+  commands(commands, draw3D_->Commands());
   Application().GetPresenter().ShowMessageBox(
       {ui::MessageBox::Kind::Information, kKeysHelp, text, true});
 }

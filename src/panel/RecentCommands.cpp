@@ -11,7 +11,6 @@
 
 namespace panel {
 
-using graph3d::Draw3D;
 
 namespace {
 constexpr const char* kRecent = "Recent scenes";
@@ -29,7 +28,7 @@ ui::TCommand TControl_Panel::RecentCommand() {
 
 void TControl_Panel::SetRecentScenes(TRecentScenes list) {
   recent_ = std::move(list);
-  if (Draw3D) SetCommands();
+  if (draw3D_) SetCommands();
 }
 
 void TControl_Panel::RememberScene(const std::string& path) {

@@ -12,7 +12,6 @@
 
 namespace panel {
 
-using graph3d::Draw3D;
 
 void TControl_Panel::OpenScene(const std::string& path) {
   const TSceneRead read = panel::OpenScene(path, cli::InputKinds::RegularAndReady);
@@ -66,12 +65,12 @@ void TControl_Panel::WriteSceneFile(const std::string& path) {
 // The view window's title: the scene's name, marked while the panel differs
 // from it, then the program's, then how many facets the last run left out.
 void TControl_Panel::ShowTitle() {
-  if (!Draw3D) return;
+  if (!draw3D_) return;
   std::string title = scene_.Title(Texts(), options_) + "Tessaline";
   if (Run.holes > 0)
     title += " \xE2\x80\x94 " + std::to_string(Run.holes) + " facets left out; first " +
              FirstHoleText(Run);
-  Draw3D->SetCaption(title);
+  draw3D_->SetCaption(title);
 }
 
 }  // namespace panel

@@ -15,7 +15,6 @@
 
 namespace panel {
 
-using graph3d::Draw3D;
 
 namespace {
 constexpr const char* kFullScreen = "Full screen";
@@ -32,15 +31,16 @@ TPictureSize ViewPictureSize(int clientWidth, int clientHeight, double pixelRati
 }
 
 TPictureSize TControl_Panel::ViewPicture() const {
-  return ViewPictureSize(Draw3D->ClientWidth(), Draw3D->ClientHeight(), Draw3D->PixelRatio());
+  return ViewPictureSize(draw3D_->ClientWidth(), draw3D_->ClientHeight(),
+                         draw3D_->PixelRatio());
 }
 
 std::vector<ui::TCommand> TControl_Panel::FullScreenCommands() {
   ui::TCommand enter{kFullScreen, "F11",
-                     [](ui::TControl*) { Draw3D->SetFullScreen(!Draw3D->FullScreen()); }};
+                     [this](ui::TControl*) { draw3D_->SetFullScreen(!draw3D_->FullScreen()); }};
   enter.Checked = false;
   ui::TCommand leave{kLeaveFullScreen, "Escape",
-                     [](ui::TControl*) { Draw3D->SetFullScreen(false); }};
+                     [this](ui::TControl*) { draw3D_->SetFullScreen(false); }};
   leave.InMenu = false;
   leave.Enabled = false;  // Escape is free for others outside full screen
   return {enter, leave};
@@ -49,13 +49,13 @@ std::vector<ui::TCommand> TControl_Panel::FullScreenCommands() {
 void TControl_Panel::ViewResized() {
   // The last picture shows scaled over the whole window until the new one
   // arrives.
-  Draw3D->FitClientArea();
-  if (const ui::TCommand* enter = Draw3D->FindCommand(kFullScreen);
-      enter && enter->Checked != Draw3D->FullScreen()) {
-    Draw3D->SetCommandChecked(kFullScreen, Draw3D->FullScreen());
-    Draw3D->SetCommandEnabled(kLeaveFullScreen, Draw3D->FullScreen());
-    if (Draw3D->FullScreen() && !fullScreenWindow_) {
-      const ui::TBitmap& shown = Draw3D->Picture();
+  draw3D_->FitClientArea();
+  if (const ui::TCommand* enter = draw3D_->FindCommand(kFullScreen);
+      enter && enter->Checked != draw3D_->FullScreen()) {
+    draw3D_->SetCommandChecked(kFullScreen, draw3D_->FullScreen());
+    draw3D_->SetCommandEnabled(kLeaveFullScreen, draw3D_->FullScreen());
+    if (draw3D_->FullScreen() && !fullScreenWindow_) {
+      const ui::TBitmap& shown = draw3D_->Picture();
       fullScreenWindow_ = TFullScreenWindow{
           WindowTexts(), {},
           launched_.width ? launched_ : TPictureSize{shown.Width(), shown.Height()}};
@@ -72,22 +72,22 @@ void TControl_Panel::ViewResized() {
 
 void TControl_Panel::ViewSettled() {
   const TPictureSize size = ViewPicture();
-  const ui::TBitmap& shown = Draw3D->Picture();
+  const ui::TBitmap& shown = draw3D_->Picture();
   const TPictureSize was =
       launched_.width ? launched_ : TPictureSize{shown.Width(), shown.Height()};
   if (size == was) return;
   // Leaving full screen gives the window back, unless it was changed there.
   const std::optional<TFullScreenWindow> full = fullScreenWindow_;
-  if (!Draw3D->FullScreen()) fullScreenWindow_.reset();
-  if (!Draw3D->FullScreen() && full && full->size == size && full->during == WindowTexts())
+  if (!draw3D_->FullScreen()) fullScreenWindow_.reset();
+  if (!draw3D_->FullScreen() && full && full->size == size && full->during == WindowTexts())
     SetWindowTexts(full->before);
   else
     KeepWindow(was, size);
-  if (Draw3D->FullScreen() && fullScreenWindow_) fullScreenWindow_->during = WindowTexts();
+  if (draw3D_->FullScreen() && fullScreenWindow_) fullScreenWindow_->during = WindowTexts();
   if (launched_.width) return RunQuietly([] {});
   // Nothing painted yet: the white pictures take the new size.
-  Draw3D->ShowPicture(NewPicture(size.width, size.height));
-  Draw3D->Image->Repaint();
+  draw3D_->ShowPicture(NewPicture(size.width, size.height));
+  draw3D_->Image->Repaint();
 }
 
 void TControl_Panel::KeepWindow(TPictureSize was, TPictureSize size) {

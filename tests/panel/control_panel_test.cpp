@@ -51,7 +51,7 @@ TEST(StartUp, TheVisiblePictureIsWhite500By500AndTheHiddenOneHoldsNoPixels) {
 
 TEST(StartUp, ViewStateStartsZeroed) {
   HeadlessProgram program;
-  const graph3d::TViewState& v = program.Panel().View();
+  const graph3d::TViewState& v = program.Panel().ViewState();
   const double fields[] = {v.AlfaLight, v.BetaLight, v.Dist,   v.ScaleX, v.ScaleY, v.OffsetX,
                            v.OffsetY,   v.X1,        v.X2,     v.Y1,     v.Y2,     v.VarX,
                            v.VarY,      v.VarZ,      v.VarK,   v.VarT,   v.R,      v.R1,
@@ -108,9 +108,9 @@ TEST(SetY2, AnEdgeThatIsNotANumberLeavesYToAsItWas) {
     p.EditX2->SetText("10");
     p.EditX2->Exit();
     EXPECT_EQ(p.EditY2->Text(), "9.00");
-    EXPECT_EQ(program.Panel().View().X1, -7);
-    EXPECT_EQ(program.Panel().View().X2, 9);
-    EXPECT_EQ(program.Panel().View().Y2, 9);
+    EXPECT_EQ(program.Panel().ViewState().X1, -7);
+    EXPECT_EQ(program.Panel().ViewState().X2, 9);
+    EXPECT_EQ(program.Panel().ViewState().Y2, 9);
     EXPECT_EQ(p.EditX1->Text(), text);
     EXPECT_TRUE(program.presenter.boxes.empty());
   }
@@ -123,11 +123,11 @@ TEST(SetY2, NextStartReadsTheShownValueNarrowed) {
   p.EditX2->SetText("1.2345");
   p.EditY1->SetText("0");
   p.EditY1->Exit();
-  EXPECT_EQ(program.Panel().View().Y2, 1.2345);
+  EXPECT_EQ(program.Panel().ViewState().Y2, 1.2345);
   p.EditRovX->SetText("?");  // stop the run right after the view is set up
   program.Start();
-  EXPECT_EQ(program.Panel().View().Y2, numeric::Narrow40(*numeric::ReadNumber("1.23")));
-  EXPECT_NE(program.Panel().View().Y2, 1.23);
+  EXPECT_EQ(program.Panel().ViewState().Y2, numeric::Narrow40(*numeric::ReadNumber("1.23")));
+  EXPECT_NE(program.Panel().ViewState().Y2, 1.23);
 }
 
 struct SmallClientArea {
