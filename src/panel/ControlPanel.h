@@ -12,6 +12,7 @@
 #include "scene/Gallery.h"
 #include "panel/MouseSteering.h"
 #include "panel/PanelDesign.h"
+#include "panel/PictureExport.h"
 #include "panel/RunController.h"
 #include "panel/SceneDocument.h"
 #include "panel/UndoHistory.h"
@@ -264,13 +265,7 @@ class TControl_Panel : public ui::TForm {
   // window's thread reaches it through the panel.
   graph3d::TDraw3D* draw3D_ = nullptr;
   TSceneDocument scene_;  // the scene last opened or saved
-  // The texts and options the picture on screen was painted with: the
-  // scene a saved PNG carries, whatever was changed since.
-  TPanelTexts pictureTexts_;
-  TDrawOptions pictureOptions_;
-  // What each save dialog proposes: the name and folder used last.
-  std::string lastPicture_ = "surface.png", lastTurntable_ = "surface.gif",
-              lastMesh_ = "surface.glb";
+  TPictureExport export_;  // the picture on screen's scene, and the names proposed
   // The gallery entries' pictures, by name, once drawn beside the window.
   std::map<std::string, std::shared_ptr<const ui::TBitmap>> galleryIcons_;
   TMouseSteering steering_{*this};
@@ -278,8 +273,6 @@ class TControl_Panel : public ui::TForm {
   // Where Home goes: the view of the last Start given by hand.
   TViewTexts home_;
   TRecentScenes recent_;
-  // Save picture, Copy picture and Save turntable are offered.
-  bool pictureOffered_ = false;
   TRenderer renderer_;  // the Start runs' facets and threads
   graph3d::TViewState viewState_;
   TDrawOptions options_;

@@ -89,7 +89,7 @@ void TControl_Panel::SetCommands() {
   using Handler = void (TControl_Panel::*)(ui::TControl*);
   const auto command = [this](const char* caption, const char* shortcut, Handler run) {
     ui::TCommand c{caption, shortcut, [this, run](ui::TControl* sender) { (this->*run)(sender); }};
-    c.Enabled = pictureOffered_;  // nothing to save or copy before the first Start
+    c.Enabled = export_.Offered();  // nothing to save or copy before the first Start
     return c;
   };
   ui::TCommand gallery{"Gallery"};
@@ -248,46 +248,26 @@ void TControl_Panel::SetDrawOptions(const TDrawOptions& options) {
 }
 
 void TControl_Panel::OfferPicture(bool painted) {
-  if (painted) {
-    pictureTexts_ = Texts();
-    pictureOptions_ = options_;
-  }
-  pictureOffered_ = painted;
+  export_.Shown(painted, Texts(), options_);
   for (ui::TForm* form : {static_cast<ui::TForm*>(this), static_cast<ui::TForm*>(draw3D_)})
     for (const char* caption : {kSave, kTurntable, kExport, kCopy})
       form->SetCommandEnabled(caption, painted);
 }
 
 void TControl_Panel::SavePicture(ui::TControl*) {
-  const std::optional<std::string> path = Application().GetPresenter().AskSaveName(lastPicture_);
+  const std::optional<std::string> path =
+      Application().GetPresenter().AskSaveName(export_.picture);
   if (!path) return;
-  lastPicture_ = *path;
-  // Only a name whose ending says a format the writer has: a .jpg or .pdf
-  // must not get PNG bytes under its name.
-  if (!cli::FormatOfName(*path)) {
-    Application().ShowError("cannot save the picture as " + *path +
-                            ": the name must end in one of " +
-                            std::string(cli::kPictureExtensions));
-    return;
-  }
-  const cli::PictureText scene = ScenePictureText(pictureTexts_, pictureOptions_);
-  // A PNG whose scene could not be opened again is not written at all.
-  if (const std::string problem = PictureSceneProblem(scene, *path); !problem.empty())
-    return Application().ShowError(problem);
-  cli::PictureWrite write;
-  try {
-    write = cli::WritePicture(draw3D_->Picture(), *path, scene);
-  } catch (const std::bad_alloc&) {  // the file is left as it was
-    write = {false, "cannot write " + *path + ": out of memory"};
-  }
-  if (!write.written) Application().ShowError(write.error);
+  export_.picture = *path;
+  if (const std::string failure = export_.Save(draw3D_->Picture(), *path); !failure.empty())
+    Application().ShowError(failure);
 }
 
 void TControl_Panel::SaveTurntable(ui::TControl*) {
   ui::Presenter& presenter = Application().GetPresenter();
-  const std::optional<std::string> path = presenter.AskSaveName(lastTurntable_);
+  const std::optional<std::string> path = presenter.AskSaveName(export_.turntable);
   if (!path) return;
-  lastTurntable_ = *path;
+  export_.turntable = *path;
   if (!cli::IsGifName(*path)) {
     Application().ShowError("cannot save the turntable as " + cli::Shown(*path) +
                             ": the name must end in .gif");
@@ -363,9 +343,9 @@ void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts&
 }
 
 void TControl_Panel::ExportSurface(ui::TControl*) {
-  const std::optional<std::string> path = Application().GetPresenter().AskSaveName(lastMesh_);
+  const std::optional<std::string> path = Application().GetPresenter().AskSaveName(export_.mesh);
   if (!path) return;
-  lastMesh_ = *path;
+  export_.mesh = *path;
   if (!mesh::MeshFormatOfName(*path)) {
     Application().ShowError("cannot export the surface as " + *path +
                             ": the name must end in " + mesh::MeshEndings());
@@ -374,7 +354,7 @@ void TControl_Panel::ExportSurface(ui::TControl*) {
   // The grid the window's runs keep belongs to their worker, so the export
   // samples the picture's scene again on a renderer of its own; the grid
   // does not depend on the picture's size.
-  exports_.Start([this, texts = pictureTexts_, options = pictureOptions_,
+  exports_.Start([this, texts = export_.Texts(), options = export_.Options(),
                   path = *path](const TRunContext& run) {
     std::string failure;
     try {

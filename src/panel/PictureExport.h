@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the panel exports of the picture on screen: the scene it was painted
+// from, which a saved PNG carries and a mesh export samples again, whether
+// there is a painted picture to export at all, and the names each save
+// dialog proposes.
+
+#include <string>
+
+#include "image/Bitmap.h"
+#include "scene/DrawOptions.h"
+#include "scene/Fields.h"
+
+namespace panel {
+
+class TPictureExport {
+ public:
+  // A run painted the picture on screen from these, or (`painted` false)
+  // the picture shows no painted surface.
+  void Shown(bool painted, const TPanelTexts& texts, const TDrawOptions& options);
+  bool Offered() const { return offered_; }
+  const TPanelTexts& Texts() const { return texts_; }
+  const TDrawOptions& Options() const { return options_; }
+
+  // Writes `picture` to `path`, in the format its ending names, a PNG with
+  // the scene in it; the failure's text, or empty. A file that cannot be
+  // written whole is left as it was.
+  std::string Save(const ui::TBitmap& picture, const std::string& path) const;
+
+  // What each save dialog proposes: the name and folder used last.
+  std::string picture = "surface.png", turntable = "surface.gif", mesh = "surface.glb";
+
+ private:
+  bool offered_ = false;
+  TPanelTexts texts_;
+  TDrawOptions options_;
+};
+
+}  // namespace panel
