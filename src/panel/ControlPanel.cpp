@@ -164,14 +164,15 @@ void TControl_Panel::SetDraw3D(ui::TControl*) {
 void TControl_Panel::Launch(bool painting, std::function<void(TRunCopy&)> arrived) {
   // A text that is not a number leaves the picture as it was: the copy; or
   // a white one when the window has changed size since.
-  launched_ = ViewPicture();
+  sizing_.Launch(ViewPicture());
+  const TPictureSize launched = sizing_.Launched();
   const ui::TBitmap& current = draw3D_->Picture();
   auto copy = std::make_shared<TRunCopy>(TRunCopy{Texts(), {}});
-  copy->result.picture = launched_ == TPictureSize{current.Width(), current.Height()}
+  copy->result.picture = launched == TPictureSize{current.Width(), current.Height()}
                              ? current
-                             : NewPicture(launched_.width, launched_.height);
+                             : NewPicture(launched.width, launched.height);
   runs_.Start([this, window = draw3D_, copy, painting, options = options_,
-                shape = TPictureShape{launched_.width, launched_.height, 1},
+                shape = TPictureShape{launched.width, launched.height, 1},
                 arrived = std::move(arrived)](const TRunContext& run) {
     WindowPresentation shown(run, *window);
     copy->result = StartFromTexts(renderer_, copy->texts, shape, options, &run.StopFlag(),

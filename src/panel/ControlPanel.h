@@ -184,8 +184,8 @@ class TControl_Panel : public ui::TForm {
   // is not a number leaves it to y to's rule.
   void KeepWindow(TPictureSize was, TPictureSize size);
   // x from, x to, y from and y to as the edits hold them, and typed in.
-  std::array<std::string, 4> WindowTexts() const;
-  void SetWindowTexts(const std::array<std::string, 4>& texts);
+  TWindowEdges WindowTexts() const;
+  void SetWindowTexts(const TWindowEdges& texts);
   // F11 puts the view window in full screen and out; Escape leaves it.
   std::vector<ui::TCommand> FullScreenCommands();
   // Types the texts into every edit but y to, which follows from the window.
@@ -280,19 +280,7 @@ class TControl_Panel : public ui::TForm {
   // The formulas, ranges and segments of the last Start that reached the
   // window.
   std::vector<std::string> lastSurface_;
-  // Counts the view window's changes of size, so that only the last one's
-  // settling paints.
-  std::shared_ptr<unsigned> resizes_ = std::make_shared<unsigned>(0);
-  // The picture size of the last run handed to the worker; none before.
-  TPictureSize launched_;
-  // While in full screen: the window's texts and picture size before it,
-  // and the texts full screen gave it, so that leaving it gives the window
-  // back unless it was changed meanwhile.
-  struct TFullScreenWindow {
-    std::array<std::string, 4> before, during;
-    TPictureSize size;
-  };
-  std::optional<TFullScreenWindow> fullScreenWindow_;
+  TViewSizing sizing_;  // the pictures' size following the window's
   // Declared after what their runs' tasks use, so that they go first.
   std::unique_ptr<ui::ProgressView> saving_;
   TRunController runs_{Application().GetPresenter()};

@@ -46,6 +46,23 @@ std::vector<ui::TCommand> TControl_Panel::FullScreenCommands() {
   return {enter, leave};
 }
 
+void TViewSizing::EnterFullScreen(const TWindowEdges& edges, TPictureSize painted) {
+  if (!fullScreen_) fullScreen_ = TFullScreenWindow{edges, {}, painted};
+}
+
+std::optional<TWindowEdges> TViewSizing::Settled(bool fullScreen, TPictureSize size,
+                                                 const TWindowEdges& edges) {
+  const std::optional<TFullScreenWindow> full = fullScreen_;
+  if (fullScreen) return std::nullopt;
+  fullScreen_.reset();
+  if (full && full->size == size && full->during == edges) return full->before;
+  return std::nullopt;
+}
+
+void TViewSizing::Typed(bool fullScreen, const TWindowEdges& edges) {
+  if (fullScreen && fullScreen_) fullScreen_->during = edges;
+}
+
 void TControl_Panel::ViewResized() {
   // The last picture shows scaled over the whole window until the new one
   // arrives.
@@ -54,37 +71,32 @@ void TControl_Panel::ViewResized() {
       enter && enter->Checked != draw3D_->FullScreen()) {
     draw3D_->SetCommandChecked(kFullScreen, draw3D_->FullScreen());
     draw3D_->SetCommandEnabled(kLeaveFullScreen, draw3D_->FullScreen());
-    if (draw3D_->FullScreen() && !fullScreenWindow_) {
-      const ui::TBitmap& shown = draw3D_->Picture();
-      fullScreenWindow_ = TFullScreenWindow{
-          WindowTexts(), {},
-          launched_.width ? launched_ : TPictureSize{shown.Width(), shown.Height()}};
-    }
+    const ui::TBitmap& shown = draw3D_->Picture();
+    if (draw3D_->FullScreen())
+      sizing_.EnterFullScreen(WindowTexts(), sizing_.Painted({shown.Width(), shown.Height()}));
   }
   // Only the last of a quick series of changes paints.
-  const unsigned resize = ++*resizes_;
+  const unsigned resize = sizing_.Resized();
   Application().GetPresenter().PostLater(
-      kResizeSettle, [this, resize, resizes = std::weak_ptr<unsigned>(resizes_)] {
-        const std::shared_ptr<unsigned> alive = resizes.lock();
-        if (alive && *alive == resize) Application().Dispatch([this] { ViewSettled(); });
+      kResizeSettle, [this, resize, resizes = sizing_.Resizes()] {
+        if (TViewSizing::Last(resizes, resize))
+          Application().Dispatch([this] { ViewSettled(); });
       });
 }
 
 void TControl_Panel::ViewSettled() {
   const TPictureSize size = ViewPicture();
   const ui::TBitmap& shown = draw3D_->Picture();
-  const TPictureSize was =
-      launched_.width ? launched_ : TPictureSize{shown.Width(), shown.Height()};
+  const TPictureSize was = sizing_.Painted({shown.Width(), shown.Height()});
   if (size == was) return;
   // Leaving full screen gives the window back, unless it was changed there.
-  const std::optional<TFullScreenWindow> full = fullScreenWindow_;
-  if (!draw3D_->FullScreen()) fullScreenWindow_.reset();
-  if (!draw3D_->FullScreen() && full && full->size == size && full->during == WindowTexts())
-    SetWindowTexts(full->before);
+  const bool fullScreen = draw3D_->FullScreen();
+  if (const std::optional<TWindowEdges> before = sizing_.Settled(fullScreen, size, WindowTexts()))
+    SetWindowTexts(*before);
   else
     KeepWindow(was, size);
-  if (draw3D_->FullScreen() && fullScreenWindow_) fullScreenWindow_->during = WindowTexts();
-  if (launched_.width) return RunQuietly([] {});
+  sizing_.Typed(fullScreen, WindowTexts());
+  if (sizing_.Launched().width) return RunQuietly([] {});
   // Nothing painted yet: the white pictures take the new size.
   draw3D_->ShowPicture(NewPicture(size.width, size.height));
   draw3D_->Image->Repaint();
@@ -109,11 +121,11 @@ void TControl_Panel::KeepWindow(TPictureSize was, TPictureSize size) {
   SetY2(this);  // y to follows the window's new shape
 }
 
-std::array<std::string, 4> TControl_Panel::WindowTexts() const {
+TWindowEdges TControl_Panel::WindowTexts() const {
   return {EditX1->Text(), EditX2->Text(), EditY1->Text(), EditY2->Text()};
 }
 
-void TControl_Panel::SetWindowTexts(const std::array<std::string, 4>& texts) {
+void TControl_Panel::SetWindowTexts(const TWindowEdges& texts) {
   ui::TEdit* const edits[] = {EditX1, EditX2, EditY1, EditY2};
   for (int k = 0; k < 4; ++k) edits[k]->SetText(texts[k]);
 }
