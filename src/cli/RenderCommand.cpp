@@ -419,17 +419,18 @@ std::string SceneSizeProblem(const TPanelTexts& texts, const panel::TDrawOptions
 // Start on the texts, the picture painted on `picture`'s memory; the view
 // state becomes the run's. A run refused before it read the window's edges
 // leaves them as TypeIn set them, as the view state the command keeps.
-panel::TRunOutcome StartRun(panel::TRenderer& renderer, const TPanelTexts& texts,
-                            panel::TPictureShape shape, const panel::TDrawOptions& options,
-                            graph3d::TViewState& state, ui::TBitmap& picture) {
-  panel::TRunResult run = panel::StartFromTexts(renderer, texts, shape, options, nullptr,
-                                                nullptr, std::move(picture));
+panel::TRunOutcome StartOnTexts(panel::TRenderer& renderer, const TPanelTexts& texts,
+                                panel::TPictureShape shape, const panel::TDrawOptions& options,
+                                graph3d::TViewState& state, ui::TBitmap& picture) {
+  panel::TRunResult run =
+      panel::StartFromTexts(renderer, texts, shape, options, nullptr, nullptr, std::move(picture));
   picture = std::move(run.picture);
   const panel::TRunOutcome& o = run.outcome;
   if (o.stage == panel::TRunStage::Reading && o.end != panel::TRunOutcome::End::Painted) {
     // The edges in the order read: those from the one that failed on are unread.
-    double graph3d::TViewState::* const edges[] = {&graph3d::TViewState::X1, &graph3d::TViewState::X2,
-                                                   &graph3d::TViewState::Y1, &graph3d::TViewState::Y2};
+    using graph3d::TViewState;
+    double TViewState::*const edges[] = {&TViewState::X1, &TViewState::X2, &TViewState::Y1,
+                                         &TViewState::Y2};
     const std::optional<Field> f = o.faultField;
     const bool atEdge = f && *f >= Field::EditX1 && *f <= Field::EditY2;
     const int read = o.end != panel::TRunOutcome::End::Fault ? 0 : atEdge ? *f - Field::EditX1 : 4;
@@ -449,7 +450,7 @@ void RunFitted(panel::TRenderer& renderer, panel::TPictureShape shape,
   const std::optional<panel::TFitView> fit = panel::FitView(
       renderer.Facets(), run.I, run.J, run.Alfa, run.Beta, state.Dist, width, height);
   if (!fit || !panel::TypeFit(*fit, width, height, texts)) return;
-  run = StartRun(renderer, texts, shape, options, state, picture);
+  run = StartOnTexts(renderer, texts, shape, options, state, picture);
 }
 
 // One picture: the run, then the files and/or the report.
@@ -477,7 +478,7 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
       err << "tessaline: " << problem << "\n";
       return 1;
     }
-    run = StartRun(renderer, texts, shape, options, state, picture);
+    run = StartOnTexts(renderer, texts, shape, options, state, picture);
   }
   if (fit && panel::GridSampled(*run))
     RunFitted(renderer, shape, options, state, texts, picture, *run);

@@ -18,7 +18,6 @@
 
 namespace panel {
 
-
 TControl_Panel* Control_Panel = nullptr;
 
 namespace {
@@ -172,8 +171,8 @@ void TControl_Panel::Launch(bool painting, std::function<void(TRunCopy&)> arrive
                              ? current
                              : NewPicture(launched.width, launched.height);
   runs_.Start([this, window = draw3D_, copy, painting, options = options_,
-                shape = TPictureShape{launched.width, launched.height, 1},
-                arrived = std::move(arrived)](const TRunContext& run) {
+               shape = TPictureShape{launched.width, launched.height, 1},
+               arrived = std::move(arrived)](const TRunContext& run) {
     WindowPresentation shown(run, *window);
     copy->result = StartFromTexts(renderer_, copy->texts, shape, options, &run.StopFlag(),
                                   painting ? &shown : nullptr, std::move(copy->result.picture));

@@ -264,7 +264,7 @@ class TControl_Panel : public ui::TForm {
   // The view window, created by SetDraw3D; what the runs post back to the
   // window's thread reaches it through the panel.
   graph3d::TDraw3D* draw3D_ = nullptr;
-  TSceneDocument scene_;  // the scene last opened or saved
+  TSceneDocument scene_;   // the scene last opened or saved
   TPictureExport export_;  // the picture on screen's scene, and the names proposed
   // The gallery entries' pictures, by name, once drawn beside the window.
   std::map<std::string, std::shared_ptr<const ui::TBitmap>> galleryIcons_;

@@ -11,7 +11,6 @@
 
 namespace panel {
 
-
 namespace {
 constexpr const char* kUndo = "Undo";
 constexpr const char* kRedo = "Redo";

@@ -25,7 +25,6 @@
 
 namespace panel {
 
-
 // The menu's submenu of each drawing choice: a check item a value, in the
 // choice's order, the one drawn with checked.
 struct TOptionChoice {
@@ -255,8 +254,7 @@ void TControl_Panel::OfferPicture(bool painted) {
 }
 
 void TControl_Panel::SavePicture(ui::TControl*) {
-  const std::optional<std::string> path =
-      Application().GetPresenter().AskSaveName(export_.picture);
+  const std::optional<std::string> path = Application().GetPresenter().AskSaveName(export_.picture);
   if (!path) return;
   export_.picture = *path;
   if (const std::string failure = export_.Save(draw3D_->Picture(), *path); !failure.empty())

@@ -11,7 +11,6 @@
 
 namespace panel {
 
-
 namespace {
 constexpr const char* kRecent = "Recent scenes";
 }  // namespace

@@ -12,7 +12,6 @@
 
 namespace panel {
 
-
 void TControl_Panel::OpenScene(const std::string& path) {
   const TSceneRead read = panel::OpenScene(path, cli::InputKinds::RegularAndReady);
   if (!read.read) {
@@ -33,8 +32,7 @@ void TControl_Panel::OpenScene(const std::string& path) {
 }
 
 void TControl_Panel::OpenSceneFile(ui::TControl*) {
-  const std::optional<std::string> path =
-      Application().GetPresenter().AskOpenName(scene_.Path());
+  const std::optional<std::string> path = Application().GetPresenter().AskOpenName(scene_.Path());
   if (path) OpenScene(*path);
 }
 

@@ -15,7 +15,6 @@
 
 namespace panel {
 
-
 namespace {
 constexpr const char* kFullScreen = "Full screen";
 constexpr const char* kLeaveFullScreen = "Leave full screen";
@@ -31,8 +30,7 @@ TPictureSize ViewPictureSize(int clientWidth, int clientHeight, double pixelRati
 }
 
 TPictureSize TControl_Panel::ViewPicture() const {
-  return ViewPictureSize(draw3D_->ClientWidth(), draw3D_->ClientHeight(),
-                         draw3D_->PixelRatio());
+  return ViewPictureSize(draw3D_->ClientWidth(), draw3D_->ClientHeight(), draw3D_->PixelRatio());
 }
 
 std::vector<ui::TCommand> TControl_Panel::FullScreenCommands() {
@@ -77,11 +75,11 @@ void TControl_Panel::ViewResized() {
   }
   // Only the last of a quick series of changes paints.
   const unsigned resize = sizing_.Resized();
-  Application().GetPresenter().PostLater(
-      kResizeSettle, [this, resize, resizes = sizing_.Resizes()] {
-        if (TViewSizing::Last(resizes, resize))
-          Application().Dispatch([this] { ViewSettled(); });
-      });
+  Application().GetPresenter().PostLater(kResizeSettle,
+                                         [this, resize, resizes = sizing_.Resizes()] {
+                                           if (TViewSizing::Last(resizes, resize))
+                                             Application().Dispatch([this] { ViewSettled(); });
+                                         });
 }
 
 void TControl_Panel::ViewSettled() {

@@ -66,9 +66,8 @@ class TRenderer {
   // `presentation` (none: nothing shown) is told the run's moments and is
   // shown the painted picture; `into` is a picture to paint on, its memory
   // used again when of the shape's size.
-  TRunResult Run(const TSceneValues& values, const TCompiledFormulas& formulas,
-                 TPictureShape shape, const TDrawOptions& options = {},
-                 const std::atomic<bool>* stop = nullptr,
+  TRunResult Run(const TSceneValues& values, const TCompiledFormulas& formulas, TPictureShape shape,
+                 const TDrawOptions& options = {}, const std::atomic<bool>* stop = nullptr,
                  TRunPresentation* presentation = nullptr, ui::TBitmap into = {});
 
   // Allocates now the large picture that runs of `shape` paint, so that a

@@ -85,9 +85,9 @@ bool SampleWalkedGrid(const TCompiledFormulas& formulas, TViewState& state,
 
   run.stage = TRunStage::Sampling;
   {
-    const std::shared_ptr<const TCornerValues> values = grids.Values(
-        GridKey(formulas.texts, state, run.SegmR, run.SegmS), formulas.codes, state, grid.corners,
-        workers, stop);
+    const std::shared_ptr<const TCornerValues> values =
+        grids.Values(GridKey(formulas.texts, state, run.SegmR, run.SegmS), formulas.codes, state,
+                     grid.corners, workers, stop);
     if (!values) return false;  // stopped while evaluating
     if (!SampleGrid(*values, state, buffers.facets, run, workers, options.holes))
       return Stop(run, TMessage::None);
@@ -97,17 +97,16 @@ bool SampleWalkedGrid(const TCompiledFormulas& formulas, TViewState& state,
 
 // The grid of exactly the typed segments; false when it ended the run.
 bool SampleExactRange(const TCompiledFormulas& formulas, TViewState& state,
-                      const TRunBuffers& buffers, TGridCache& grids,
-                      const std::atomic<bool>* stop, const TDrawOptions& options,
-                      TRunOutcome& run) {
+                      const TRunBuffers& buffers, TGridCache& grids, const std::atomic<bool>* stop,
+                      const TDrawOptions& options, TRunOutcome& run) {
   run.stage = TRunStage::Sizing;
   if (const TMessage problem = TypedRangeProblem(state, run.SegmR, run.SegmS);
       problem != TMessage::None)
     return Stop(run, problem);
   run.stage = TRunStage::Sampling;
-  const std::shared_ptr<const TTypedPoints> points = grids.TypedPoints(
-      GridKey(formulas.texts, state, run.SegmR, run.SegmS), formulas.codes, state, run.SegmR,
-      run.SegmS, stop);
+  const std::shared_ptr<const TTypedPoints> points =
+      grids.TypedPoints(GridKey(formulas.texts, state, run.SegmR, run.SegmS), formulas.codes, state,
+                        run.SegmR, run.SegmS, stop);
   if (!points) return false;  // stopped while evaluating
   return SampleTypedRange(*points, state, run.SegmR, run.SegmS, buffers.facets, run,
                           options.holes) ||
@@ -176,9 +175,9 @@ TViewState ReadView(const TSceneValues& values) {
 }
 
 TRunOutcome RunStart(const TSceneValues& values, const TCompiledFormulas& formulas,
-                     TViewState& state, const TRunBuffers& buffers,
-                     TRunPresentation& presentation, TWorkers& workers, TGridCache& grids,
-                     const std::atomic<bool>* stop, const TDrawOptions& options) {
+                     TViewState& state, const TRunBuffers& buffers, TRunPresentation& presentation,
+                     TWorkers& workers, TGridCache& grids, const std::atomic<bool>* stop,
+                     const TDrawOptions& options) {
   TRunOutcome run;
   try {
     Steps(values, formulas, state, buffers, presentation, workers, grids, stop, options, run);

@@ -18,7 +18,8 @@ TRunResult RefusedRun(const TControlsRead& read) {
   if (read.notANumber || read.parameterNotANumber >= 0) {
     run.end = TRunOutcome::End::Message;
     run.message = graph3d::TMessage::BadNumber;
-    if (read.notANumber) run.notANumber = TRunOutcome::TNotANumber{*read.notANumber, read.text};
+    if (read.notANumber)
+      run.notANumber = TRunOutcome::TNotANumber{*read.notANumber, read.text};
     else
       run.parameterNotANumber =
           TRunOutcome::TParameterNotANumber{read.parameterNotANumber, read.text};

@@ -25,8 +25,7 @@ TRunResult RefusedRun(const TControlsRead& read);
 // Start on `texts`: a refused read gives `into` back as it was, else the
 // run of TRenderer::Run on the values read.
 TRunResult StartFromTexts(TRenderer& renderer, const TPanelTexts& texts, TPictureShape shape,
-                          const TDrawOptions& options = {},
-                          const std::atomic<bool>* stop = nullptr,
+                          const TDrawOptions& options = {}, const std::atomic<bool>* stop = nullptr,
                           TRunPresentation* presentation = nullptr, ui::TBitmap into = {});
 
 }  // namespace panel

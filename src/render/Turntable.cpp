@@ -170,8 +170,8 @@ TRunResult RunFrame(const TTurntable& t, const TFrameScene& scene, int k, TRende
   } else {
     const double value = FrameSweepValue(t.sweep, k, t.frames);
     setting = numeric::ShortestNumberText(value);
-    double TSceneValues::* const swept[] = {&TSceneValues::VarK, &TSceneValues::VarN,
-                                            &TSceneValues::VarT};
+    double TSceneValues::*const swept[] = {&TSceneValues::VarK, &TSceneValues::VarN,
+                                           &TSceneValues::VarT};
     values.*swept[t.sweep.parameter] = value;
   }
   if (!scene.read.Read()) {
@@ -254,8 +254,7 @@ std::string FrameAngle(const std::string& typed, int k, int n) {
 
 double FrameSweepValue(const TParameterSweep& sweep, int k, int n) {
   const Extended span = static_cast<Extended>(sweep.to) - sweep.from;
-  return numeric::StoreDouble(sweep.from +
-                              numeric::Divide(static_cast<Extended>(k) * span, n - 1));
+  return numeric::StoreDouble(sweep.from + numeric::Divide(static_cast<Extended>(k) * span, n - 1));
 }
 
 std::string FrameValue(const TParameterSweep& sweep, int k, int n) {

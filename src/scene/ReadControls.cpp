@@ -16,8 +16,8 @@ enum class Conversion { Narrowed, Truncated, Plain };
 struct TReadStep {
   field::Field field;
   Conversion conversion;
-  double TSceneValues::*number = nullptr;           // unless truncated
-  std::int32_t TSceneValues::*count = nullptr;      // when truncated
+  double TSceneValues::*number = nullptr;       // unless truncated
+  std::int32_t TSceneValues::*count = nullptr;  // when truncated
 };
 
 constexpr TReadStep kReadSteps[] = {
@@ -59,11 +59,15 @@ TNumberRead ReadOnce(const std::string& text) {
 // Stores a read number as its step says; throws the narrowing's faults.
 void Store(const TReadStep& step, numeric::Extended value, TSceneValues& values) {
   switch (step.conversion) {
-    case Conversion::Narrowed: values.*step.number = numeric::Narrow40(value); return;
+    case Conversion::Narrowed:
+      values.*step.number = numeric::Narrow40(value);
+      return;
     case Conversion::Truncated:
       values.*step.count = numeric::TruncInt32(numeric::Narrow40(value));
       return;
-    case Conversion::Plain: values.*step.number = numeric::StoreDouble(value); return;
+    case Conversion::Plain:
+      values.*step.number = numeric::StoreDouble(value);
+      return;
   }
 }
 

@@ -20,7 +20,6 @@ struct TSceneValues {
   double Alfa = 0, Beta = 0, AlfaLight = 0, BetaLight = 0, Dist = 0;
   // K, N and T, as read.
   double VarK = 0, VarN = 0, VarT = 0;
-
 };
 
 }  // namespace panel

@@ -40,7 +40,8 @@ TEST(CommonNotationPanel, ConstantExpressionsAreReadAsTheirValues) {
   ASSERT_TRUE(program.WaitForRuns());
   EXPECT_EQ(p.Run.end, panel::TRunOutcome::End::Painted);
   EXPECT_TRUE(program.presenter.boxes.empty());
-  EXPECT_EQ(program.Panel().ViewState().R2, numeric::Narrow40(*numeric::ReadNumber("6.283185307179586")));
+  EXPECT_EQ(program.Panel().ViewState().R2,
+            numeric::Narrow40(*numeric::ReadNumber("6.283185307179586")));
   // What the panel keeps and saves is the text as typed.
   EXPECT_EQ(p.Texts()[panel::field::EditRovX], "3 sin(u) cos(v)");
 }

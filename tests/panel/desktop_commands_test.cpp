@@ -466,7 +466,8 @@ TEST_F(DesktopCommands, DrawingOptionsPaintAgainAsTheEngineDoes) {
     graph3d::TViewState state;
     ui::TBitmap drawn = testing_support::FreshPicture();
     panel::TRunPresentation none;
-    testing_support::RunTexts(panel::TRenderer(), Panel().Texts(), state, drawn, none, nullptr, c.options);
+    testing_support::RunTexts(panel::TRenderer(), Panel().Texts(), state, drawn, none, nullptr,
+                              c.options);
     EXPECT_TRUE(SamePixels(Image().Picture, drawn));
     EXPECT_FALSE(SamePixels(Image().Picture, plain));
     view.Execute(c.caption);
@@ -499,7 +500,8 @@ TEST_F(DesktopCommands, DrawingChoicesPaintAgainAsTheEngineDoes) {
     graph3d::TViewState state;
     ui::TBitmap drawn = testing_support::FreshPicture();
     panel::TRunPresentation none;
-    testing_support::RunTexts(panel::TRenderer(), Panel().Texts(), state, drawn, none, nullptr, options);
+    testing_support::RunTexts(panel::TRenderer(), Panel().Texts(), state, drawn, none, nullptr,
+                              options);
     return SamePixels(Image().Picture, drawn);
   };
   for (const auto& c : cases) {

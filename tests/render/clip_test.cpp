@@ -32,7 +32,8 @@ Painted Paint(const TPanelTexts& texts, TPictureShape shape, const TDrawOptions&
   panel::TRenderer renderer(threads);
   graph3d::TViewState state;
   Painted painted;
-  painted.outcome = testing_support::RunTexts(renderer, texts, state, shape, painted.picture, options);
+  painted.outcome =
+      testing_support::RunTexts(renderer, texts, state, shape, painted.picture, options);
   return painted;
 }
 
@@ -109,7 +110,8 @@ TEST(Clip, APictureWhollyInsideIsUnchanged) {
     panel::TRenderer renderer(2);
     graph3d::TViewState state;
     ui::TBitmap picture;
-    const panel::TRunOutcome first = testing_support::RunTexts(renderer, texts, state, {200, 200, 1}, picture);
+    const panel::TRunOutcome first =
+        testing_support::RunTexts(renderer, texts, state, {200, 200, 1}, picture);
     const auto fit = panel::FitView(renderer.Facets(), first.I, first.J, first.Alfa, first.Beta,
                                     state.Dist, 200, 200);
     ASSERT_TRUE(fit && panel::TypeFit(*fit, 200, 200, texts)) << preset.name;

@@ -104,7 +104,8 @@ TEST(ColourByHeight, TheLowestAndHighestCornersTakeTheMapsEnds) {
   graph3d::TViewState state;
   ui::TBitmap picture = testing_support::FreshPicture();
   panel::TRunPresentation none;
-  const panel::TRunOutcome run = testing_support::RunTexts(renderer, texts, state, picture, none, nullptr, options);
+  const panel::TRunOutcome run =
+      testing_support::RunTexts(renderer, texts, state, picture, none, nullptr, options);
   ASSERT_EQ(run.end, panel::TRunOutcome::End::Painted);
   ASSERT_GT(run.N, 0);
   // The painted grid reaches a step beyond the typed ranges.

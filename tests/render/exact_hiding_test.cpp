@@ -227,8 +227,8 @@ TEST(ExactHiding, EveryPixelShowsTheNearestTriangleWherePaintingFarToNearDoesNot
       panel::TRenderer renderer(2);
       graph3d::TViewState state;
       ui::TBitmap picture;
-      const panel::TRunOutcome run = testing_support::RunTexts(renderer, c.texts, state, {kSize, kSize, 1}, picture,
-                                                  {.exactHiding = exact});
+      const panel::TRunOutcome run = testing_support::RunTexts(
+          renderer, c.texts, state, {kSize, kSize, 1}, picture, {.exactHiding = exact});
       ASSERT_EQ(run.end, panel::TRunOutcome::End::Painted);
       ASSERT_EQ(run.behindEye, 0);
       const Comparison seen = Compare(picture, state, PaintedTriangles(renderer, run.N, state));

@@ -63,8 +63,8 @@ TEST(ExactRange, TheListHoldsExactlyTheTypedCellsWithTheirNeighboursIntensitiesI
     graph3d::TViewState state;
     ui::TBitmap picture;
     const panel::TRunOutcome run =
-        testing_support::RunTexts(renderer, Bumps(g.r1, g.r2, g.s1, g.s2, g.segmR, g.segmS), state, {120, 120, 1},
-                     picture, TDrawOptions{.exactRange = true});
+        testing_support::RunTexts(renderer, Bumps(g.r1, g.r2, g.s1, g.s2, g.segmR, g.segmS), state,
+                                  {120, 120, 1}, picture, TDrawOptions{.exactRange = true});
     ASSERT_EQ(run.end, panel::TRunOutcome::End::Painted) << run.Text();
     ASSERT_EQ(run.N, g.segmR * g.segmS);
 
@@ -126,9 +126,10 @@ TEST(ExactRange, PaintsTheTypedRangeWhereTheWalkGoesAStepPast) {
     graph3d::TViewState state;
     ui::TBitmap picture;
     const TPanelTexts texts = Bumps("0", "1", "0", "1", segments, 10);
-    const panel::TRunOutcome walked = testing_support::RunTexts(renderer, texts, state, {100, 100, 1}, picture);
-    const panel::TRunOutcome exact =
-        testing_support::RunTexts(renderer, texts, state, {100, 100, 1}, picture, TDrawOptions{.exactRange = true});
+    const panel::TRunOutcome walked =
+        testing_support::RunTexts(renderer, texts, state, {100, 100, 1}, picture);
+    const panel::TRunOutcome exact = testing_support::RunTexts(
+        renderer, texts, state, {100, 100, 1}, picture, TDrawOptions{.exactRange = true});
     EXPECT_EQ(walked.N, (walked.I - 2) * (walked.J - 2));
     EXPECT_EQ(exact.N, segments * 10);
     double highest = 0;
@@ -156,10 +157,11 @@ TEST(ExactRange, AFormulaUndefinedJustPastItsRangeIsPainted) {
   panel::TRenderer renderer(2);
   graph3d::TViewState state;
   ui::TBitmap picture;
-  const panel::TRunOutcome walked = testing_support::RunTexts(renderer, kuen, state, {100, 100, 1}, picture);
+  const panel::TRunOutcome walked =
+      testing_support::RunTexts(renderer, kuen, state, {100, 100, 1}, picture);
   EXPECT_EQ(walked.end, panel::TRunOutcome::End::Message) << walked.Text();
-  const panel::TRunOutcome exact =
-      testing_support::RunTexts(renderer, kuen, state, {100, 100, 1}, picture, TDrawOptions{.exactRange = true});
+  const panel::TRunOutcome exact = testing_support::RunTexts(
+      renderer, kuen, state, {100, 100, 1}, picture, TDrawOptions{.exactRange = true});
   EXPECT_EQ(exact.end, panel::TRunOutcome::End::Painted) << exact.Text();
   EXPECT_EQ(exact.N, 30 * 40);
 }
@@ -172,13 +174,14 @@ TEST(ExactRange, MessagesHolesAndFitWorkOnTheTypedCells) {
   panel::TRenderer renderer(2);
   graph3d::TViewState state;
   ui::TBitmap picture;
-  const panel::TRunOutcome stopped =
-      testing_support::RunTexts(renderer, texts, state, {100, 100, 1}, picture, TDrawOptions{.exactRange = true});
+  const panel::TRunOutcome stopped = testing_support::RunTexts(
+      renderer, texts, state, {100, 100, 1}, picture, TDrawOptions{.exactRange = true});
   ASSERT_EQ(stopped.end, panel::TRunOutcome::End::Message);
   EXPECT_EQ(stopped.formula, 2);
   EXPECT_DOUBLE_EQ(state.R, 0.6);
-  const panel::TRunOutcome holed = testing_support::RunTexts(renderer, 
-      texts, state, {100, 100, 1}, picture, TDrawOptions{.holes = true, .exactRange = true});
+  const panel::TRunOutcome holed =
+      testing_support::RunTexts(renderer, texts, state, {100, 100, 1}, picture,
+                                TDrawOptions{.holes = true, .exactRange = true});
   ASSERT_EQ(holed.end, panel::TRunOutcome::End::Painted) << holed.Text();
   EXPECT_EQ(holed.holes, 3 * 4);  // the rows of cells reaching r = 0.6 and beyond
   EXPECT_EQ(holed.N, 2 * 4);
@@ -186,16 +189,16 @@ TEST(ExactRange, MessagesHolesAndFitWorkOnTheTypedCells) {
   EXPECT_DOUBLE_EQ(holed.firstHole->R, 0.6);
 
   // Fit frames the typed cells.
-  const panel::TRunOutcome run = testing_support::RunTexts(renderer, Bumps("0", "3", "0", "2", 12, 8), state,
-                                              {200, 200, 1}, picture,
-                                              TDrawOptions{.exactRange = true});
+  const panel::TRunOutcome run =
+      testing_support::RunTexts(renderer, Bumps("0", "3", "0", "2", 12, 8), state, {200, 200, 1},
+                                picture, TDrawOptions{.exactRange = true});
   const auto fit = panel::FitView(renderer.Facets(), run.I, run.J, run.Alfa, run.Beta,
                                   state.Dist, 200, 200);
   ASSERT_TRUE(fit);
   TPanelTexts fitted = Bumps("0", "3", "0", "2", 12, 8);
   ASSERT_TRUE(panel::TypeFit(*fit, 200, 200, fitted));
-  const panel::TRunOutcome framed =
-      testing_support::RunTexts(renderer, fitted, state, {200, 200, 1}, picture, TDrawOptions{.exactRange = true});
+  const panel::TRunOutcome framed = testing_support::RunTexts(
+      renderer, fitted, state, {200, 200, 1}, picture, TDrawOptions{.exactRange = true});
   EXPECT_EQ(framed.end, panel::TRunOutcome::End::Painted);
   EXPECT_EQ(framed.N, 12 * 8);
   int left = 200, right = -1;
@@ -222,8 +225,8 @@ TEST(ExactRange, CountsTheGridCannotHoldAreRefused) {
     graph3d::TViewState state;
     ui::TBitmap picture;
     const panel::TRunOutcome run =
-        testing_support::RunTexts(renderer, Bumps("0", "1", "0", "1", c.segmR, c.segmS), state, {50, 50, 1}, picture,
-                     TDrawOptions{.exactRange = true});
+        testing_support::RunTexts(renderer, Bumps("0", "1", "0", "1", c.segmR, c.segmS), state,
+                                  {50, 50, 1}, picture, TDrawOptions{.exactRange = true});
     EXPECT_EQ(run.end, panel::TRunOutcome::End::Message);
     EXPECT_EQ(run.message, c.message) << c.segmR << " x " << c.segmS;
   }
@@ -231,8 +234,8 @@ TEST(ExactRange, CountsTheGridCannotHoldAreRefused) {
   panel::TRenderer renderer(2);
   graph3d::TViewState state;
   ui::TBitmap picture;
-  const panel::TRunOutcome run = testing_support::RunTexts(renderer, 
-      Bumps("0", "1", "0", "1", panel::kMostTypedRows, panel::kMostTypedColumns), state,
+  const panel::TRunOutcome run = testing_support::RunTexts(
+      renderer, Bumps("0", "1", "0", "1", panel::kMostTypedRows, panel::kMostTypedColumns), state,
       {50, 50, 1}, picture, TDrawOptions{.exactRange = true});
   EXPECT_EQ(run.end, panel::TRunOutcome::End::Painted) << run.Text();
   EXPECT_EQ(run.N, panel::kMostTypedRows * panel::kMostTypedColumns);
@@ -253,11 +256,12 @@ TEST(ExactRange, TheTypedPointsAreKeptForTheNextRunOfTheSameSurface) {
   const field::Field formulas[] = {field::EditRovX, field::EditRovY, field::EditRovZ};
   for (int f = 0; f < 3; ++f)
     ASSERT_EQ(graph3d::CompileFormula(texts[formulas[f]], codes[f]), graph3d::TMessage::None);
-  const auto first = grids.TypedPoints(panel::GridKey(panel::FormulaTexts(texts), state, 4, 2), codes, state, 4, 2);
-  const auto again = grids.TypedPoints(panel::GridKey(panel::FormulaTexts(texts), state, 4, 2), codes, state, 4, 2);
+  const auto key = [&] { return panel::GridKey(panel::FormulaTexts(texts), state, 4, 2); };
+  const auto first = grids.TypedPoints(key(), codes, state, 4, 2);
+  const auto again = grids.TypedPoints(key(), codes, state, 4, 2);
   EXPECT_EQ(first, again);
   state.R2 = 2;
-  const auto other = grids.TypedPoints(panel::GridKey(panel::FormulaTexts(texts), state, 4, 2), codes, state, 4, 2);
+  const auto other = grids.TypedPoints(key(), codes, state, 4, 2);
   EXPECT_NE(other, first);
   EXPECT_EQ(other->R(4), 2);
 }

@@ -30,7 +30,8 @@ Ran Started(const panel::TPanelTexts& texts, bool grid, int threads = 1) {
   Ran ran;
   panel::TRunPresentation none;
   ran.renderer = std::make_unique<panel::TRenderer>(threads);
-  ran.outcome = testing_support::RunTexts(*ran.renderer, texts, ran.state, ran.picture, none, nullptr, {.grid = grid});
+  ran.outcome = testing_support::RunTexts(*ran.renderer, texts, ran.state, ran.picture, none,
+                                          nullptr, {.grid = grid});
   return ran;
 }
 

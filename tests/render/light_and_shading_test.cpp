@@ -147,8 +147,8 @@ std::vector<bool> FlatEntries(const panel::TPanelTexts& texts, Options::Shading 
   graph3d::TViewState state;
   ui::TBitmap picture = testing_support::FreshPicture();
   panel::TRunPresentation none;
-  const panel::TRunOutcome run =
-      testing_support::RunTexts(renderer, texts, state, picture, none, nullptr, {.shading = shading});
+  const panel::TRunOutcome run = testing_support::RunTexts(renderer, texts, state, picture, none,
+                                                           nullptr, {.shading = shading});
   std::vector<bool> flat;
   for (std::int32_t k = 0; k < run.N; ++k) {
     const panel::TFacet e = renderer.ListedEntry(k);

@@ -45,7 +45,8 @@ struct Ran {
 Ran RunOn(panel::TRenderer& renderer, const panel::TPanelTexts& texts,
           const panel::TDrawOptions& options) {
   Ran ran;
-  ran.outcome = testing_support::RunTexts(renderer, texts, ran.state, {200, 200, 1}, ran.picture, options);
+  ran.outcome =
+      testing_support::RunTexts(renderer, texts, ran.state, {200, 200, 1}, ran.picture, options);
   return ran;
 }
 

@@ -65,7 +65,8 @@ TEST(RunOutcome, TellsHowWhereAndInWhichFormulaTheRunEnded) {
     picture.SetHeight(500);
     graph3d::TViewState state;
     Counting counting;
-    const TRunOutcome run = testing_support::RunTexts(panel::TRenderer(), texts, state, picture, counting);
+    const TRunOutcome run =
+        testing_support::RunTexts(panel::TRenderer(), texts, state, picture, counting);
     EXPECT_EQ(run.end, c.end) << c.what;
     EXPECT_EQ(run.Text(), c.text) << c.what;
     EXPECT_EQ(run.stage, c.stage) << c.what;
@@ -85,7 +86,8 @@ TEST(RunOutcome, AStopAtAPointKeepsWhereItStopped) {
   picture.SetHeight(500);
   graph3d::TViewState state;
   panel::TRunPresentation none;
-  const TRunOutcome run = testing_support::RunTexts(panel::TRenderer(), texts, state, picture, none);
+  const TRunOutcome run =
+      testing_support::RunTexts(panel::TRenderer(), texts, state, picture, none);
   EXPECT_EQ(run.formula, 2);
   // 3 - r is first negative at R = 3.14, corner 2 of cell (10, 0); column 0
   // is not painted, so the run stops at corner 2 of cell (10, 1).

@@ -145,7 +145,8 @@ TEST(StartCommand, FailingCornerEndsTheSamplingWhereItIsMet) {
   // Corner 2 of cell (4, 1): cell (4, 0) meets r = 4 first, but column 0 is
   // not painted.
   EXPECT_EQ(program.Panel().ViewState().R, 4);
-  EXPECT_EQ(program.Panel().ViewState().S, program.Panel().ViewState().S1 + program.Panel().ViewState().DS);
+  EXPECT_EQ(program.Panel().ViewState().S,
+            program.Panel().ViewState().S1 + program.Panel().ViewState().DS);
   EXPECT_EQ(program.Panel().Run.I, 4);
   EXPECT_EQ(program.Panel().Run.J, 1);
   EXPECT_EQ(program.Panel().Run.N, 0);

@@ -97,7 +97,8 @@ TEST(Turntable, FramesAreTheRunsAtTheirAnglesForAnyNumberOfThreads) {
     texts[panel::field::EditAlfa] = panel::FrameAngle("85", k, 5);
     graph3d::TViewState state;
     ui::TBitmap alone;
-    ASSERT_EQ(testing_support::RunTexts(renderer, texts, state, {64, 64, 2}, alone).end, panel::TRunOutcome::End::Painted);
+    ASSERT_EQ(testing_support::RunTexts(renderer, texts, state, {64, 64, 2}, alone).end,
+              panel::TRunOutcome::End::Painted);
     EXPECT_EQ(one.frames[k], Bytes(alone)) << k;
     EXPECT_EQ(two.frames[k], Bytes(alone)) << k;
     EXPECT_EQ(three.frames[k], Bytes(alone)) << k;

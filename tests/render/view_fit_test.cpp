@@ -181,7 +181,8 @@ TEST(ViewFit, GivesNothingForAGridThatPaintsNoCellOrOnlyAPoint) {
   ui::TBitmap picture;
   TPanelTexts point = panel::DefaultTexts();
   point[field::EditRovX] = point[field::EditRovY] = point[field::EditRovZ] = "1";
-  const TRunOutcome run = testing_support::RunTexts(renderer, point, state, TPictureShape{100, 100, 1}, picture);
+  const TRunOutcome run =
+      testing_support::RunTexts(renderer, point, state, TPictureShape{100, 100, 1}, picture);
   ASSERT_EQ(run.end, TRunOutcome::End::Painted);
   EXPECT_FALSE(panel::FitView(renderer.Facets(), run.I, run.J, run.Alfa, run.Beta, state.Dist,
                               100, 100));

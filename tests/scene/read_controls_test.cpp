@@ -19,9 +19,9 @@ TEST(ReadControlsValues, EachEditGoesWhereTheTableSaysConvertedAsItSays) {
   panel::TPanelTexts texts = panel::DefaultTexts();
   texts[field::EditX1] = "-6.28";
   texts[field::EditR2] = " 6.28";
-  texts[field::EditSegmR] = "20.9";   // narrowed, then truncated toward zero
-  texts[field::EditSegmS] = "-3,7";   // a comma as typed
-  texts[field::EditAlfa] = "6.28";    // not narrowed
+  texts[field::EditSegmR] = "20.9";  // narrowed, then truncated toward zero
+  texts[field::EditSegmS] = "-3,7";  // a comma as typed
+  texts[field::EditAlfa] = "6.28";   // not narrowed
   texts[field::EditD] = "1e-3";
   panel::TParameters parameters;
   parameters.texts = {"0.1", "-2", "1e300"};
@@ -65,22 +65,63 @@ struct RefusedCase {
 TEST(ReadControlsValues, TheFirstNonNumberInTabOrderComesBeforeAnyFault) {
   using numeric::FloatFault;
   const RefusedCase cases[] = {
-      {"tab order, not the order read", {{field::EditSegmS, "x"}, {field::EditBeta, "z"}},
-       {"0", "0", "0"}, field::EditBeta, -1, "z", {}, {}},
-      {"a non-number after a fault", {{field::EditX1, "1e39"}, {field::EditD, "y"}},
-       {"0", "0", "0"}, field::EditD, -1, "y", {}, {}},
-      {"an edit before a parameter", {{field::EditSegmS, " "}}, {"a", "0", "0"},
-       field::EditSegmS, -1, " ", {}, {}},
-      {"a parameter before a fault", {{field::EditR2, "1e40"}}, {"0", "", "b"}, {}, 1, "", {},
+      {"tab order, not the order read",
+       {{field::EditSegmS, "x"}, {field::EditBeta, "z"}},
+       {"0", "0", "0"},
+       field::EditBeta,
+       -1,
+       "z",
+       {},
        {}},
-      {"faults in the order read", {{field::EditAlfa, "1e400"}, {field::EditSegmR, "3e9"}},
-       {"0", "0", "0"}, {}, -1, "", FloatFault::InvalidOperation, field::EditSegmR},
-      {"narrowing overflows", {{field::EditY2, "1e39"}}, {"0", "0", "0"}, {}, -1, "",
-       FloatFault::Overflow, field::EditY2},
-      {"beyond the extended range", {{field::EditBetaLight, "1e5000"}}, {"0", "0", "0"}, {}, -1,
-       "", FloatFault::Overflow, field::EditBetaLight},
-      {"a parameter's fault names no edit", {}, {"0", "0", "1e400"}, {}, -1, "",
-       FloatFault::Overflow, {}},
+      {"a non-number after a fault",
+       {{field::EditX1, "1e39"}, {field::EditD, "y"}},
+       {"0", "0", "0"},
+       field::EditD,
+       -1,
+       "y",
+       {},
+       {}},
+      {"an edit before a parameter",
+       {{field::EditSegmS, " "}},
+       {"a", "0", "0"},
+       field::EditSegmS,
+       -1,
+       " ",
+       {},
+       {}},
+      {"a parameter before a fault", {{field::EditR2, "1e40"}}, {"0", "", "b"}, {}, 1, "", {}, {}},
+      {"faults in the order read",
+       {{field::EditAlfa, "1e400"}, {field::EditSegmR, "3e9"}},
+       {"0", "0", "0"},
+       {},
+       -1,
+       "",
+       FloatFault::InvalidOperation,
+       field::EditSegmR},
+      {"narrowing overflows",
+       {{field::EditY2, "1e39"}},
+       {"0", "0", "0"},
+       {},
+       -1,
+       "",
+       FloatFault::Overflow,
+       field::EditY2},
+      {"beyond the extended range",
+       {{field::EditBetaLight, "1e5000"}},
+       {"0", "0", "0"},
+       {},
+       -1,
+       "",
+       FloatFault::Overflow,
+       field::EditBetaLight},
+      {"a parameter's fault names no edit",
+       {},
+       {"0", "0", "1e400"},
+       {},
+       -1,
+       "",
+       FloatFault::Overflow,
+       {}},
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.what);

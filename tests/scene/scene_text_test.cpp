@@ -346,8 +346,8 @@ TEST(SceneText, SameSceneAgreesWithTheWrittenScenes) {
     changed.emplace_back(one, options);
   }
   for (bool TDrawOptions::*flag :
-       {&TDrawOptions::holes, &TDrawOptions::grid, &TDrawOptions::exactHiding,
-        &TDrawOptions::clip, &TDrawOptions::exactRange, &TDrawOptions::commonNotation,
+       {&TDrawOptions::holes, &TDrawOptions::grid, &TDrawOptions::exactHiding, &TDrawOptions::clip,
+        &TDrawOptions::exactRange, &TDrawOptions::commonNotation,
         &TDrawOptions::lightFollowsView}) {
     TDrawOptions one;
     one.*flag = true;

@@ -16,8 +16,8 @@ namespace testing_support {
 inline panel::TRunOutcome RunTexts(auto&& renderer, const panel::TPanelTexts& texts,
                                    graph3d::TViewState& state, panel::TPictureShape shape,
                                    ui::TBitmap& picture, const panel::TDrawOptions& options = {}) {
-  panel::TRunResult run = panel::StartFromTexts(renderer, texts, shape, options, nullptr,
-                                                nullptr, std::move(picture));
+  panel::TRunResult run =
+      panel::StartFromTexts(renderer, texts, shape, options, nullptr, nullptr, std::move(picture));
   state = run.view;
   picture = std::move(run.picture);
   return run.outcome;
