@@ -18,8 +18,8 @@
 
 namespace {
 
-using graph3d::TPixelPoint;
-using graph3d::TPoint3D;
+using raster::TPixelPoint;
+using geometry::TPoint3D;
 
 using Triangle = std::array<TPoint3D, 3>;
 using PixelTriangle = std::array<TPixelPoint, 3>;
@@ -27,12 +27,12 @@ using PixelTriangle = std::array<TPixelPoint, 3>;
 // A 500 x 500 picture with the panel's default window and view.
 struct Scene {
   Scene() {
-    picture.SetPixelFormat(ui::PixelFormat::Bits24);
+    picture.SetPixelFormat(image::PixelFormat::Bits24);
     picture.SetWidth(500);
     picture.SetHeight(500);
-    graph3d::ClearPicture(picture, {255, 255, 230});
-    graph3d::SetWindow(view, -7, 7, -7, 7, 500, 500);
-    graph3d::SetView(view, 85, 25, 15);
+    raster::ClearPicture(picture, {255, 255, 230});
+    geometry::SetWindow(view, -7, 7, -7, 7, 500, 500);
+    geometry::SetView(view, 85, 25, 15);
   }
 
   // The model point at plane coordinates (u, v) of the view plane.
@@ -43,29 +43,29 @@ struct Scene {
 
   // CentralProject, ProjectPoint, ScreenX and ScreenY.
   TPixelPoint Pixel(TPoint3D p) const {
-    const graph3d::TPlanePoint q = graph3d::ProjectPoint(view, graph3d::CentralProject(view, p));
-    return {graph3d::ScreenX(view, q.u), graph3d::ScreenY(view, q.v)};
+    const geometry::TPlanePoint q = geometry::ProjectPoint(view, geometry::CentralProject(view, p));
+    return {geometry::ScreenX(view, q.u), geometry::ScreenY(view, q.v)};
   }
 
   PixelTriangle Pixels(const Triangle& t) const { return {Pixel(t[0]), Pixel(t[1]), Pixel(t[2])}; }
 
   // The colours the benchmarks paint with, from the shade of each corner.
-  static std::array<graph3d::TRgb, 3> Colours(std::uint8_t shade) {
+  static std::array<raster::TRgb, 3> Colours(std::uint8_t shade) {
     return {{{shade, 40, 200}, {200, shade, 40}, {40, 200, shade}}};
   }
 
   void Draw(const Triangle& t, std::uint8_t shade) {
     const auto c = Colours(shade);
-    graph3d::DrawTriangle(view, picture, t[0], t[1], t[2], c[0], c[1], c[2]);
+    raster::DrawTriangle(view, picture, t[0], t[1], t[2], c[0], c[1], c[2]);
   }
 
   void Shade(const PixelTriangle& p, std::uint8_t shade) {
     const auto c = Colours(shade);
-    graph3d::ShadeTriangle(picture, p[0], p[1], p[2], c[0], c[1], c[2]);
+    raster::ShadeTriangle(picture, p[0], p[1], p[2], c[0], c[1], c[2]);
   }
 
-  graph3d::TView view;
-  ui::TBitmap picture;
+  geometry::TView view;
+  image::TBitmap picture;
 };
 
 // Both halves of every cell of a 221 x 221 grid just inside the window:
@@ -157,7 +157,7 @@ BENCHMARK(BM_ShadeTriangle)->ArgName("tenth")->Arg(kFacet)->Arg(kTenth);
 void BM_BoxFill(benchmark::State& state) {
   Scene scene;
   const std::vector<PixelTriangle> triangles = PixelTriangles(scene, state.range(0));
-  ui::TBitmap& picture = scene.picture;
+  image::TBitmap& picture = scene.picture;
   std::size_t next = 0;
   std::int64_t pixels = 0;
   for (auto _ : state) {

@@ -25,12 +25,12 @@ struct Parameters {
 };
 
 void EvaluateTorusX(benchmark::State& state) {
-  graph3d::TPostfixCode code;
-  if (graph3d::CompileFormula(kDefaultFormulas[0], code) != graph3d::TMessage::None)
+  formula::TPostfixCode code;
+  if (formula::CompileFormula(kDefaultFormulas[0], code) != formula::TMessage::None)
     state.SkipWithError("the formula does not compile");
   Parameters p;
   for (auto _ : state) {
-    graph3d::TEvaluation result = graph3d::EvaluateFormula(code, {.R = p.r, .S = p.s});
+    formula::TEvaluation result = formula::EvaluateFormula(code, {.R = p.r, .S = p.s});
     benchmark::DoNotOptimize(result);
     p.Next();
   }
@@ -52,9 +52,9 @@ BENCHMARK(HandWrittenTorusX);
 void CompileDefaultFormula(benchmark::State& state) {
   const std::string formula = kDefaultFormulas[state.range(0)];
   state.SetLabel(formula);
-  graph3d::TPostfixCode code;
+  formula::TPostfixCode code;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(graph3d::CompileFormula(formula, code));
+    benchmark::DoNotOptimize(formula::CompileFormula(formula, code));
     benchmark::DoNotOptimize(code);
   }
 }

@@ -15,18 +15,18 @@ namespace {
 // A painted run of the default surface, on the default or the largest grid.
 struct Painted {
   explicit Painted(bool largest) {
-    panel::TPanelTexts texts = panel::DefaultTexts();
+    scene::TPanelTexts texts = scene::DefaultTexts();
     if (largest) {
-      texts[panel::field::EditSegmR] = "498";
-      texts[panel::field::EditSegmS] = "98";
+      texts[scene::field::EditSegmR] = "498";
+      texts[scene::field::EditSegmS] = "98";
     }
-    const panel::TRunResult ran = panel::StartFromTexts(renderer, texts, panel::TPictureShape{});
+    const render::TRunResult ran = render::StartFromTexts(renderer, texts, render::TPictureShape{});
     run = ran.outcome;
     state = ran.view;
   }
-  panel::TRenderer renderer{1};
-  graph3d::TViewState state;
-  panel::TRunOutcome run;
+  render::TRenderer renderer{1};
+  render::TViewState state;
+  render::TRunOutcome run;
 };
 
 const Painted& Grid(bool largest) {

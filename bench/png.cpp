@@ -10,21 +10,21 @@
 
 namespace {
 
-ui::TBitmap Surface(bool largest) {
-  panel::TPanelTexts texts = panel::DefaultTexts();
+image::TBitmap Surface(bool largest) {
+  scene::TPanelTexts texts = scene::DefaultTexts();
   if (largest) {
-    texts[panel::field::EditSegmR] = "498";
-    texts[panel::field::EditSegmS] = "98";
+    texts[scene::field::EditSegmR] = "498";
+    texts[scene::field::EditSegmS] = "98";
   }
-  panel::TRenderer renderer;
-  return panel::StartFromTexts(renderer, texts, {500, 500, 1}).picture;
+  render::TRenderer renderer;
+  return render::StartFromTexts(renderer, texts, {500, 500, 1}).picture;
 }
 
 void BM_PngEncoding(benchmark::State& state) {
-  const ui::TBitmap picture = Surface(state.range(0) == 1);
+  const image::TBitmap picture = Surface(state.range(0) == 1);
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const cli::EncodedPicture png = cli::EncodePicture(picture, cli::PictureFormat::Png);
+    const imagefile::EncodedPicture png = imagefile::EncodePicture(picture, imagefile::PictureFormat::Png);
     if (!png.error.empty()) state.SkipWithError(png.error.c_str());
     bytes = png.bytes.size();
   }

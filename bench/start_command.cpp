@@ -25,22 +25,22 @@ struct Run {
     picture.SetWidth(500);
     picture.SetHeight(500);
     if (largest) {
-      texts[panel::field::EditSegmR] = "498";
-      texts[panel::field::EditSegmS] = "98";
+      texts[scene::field::EditSegmR] = "498";
+      texts[scene::field::EditSegmS] = "98";
     }
   }
-  panel::TRunOutcome Start() {
-    panel::TRunResult run = panel::StartFromTexts(renderer, texts, {500, 500, 1}, {}, nullptr,
+  render::TRunOutcome Start() {
+    render::TRunResult run = render::StartFromTexts(renderer, texts, {500, 500, 1}, {}, nullptr,
                                                   &presentation, std::move(picture));
     state = run.view;
     picture = std::move(run.picture);
     return run.outcome;
   }
-  panel::TRenderer renderer;
-  panel::TPanelTexts texts = panel::DefaultTexts();
-  graph3d::TViewState state;
-  ui::TBitmap picture;
-  panel::TRunPresentation presentation;
+  render::TRenderer renderer;
+  scene::TPanelTexts texts = scene::DefaultTexts();
+  render::TViewState state;
+  image::TBitmap picture;
+  render::TRunPresentation presentation;
 };
 
 // Runs one after another on the same renderer: with a fresh evaluation
@@ -52,23 +52,23 @@ void BM_StartCommand(benchmark::State& state) {
   Run run(state.range(0) != 0);
   const bool viewOnly = state.range(1) != 0;
   if (state.range(2) != 0)
-    for (const panel::field::Field f :
-         {panel::field::EditRovX, panel::field::EditRovY, panel::field::EditRovZ})
+    for (const scene::field::Field f :
+         {scene::field::EditRovX, scene::field::EditRovY, scene::field::EditRovZ})
       run.texts[f] = "(" + run.texts[f] + ")*(1+0*1.0000001^400)";
-  const std::string x = run.texts[panel::field::EditRovX];
-  panel::TRunOutcome outcome = run.Start();
+  const std::string x = run.texts[scene::field::EditRovX];
+  render::TRunOutcome outcome = run.Start();
   bool odd = false;
   for (auto _ : state) {
     odd = !odd;
     if (viewOnly)
-      run.texts[panel::field::EditAlfa] = odd ? "86" : "85";
+      run.texts[scene::field::EditAlfa] = odd ? "86" : "85";
     else
-      run.texts[panel::field::EditRovX] = odd ? "(" + x + ")" : x;
+      run.texts[scene::field::EditRovX] = odd ? "(" + x + ")" : x;
     outcome = run.Start();
   }
   state.counters["cells"] = outcome.I * outcome.J;
   state.counters["entries"] = outcome.N;
-  if (outcome.end != panel::TRunOutcome::End::Painted) state.SkipWithError("the run stopped");
+  if (outcome.end != render::TRunOutcome::End::Painted) state.SkipWithError("the run stopped");
 }
 BENCHMARK(BM_StartCommand)
     ->ArgNames({"largest", "view_only", "slow"})
@@ -82,16 +82,16 @@ BENCHMARK(BM_StartCommand)
 void BM_EvaluationsOfRun(benchmark::State& state) {
   Run run(state.range(0) != 0);
   run.Start();
-  panel::TRunCodes codes;
+  render::TRunCodes codes;
   for (int f = 0; f < 3; ++f)
-    graph3d::CompileFormula(run.texts[panel::field::EditRovX + f], codes[f]);
-  graph3d::TViewState& v = run.state;
-  const panel::GridSteps steps{v.R1, v.R2, v.DR, v.S1, v.S2, v.DS};
+    formula::CompileFormula(run.texts[scene::field::EditRovX + f], codes[f]);
+  render::TViewState& v = run.state;
+  const render::GridSteps steps{v.R1, v.R2, v.DR, v.S1, v.S2, v.DS};
   std::int64_t evaluations = 0;
   for (auto _ : state) {
-    panel::WalkGrid(steps, v.R, v.S, [&](std::int32_t, std::int32_t, int) {
-      for (const graph3d::TPostfixCode& code : codes)
-        benchmark::DoNotOptimize(graph3d::EvaluateFormula(code, v.Variables()));
+    render::WalkGrid(steps, v.R, v.S, [&](std::int32_t, std::int32_t, int) {
+      for (const formula::TPostfixCode& code : codes)
+        benchmark::DoNotOptimize(formula::EvaluateFormula(code, v.Variables()));
       evaluations += 3;
       return true;
     });
@@ -106,16 +106,16 @@ BENCHMARK(BM_EvaluationsOfRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // 1.5 times the time far to near on the largest grid).
 void BM_PaintingHalf(benchmark::State& state) {
   Run run(state.range(0) != 0);
-  panel::TRunOutcome outcome = run.Start();
-  const auto grid = std::make_unique<panel::TFacetGrid[]>(1);
-  std::memcpy(grid.get(), &run.renderer.Facets(), sizeof(panel::TFacetGrid));
-  panel::TDrawOrder order;
-  panel::TWorkers workers;
-  graph3d::TDepthBuffer depth;
-  const panel::TRunBuffers buffers{grid[0], order, run.picture, &depth};
-  const panel::TDrawOptions options{.exactHiding = state.range(1) != 0};
+  render::TRunOutcome outcome = run.Start();
+  const auto grid = std::make_unique<render::TFacetGrid[]>(1);
+  std::memcpy(grid.get(), &run.renderer.Facets(), sizeof(render::TFacetGrid));
+  render::TDrawOrder order;
+  threads::TWorkers workers;
+  raster::TDepthBuffer depth;
+  const render::TRunBuffers buffers{grid[0], order, run.picture, &depth};
+  const scene::TDrawOptions options{.exactHiding = state.range(1) != 0};
   for (auto _ : state)
-    panel::PaintSurface(run.state, buffers, outcome, run.presentation, workers, nullptr, options);
+    render::PaintSurface(run.state, buffers, outcome, run.presentation, workers, nullptr, options);
 }
 BENCHMARK(BM_PaintingHalf)
     ->ArgNames({"largest", "exact"})
@@ -125,9 +125,9 @@ BENCHMARK(BM_PaintingHalf)
 // The painting list's order: its keys gathered and sorted.
 void BM_SortFacets(benchmark::State& state) {
   Run run(state.range(0) != 0);
-  const panel::TRunOutcome outcome = run.Start();
+  const render::TRunOutcome outcome = run.Start();
   for (auto _ : state)
-    benchmark::DoNotOptimize(panel::DrawListOrder(run.renderer.Facets(), outcome.I, outcome.J));
+    benchmark::DoNotOptimize(render::DrawListOrder(run.renderer.Facets(), outcome.I, outcome.J));
 }
 BENCHMARK(BM_SortFacets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -58,12 +58,12 @@ void BM_TurntablePeakMemory(benchmark::State& state) {
     if (peak < 0) state.SkipWithError("the render failed");
   }
   std::filesystem::remove(gif);
-  panel::TTurntable turntable;
+  render::TTurntable turntable;
   turntable.frames = 24;
   turntable.shape = {size, size, 1};
   turntable.options.exactHiding = exact;
-  const int sideBySide = panel::SideBySide(turntable, turntable.frames, panel::MachineMemory());
-  const auto bound = panel::TurntableBytes(turntable.shape, turntable.options, sideBySide);
+  const int sideBySide = render::SideBySide(turntable, turntable.frames, render::MachineMemory());
+  const auto bound = render::TurntableBytes(turntable.shape, turntable.options, sideBySide);
   state.counters["side_by_side"] = sideBySide;
   state.counters["peak_MiB"] = static_cast<double>(peak) / (1 << 20);
   state.counters["bound_MiB"] = static_cast<double>(bound) / (1 << 20);

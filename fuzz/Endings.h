@@ -13,19 +13,19 @@
 namespace fuzzing {
 
 // Messages only the compiler gives.
-inline bool IsCompilerMessage(graph3d::TMessage m) {
-  return m == graph3d::TMessage::BadExpression || m == graph3d::TMessage::BadNumber;
+inline bool IsCompilerMessage(formula::TMessage m) {
+  return m == formula::TMessage::BadExpression || m == formula::TMessage::BadNumber;
 }
 
 // Messages of a grid that would not fit or never end.
-inline bool IsGridMessage(graph3d::TMessage m) {
-  return m == graph3d::TMessage::TooManySegments || m == graph3d::TMessage::ZeroRange ||
-         m == graph3d::TMessage::NegativeCount;
+inline bool IsGridMessage(formula::TMessage m) {
+  return m == formula::TMessage::TooManySegments || m == formula::TMessage::ZeroRange ||
+         m == formula::TMessage::NegativeCount;
 }
 
 // Messages only the evaluator gives.
-inline bool IsEvaluatorMessage(graph3d::TMessage m) {
-  return m != graph3d::TMessage::None && !IsCompilerMessage(m) && !IsGridMessage(m);
+inline bool IsEvaluatorMessage(formula::TMessage m) {
+  return m != formula::TMessage::None && !IsCompilerMessage(m) && !IsGridMessage(m);
 }
 
 inline bool IsFaultText(std::string_view text) {

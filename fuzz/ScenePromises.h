@@ -9,16 +9,16 @@
 
 namespace fuzzing {
 
-inline void RequireScenePromises(const panel::TSceneRead& read) {
+inline void RequireScenePromises(const scene::TSceneRead& read) {
   if (!read.read) {
     Require(!read.error.empty(), "a failed read says why");
-    Require(read.texts == panel::DefaultTexts() && read.options == panel::TDrawOptions{} &&
+    Require(read.texts == scene::DefaultTexts() && read.options == scene::TDrawOptions{} &&
                 read.warnings.empty(),
             "a failed read changes nothing");
     return;
   }
   Require(read.error.empty(), "a read has no error");
-  const panel::TSceneRead again = panel::ReadScene(panel::WriteScene(read.texts, read.options));
+  const scene::TSceneRead again = scene::ReadScene(scene::WriteScene(read.texts, read.options));
   Require(again.read && again.warnings.empty(), "a written scene reads back");
   Require(again.texts == read.texts && again.options == read.options,
           "a written scene reads back the same");

@@ -16,10 +16,10 @@
 namespace {
 
 using fuzzing::Require;
-using graph3d::TCodeItem;
-using graph3d::TMessage;
-using graph3d::TPostfixCode;
-namespace code = graph3d::code;
+using formula::TCodeItem;
+using formula::TMessage;
+using formula::TPostfixCode;
+namespace code = formula::code;
 // The negation code is followed by the twelve function codes, 0xC8 to 0xD3.
 constexpr unsigned char kLastFunctionCode = 0xD3;
 
@@ -43,7 +43,7 @@ bool IsItemCode(std::uint8_t c) {
 
 // Whether the encoder accepts the formula; what it returns is checked.
 bool CheckEncoding(const std::string& formula) {
-  const std::optional<std::string> encoded = graph3d::EncodeFormula(formula);
+  const std::optional<std::string> encoded = formula::EncodeFormula(formula);
   if (!encoded) return false;
   Require(encoded->size() <= formula.size(), "the encoded text is longer than the formula");
   for (unsigned char c : *encoded) Require(InEncodedAlphabet(c), "a stray byte in the encoded text");
@@ -76,7 +76,7 @@ bool SameCode(const TPostfixCode& a, const TPostfixCode& b) {
 void CheckEvaluation(const TPostfixCode& code, double r, double s) {
   const TPostfixCode before = code;
   try {
-    const graph3d::TEvaluation result = graph3d::EvaluateFormula(code, {.R = r, .S = s});
+    const formula::TEvaluation result = formula::EvaluateFormula(code, {.R = r, .S = s});
     Require(result.message == TMessage::None ? std::isfinite(result.value)
                                              : fuzzing::IsEvaluatorMessage(result.message),
             "an evaluation ended without a value or an evaluator's message");
@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool encoded = CheckEncoding(formula);
 
   TPostfixCode code;
-  const TMessage message = graph3d::CompileFormula(formula, code);
+  const TMessage message = formula::CompileFormula(formula, code);
   if (message != TMessage::None) {
     Require(fuzzing::IsCompilerMessage(message), "the compiler gave an evaluator's message");
     Require(encoded || message == TMessage::BadExpression,

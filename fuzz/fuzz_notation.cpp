@@ -22,9 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const std::string& formula = std::get<std::string>(t);
-  graph3d::TPostfixCode code;
-  fuzzing::Require(graph3d::CompileFormula(formula, code) == graph3d::TMessage::None &&
-                       graph3d::WellFormed(code),
+  formula::TPostfixCode code;
+  fuzzing::Require(formula::CompileFormula(formula, code) == formula::TMessage::None &&
+                       formula::WellFormed(code),
                    "a translation compiles into code that runs");
   if (notation::SystemReads(typed))
     fuzzing::Require(formula == typed, "the language's own come back");

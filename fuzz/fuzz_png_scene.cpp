@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(file.fd >= 0 && ftruncate(file.fd, 0) == 0 &&
               pwrite(file.fd, data, size, 0) == static_cast<ssize_t>(size),
           "the input is in the file");
-  const panel::TSceneRead read = panel::OpenScene(file.path, cli::InputKinds::Regular);
+  const scene::TSceneRead read = scenefile::OpenScene(file.path, imagefile::InputKinds::Regular);
   fuzzing::RequireScenePromises(read);
   return 0;
 }

@@ -13,7 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const panel::TSceneRead read = panel::ReadScene(text);
+  const scene::TSceneRead read = scene::ReadScene(text);
   fuzzing::RequireScenePromises(read);
   return 0;
 }

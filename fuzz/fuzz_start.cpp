@@ -25,15 +25,15 @@
 namespace {
 
 using fuzzing::Require;
-using panel::TRunOutcome;
-using panel::TRunStage;
-namespace field = panel::field;
+using render::TRunOutcome;
+using render::TRunStage;
+namespace field = scene::field;
 
 // The edits the user types into: every edit but y to.
 const std::vector<field::Field> kTypedEdits = [] {
   std::vector<field::Field> typed;
   for (int f = 0; f < field::kCount; ++f)
-    if (!panel::FieldDesign(static_cast<field::Field>(f)).option.empty())
+    if (!scene::FieldDesign(static_cast<field::Field>(f)).option.empty())
       typed.push_back(static_cast<field::Field>(f));
   return typed;
 }();
@@ -44,12 +44,12 @@ constexpr std::int32_t kMaxSegments = 24;
 
 using Picture = std::vector<std::uint8_t>;
 
-Picture Pixels(const ui::TBitmap& bitmap) {
+Picture Pixels(const image::TBitmap& bitmap) {
   const std::uint8_t* first = bitmap.ScanLine(0);
   return Picture(first, first + static_cast<std::size_t>(bitmap.Stride()) * bitmap.Height());
 }
 
-bool AllPixels(const ui::TBitmap& picture, int red, int green, int blue) {
+bool AllPixels(const image::TBitmap& picture, int red, int green, int blue) {
   for (int y = 0; y < picture.Height(); ++y)
     for (int x = 0; x < picture.Width(); ++x) {
       const std::uint8_t* p = picture.ScanLine(y) + 3 * x;
@@ -59,9 +59,9 @@ bool AllPixels(const ui::TBitmap& picture, int red, int green, int blue) {
 }
 
 // Counts the repaints a run asks for.
-struct Counting : panel::TRunPresentation {
+struct Counting : render::TRunPresentation {
   void Show() override { ++shows; }
-  void Repaint(const ui::TBitmap&, bool) override { ++repaints; }
+  void Repaint(const image::TBitmap&, bool) override { ++repaints; }
   int shows = 0, repaints = 0;
 };
 
@@ -72,19 +72,19 @@ struct Program {
     picture.SetHeight(500);
   }
   TRunOutcome Start(Counting& counting) {
-    panel::TRunResult run = panel::StartFromTexts(renderer, texts, {500, 500, 1}, {}, nullptr,
+    render::TRunResult run = render::StartFromTexts(renderer, texts, {500, 500, 1}, {}, nullptr,
                                                   &counting, std::move(picture));
     // A run refused while reading leaves the view state as it was, as the panel keeps it.
-    if (run.outcome.stage != panel::TRunStage::Reading ||
+    if (run.outcome.stage != render::TRunStage::Reading ||
         run.outcome.end == TRunOutcome::End::Painted)
       state = run.view;
     picture = std::move(run.picture);
     return run.outcome;
   }
-  panel::TPanelTexts texts = panel::DefaultTexts();
-  graph3d::TViewState state;
-  ui::TBitmap picture;
-  panel::TRenderer renderer;
+  scene::TPanelTexts texts = scene::DefaultTexts();
+  render::TViewState state;
+  image::TBitmap picture;
+  render::TRenderer renderer;
 };
 
 std::vector<std::string> Lines(std::string_view input) {
@@ -128,9 +128,9 @@ void Type(Program& program, const std::vector<std::string>& lines) {
   if (!windowChanged) return;
   try {
     const auto& t = program.texts;
-    panel::ComputeY2(program.state, t[field::EditX1], t[field::EditX2], t[field::EditY1], 500,
+    scene::ComputeY2(program.state, t[field::EditX1], t[field::EditX2], t[field::EditY1], 500,
                      500);
-    program.texts[field::EditY2] = panel::FormatY2(program.state.Y2);
+    program.texts[field::EditY2] = scene::FormatY2(program.state.Y2);
   } catch (const numeric::FloatFaultError&) {
     // y to keeps its text, as the edit does after the fault's report
   }
@@ -147,9 +147,9 @@ void CheckPainted(const TRunOutcome& run, const Counting& counting) {
 // is shown or the picture touched.
 void CheckRefusal(const Program& program, const TRunOutcome& run, const Counting& counting,
                   const Picture& before) {
-  Require(run.message == graph3d::TMessage::BadNumber && run.formula < 0,
+  Require(run.message == formula::TMessage::BadNumber && run.formula < 0,
           "a refusal with another message");
-  Require(!panel::IsNumber(program.texts[run.notANumber->field]), "a number refused");
+  Require(!scene::IsNumber(program.texts[run.notANumber->field]), "a number refused");
   Require(counting.shows == 0 && counting.repaints == 0, "a refused run was shown");
   Require(Pixels(program.picture) == before, "a refused run touched the picture");
 }
@@ -195,7 +195,7 @@ Picture DefaultPicture() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const Picture reference = DefaultPicture();
   static Program program;  // one program for every input, as a user has
-  static const panel::TPanelTexts defaults = program.texts;
+  static const scene::TPanelTexts defaults = program.texts;
 
   // 1. The fuzzed texts, then Start with them.
   Type(program, Lines({reinterpret_cast<const char*>(data), size}));

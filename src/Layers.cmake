@@ -12,18 +12,18 @@ set(TESSALINE_LAYERS
   "formula:numeric,threads"     # encoder, compiler, evaluator, builtins
   "notation:numeric,formula"    # common notation read into the formula language
   "geometry:numeric"            # vectors, view and light, projection
-  "raster:numeric,image,geometry,threads"  # lines and shaded triangles
+  "raster:image,geometry,threads"  # lines and shaded triangles
   "scene:numeric,terminal,formula,notation,geometry"  # what a run is asked to draw: fields, gallery, scene text
   "render:numeric,image,terminal,threads,formula,geometry,raster,scene"  # the Start run
-  "imagefile:numeric,image,terminal,threads"  # picture encodings and the safe writer
-  "mesh:numeric,geometry,raster,render,imagefile"  # the painted grid as a triangle mesh and its files
-  "vectorfile:numeric,image,geometry,raster,render,imagefile"  # the painted picture as PDF and SVG
-  "videofile:numeric,image,imagefile"  # turntables as H.264 and VP9 video
-  "scenefile:numeric,image,terminal,formula,geometry,scene,imagefile"  # scenes on disk
+  "imagefile:image,terminal,threads"  # picture encodings and the safe writer
+  "mesh:geometry,raster,render,imagefile"  # the painted grid as a triangle mesh and its files
+  "vectorfile:raster,render,imagefile"  # the painted picture as PDF and SVG
+  "videofile:image,imagefile"  # turntables as H.264 and VP9 video
+  "scenefile:terminal,scene,imagefile"  # scenes on disk
   "forms:numeric,image"         # the form layer: forms, controls, presenter
-  "panel:numeric,image,formula,notation,geometry,raster,scene,render,mesh,imagefile,scenefile,forms,terminal,about"
-  "qt:numeric,image,scene,render,mesh,imagefile,scenefile,forms,panel,terminal"
-  "cli:numeric,image,formula,notation,geometry,raster,scene,render,mesh,vectorfile,videofile,imagefile,scenefile,terminal"
+  "panel:numeric,image,notation,scene,render,mesh,imagefile,scenefile,forms,terminal,about"
+  "qt:mesh,scenefile,forms,panel,terminal"
+  "cli:numeric,formula,notation,scene,render,mesh,vectorfile,videofile,imagefile,scenefile,terminal"
   "app:cli,terminal,about")
 
 # Sets `out` to the folders `layer` may use, itself first.

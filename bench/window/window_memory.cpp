@@ -42,17 +42,17 @@ double ResidentBytes() {
   return 0;
 }
 
-double PixelBytes(const ui::TImage& image) {
+double PixelBytes(const forms::TImage& image) {
   return static_cast<double>(image.Picture.Stride()) * image.Picture.Height();
 }
 
 void BM_ViewWindowMemory(benchmark::State& state) {
   App();
   qt::QtPresenter presenter;
-  ui::TApplication application(presenter);
+  forms::TApplication application(presenter);
   application.CreateForm(panel::Control_Panel);
   panel::TControl_Panel& panel = *panel::Control_Panel;
-  graph3d::TDraw3D& window = *graph3d::Draw3D;
+  panel::TDraw3D& window = *panel::Draw3D;
   QWidget& view = *presenter.WidgetOf(window);
   // A client area of `size`: the widget holds the menu bar above it.
   const auto showAt = [&](QSize size) {
@@ -74,7 +74,7 @@ void BM_ViewWindowMemory(benchmark::State& state) {
     showAt({500, 500});
   }
   state.counters["resident_growth_bytes"] = large - small;
-  if (panel.Run.end != panel::TRunOutcome::End::Painted) state.SkipWithError("the run stopped");
+  if (panel.Run.end != render::TRunOutcome::End::Painted) state.SkipWithError("the run stopped");
 }
 BENCHMARK(BM_ViewWindowMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

@@ -37,25 +37,25 @@ void WaitFor(const std::function<bool()>& done) {
 void BM_WindowResize(benchmark::State& state) {
   App();
   qt::QtPresenter presenter;
-  ui::TApplication application(presenter);
+  forms::TApplication application(presenter);
   application.CreateForm(panel::Control_Panel);
   panel::TControl_Panel& panel = *panel::Control_Panel;
   panel.EditSegmR->SetText("498");
   panel.EditSegmS->SetText("98");
   panel.Start_Button->Click();
   WaitFor([&] { return !panel.Running(); });
-  QWidget& view = *presenter.WidgetOf(*graph3d::Draw3D);
+  QWidget& view = *presenter.WidgetOf(*panel::Draw3D);
   const QSize sizes[] = {{1600, 981}, {1920, 1053}};
   int next = 0;
   for (auto _ : state) {
     const QSize size = sizes[next++ % 2];
     view.resize(size);
     WaitFor([&] {
-      return graph3d::Draw3D->Picture().Width() == size.width() &&
-             graph3d::Draw3D->Picture().Height() == size.height() && !panel.Running();
+      return panel::Draw3D->Picture().Width() == size.width() &&
+             panel::Draw3D->Picture().Height() == size.height() && !panel.Running();
     });
   }
-  if (panel.Run.end != panel::TRunOutcome::End::Painted) state.SkipWithError("the run stopped");
+  if (panel.Run.end != render::TRunOutcome::End::Painted) state.SkipWithError("the run stopped");
 }
 BENCHMARK(BM_WindowResize)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -36,7 +36,7 @@ void Largest(panel::TControl_Panel& panel) {
 void BM_WindowStart(benchmark::State& state) {
   App();
   qt::QtPresenter presenter;
-  ui::TApplication application(presenter);
+  forms::TApplication application(presenter);
   application.CreateForm(panel::Control_Panel);
   Largest(*panel::Control_Panel);
   for (auto _ : state) {
@@ -44,18 +44,18 @@ void BM_WindowStart(benchmark::State& state) {
     while (panel::Control_Panel->Running())
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
-  if (panel::Control_Panel->Run.end != panel::TRunOutcome::End::Painted)
+  if (panel::Control_Panel->Run.end != render::TRunOutcome::End::Painted)
     state.SkipWithError("the run stopped");
 }
 BENCHMARK(BM_WindowStart)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HeadlessStart(benchmark::State& state) {
-  panel::TPanelTexts texts = panel::DefaultTexts();
-  texts[panel::field::EditSegmR] = "498";
-  texts[panel::field::EditSegmS] = "98";
-  panel::TRenderer renderer;
+  scene::TPanelTexts texts = scene::DefaultTexts();
+  texts[scene::field::EditSegmR] = "498";
+  texts[scene::field::EditSegmS] = "98";
+  render::TRenderer renderer;
   for (auto _ : state)
-    benchmark::DoNotOptimize(panel::StartFromTexts(renderer, texts, {500, 500, 1}));
+    benchmark::DoNotOptimize(render::StartFromTexts(renderer, texts, {500, 500, 1}));
 }
 BENCHMARK(BM_HeadlessStart)->Unit(benchmark::kMillisecond)->UseRealTime();
 

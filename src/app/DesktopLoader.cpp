@@ -53,7 +53,7 @@ int RunDesktop(int argc, char** argv) {
     return 2;
   }
   std::fprintf(stderr, "tessaline: the desktop program cannot be loaded: %s\n",
-               cli::Shown(problems).c_str());
+               terminal::Shown(problems).c_str());
   return 1;
 }
 

@@ -81,7 +81,7 @@ int RunCommand(const std::string& command, const std::vector<std::string>& args)
     std::cout << about::VersionLine() << "\n" << about::LicenceNotice();
     return 0;
   }
-  std::cerr << "tessaline: unknown command \"" << cli::Shown(command) << "\"\n" << kUsage;
+  std::cerr << "tessaline: unknown command \"" << terminal::Shown(command) << "\"\n" << kUsage;
   return 2;
 }
 

@@ -19,6 +19,8 @@
 #include "numeric/FloatFault.h"
 
 namespace cli {
+
+using terminal::Shown;
 namespace {
 
 constexpr std::string_view kUsage =
@@ -51,33 +53,33 @@ std::string ValueText(double value) {
 
 // The message, then a line on where it arose in English words, and for a
 // compiling stop the formula with a caret under the place.
-int Refuse(graph3d::TMessage message, const std::string& where, std::ostream& err) {
-  err << graph3d::MessageText(message) << '\n'
-      << (where.empty() ? "" : where + ": ") << graph3d::MessageGloss(message) << '\n';
+int Refuse(formula::TMessage message, const std::string& where, std::ostream& err) {
+  err << formula::MessageText(message) << '\n'
+      << (where.empty() ? "" : where + ": ") << formula::MessageGloss(message) << '\n';
   return 1;
 }
 
 // Compiles and evaluates (or dumps) the formula; returns the exit status.
 int Evaluate(const EvalRequest& options, double r, double s, std::ostream& out,
              std::ostream& err) {
-  using graph3d::TMessage;
+  using formula::TMessage;
   const auto refuse = [&err](TMessage message) { return Refuse(message, "", err); };
-  graph3d::TPostfixCode code;
-  if (const TMessage message = graph3d::CompileFormula(options.formula, code);
+  formula::TPostfixCode code;
+  if (const TMessage message = formula::CompileFormula(options.formula, code);
       message != TMessage::None) {
-    const std::size_t stop = graph3d::CompileStop(options.formula).value_or(0);
-    const std::size_t character = panel::CharacterCount(options.formula, stop);
+    const std::size_t stop = formula::CompileStop(options.formula).value_or(0);
+    const std::size_t character = render::CharacterCount(options.formula, stop);
     Refuse(message, "at character " + std::to_string(character + 1), err);
-    err << panel::CaretLines(options.formula, stop, "  ") << '\n';
+    err << render::CaretLines(options.formula, stop, "  ") << '\n';
     return 1;
   }
   if (options.code) {
-    const std::string text = graph3d::DumpCode(code, "\n");
+    const std::string text = formula::DumpCode(code, "\n");
     if (!text.empty()) out << text << '\n';  // code with no items prints no line
     // Code the evaluator refuses for every r and s is shown, then refused.
-    return graph3d::WellFormed(code) ? 0 : refuse(TMessage::MalformedExpression);
+    return formula::WellFormed(code) ? 0 : refuse(TMessage::MalformedExpression);
   }
-  const graph3d::TEvaluation result = graph3d::EvaluateFormula(code, {.R = r, .S = s});
+  const formula::TEvaluation result = formula::EvaluateFormula(code, {.R = r, .S = s});
   if (result.message != TMessage::None && result.message != TMessage::MalformedExpression)
     return Refuse(result.message, "at r = " + options.r + ", s = " + options.s, err);
   if (result.message != TMessage::None) return refuse(result.message);
@@ -112,20 +114,20 @@ int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std:
   }
   EvalRequest options{formula, typed.Value("--r").value_or("0"), typed.Value("--s").value_or("0"),
                       typed.Flag("--code"),
-                      typed.Value("--notation").value_or(panel::kSystemNotation)};
+                      typed.Value("--notation").value_or(scene::kSystemNotation)};
   const std::optional<double> r = ReadValue(options.r), s = ReadValue(options.s);
   if (!r) return UsageError("--r needs a number, not \"" + options.r + "\"", err);
   if (!s) return UsageError("--s needs a number, not \"" + options.s + "\"", err);
-  if (options.notation == panel::kCommonNotation) {
+  if (options.notation == scene::kCommonNotation) {
     // The formula runs as its translation; one common notation cannot read
     // is refused with the reader's words and place.
     const std::variant<std::string, notation::TRefusal> translated =
         notation::Translate(options.formula);
     if (const auto* refusal = std::get_if<notation::TRefusal>(&translated)) {
-      const std::size_t character = panel::CharacterCount(options.formula, refusal->position);
+      const std::size_t character = render::CharacterCount(options.formula, refusal->position);
       err << "in common notation, at character " << character + 1 << ": "
           << Shown(refusal->message) << '\n'
-          << panel::CaretLines(Shown(options.formula), character, "  ") << '\n';
+          << render::CaretLines(Shown(options.formula), character, "  ") << '\n';
       return 1;
     }
     options.formula = std::get<std::string>(translated);

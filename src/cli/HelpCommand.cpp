@@ -6,6 +6,8 @@
 
 namespace cli {
 
+using terminal::Shown;
+
 int RunHelpCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.size() == 1 && args[0] == "formulas") {
     out << notation::FormulaCard();

@@ -13,7 +13,7 @@
 namespace cli {
 namespace {
 
-using panel::field::Field;
+using scene::field::Field;
 
 OptionRow Row(std::string names, std::string valueName, std::string help, std::string byDefault,
               Offer offer = Offer::Nothing, std::string offered = "") {
@@ -42,25 +42,25 @@ OptionRow Choice(std::string names, std::string help, std::string byDefault,
 
 std::string PresetNames() {
   std::string names;
-  for (const panel::TPreset& preset : panel::Presets()) {
+  for (const scene::TPreset& preset : scene::Presets()) {
     if (!names.empty()) names += ' ';
     names += preset.name;
   }
   return names;
 }
 
-constexpr std::array<std::string_view, 2> kNotations{panel::kCommonNotation, panel::kSystemNotation};
+constexpr std::array<std::string_view, 2> kNotations{scene::kCommonNotation, scene::kSystemNotation};
 
 std::vector<OptionRow> MakeRenderOptions() {
   std::vector<OptionRow> rows;
   // The fields, each typed as into the panel; its default is the panel's.
-  for (int f = 0; f < panel::field::kCount; ++f) {
-    const panel::TFieldDesign& design = panel::FieldDesign(static_cast<Field>(f));
+  for (int f = 0; f < scene::field::kCount; ++f) {
+    const scene::TFieldDesign& design = scene::FieldDesign(static_cast<Field>(f));
     if (!design.option.empty())
       rows.push_back(Row(std::string(design.option), "TEXT", std::string(design.help),
                          std::string(design.text)));
   }
-  for (const panel::TParameterDesign& parameter : panel::kParameterDesigns)
+  for (const scene::TParameterDesign& parameter : scene::kParameterDesigns)
     rows.push_back(Row(std::string(parameter.option), "NUMBER",
                        std::string("value of ") + parameter.letter +
                            " in the formulas; given, it overrides the scene's",
@@ -122,33 +122,33 @@ std::vector<OptionRow> MakeRenderOptions() {
              "painter: paint the facets from far to near; exact: show at each pixel the surface "
              "nearest the eye, also where it passes through itself; given, it overrides the "
              "scene's",
-             panel::kPainterHiding, std::array<std::string_view, 2>{panel::kPainterHiding, panel::kExactHiding}),
+             scene::kPainterHiding, std::array<std::string_view, 2>{scene::kPainterHiding, scene::kExactHiding}),
       Choice("--colour",
              "system: the warm front and cool back palettes; height, r or s: the colour map at "
              "each corner's z, r or s over the painted grid, shaded as the palettes are, the "
              "back side halfway to grey and darker",
-             "system", panel::kColouringWords),
+             "system", scene::kColouringWords),
       Choice("--colour-map",
              "the map --colour takes colours from: matplotlib's viridis or plasma, Moreland's "
              "coolwarm, or grey",
-             "viridis", panel::kColourMapWords),
+             "viridis", scene::kColourMapWords),
       Choice("--light",
              "system: faces lit from the far side are black; soft: a quarter of full intensity "
              "everywhere, the rest by the light's angle, the side the eye sees lit whichever it "
              "is",
-             "system", panel::kLightWords),
+             "system", scene::kLightWords),
       Flag("--light-follows-view",
            "the light's angles count from the view's, so a turntable stays lit"),
       Choice("--shading",
              "system: the first half of the rows flat, the rest smooth; smooth or flat: every "
              "row so",
-             "system", panel::kShadingWords),
+             "system", scene::kShadingWords),
       Choice("--notation",
              "common: read the formulas as people write them (3 sin(u) cos(v), r**2, 2pi, "
              "np.cosh(u)) and the number options as constant expressions (2pi, pi/2), "
              "translated into the formula language; system: the formula language alone; given, "
              "it overrides the scene's",
-             panel::kSystemNotation, kNotations),
+             scene::kSystemNotation, kNotations),
   };
   rows.insert(rows.end(), own.begin(), own.end());
   return rows;
@@ -183,7 +183,7 @@ const std::vector<OptionRow>& EvalOptions() {
       Choice("--notation",
              "common: read the formula as people write it (3 sin(u) cos(v), r**2, 2pi) and run "
              "its translation into the formula language; system: the formula language alone",
-             panel::kSystemNotation, kNotations),
+             scene::kSystemNotation, kNotations),
   };
   return rows;
 }

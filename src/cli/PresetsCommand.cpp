@@ -13,9 +13,9 @@ int RunPresetsCommand(const std::vector<std::string>& args, std::ostream& out, s
     return 2;
   }
   std::size_t width = 0;
-  for (const panel::TPreset& preset : panel::Presets()) width = std::max(width, preset.name.size());
+  for (const scene::TPreset& preset : scene::Presets()) width = std::max(width, preset.name.size());
   // The descriptions line up two spaces after the longest name.
-  for (const panel::TPreset& preset : panel::Presets())
+  for (const scene::TPreset& preset : scene::Presets())
     out << preset.name << std::string(width - preset.name.size() + 2, ' ') << preset.description
         << "\n";
   return 0;

@@ -21,6 +21,7 @@
 #include "render/ViewFit.h"
 #include "scene/UpperY.h"
 #include "imagefile/AnimationEncoding.h"
+#include "imagefile/FileEndings.h"
 #include "cli/CommandWords.h"
 #include "cli/MeshExport.h"
 #include "mesh/MeshFile.h"
@@ -41,13 +42,29 @@
 #include "scenefile/SceneFiles.h"
 
 namespace cli {
+
+using imagefile::EncodePicture;
+using imagefile::EncodedPicture;
+using imagefile::FormatOfName;
+using image::TFrameSink;
+using imagefile::PaintFrames;
+using imagefile::PictureFormat;
+using imagefile::TurntableOutputProblem;
+using imagefile::TurntablePass;
+using imagefile::WritePicture;
+using imagefile::WriteTurntable;
+using imagefile::kDefaultFramesPerSecond;
+using imagefile::kMaxFramesPerSecond;
+using imagefile::kMinFramesPerSecond;
+using imagefile::kPictureExtensions;
+using terminal::Shown;
 namespace {
 
-using panel::TPanelTexts;
-using panel::field::Field;
+using scene::TPanelTexts;
+using scene::field::Field;
 
 // The typed text of each field given on the command line.
-using GivenTexts = std::array<std::optional<std::string>, panel::field::kCount>;
+using GivenTexts = std::array<std::optional<std::string>, scene::field::kCount>;
 
 // The panel's texts, or those a run starts from (a gallery entry's or a
 // scene's), with the given ones typed in. Leaving x from, x to or y from
@@ -55,29 +72,29 @@ using GivenTexts = std::array<std::optional<std::string>, panel::field::kCount>;
 // and so does a picture that is not square, as the view window does when
 // it takes that shape; a fault there ends the run before Start, as its box
 // would.
-std::optional<panel::TRunOutcome> TypeIn(const std::optional<TPanelTexts>& start,
-                                         const GivenTexts& given, panel::TPictureShape shape,
-                                         bool common, graph3d::TViewState& state,
+std::optional<render::TRunOutcome> TypeIn(const std::optional<TPanelTexts>& start,
+                                         const GivenTexts& given, render::TPictureShape shape,
+                                         bool common, render::TViewState& state,
                                          TPanelTexts& texts) {
-  texts = start ? *start : panel::DefaultTexts();
+  texts = start ? *start : scene::DefaultTexts();
   bool windowChanged = start.has_value();
-  for (int f = 0; f < panel::field::kCount; ++f) {
+  for (int f = 0; f < scene::field::kCount; ++f) {
     if (!given[f]) continue;
     texts[f] = *given[f];
     windowChanged |= f == Field::EditX1 || f == Field::EditX2 || f == Field::EditY1;
   }
   if (!windowChanged && shape.width == shape.height) return std::nullopt;
-  const auto edge = [&](Field f) { return common ? panel::SystemNumber(texts[f]) : texts[f]; };
+  const auto edge = [&](Field f) { return common ? scene::SystemNumber(texts[f]) : texts[f]; };
   try {  // the given edges were checked to be numbers
-    panel::ComputeY2(state, edge(Field::EditX1), edge(Field::EditX2), edge(Field::EditY1),
+    scene::ComputeY2(state, edge(Field::EditX1), edge(Field::EditX2), edge(Field::EditY1),
                      shape.PaintedWidth(), shape.PaintedHeight());
   } catch (const numeric::FloatFaultError& error) {
-    panel::TRunOutcome outcome;
-    outcome.end = panel::TRunOutcome::End::Fault;
+    render::TRunOutcome outcome;
+    outcome.end = render::TRunOutcome::End::Fault;
     outcome.fault = error.fault;
     return outcome;
   }
-  texts[Field::EditY2] = panel::FormatY2(state.Y2);
+  texts[Field::EditY2] = scene::FormatY2(state.Y2);
   return std::nullopt;
 }
 
@@ -86,11 +103,11 @@ std::optional<panel::TRunOutcome> TypeIn(const std::optional<TPanelTexts>& start
 // writes nothing.
 bool RefuseNonNumbers(const GivenTexts& given, bool common, std::ostream& err) {
   bool refused = false;
-  for (int f = 0; f < panel::field::kCount; ++f) {
+  for (int f = 0; f < scene::field::kCount; ++f) {
     const auto field = static_cast<Field>(f);
-    if (!given[f] || !panel::IsNumberField(field)) continue;
-    if (panel::IsNumber(common ? panel::SystemNumber(*given[f]) : *given[f])) continue;
-    err << "tessaline: " << panel::FieldDesign(field).option << " \"" << Shown(*given[f])
+    if (!given[f] || !scene::IsNumberField(field)) continue;
+    if (scene::IsNumber(common ? scene::SystemNumber(*given[f]) : *given[f])) continue;
+    err << "tessaline: " << scene::FieldDesign(field).option << " \"" << Shown(*given[f])
         << "\" is not a number\n";
     refused = true;
   }
@@ -98,14 +115,14 @@ bool RefuseNonNumbers(const GivenTexts& given, bool common, std::ostream& err) {
 }
 
 // The texts of --k, --n and --t as given.
-using GivenParameters = std::array<std::optional<std::string>, panel::kParameterCount>;
+using GivenParameters = std::array<std::optional<std::string>, scene::kParameterCount>;
 
 // As RefuseNonNumbers, for the parameters.
 bool RefuseNonNumberParameters(const GivenParameters& given, std::ostream& err) {
   bool refused = false;
-  for (int p = 0; p < panel::kParameterCount; ++p) {
-    if (!given[p] || panel::IsNumber(*given[p])) continue;
-    err << "tessaline: " << panel::kParameterDesigns[p].option << " \"" << Shown(*given[p])
+  for (int p = 0; p < scene::kParameterCount; ++p) {
+    if (!given[p] || scene::IsNumber(*given[p])) continue;
+    err << "tessaline: " << scene::kParameterDesigns[p].option << " \"" << Shown(*given[p])
         << "\" is not a number\n";
     refused = true;
   }
@@ -115,12 +132,12 @@ bool RefuseNonNumberParameters(const GivenParameters& given, std::ostream& err) 
 // One warning line for each given formula that reads a variable which is
 // always 0 or a parameter left at 0; the run goes on as typed.
 void WarnOfZeroVariables(const GivenTexts& given, bool common,
-                         const panel::TParameters& parameters, std::ostream& err) {
+                         const scene::TParameters& parameters, std::ostream& err) {
   for (const Field f : {Field::EditRovX, Field::EditRovY, Field::EditRovZ}) {
     if (!given[f]) continue;
-    const std::string formula = common ? panel::SystemFormula(*given[f]) : *given[f];
-    if (const std::string note = panel::AlwaysZeroNote(formula, parameters); !note.empty())
-      err << "tessaline: warning: " << panel::FieldName(f) << ": " << note << "\n";
+    const std::string formula = common ? scene::SystemFormula(*given[f]) : *given[f];
+    if (const std::string note = scene::AlwaysZeroNote(formula, parameters); !note.empty())
+      err << "tessaline: warning: " << scene::FieldName(f) << ": " << note << "\n";
   }
 }
 
@@ -163,37 +180,37 @@ std::string ReadCount(const std::string& option, const std::optional<std::string
 
 // The picture's size: "WxH", or "N" for N x N, each side from the least to
 // the largest picture.
-std::string ReadSize(const std::optional<std::string>& text, panel::TPictureShape& shape) {
+std::string ReadSize(const std::optional<std::string>& text, render::TPictureShape& shape) {
   if (!text) return "";
   const std::size_t x = text->find('x');
   const std::string width = text->substr(0, x);
   const std::string height = x == std::string::npos ? width : text->substr(x + 1);
   int w = 0, h = 0;
-  if (ReadCount("", width, panel::kMinPictureSize, panel::kMaxPictureSize, w).empty() &&
-      ReadCount("", height, panel::kMinPictureSize, panel::kMaxPictureSize, h).empty()) {
+  if (ReadCount("", width, render::kMinPictureSize, render::kMaxPictureSize, w).empty() &&
+      ReadCount("", height, render::kMinPictureSize, render::kMaxPictureSize, h).empty()) {
     shape.width = w;
     shape.height = h;
     return "";
   }
   return "--size must be WxH or N, each a whole number from " +
-         std::to_string(panel::kMinPictureSize) + " to " + std::to_string(panel::kMaxPictureSize) +
+         std::to_string(render::kMinPictureSize) + " to " + std::to_string(render::kMaxPictureSize) +
          ", not \"" + *text + "\"";
 }
 
 struct PictureRequest {
-  panel::TPictureShape shape;
+  render::TPictureShape shape;
   int frames = 0;  // 0: one picture, no turntable
   int fps = kDefaultFramesPerSecond;
   bool fpsGiven = false;  // else a video takes its own default rate
   int threads = 0;  // 0: one a processor
-  panel::TParameterSweep sweep;  // with --animate, in place of the turn
+  render::TParameterSweep sweep;  // with --animate, in place of the turn
   // The option that asks for frames, for the messages about them.
   std::string framesOption = "--turntable";
 };
 
 // --animate P=FROM:TO: the parameter P (k, n or t) from FROM to TO, each a
 // number by the panel's rule.
-std::string ReadSweep(const std::optional<std::string>& text, panel::TParameterSweep& sweep) {
+std::string ReadSweep(const std::optional<std::string>& text, render::TParameterSweep& sweep) {
   if (!text) return "";
   const std::string problem =
       "--animate must be P=FROM:TO with P one of k, n, t and FROM, TO numbers, not \"" +
@@ -201,8 +218,8 @@ std::string ReadSweep(const std::optional<std::string>& text, panel::TParameterS
   const std::size_t equals = text->find('='), colon = text->find(':');
   if (equals == std::string::npos || colon == std::string::npos || colon < equals) return problem;
   const std::string letter = text->substr(0, equals);
-  sweep.parameter = letter.size() == 1 ? panel::ParameterOfLetter(letter[0]) : -1;
-  if (sweep.parameter < 0 || panel::kParameterDesigns[sweep.parameter].key != letter)
+  sweep.parameter = letter.size() == 1 ? scene::ParameterOfLetter(letter[0]) : -1;
+  if (sweep.parameter < 0 || scene::kParameterDesigns[sweep.parameter].key != letter)
     return problem;
   try {
     const auto from = numeric::ReadNumber(text->substr(equals + 1, colon - equals - 1));
@@ -220,9 +237,9 @@ std::string ReadSweep(const std::optional<std::string>& text, panel::TParameterS
 std::string ReadPictureRequest(const PictureOptions& o, PictureRequest& request) {
   for (const std::string& problem :
        {ReadSize(o.size, request.shape),
-        ReadCount("--antialias", o.antialias, 1, panel::kMaxAntialias, request.shape.antialias),
-        ReadCount("--turntable", o.turntable, panel::kMinTurntableFrames,
-                  panel::kMaxTurntableFrames, request.frames),
+        ReadCount("--antialias", o.antialias, 1, render::kMaxAntialias, request.shape.antialias),
+        ReadCount("--turntable", o.turntable, render::kMinTurntableFrames,
+                  render::kMaxTurntableFrames, request.frames),
         ReadCount("--fps", o.fps, kMinFramesPerSecond, kMaxFramesPerSecond, request.fps),
         ReadCount("--threads", o.threads, 1, kMaxThreads, request.threads),
         ReadSweep(o.animate, request.sweep)})
@@ -232,17 +249,17 @@ std::string ReadPictureRequest(const PictureOptions& o, PictureRequest& request)
     return o.animate ? "--animate needs --frames N" : "--frames needs --animate";
   if (o.animate) {
     request.framesOption = "--animate";
-    if (const std::string problem = ReadCount("--frames", o.frames, panel::kMinTurntableFrames,
-                                              panel::kMaxTurntableFrames, request.frames);
+    if (const std::string problem = ReadCount("--frames", o.frames, render::kMinTurntableFrames,
+                                              render::kMaxTurntableFrames, request.frames);
         !problem.empty())
       return problem;
   }
-  const panel::TPictureShape shape = request.shape;
-  if (std::max(shape.PaintedWidth(), shape.PaintedHeight()) > panel::kMaxPaintedSize)
+  const render::TPictureShape shape = request.shape;
+  if (std::max(shape.PaintedWidth(), shape.PaintedHeight()) > render::kMaxPaintedSize)
     return "--size " + SizeText(shape.width, shape.height) + " with --antialias " +
            std::to_string(shape.antialias) + " paints " +
            SizeText(shape.PaintedWidth(), shape.PaintedHeight()) + " pixels a side; at most " +
-           std::to_string(panel::kMaxPaintedSize);
+           std::to_string(render::kMaxPaintedSize);
   if (o.fps && !o.turntable && !o.animate) return "--fps needs --turntable or --animate";
   request.fpsGiven = o.fps.has_value();
   return "";
@@ -275,17 +292,14 @@ std::string OutputProblem(const std::optional<std::string>& output, bool info, b
 // The name --save-scene is given, or the usage problem with it.
 std::string SaveSceneProblem(const std::optional<std::string>& path) {
   if (!path) return "";
-  const auto dot = path->find_last_of('.');
-  std::string ext = dot == std::string::npos ? "" : path->substr(dot);
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (ext == ".tess" && path->find('/', dot) == std::string::npos) return "";
+  if (imagefile::NameEnding(*path) == ".tess") return "";
   return "--save-scene " + *path + ": the name must end in .tess";
 }
 
 // The scene file or picture a run starts from, with its warnings on `err`;
 // nothing, after its message, when it cannot be read.
-std::optional<panel::TSceneRead> OpenStartScene(const std::string& path, std::ostream& err) {
-  panel::TSceneRead read = panel::OpenScene(path);
+std::optional<scene::TSceneRead> OpenStartScene(const std::string& path, std::ostream& err) {
+  scene::TSceneRead read = scenefile::OpenScene(path);
   for (const std::string& warning : read.warnings) err << "tessaline: warning: " << warning << "\n";
   if (read.read) return read;
   err << "tessaline: " << read.error << "\n";
@@ -297,7 +311,7 @@ struct GivenOptions {
   bool holes = false, grid = false, clip = false, exactRange = false, lightFollowsView = false;
   std::optional<std::string> hiding;    // painter or exact
   std::optional<std::string> notation;  // common or system
-  // Words of panel::kColouringWords and the like.
+  // Words of scene::kColouringWords and the like.
   std::optional<std::string> colouring, colourMap, light, shading;
   GivenParameters parameters;
 };
@@ -314,20 +328,20 @@ void SetChoice(Value& value, const std::optional<std::string>& word,
 // The options a run draws with: the scene's, each flag given turning its
 // option on (a flag cannot turn one off) and --hiding, when given, in
 // place of the scene's.
-panel::TDrawOptions RunOptions(const panel::TDrawOptions& scene, const GivenOptions& given) {
-  panel::TDrawOptions options = scene;
+scene::TDrawOptions RunOptions(const scene::TDrawOptions& scene, const GivenOptions& given) {
+  scene::TDrawOptions options = scene;
   options.holes = options.holes || given.holes;
   options.grid = options.grid || given.grid;
   options.clip = options.clip || given.clip;
   options.exactRange = options.exactRange || given.exactRange;
-  if (given.hiding) options.exactHiding = *given.hiding == panel::kExactHiding;
-  if (given.notation) options.commonNotation = *given.notation == panel::kCommonNotation;
+  if (given.hiding) options.exactHiding = *given.hiding == scene::kExactHiding;
+  if (given.notation) options.commonNotation = *given.notation == scene::kCommonNotation;
   options.lightFollowsView = options.lightFollowsView || given.lightFollowsView;
-  SetChoice(options.colouring, given.colouring, panel::kColouringWords);
-  SetChoice(options.colourMap, given.colourMap, panel::kColourMapWords);
-  SetChoice(options.light, given.light, panel::kLightWords);
-  SetChoice(options.shading, given.shading, panel::kShadingWords);
-  for (int p = 0; p < panel::kParameterCount; ++p)
+  SetChoice(options.colouring, given.colouring, scene::kColouringWords);
+  SetChoice(options.colourMap, given.colourMap, scene::kColourMapWords);
+  SetChoice(options.light, given.light, scene::kLightWords);
+  SetChoice(options.shading, given.shading, scene::kShadingWords);
+  for (int p = 0; p < scene::kParameterCount; ++p)
     if (given.parameters[p]) options.parameters.texts[p] = *given.parameters[p];
   return options;
 }
@@ -349,10 +363,10 @@ bool SceneComesLast(const std::vector<std::string>& args) {
 // Writes the painted picture to the -o file, or as PNG to `out` for "-";
 // a PNG carries the scene and is deflated by `workers`. Returns the
 // failure text, empty on success.
-std::string SavePicture(const ui::TBitmap& picture, const TPanelTexts& texts,
-                        const panel::TDrawOptions& options, const std::string& output,
-                        panel::TWorkers& workers, std::ostream& out) {
-  const cli::PictureText scene = panel::ScenePictureText(texts, options);
+std::string SavePicture(const image::TBitmap& picture, const TPanelTexts& texts,
+                        const scene::TDrawOptions& options, const std::string& output,
+                        threads::TWorkers& workers, std::ostream& out) {
+  const imagefile::PictureText scene = scenefile::ScenePictureText(texts, options);
   if (output != "-") return WritePicture(picture, output, scene, &workers).error;
   const EncodedPicture png = EncodePicture(picture, PictureFormat::Png, scene, &workers);
   if (!png.error.empty()) return "cannot write the picture to stdout: " + png.error;
@@ -363,10 +377,10 @@ std::string SavePicture(const ui::TBitmap& picture, const TPanelTexts& texts,
 
 // Writes the scene a run painted to the --save-scene file, if one is given;
 // false after the failure's message.
-bool SaveRenderedScene(const TPanelTexts& texts, const panel::TDrawOptions& options,
+bool SaveRenderedScene(const TPanelTexts& texts, const scene::TDrawOptions& options,
                        const std::optional<std::string>& path, std::ostream& err) {
   if (!path) return true;
-  const std::string failure = panel::SaveScene(texts, options, *path);
+  const std::string failure = scenefile::SaveScene(texts, options, *path);
   if (failure.empty()) return true;
   err << "tessaline: " << Shown(failure) << "\n";
   return false;
@@ -374,21 +388,21 @@ bool SaveRenderedScene(const TPanelTexts& texts, const panel::TDrawOptions& opti
 
 // After a formula the formula language refused, the reading common notation
 // gives it, when it gives one and the run was not in common notation.
-void OfferCommonReading(const panel::TRunOutcome& run, const TPanelTexts& texts,
-                        const panel::TDrawOptions& options, std::ostream& err) {
-  if (options.commonNotation || run.end != panel::TRunOutcome::End::Message || run.formula < 0)
+void OfferCommonReading(const render::TRunOutcome& run, const TPanelTexts& texts,
+                        const scene::TDrawOptions& options, std::ostream& err) {
+  if (options.commonNotation || run.end != render::TRunOutcome::End::Message || run.formula < 0)
     return;
   const Field formulas[] = {Field::EditRovX, Field::EditRovY, Field::EditRovZ};
-  if (const std::optional<std::string> reading = panel::CommonReading(texts[formulas[run.formula]]))
-    err << "tessaline: " << Shown(panel::CommonReadingLine(*reading))
+  if (const std::optional<std::string> reading = scene::CommonReading(texts[formulas[run.formula]]))
+    err << "tessaline: " << Shown(scene::CommonReadingLine(*reading))
         << "; --notation common runs it\n";
 }
 
 // The formulas a run in common notation ran, for --info; none otherwise.
 std::optional<std::array<std::string, 3>> RunFormulas(const TPanelTexts& texts,
-                                                      const panel::TDrawOptions& options) {
+                                                      const scene::TDrawOptions& options) {
   if (!options.commonNotation) return std::nullopt;
-  const TPanelTexts run = panel::SystemTexts(texts);
+  const TPanelTexts run = scene::SystemTexts(texts);
   return std::array<std::string, 3>{run[Field::EditRovX], run[Field::EditRovY],
                                     run[Field::EditRovZ]};
 }
@@ -403,37 +417,37 @@ struct RenderOutputs {
 // Why a file the render would write could not be opened again: its scene,
 // in a PNG (each frame's) or in the --save-scene file, is too large. Found
 // before anything is painted or written; empty when all fit.
-std::string SceneSizeProblem(const TPanelTexts& texts, const panel::TDrawOptions& options,
-                             const std::vector<cli::PictureText>& pictureScenes,
+std::string SceneSizeProblem(const TPanelTexts& texts, const scene::TDrawOptions& options,
+                             const std::vector<imagefile::PictureText>& pictureScenes,
                              const RenderOutputs& outputs) {
-  for (const cli::PictureText& scene : pictureScenes) {
+  for (const imagefile::PictureText& scene : pictureScenes) {
     const std::string problem =
-        *outputs.output == "-" ? panel::SceneSizeProblem(scene.text, "the picture to stdout")
-                               : panel::PictureSceneProblem(scene, *outputs.output);
+        *outputs.output == "-" ? scenefile::SceneSizeProblem(scene.text, "the picture to stdout")
+                               : scenefile::PictureSceneProblem(scene, *outputs.output);
     if (!problem.empty()) return problem;
   }
   if (!outputs.saveScene) return "";
-  return panel::SceneSizeProblem(panel::WriteScene(texts, options), Shown(*outputs.saveScene));
+  return scenefile::SceneSizeProblem(scene::WriteScene(texts, options), Shown(*outputs.saveScene));
 }
 
 // Start on the texts, the picture painted on `picture`'s memory; the view
 // state becomes the run's. A run refused before it read the window's edges
 // leaves them as TypeIn set them, as the view state the command keeps.
-panel::TRunOutcome StartOnTexts(panel::TRenderer& renderer, const TPanelTexts& texts,
-                                panel::TPictureShape shape, const panel::TDrawOptions& options,
-                                graph3d::TViewState& state, ui::TBitmap& picture) {
-  panel::TRunResult run =
-      panel::StartFromTexts(renderer, texts, shape, options, nullptr, nullptr, std::move(picture));
+render::TRunOutcome StartOnTexts(render::TRenderer& renderer, const TPanelTexts& texts,
+                                render::TPictureShape shape, const scene::TDrawOptions& options,
+                                render::TViewState& state, image::TBitmap& picture) {
+  render::TRunResult run =
+      render::StartFromTexts(renderer, texts, shape, options, nullptr, nullptr, std::move(picture));
   picture = std::move(run.picture);
-  const panel::TRunOutcome& o = run.outcome;
-  if (o.stage == panel::TRunStage::Reading && o.end != panel::TRunOutcome::End::Painted) {
+  const render::TRunOutcome& o = run.outcome;
+  if (o.stage == render::TRunStage::Reading && o.end != render::TRunOutcome::End::Painted) {
     // The edges in the order read: those from the one that failed on are unread.
-    using graph3d::TViewState;
+    using render::TViewState;
     double TViewState::*const edges[] = {&TViewState::X1, &TViewState::X2, &TViewState::Y1,
                                          &TViewState::Y2};
     const std::optional<Field> f = o.faultField;
     const bool atEdge = f && *f >= Field::EditX1 && *f <= Field::EditY2;
-    const int read = o.end != panel::TRunOutcome::End::Fault ? 0 : atEdge ? *f - Field::EditX1 : 4;
+    const int read = o.end != render::TRunOutcome::End::Fault ? 0 : atEdge ? *f - Field::EditX1 : 4;
     for (int e = read; e < 4; ++e) run.view.*edges[e] = state.*edges[e];
   }
   state = run.view;
@@ -443,36 +457,36 @@ panel::TRunOutcome StartOnTexts(panel::TRenderer& renderer, const TPanelTexts& t
 // With --fit: the run again with the window (and where needed Center Dist)
 // that frames what `run` painted, from the grid it left, evaluating
 // nothing again. A run whose grid gives no fit stays as it is.
-void RunFitted(panel::TRenderer& renderer, panel::TPictureShape shape,
-               const panel::TDrawOptions& options, graph3d::TViewState& state,
-               TPanelTexts& texts, ui::TBitmap& picture, panel::TRunOutcome& run) {
+void RunFitted(render::TRenderer& renderer, render::TPictureShape shape,
+               const scene::TDrawOptions& options, render::TViewState& state,
+               TPanelTexts& texts, image::TBitmap& picture, render::TRunOutcome& run) {
   const int width = shape.PaintedWidth(), height = shape.PaintedHeight();
-  const std::optional<panel::TFitView> fit = panel::FitView(
+  const std::optional<render::TFitView> fit = render::FitView(
       renderer.Facets(), run.I, run.J, run.Alfa, run.Beta, state.Dist, width, height);
-  if (!fit || !panel::TypeFit(*fit, width, height, texts)) return;
+  if (!fit || !render::TypeFit(*fit, width, height, texts)) return;
   run = StartOnTexts(renderer, texts, shape, options, state, picture);
 }
 
 // One picture: the run, then the files and/or the report.
 int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& given,
-                  panel::TPictureShape shape, int threads, const panel::TDrawOptions& options,
+                  render::TPictureShape shape, int threads, const scene::TDrawOptions& options,
                   const RenderOutputs& outputs, bool fit,
                   std::ostream& out, std::ostream& err) {
   const auto& [output, saveScene, exportMesh, info, thickness] = outputs;
-  graph3d::TViewState state;
+  render::TViewState state;
   TPanelTexts texts;
-  ui::TBitmap picture;
+  image::TBitmap picture;
   // The renderer's threads, still running after its run, encode the
   // picture too, rather than a thread started and ended for the encoding.
   // A fit paints again from the values its first run kept.
-  panel::TRenderer renderer(
-      threads, std::make_shared<panel::TGridCache>(fit ? panel::TGridCache::Keeps::LastGrid
-                                                       : panel::TGridCache::Keeps::Nothing));
-  std::optional<panel::TRunOutcome> run =
+  render::TRenderer renderer(
+      threads, std::make_shared<render::TGridCache>(fit ? render::TGridCache::Keeps::LastGrid
+                                                       : render::TGridCache::Keeps::Nothing));
+  std::optional<render::TRunOutcome> run =
       TypeIn(start, given, shape, options.commonNotation, state, texts);
   if (!run) {
-    std::vector<cli::PictureText> scenes;
-    if (output) scenes.push_back(panel::ScenePictureText(texts, options));
+    std::vector<imagefile::PictureText> scenes;
+    if (output) scenes.push_back(scenefile::ScenePictureText(texts, options));
     if (const std::string problem = SceneSizeProblem(texts, options, scenes, outputs);
         !problem.empty()) {
       err << "tessaline: " << problem << "\n";
@@ -480,13 +494,13 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
     }
     run = StartOnTexts(renderer, texts, shape, options, state, picture);
   }
-  if (fit && panel::GridSampled(*run))
+  if (fit && render::GridSampled(*run))
     RunFitted(renderer, shape, options, state, texts, picture, *run);
-  if (run->end != panel::TRunOutcome::End::Painted) {
-    err << "tessaline: " << panel::LocatedMessage(*run, state, texts) << "\n";
+  if (run->end != render::TRunOutcome::End::Painted) {
+    err << "tessaline: " << render::LocatedMessage(*run, state, texts) << "\n";
     OfferCommonReading(*run, texts, options, err);
     if (info)
-      WriteRunReport(out, *run, panel::MessageWhere(*run, state, texts), state, shape,
+      WriteRunReport(out, *run, render::MessageWhere(*run, state, texts), state, shape,
                      options.holes, RunFormulas(texts, options));
     return 1;
   }
@@ -496,7 +510,7 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
           << " is drawn far to near: exact hiding is kept in pictures of pixels only\n";
     const std::string failure = vectorfile::WriteVectorPicture(
         vectorfile::VectorPictureOf(renderer, *run, state, shape, options.grid),
-        panel::ScenePictureText(texts, options).text, *output);
+        scenefile::ScenePictureText(texts, options).text, *output);
     if (!failure.empty()) {
       err << "tessaline: " << Shown(failure) << "\n";
       return 1;
@@ -524,14 +538,14 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
 // Each frame's scene, its own horizontal angle in it, for its PNG to carry;
 // they end before the first angle that does not fit, where the painting
 // will stop too.
-std::vector<cli::PictureText> FrameScenes(const panel::TTurntable& turntable) {
-  std::vector<cli::PictureText> scenes;
+std::vector<imagefile::PictureText> FrameScenes(const render::TTurntable& turntable) {
+  std::vector<imagefile::PictureText> scenes;
   TPanelTexts texts = turntable.texts;
-  panel::TDrawOptions options = turntable.options;
+  scene::TDrawOptions options = turntable.options;
   try {
     for (int k = 0; k < turntable.frames; ++k) {
-      panel::FrameSetting(turntable, k, texts, options);
-      scenes.push_back(panel::ScenePictureText(texts, options));
+      render::FrameSetting(turntable, k, texts, options);
+      scenes.push_back(scenefile::ScenePictureText(texts, options));
     }
   } catch (const numeric::FloatFaultError&) {
   }
@@ -541,18 +555,18 @@ std::vector<cli::PictureText> FrameScenes(const panel::TTurntable& turntable) {
 // The frames, each written as it is painted: nothing is put in place
 // unless all were painted and written.
 int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& given,
-                    const PictureRequest& request, const panel::TDrawOptions& options,
+                    const PictureRequest& request, const scene::TDrawOptions& options,
                     const RenderOutputs& outputs, bool terminal, std::ostream& err) {
-  graph3d::TViewState state;
-  panel::TTurntable turntable{{},      request.frames, request.shape,
-                              request.threads, options,        std::make_shared<panel::TGridCache>(),
+  render::TViewState state;
+  render::TTurntable turntable{{},      request.frames, request.shape,
+                              request.threads, options,        std::make_shared<render::TGridCache>(),
                               request.sweep};
   if (const auto fault = TypeIn(start, given, request.shape, options.commonNotation, state,
                                 turntable.texts)) {
-    err << "tessaline: " << panel::LocatedMessage(*fault, state, turntable.texts) << "\n";
+    err << "tessaline: " << render::LocatedMessage(*fault, state, turntable.texts) << "\n";
     return 1;
   }
-  const std::vector<cli::PictureText> scenes = FrameScenes(turntable);
+  const std::vector<imagefile::PictureText> scenes = FrameScenes(turntable);
   if (const std::string problem = SceneSizeProblem(turntable.texts, options, scenes, outputs);
       !problem.empty()) {
     err << "tessaline: " << problem << "\n";
@@ -566,15 +580,15 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
     return 1;
   }
   TProgressReport report(err, terminal, "frames");
-  panel::TTurntableResult result;
+  render::TTurntableResult result;
   const PaintFrames paint = [&](TurntablePass pass, const std::vector<int>& which,
-                                const FrameSink& sink) {
+                                const TFrameSink& sink) {
     report.SetUnit(pass == TurntablePass::Palette ? "frames for the palette" : "frames");
-    result = panel::RenderTurntable(turntable, sink, [&](int done, int all) {
+    result = render::RenderTurntable(turntable, sink, [&](int done, int all) {
       report(done, all);
       return true;
     }, which);
-    return result.end == panel::TTurntableResult::End::Painted;
+    return result.end == render::TTurntableResult::End::Painted;
   };
   const std::string failure =
       video ? videofile::WriteVideo(*outputs.output, request.frames,
@@ -583,13 +597,13 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
                                     paint)
             : WriteTurntable(*outputs.output, request.frames, request.fps, paint, scenes);
   report.End();
-  if (result.end == panel::TTurntableResult::End::Failed) {
+  if (result.end == render::TTurntableResult::End::Failed) {
     const std::string option = request.sweep.parameter < 0
                                    ? "--alfa"
-                                   : std::string(panel::kParameterDesigns[request.sweep.parameter].option);
+                                   : std::string(scene::kParameterDesigns[request.sweep.parameter].option);
     err << "tessaline: frame " << result.failedFrame << " (" << option << " "
         << Shown(result.failedAngle)
-        << "): " << panel::LocatedMessage(result.outcome, result.state, turntable.texts) << "\n";
+        << "): " << render::LocatedMessage(result.outcome, result.state, turntable.texts) << "\n";
     OfferCommonReading(result.outcome, turntable.texts, options, err);
     return 1;
   }
@@ -603,8 +617,8 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
 // The values given to --k, --n and --t.
 GivenParameters ParametersOf(TypedOptions& typed) {
   GivenParameters given;
-  for (int p = 0; p < panel::kParameterCount; ++p)
-    given[p] = typed.Value(std::string(panel::kParameterDesigns[p].option));
+  for (int p = 0; p < scene::kParameterCount; ++p)
+    given[p] = typed.Value(std::string(scene::kParameterDesigns[p].option));
   return given;
 }
 
@@ -625,8 +639,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     return UsageError(e.what(), err);
   }
   GivenTexts given;
-  for (int f = 0; f < panel::field::kCount; ++f)
-    if (const std::string_view option = panel::FieldDesign(static_cast<Field>(f)).option;
+  for (int f = 0; f < scene::field::kCount; ++f)
+    if (const std::string_view option = scene::FieldDesign(static_cast<Field>(f)).option;
         !option.empty())
       given[f] = typed.Value(std::string(option));
   RenderOutputs outputs{typed.Value("--output"), typed.Value("--save-scene"),
@@ -663,36 +677,36 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
         "--export-mesh writes one surface; it cannot go with " + request.framesOption, err);
   if (const std::string problem = SaveSceneProblem(saveScene); !problem.empty())
     return UsageError(problem, err);
-  const panel::TPreset* preset = presetName ? panel::FindPreset(*presetName) : nullptr;
+  const scene::TPreset* preset = presetName ? scene::FindPreset(*presetName) : nullptr;
   if (presetName && !preset)
     return UsageError("unknown preset \"" + *presetName + "\"; tessaline presets lists them", err);
   const bool refused =
-      RefuseNonNumbers(given, givenOptions.notation == panel::kCommonNotation, err);
+      RefuseNonNumbers(given, givenOptions.notation == scene::kCommonNotation, err);
   if (RefuseNonNumberParameters(givenOptions.parameters, err) || refused) return 2;
   std::optional<TPanelTexts> start;
-  if (preset) start = panel::PresetTexts(*preset);
+  if (preset) start = scene::PresetTexts(*preset);
   if (scenePath && preset) {
     const bool scene = SceneComesLast(args);
     err << "tessaline: note: --preset and --scene both given; the later, "
         << (scene ? "--scene " + Shown(*scenePath) : "--preset " + *presetName) << ", counts\n";
     if (!scene) scenePath.reset();
   }
-  panel::TDrawOptions sceneOptions;
+  scene::TDrawOptions sceneOptions;
   if (scenePath) {
-    const std::optional<panel::TSceneRead> scene = OpenStartScene(*scenePath, err);
+    const std::optional<scene::TSceneRead> scene = OpenStartScene(*scenePath, err);
     if (!scene) return 1;
     start = scene->texts;
     sceneOptions = scene->options;
   }
-  const panel::TDrawOptions options = RunOptions(sceneOptions, givenOptions);
+  const scene::TDrawOptions options = RunOptions(sceneOptions, givenOptions);
   if (request.frames)
     if (std::string problem =
-            TurntableMemoryProblem(request.shape, options, panel::MachineMemory());
+            TurntableMemoryProblem(request.shape, options, render::MachineMemory());
         !problem.empty())
       return UsageError(problem, err);
-  panel::TParameters noted = options.parameters;
+  scene::TParameters noted = options.parameters;
   // A swept parameter is 0 in every frame only when both its ends are.
-  if (const panel::TParameterSweep& sweep = request.sweep; sweep.parameter >= 0)
+  if (const render::TParameterSweep& sweep = request.sweep; sweep.parameter >= 0)
     noted.texts[sweep.parameter] = sweep.from == 0 && sweep.to == 0 ? "0" : "1";
   WarnOfZeroVariables(given, options.commonNotation, noted, err);
   if (fit && request.frames > 0)

@@ -1,28 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/RunReport.h"
 
-#include <charconv>
 #include <initializer_list>
 
+#include "numeric/NumberRule.h"
 #include "terminal/ShownText.h"
 
 namespace cli {
-namespace {
 
-// The shortest text that reads back to the same Double.
-std::string Number(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
+using numeric::RoundTripText;
+using terminal::Shown;
+namespace {
 
 std::string Array(std::initializer_list<double> values) {
   std::string text = "[";
-  for (double value : values) text += (text.size() > 1 ? ", " : "") + Number(value);
+  for (double value : values) text += (text.size() > 1 ? ", " : "") + RoundTripText(value);
   return text + "]";
 }
 
-std::string Point(const graph3d::TPoint3D& p) { return Array({p.x, p.y, p.z}); }
+std::string Point(const geometry::TPoint3D& p) { return Array({p.x, p.y, p.z}); }
 
 // A JSON string of the text as a message shows it: control characters and
 // bytes that are not UTF-8 are escapes (\x1b) already, so the report is
@@ -36,20 +32,20 @@ std::string Quoted(const std::string& text) {
   return quoted + "\"";
 }
 
-const char* StatusName(panel::TRunOutcome::End end) {
+const char* StatusName(render::TRunOutcome::End end) {
   switch (end) {
-    case panel::TRunOutcome::End::Painted: return "ok";
-    case panel::TRunOutcome::End::Message: return "message";
-    case panel::TRunOutcome::End::Fault: return "fault";
+    case render::TRunOutcome::End::Painted: return "ok";
+    case render::TRunOutcome::End::Message: return "message";
+    case render::TRunOutcome::End::Fault: return "fault";
   }
   return "fault";
 }
 
 }  // namespace
 
-void WriteRunReport(std::ostream& out, const panel::TRunOutcome& run,
-                    const panel::TMessageWhere& where, const graph3d::TViewState& v,
-                    panel::TPictureShape shape, bool holes,
+void WriteRunReport(std::ostream& out, const render::TRunOutcome& run,
+                    const render::TMessageWhere& where, const render::TViewState& v,
+                    render::TPictureShape shape, bool holes,
                     const std::optional<std::array<std::string, 3>>& formulas) {
   const auto& m = v.ProjMatrix;
   const std::string position =
@@ -71,23 +67,23 @@ void WriteRunReport(std::ostream& out, const panel::TRunOutcome& run,
   if (holes)
     out << "  \"holes\": " << run.holes << ",\n"
         << "  \"first_hole\": "
-        << (run.firstHole ? Quoted(panel::FirstHoleText(run)) : std::string("null")) << ",\n";
-  out << "  \"DR\": " << Number(v.DR) << ",\n"
-      << "  \"DS\": " << Number(v.DS) << ",\n"
-      << "  \"R1\": " << Number(v.R1) << ",\n"
-      << "  \"R2\": " << Number(v.R2) << ",\n"
-      << "  \"S1\": " << Number(v.S1) << ",\n"
-      << "  \"S2\": " << Number(v.S2) << ",\n"
-      << "  \"Y2\": " << Number(v.Y2) << ",\n"
+        << (run.firstHole ? Quoted(render::FirstHoleText(run)) : std::string("null")) << ",\n";
+  out << "  \"DR\": " << RoundTripText(v.DR) << ",\n"
+      << "  \"DS\": " << RoundTripText(v.DS) << ",\n"
+      << "  \"R1\": " << RoundTripText(v.R1) << ",\n"
+      << "  \"R2\": " << RoundTripText(v.R2) << ",\n"
+      << "  \"S1\": " << RoundTripText(v.S1) << ",\n"
+      << "  \"S2\": " << RoundTripText(v.S2) << ",\n"
+      << "  \"Y2\": " << RoundTripText(v.Y2) << ",\n"
       << "  \"Eye\": " << Point(v.Eye) << ",\n"
       << "  \"Normal\": " << Point(v.Normal) << ",\n"
       << "  \"Light\": " << Point(v.Light) << ",\n"
       << "  \"ProjMatrix\": " << Array({m[0][0], m[0][1], m[1][0], m[1][1], m[2][0], m[2][1]})
       << ",\n"
-      << "  \"ScaleX\": " << Number(v.ScaleX) << ",\n"
-      << "  \"ScaleY\": " << Number(v.ScaleY) << ",\n"
-      << "  \"OffsetX\": " << Number(v.OffsetX) << ",\n"
-      << "  \"OffsetY\": " << Number(v.OffsetY) << ",\n"
+      << "  \"ScaleX\": " << RoundTripText(v.ScaleX) << ",\n"
+      << "  \"ScaleY\": " << RoundTripText(v.ScaleY) << ",\n"
+      << "  \"OffsetX\": " << RoundTripText(v.OffsetX) << ",\n"
+      << "  \"OffsetY\": " << RoundTripText(v.OffsetY) << ",\n"
       << "  \"Width\": " << shape.width << ",\n"
       << "  \"Height\": " << shape.height << ",\n"
       << "  \"Antialias\": " << shape.antialias << "\n"

@@ -21,9 +21,9 @@ namespace cli {
 // With `holes` it adds the facets left out and the first of them; with
 // `formulas`, the x, y and z formulas the run ran (those translated from
 // common notation).
-void WriteRunReport(std::ostream& out, const panel::TRunOutcome& run,
-                    const panel::TMessageWhere& where, const graph3d::TViewState& view,
-                    panel::TPictureShape shape, bool holes = false,
+void WriteRunReport(std::ostream& out, const render::TRunOutcome& run,
+                    const render::TMessageWhere& where, const render::TViewState& view,
+                    render::TPictureShape shape, bool holes = false,
                     const std::optional<std::array<std::string, 3>>& formulas = std::nullopt);
 
 }  // namespace cli

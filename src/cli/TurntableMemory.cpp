@@ -8,9 +8,9 @@ std::string SizeText(int width, int height) {
                          : std::to_string(width) + "x" + std::to_string(height);
 }
 
-std::string TurntableMemoryProblem(panel::TPictureShape shape, const panel::TDrawOptions& options,
+std::string TurntableMemoryProblem(render::TPictureShape shape, const scene::TDrawOptions& options,
                                    std::uint64_t memory) {
-  const std::uint64_t needed = panel::TurntableBytes(shape, options, 1);
+  const std::uint64_t needed = render::TurntableBytes(shape, options, 1);
   if (needed <= memory) return "";
   std::string painted = "--size " + SizeText(shape.width, shape.height);
   if (shape.antialias > 1) painted += " with --antialias " + std::to_string(shape.antialias);

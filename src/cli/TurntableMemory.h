@@ -17,7 +17,7 @@ std::string SizeText(int width, int height);
 // What is wrong with a turntable of `shape`, drawn with `options`, on a
 // machine of `memory` bytes:
 // the bound for one frame painted at a time does not fit; empty when it does.
-std::string TurntableMemoryProblem(panel::TPictureShape shape, const panel::TDrawOptions& options,
+std::string TurntableMemoryProblem(render::TPictureShape shape, const scene::TDrawOptions& options,
                                    std::uint64_t memory);
 
 }  // namespace cli

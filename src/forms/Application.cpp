@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-namespace ui {
+namespace forms {
 
 TApplication::TApplication(Presenter& presenter, std::string title)
     : presenter_(presenter), title_(std::move(title)) {}
@@ -59,4 +59,4 @@ void TApplication::Post(std::function<void()> handler) {
   presenter_.Post([this, handler = std::move(handler)] { Dispatch(handler); });
 }
 
-}  // namespace ui
+}  // namespace forms

@@ -15,7 +15,7 @@
 #include "forms/Form.h"
 #include "forms/Worker.h"
 
-namespace ui {
+namespace forms {
 
 // A modal message box: the error box of the program, or the default report
 // of a fault that ended a handler, both with the error icon; or a help
@@ -83,7 +83,7 @@ class Presenter {
                                                      int total,
                                                      std::function<void()> cancel) = 0;
   // Puts a copy of the picture on the clipboard as an image.
-  virtual void CopyPicture(const TBitmap& picture) = 0;
+  virtual void CopyPicture(const image::TBitmap& picture) = 0;
   // Runs `task` from the message loop, after the events waiting now.
   virtual void Post(std::function<void()> task) = 0;
   // The same once `delay` has passed; a presentation without a clock posts
@@ -146,4 +146,4 @@ class TApplication {
   TForm* mainForm_ = nullptr;
 };
 
-}  // namespace ui
+}  // namespace forms

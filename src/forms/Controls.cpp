@@ -4,7 +4,7 @@
 #include "forms/Application.h"
 #include "forms/Form.h"
 
-namespace ui {
+namespace forms {
 
 TControl::TControl(ControlKind kind, std::string name, TForm* form, TControl* parent)
     : kind_(kind), name_(std::move(name)), form_(form), parent_(parent) {}
@@ -106,4 +106,4 @@ void TImage::MouseWheel(int notches) {
   });
 }
 
-}  // namespace ui
+}  // namespace forms

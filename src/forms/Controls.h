@@ -12,7 +12,7 @@
 
 #include "image/Bitmap.h"
 
-namespace ui {
+namespace forms {
 
 class TForm;
 class TControl;
@@ -161,7 +161,7 @@ class TImage : public TControl {
  public:
   TImage(std::string name, TForm* form, TControl* parent)
       : TControl(ControlKind::Image, std::move(name), form, parent) {}
-  TBitmap Picture;
+  image::TBitmap Picture;
   // Redraws the control at once from its bitmap.
   void Repaint();
   TMouseEvent OnMouse;
@@ -171,4 +171,4 @@ class TImage : public TControl {
   void MouseWheel(int notches);
 };
 
-}  // namespace ui
+}  // namespace forms

@@ -3,7 +3,9 @@
 
 #include "forms/Application.h"
 
-namespace ui {
+namespace forms {
+
+using image::TBitmap;
 
 TForm::TForm(TApplication& application, std::string name)
     : TControl(ControlKind::Form, std::move(name), this, nullptr), application_(application) {
@@ -110,4 +112,4 @@ TControl* TForm::FindControl(const std::string& name) const {
   return nullptr;
 }
 
-}  // namespace ui
+}  // namespace forms

@@ -11,7 +11,7 @@
 
 #include "forms/Controls.h"
 
-namespace ui {
+namespace forms {
 
 class TApplication;
 
@@ -29,7 +29,7 @@ struct TCommand {
   // whose items are the whole of that menu bears the menu's own name.
   std::string Menu = {};
   // A picture the menus show beside the caption, or none.
-  std::shared_ptr<const TBitmap> Icon = {};
+  std::shared_ptr<const image::TBitmap> Icon = {};
 };
 
 class TForm : public TControl {
@@ -87,7 +87,7 @@ class TForm : public TControl {
   // Checks or unchecks every check item of that caption.
   void SetCommandChecked(const std::string& caption, bool checked);
   // Gives the command its picture.
-  void SetCommandIcon(const std::string& caption, std::shared_ptr<const TBitmap> icon);
+  void SetCommandIcon(const std::string& caption, std::shared_ptr<const image::TBitmap> icon);
   // Counts the changes of the menu's shape, so that a presentation rebuilds
   // it only then.
   int CommandsRevision() const { return commandsRevision_; }
@@ -119,4 +119,4 @@ class TForm : public TControl {
   bool fullScreen_ = false;
 };
 
-}  // namespace ui
+}  // namespace forms

@@ -3,7 +3,7 @@
 
 #include <thread>
 
-namespace ui {
+namespace forms {
 
 void HeadlessPresenter::Repaint(TImage& image) {
   ++repaints;
@@ -140,4 +140,4 @@ bool HeadlessPresenter::RunPostedUntil(const std::function<bool()>& done,
   return true;
 }
 
-}  // namespace ui
+}  // namespace forms

@@ -20,7 +20,7 @@
 
 #include "forms/Application.h"
 
-namespace ui {
+namespace forms {
 
 // Thrown by Halt so that a caller can see the program end.
 struct HaltRequest {
@@ -51,7 +51,7 @@ class HeadlessPresenter : public Presenter {
   std::optional<std::string> AskOpenName(const std::string& near) override;
   std::unique_ptr<ProgressView> ShowProgress(TForm& owner, const std::string& title, int total,
                                              std::function<void()> cancel) override;
-  void CopyPicture(const TBitmap& picture) override { clipboard = picture; }
+  void CopyPicture(const image::TBitmap& picture) override { clipboard = picture; }
   // From any thread.
   void Post(std::function<void()> task) override;
   std::unique_ptr<Worker> NewWorker() override;
@@ -79,7 +79,7 @@ class HeadlessPresenter : public Presenter {
   std::vector<ProgressRecord> progress;  // every progress shown, oldest first
   // The user cancels a progress once it reaches this many steps.
   std::optional<int> cancelAt;
-  std::optional<TBitmap> clipboard;
+  std::optional<image::TBitmap> clipboard;
   // Workers made from now on run on threads of their own.
   bool threads = false;
 
@@ -92,4 +92,4 @@ class HeadlessPresenter : public Presenter {
   std::deque<std::function<void()>> posted_;
 };
 
-}  // namespace ui
+}  // namespace forms

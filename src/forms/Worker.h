@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace ui {
+namespace forms {
 
 class Worker {
  public:
@@ -18,4 +18,4 @@ class Worker {
   virtual void ToWindow(std::function<void()> task) = 0;
 };
 
-}  // namespace ui
+}  // namespace forms

@@ -12,7 +12,7 @@
 #include "formula/Formula.h"
 #include "formula/FunctionMemo.h"
 
-namespace graph3d {
+namespace formula {
 namespace {
 
 using numeric::Extended;
@@ -143,4 +143,4 @@ const TVariable* VariableLettered(char letter) {
   return row < 0 ? nullptr : &kVariables[row];
 }
 
-}  // namespace graph3d
+}  // namespace formula

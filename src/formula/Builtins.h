@@ -12,7 +12,7 @@
 #include "formula/Messages.h"
 #include "numeric/Checked.h"
 
-namespace graph3d {
+namespace formula {
 
 struct TVariables;
 
@@ -57,4 +57,4 @@ std::span<const TVariable> Variables();
 // The variable of that letter (upper case), or null.
 const TVariable* VariableLettered(char letter);
 
-}  // namespace graph3d
+}  // namespace formula

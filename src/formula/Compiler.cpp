@@ -11,7 +11,7 @@
 #include "formula/Builtins.h"
 #include "formula/Formula.h"
 
-namespace graph3d {
+namespace formula {
 namespace {
 
 constexpr std::size_t kMaxItems = 255;   // at least one end marker follows the code
@@ -218,4 +218,4 @@ std::string ZeroVariables(const TPostfixCode& code) {
   return letters;
 }
 
-}  // namespace graph3d
+}  // namespace formula

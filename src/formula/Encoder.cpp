@@ -11,7 +11,7 @@
 #include "formula/Builtins.h"
 #include "formula/Formula.h"
 
-namespace graph3d {
+namespace formula {
 
 namespace {
 
@@ -146,4 +146,4 @@ std::optional<std::string> EncodeFormula(std::string_view formula) {
   return std::nullopt;
 }
 
-}  // namespace graph3d
+}  // namespace formula

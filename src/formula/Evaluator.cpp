@@ -12,7 +12,7 @@
 #include "formula/FunctionMemo.h"
 #include "numeric/Checked.h"
 
-namespace graph3d {
+namespace formula {
 namespace {
 
 using numeric::Extended;
@@ -255,4 +255,4 @@ void EvaluateBatch(const TPostfixCode& code, const TVariables& variables, const 
   batch.EndAll(Fail(TMessage::MalformedExpression));  // no end marker among the 256 items
 }
 
-}  // namespace graph3d
+}  // namespace formula

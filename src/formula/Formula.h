@@ -17,7 +17,7 @@
 #include "formula/PostfixCode.h"
 #include "numeric/FloatFault.h"
 
-namespace graph3d {
+namespace formula {
 
 // Checks and encodes a typed formula; nothing when it breaks the language's
 // rules (also for an empty formula).
@@ -121,4 +121,4 @@ std::string DumpCode(const TPostfixCode& code, std::string_view separator);
 // one but R and S), each letter once, in the order the code first reads it.
 std::string ZeroVariables(const TPostfixCode& code);
 
-}  // namespace graph3d
+}  // namespace formula

@@ -7,7 +7,7 @@
 
 #include "threads/ThreadScratch.h"
 
-namespace graph3d {
+namespace formula {
 namespace {
 
 using numeric::Extended;
@@ -62,7 +62,7 @@ struct Tables {
 Extended Elementary(TElementary f, double x) {
   try {
     std::unique_ptr<Table>& table =
-        panel::TThreadScratch<Tables>::Mine().of[static_cast<std::size_t>(f)];
+        threads::TThreadScratch<Tables>::Mine().of[static_cast<std::size_t>(f)];
     if (!table) table = std::make_unique<Table>();
     return table->Value(f, x);
   } catch (const std::bad_alloc&) {
@@ -72,4 +72,4 @@ Extended Elementary(TElementary f, double x) {
   }
 }
 
-}  // namespace graph3d
+}  // namespace formula

@@ -13,7 +13,7 @@
 
 #include "numeric/Checked.h"
 
-namespace graph3d {
+namespace formula {
 
 enum class TElementary : std::uint8_t { Sin, Cos, Exp, Ln, ArcTan, kCount };
 
@@ -21,4 +21,4 @@ enum class TElementary : std::uint8_t { Sin, Cos, Exp, Ln, ArcTan, kCount };
 // computed it lately.
 numeric::Extended Elementary(TElementary f, double x);
 
-}  // namespace graph3d
+}  // namespace formula

@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace graph3d {
+namespace formula {
 namespace {
 
 // By the enumeration's order: the text the user reads, and a short English
@@ -41,4 +41,4 @@ std::string_view MessageGloss(TMessage message) {
   return kMessages[static_cast<std::size_t>(message)].gloss;
 }
 
-}  // namespace graph3d
+}  // namespace formula

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace graph3d {
+namespace formula {
 
 enum class TMessage : std::uint8_t {
   None,                 // no message: the step succeeded
@@ -33,4 +33,4 @@ std::string_view MessageText(TMessage message);
 // number"); empty for None.
 std::string_view MessageGloss(TMessage message);
 
-}  // namespace graph3d
+}  // namespace formula

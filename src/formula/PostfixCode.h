@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace graph3d {
+namespace formula {
 
 struct TCodeItem {
   std::uint8_t Code = '%';
@@ -25,4 +25,4 @@ inline constexpr std::uint8_t End = '%';
 inline constexpr std::uint8_t Negate = 0xC7;
 }  // namespace code
 
-}  // namespace graph3d
+}  // namespace formula

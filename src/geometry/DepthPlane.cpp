@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace graph3d {
+namespace geometry {
 
 namespace {
 
@@ -67,4 +67,4 @@ TDepthPlane DepthPlane(const TView& view, TPoint3D A, TPoint3D B, TPoint3D C) {
   return Finite(plane) ? plane : Flat(view, A, B, C);
 }
 
-}  // namespace graph3d
+}  // namespace geometry

@@ -11,7 +11,7 @@
 #include "geometry/Point3D.h"
 #include "geometry/View.h"
 
-namespace graph3d {
+namespace geometry {
 
 // 1 / depth at pixel (x, y) is a * x + b * y + c, the depth being the
 // distance from the eye along its line of sight; larger is nearer. It is
@@ -33,4 +33,4 @@ struct TDepthPlane {
 // a line at most and takes the depth of its centroid throughout.
 TDepthPlane DepthPlane(const TView& view, TPoint3D A, TPoint3D B, TPoint3D C);
 
-}  // namespace graph3d
+}  // namespace geometry

@@ -6,7 +6,7 @@
 #include "geometry/View.h"
 #include "numeric/Checked.h"
 
-namespace graph3d {
+namespace geometry {
 
 using numeric::Extended;
 using numeric::StoreDouble;
@@ -74,4 +74,4 @@ bool BehindEye(const TView& view, TPoint3D P) {
   return true;
 }
 
-}  // namespace graph3d
+}  // namespace geometry

@@ -9,9 +9,9 @@
 #include "geometry/Point3D.h"
 #include "numeric/Checked.h"
 
-namespace graph3d {
+namespace geometry {
 
-namespace vector_detail {
+namespace detail {
 // Below this length a vector has no usable direction.
 inline constexpr numeric::Extended kShortest = 1e-25L;
 
@@ -19,7 +19,7 @@ inline constexpr numeric::Extended kShortest = 1e-25L;
 inline double Quotient(double dot, double lengthA, double lengthB) {
   return numeric::StoreDouble(numeric::Divide(numeric::Divide(dot, lengthA), lengthB));
 }
-}  // namespace vector_detail
+}  // namespace detail
 
 // B - A.
 inline TPoint3D VecSub(TPoint3D A, TPoint3D B) {
@@ -59,10 +59,10 @@ inline double VecLength(TPoint3D A) {
 // the dot product's.
 inline double CosAngle(TPoint3D A, TPoint3D B) {
   const double lengthA = VecLength(A);
-  if (lengthA < vector_detail::kShortest) return 0;
+  if (lengthA < detail::kShortest) return 0;
   const double lengthB = VecLength(B);
-  if (lengthB < vector_detail::kShortest) return 0;
-  return vector_detail::Quotient(Dot(A, B), lengthA, lengthB);
+  if (lengthB < detail::kShortest) return 0;
+  return detail::Quotient(Dot(A, B), lengthA, lengthB);
 }
 
 // CosAngle without its lower bound on the lengths: Dot / |A| / |B|.
@@ -70,7 +70,7 @@ inline double UnboundedCosine(TPoint3D A, TPoint3D B) {
   const double dot = Dot(A, B);
   const double lengthA = VecLength(A);
   const double lengthB = VecLength(B);
-  return vector_detail::Quotient(dot, lengthA, lengthB);
+  return detail::Quotient(dot, lengthA, lengthB);
 }
 
-}  // namespace graph3d
+}  // namespace geometry

@@ -9,7 +9,7 @@
 
 #include "geometry/Point3D.h"
 
-namespace graph3d {
+namespace geometry {
 
 struct TView {
   TPoint3D Eye;
@@ -67,4 +67,4 @@ TPoint3D CentralProject(const TView& view, TPoint3D P);
 // at the origin sees nothing.
 bool BehindEye(const TView& view, TPoint3D P);
 
-}  // namespace graph3d
+}  // namespace geometry

@@ -8,7 +8,7 @@
 #include "geometry/View.h"
 #include "numeric/Checked.h"
 
-namespace graph3d {
+namespace geometry {
 
 using numeric::Extended;
 using numeric::StoreDouble;
@@ -166,4 +166,4 @@ void SetView(TView& view, double Alfa, double Beta, double Distance) {
   view.ProjMatrix[kY][kV] = -view.ProjMatrix[kY][kV];
 }
 
-}  // namespace graph3d
+}  // namespace geometry

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace ui {
+namespace image {
 
 void Prefault(void* start, std::size_t bytes) {
   // Only a block of its own pages gains; a refusal (an older system) changes
@@ -35,4 +35,4 @@ void TBitmap::Resize(int width, int height) {
   stride_ = stride;
 }
 
-}  // namespace ui
+}  // namespace image

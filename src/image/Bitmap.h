@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-namespace ui {
+namespace image {
 
 enum class PixelFormat { Device, Bits24 };
 
@@ -62,4 +62,4 @@ class TBitmap {
   std::vector<std::uint8_t, TPrefaultingAllocator<std::uint8_t>> bytes_;
 };
 
-}  // namespace ui
+}  // namespace image

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace ui {
+namespace image {
 
 void BlockMeans(const TBitmap& large, int k, TBitmap& small) {
   const int width = large.Width() / k, height = large.Height() / k;
@@ -29,4 +29,4 @@ void BlockMeans(const TBitmap& large, int k, TBitmap& small) {
   }
 }
 
-}  // namespace ui
+}  // namespace image

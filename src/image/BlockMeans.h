@@ -6,10 +6,10 @@
 
 #include "image/Bitmap.h"
 
-namespace ui {
+namespace image {
 
 // `small` becomes large.Width() / k by large.Height() / k; a part block at
 // the right or bottom edge is left out.
 void BlockMeans(const TBitmap& large, int k, TBitmap& small);
 
-}  // namespace ui
+}  // namespace image

@@ -13,7 +13,9 @@
 #include <new>
 #include <string>
 
-namespace cli {
+#include "imagefile/FileEndings.h"
+
+namespace imagefile {
 namespace {
 
 struct LiqFree {
@@ -48,7 +50,7 @@ constexpr int kMostCountedSide = 512;
 // A frame as the quantiser sees it: every `step`-th pixel of every
 // `step`-th row.
 struct CountedFrame {
-  const ui::TBitmap& frame;
+  const image::TBitmap& frame;
   int step;
   int Width() const { return (frame.Width() + step - 1) / step; }
   int Height() const { return (frame.Height() + step - 1) / step; }
@@ -138,10 +140,7 @@ bool PutLoop(GifFileType* gif) {
 }  // namespace
 
 bool IsGifName(const std::string& name) {
-  if (name.size() < 4) return false;
-  std::string ending = name.substr(name.size() - 4);
-  for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ending == ".gif";
+  return NameEnding(name) == ".gif";
 }
 
 // The quantiser's settings and its histogram, null only without memory.
@@ -156,7 +155,7 @@ struct AnimationPalette::Quantiser {
 AnimationPalette::AnimationPalette() : quantiser_(std::make_unique<Quantiser>()) {}
 AnimationPalette::~AnimationPalette() = default;
 
-std::string AnimationPalette::Add(const ui::TBitmap& frame) {
+std::string AnimationPalette::Add(const image::TBitmap& frame) {
   liq_attr* attr = quantiser_->attr.get();
   OnThisThreadAlone();
   CountedFrame counted{frame, 1 + (std::max(frame.Width(), frame.Height()) - 1) / kMostCountedSide};
@@ -272,7 +271,7 @@ GifStream::GifStream(GifOutput output, int width, int height, int framesPerSecon
 
 GifStream::~GifStream() = default;
 
-std::string GifStream::Put(const ui::TBitmap& frame) {
+std::string GifStream::Put(const image::TBitmap& frame) {
   Writer& w = *writer_;
   if (!w.failure.empty()) return w.failure;
   const int k = w.frames++;
@@ -293,4 +292,4 @@ std::string GifStream::Close() {
   return w.failure;
 }
 
-}  // namespace cli
+}  // namespace imagefile

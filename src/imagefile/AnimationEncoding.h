@@ -13,7 +13,7 @@
 
 #include "image/Bitmap.h"
 
-namespace cli {
+namespace imagefile {
 
 inline constexpr int kMinFramesPerSecond = 1;
 inline constexpr int kMaxFramesPerSecond = 50;
@@ -32,7 +32,7 @@ class AnimationPalette {
   AnimationPalette& operator=(const AnimationPalette&) = delete;
 
   // Returns why the frame's colours cannot be counted, empty on success.
-  std::string Add(const ui::TBitmap& frame);
+  std::string Add(const image::TBitmap& frame);
 
   // At most 256 colours, red, green, blue each; empty after `error` is set.
   std::vector<std::uint8_t> Make(std::string& error);
@@ -61,7 +61,7 @@ class GifStream {
 
   // Returns the failure's text, empty on success; after a failure nothing
   // more is written.
-  std::string Put(const ui::TBitmap& frame);
+  std::string Put(const image::TBitmap& frame);
   // Ends the file; returns the failure's text, empty on success.
   std::string Close();
 
@@ -70,4 +70,4 @@ class GifStream {
   std::unique_ptr<Writer> writer_;
 };
 
-}  // namespace cli
+}  // namespace imagefile

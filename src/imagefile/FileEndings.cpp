@@ -3,7 +3,7 @@
 
 #include <cctype>
 
-namespace cli {
+namespace imagefile {
 
 std::string NameEnding(std::string_view path) {
   const std::string_view name = path.substr(path.find_last_of('/') + 1);
@@ -21,4 +21,4 @@ std::string EndingsList(std::span<const std::string_view> endings) {
   return text;
 }
 
-}  // namespace cli
+}  // namespace imagefile

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace imagefile {
 
 // The last part's ending from its last dot, in lower case: ".png" for
 // "a/Picture.PNG". Empty for a name without a dot and for one that is only
@@ -17,4 +17,4 @@ std::string NameEnding(std::string_view path);
 // ".obj, .ply, .stl or .glb".
 std::string EndingsList(std::span<const std::string_view> endings);
 
-}  // namespace cli
+}  // namespace imagefile

@@ -8,7 +8,7 @@
 #include <climits>
 #include <cstring>
 
-namespace cli {
+namespace imagefile {
 namespace {
 
 // As many links as the kernel follows in one path.
@@ -72,4 +72,4 @@ FileTarget FindTarget(const std::string& path) {
   }
 }
 
-}  // namespace cli
+}  // namespace imagefile

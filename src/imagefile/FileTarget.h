@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace cli {
+namespace imagefile {
 
 struct FileTarget {
   enum class Kind {
@@ -31,4 +31,4 @@ struct FileTarget {
 // gets those of a newly created file under the umask.
 FileTarget FindTarget(const std::string& path);
 
-}  // namespace cli
+}  // namespace imagefile

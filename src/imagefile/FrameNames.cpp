@@ -3,7 +3,7 @@
 
 #include <cctype>
 
-namespace cli {
+namespace imagefile {
 
 std::string FrameNames::Name(int frame) const {
   std::string number = std::to_string(frame);
@@ -41,4 +41,4 @@ std::optional<FrameNames> ReadFrameNames(const std::string& pattern) {
   return names;
 }
 
-}  // namespace cli
+}  // namespace imagefile

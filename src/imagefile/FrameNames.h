@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace cli {
+namespace imagefile {
 
 struct FrameNames {
   std::string before, after;  // around the field, "%%" read as "%"
@@ -21,4 +21,4 @@ struct FrameNames {
 // Nothing unless the name holds exactly one field.
 std::optional<FrameNames> ReadFrameNames(const std::string& pattern);
 
-}  // namespace cli
+}  // namespace imagefile

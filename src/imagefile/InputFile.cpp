@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace cli {
+namespace imagefile {
 namespace {
 
 constexpr int kWouldWait = -1;
@@ -129,4 +129,4 @@ std::optional<std::string> InputFile::Read(std::size_t size) {
   return bytes;
 }
 
-}  // namespace cli
+}  // namespace imagefile

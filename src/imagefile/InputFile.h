@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-namespace cli {
+namespace imagefile {
 
 enum class InputKinds {
   Regular,             // a regular file only (the configuration folder's)
@@ -53,4 +53,4 @@ class InputFile {
   std::string problem_;
 };
 
-}  // namespace cli
+}  // namespace imagefile

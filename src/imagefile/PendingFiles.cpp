@@ -11,7 +11,7 @@
 
 #include "imagefile/TempNames.h"
 
-namespace cli {
+namespace imagefile {
 namespace {
 
 void Remove(TempName& name) {
@@ -88,4 +88,4 @@ std::string PendingFiles::PutInPlace(std::size_t& failed) {
   return "";
 }
 
-}  // namespace cli
+}  // namespace imagefile

@@ -20,7 +20,7 @@
 #include "imagefile/SeriesJournal.h"
 #include "imagefile/WriteSignals.h"
 
-namespace cli {
+namespace imagefile {
 
 enum class TempFiles {
   // Unnamed (O_TMPFILE) while they are written where the file system
@@ -66,4 +66,4 @@ class PendingFiles {
   WriteSignals signals_;
 };
 
-}  // namespace cli
+}  // namespace imagefile

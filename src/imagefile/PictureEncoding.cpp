@@ -7,16 +7,17 @@
 #include <cstdio>
 #include <cstring>
 
+#include "imagefile/FileEndings.h"
 #include "imagefile/PngEncoding.h"
 
-namespace cli {
+namespace imagefile {
 namespace {
 
 void PutLittleEndian(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
 }
 
-void EncodeBmp(const ui::TBitmap& picture, std::vector<unsigned char>& out) {
+void EncodeBmp(const image::TBitmap& picture, std::vector<unsigned char>& out) {
   const std::uint32_t rowBytes = static_cast<std::uint32_t>(picture.Width()) * 3;
   const std::uint32_t stride = (rowBytes + 3) / 4 * 4;
   const std::uint32_t imageBytes = stride * static_cast<std::uint32_t>(picture.Height());
@@ -43,7 +44,7 @@ void EncodeBmp(const ui::TBitmap& picture, std::vector<unsigned char>& out) {
   }
 }
 
-void EncodePpm(const ui::TBitmap& picture, std::vector<unsigned char>& out) {
+void EncodePpm(const image::TBitmap& picture, std::vector<unsigned char>& out) {
   char header[64];
   const int length =
       std::snprintf(header, sizeof header, "P6\n%d %d\n255\n", picture.Width(), picture.Height());
@@ -59,20 +60,15 @@ void EncodePpm(const ui::TBitmap& picture, std::vector<unsigned char>& out) {
 }  // namespace
 
 std::optional<PictureFormat> FormatOfName(const std::string& path) {
-  const auto dot = path.find_last_of('.');
-  const auto slash = path.find_last_of('/');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::nullopt;
-  std::string ext = path.substr(dot + 1);
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (ext == "png") return PictureFormat::Png;
-  if (ext == "bmp") return PictureFormat::Bmp;
-  if (ext == "ppm") return PictureFormat::Ppm;
+  const std::string ending = NameEnding(path);
+  if (ending == ".png") return PictureFormat::Png;
+  if (ending == ".bmp") return PictureFormat::Bmp;
+  if (ending == ".ppm") return PictureFormat::Ppm;
   return std::nullopt;
 }
 
-EncodedPicture EncodePicture(const ui::TBitmap& picture, PictureFormat format,
-                             const std::optional<PictureText>& text, panel::TWorkers* workers) {
+EncodedPicture EncodePicture(const image::TBitmap& picture, PictureFormat format,
+                             const std::optional<PictureText>& text, threads::TWorkers* workers) {
   EncodedPicture encoded;
   if (format == PictureFormat::Bmp) {
     EncodeBmp(picture, encoded.bytes);
@@ -85,4 +81,4 @@ EncodedPicture EncodePicture(const ui::TBitmap& picture, PictureFormat format,
   return encoded;
 }
 
-}  // namespace cli
+}  // namespace imagefile

@@ -10,12 +10,9 @@
 #include <vector>
 
 #include "image/Bitmap.h"
+#include "threads/WorkShare.h"
 
-namespace panel {
-class TWorkers;
-}
-
-namespace cli {
+namespace imagefile {
 
 enum class PictureFormat { Png, Bmp, Ppm };
 
@@ -42,8 +39,8 @@ struct EncodedPicture {
 // throws std::bad_alloc, as everywhere in a run, so that the command line
 // reports it in its one way. A PNG is deflated by `workers` when given (see
 // EncodePng).
-EncodedPicture EncodePicture(const ui::TBitmap& picture, PictureFormat format,
+EncodedPicture EncodePicture(const image::TBitmap& picture, PictureFormat format,
                              const std::optional<PictureText>& text = std::nullopt,
-                             panel::TWorkers* workers = nullptr);
+                             threads::TWorkers* workers = nullptr);
 
-}  // namespace cli
+}  // namespace imagefile

@@ -3,7 +3,7 @@
 
 #include "imagefile/ReplaceFile.h"
 
-namespace cli {
+namespace imagefile {
 namespace {
 
 std::string WriteBytes(int fd, const EncodedPicture& encoded) {
@@ -11,8 +11,8 @@ std::string WriteBytes(int fd, const EncodedPicture& encoded) {
   return WriteAll(fd, encoded.bytes.data(), encoded.bytes.size());
 }
 
-EncodedPicture Encoded(const ui::TBitmap& picture, const std::string& path,
-                       const std::optional<PictureText>& text, panel::TWorkers* workers = nullptr) {
+EncodedPicture Encoded(const image::TBitmap& picture, const std::string& path,
+                       const std::optional<PictureText>& text, threads::TWorkers* workers) {
   return EncodePicture(picture, FormatOfName(path).value_or(PictureFormat::Png), text, workers);
 }
 
@@ -20,22 +20,13 @@ PictureWrite Written(const std::string& error) { return {error.empty(), error}; 
 
 }  // namespace
 
-PictureWrite WritePicture(const ui::TBitmap& picture, const std::string& path,
-                          const std::optional<PictureText>& text, panel::TWorkers* workers) {
+PictureWrite WritePicture(const image::TBitmap& picture, const std::string& path,
+                          const std::optional<PictureText>& text, threads::TWorkers* workers) {
   return WriteEncoded(Encoded(picture, path, text, workers), path);
-}
-
-PictureWrite WritePictures(const std::vector<ui::TBitmap>& pictures,
-                           const std::vector<std::string>& paths,
-                           const std::vector<PictureText>& texts) {
-  return Written(ReplaceFiles(paths, [&](std::size_t k, int fd) {
-    const auto text = k < texts.size() ? std::optional(texts[k]) : std::nullopt;
-    return WriteBytes(fd, Encoded(pictures[k], paths[k], text));
-  }));
 }
 
 PictureWrite WriteEncoded(const EncodedPicture& encoded, const std::string& path) {
   return Written(ReplaceFile(path, [&](int fd) { return WriteBytes(fd, encoded); }));
 }
 
-}  // namespace cli
+}  // namespace imagefile

@@ -6,12 +6,11 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "imagefile/PictureEncoding.h"
 #include "image/Bitmap.h"
 
-namespace cli {
+namespace imagefile {
 
 struct PictureWrite {
   bool written;
@@ -22,19 +21,12 @@ struct PictureWrite {
 // ReplaceFile.h): on any failure the file at `path` is left as it was. A
 // name without a known extension is written as PNG; a PNG carries `text`
 // and is deflated by `workers` when given (see EncodePicture).
-PictureWrite WritePicture(const ui::TBitmap& picture, const std::string& path,
+PictureWrite WritePicture(const image::TBitmap& picture, const std::string& path,
                           const std::optional<PictureText>& text = std::nullopt,
-                          panel::TWorkers* workers = nullptr);
-
-// Writes picture k to paths[k] in the same way, all of them or none (see
-// ReplaceFiles), with texts[k] when there are texts; each is encoded only
-// when its file is written.
-PictureWrite WritePictures(const std::vector<ui::TBitmap>& pictures,
-                           const std::vector<std::string>& paths,
-                           const std::vector<PictureText>& texts = {});
+                          threads::TWorkers* workers = nullptr);
 
 // Replaces the file at `path` with bytes already encoded; an encoding that
 // failed is reported as the write's failure.
 PictureWrite WriteEncoded(const EncodedPicture& encoded, const std::string& path);
 
-}  // namespace cli
+}  // namespace imagefile

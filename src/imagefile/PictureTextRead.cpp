@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace cli {
+namespace imagefile {
 namespace {
 
 constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -121,4 +121,4 @@ PngTextRead ReadPngText(std::string_view head, InputFile& rest, std::string_view
   return read;
 }
 
-}  // namespace cli
+}  // namespace imagefile

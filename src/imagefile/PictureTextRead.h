@@ -10,7 +10,7 @@
 
 #include "imagefile/InputFile.h"
 
-namespace cli {
+namespace imagefile {
 
 // Whether the bytes begin as every PNG file does.
 bool HasPngSignature(std::string_view head);
@@ -32,4 +32,4 @@ inline constexpr std::size_t kMaxPngHeadBytes = 1024 * 1024;
 PngTextRead ReadPngText(std::string_view head, InputFile& rest, std::string_view key,
                         std::size_t maxBytes);
 
-}  // namespace cli
+}  // namespace imagefile

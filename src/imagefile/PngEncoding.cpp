@@ -13,7 +13,7 @@
 
 #include "threads/WorkShare.h"
 
-namespace cli {
+namespace imagefile {
 namespace {
 
 // Chosen by measurement on the default and the largest surface, which are
@@ -75,11 +75,11 @@ std::size_t OpenChunk(std::vector<unsigned char>& out, const char type[5]) {
 // first tenth or so is used).
 using TBytes = std::unique_ptr<std::uint8_t[]>;
 
-std::size_t RowBytes(const ui::TBitmap& picture) { return 1 + 3 * std::size_t(picture.Width()); }
+std::size_t RowBytes(const image::TBitmap& picture) { return 1 + 3 * std::size_t(picture.Width()); }
 
 // Rows [from, to) as the Sub filter gives them, red, green, blue: a byte
 // less the byte of the same colour one pixel to the left.
-void FilterRows(const ui::TBitmap& picture, int from, int to, std::uint8_t* rows) {
+void FilterRows(const image::TBitmap& picture, int from, int to, std::uint8_t* rows) {
   const std::size_t width = picture.Width(), rowBytes = RowBytes(picture);
   for (int y = from; y < to; ++y) {
     const std::uint8_t* bgr = picture.ScanLine(y);
@@ -137,7 +137,7 @@ TPackedRows PackLast(const std::uint8_t* rows, std::size_t size) {
 
 // The parts the rows are deflated in, which the picture alone decides, so
 // that the bytes are the same however many threads there are.
-int PartsOf(const ui::TBitmap& picture, std::size_t size) {
+int PartsOf(const image::TBitmap& picture, std::size_t size) {
   const int height = picture.Height();
   if (height < 2 || size < kSplitBytes) return 1;
   if (picture.Width() <= kTwoPartsSide && height <= kTwoPartsSide) return 2;
@@ -147,8 +147,8 @@ int PartsOf(const ui::TBitmap& picture, std::size_t size) {
 
 }  // namespace
 
-std::string EncodePng(const ui::TBitmap& picture, const PictureText* text,
-                      std::vector<unsigned char>& out, panel::TWorkers* shared) {
+std::string EncodePng(const image::TBitmap& picture, const PictureText* text,
+                      std::vector<unsigned char>& out, threads::TWorkers* shared) {
   if (picture.Width() <= 0 || picture.Height() <= 0) return "a PNG needs at least one pixel";
   const std::size_t rowBytes = RowBytes(picture), size = rowBytes * picture.Height();
   if (size > kMaxChunk) return "the picture is too large for one PNG";
@@ -169,8 +169,8 @@ std::string EncodePng(const ui::TBitmap& picture, const PictureText* text,
     const std::size_t bytes = rowBytes * (first[part + 1] - first[part]);
     packed[part] = part == parts - 1 ? PackLast(start, bytes) : PackOpen(start, bytes);
   };
-  std::optional<panel::TWorkers> own;
-  panel::TWorkers& workers = shared && shared->Threads() >= 2 ? *shared : own.emplace(2);
+  std::optional<threads::TWorkers> own;
+  threads::TWorkers& workers = shared && shared->Threads() >= 2 ? *shared : own.emplace(2);
   workers.Pieces(parts, workers.Threads(), [&](int, std::size_t part) { pack(static_cast<int>(part)); });
   std::size_t packedSize = sizeof kZlibHeader + 4;
   for (int part = 0; part < parts; ++part) {
@@ -207,4 +207,4 @@ std::string EncodePng(const ui::TBitmap& picture, const PictureText* text,
   return "";
 }
 
-}  // namespace cli
+}  // namespace imagefile

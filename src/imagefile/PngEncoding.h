@@ -11,13 +11,13 @@
 #include "image/Bitmap.h"
 #include "imagefile/PictureEncoding.h"
 
-namespace cli {
+namespace imagefile {
 
 // Returns why the picture cannot be encoded, empty on success. May throw
 // std::bad_alloc. The two halves are deflated by `workers`, threads already
 // running (a render's own), or when none are given by a thread started for
 // the purpose.
-std::string EncodePng(const ui::TBitmap& picture, const PictureText* text,
-                      std::vector<unsigned char>& out, panel::TWorkers* workers = nullptr);
+std::string EncodePng(const image::TBitmap& picture, const PictureText* text,
+                      std::vector<unsigned char>& out, threads::TWorkers* workers = nullptr);
 
-}  // namespace cli
+}  // namespace imagefile

@@ -11,7 +11,9 @@
 
 #include "terminal/ShownText.h"
 
-namespace cli {
+namespace imagefile {
+
+using terminal::Shown;
 namespace {
 
 // One series at a time owns the signal handlers and the umask.
@@ -104,4 +106,4 @@ std::string ReplaceFile(const std::string& path, const std::function<std::string
   return ReplaceFiles({path}, [&](std::size_t, int fd) { return fill(fd); }, temps);
 }
 
-}  // namespace cli
+}  // namespace imagefile

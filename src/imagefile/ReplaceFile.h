@@ -25,7 +25,7 @@
 
 #include "imagefile/PendingFiles.h"
 
-namespace cli {
+namespace imagefile {
 
 // Writes the contents of file `file` to the open descriptor; returns why
 // that failed, empty on success.
@@ -78,4 +78,4 @@ std::string ReplaceFile(const std::string& path, const std::function<std::string
 // interruptions; returns the system's text for a failure, empty on success.
 std::string WriteAll(int fd, const void* data, std::size_t size);
 
-}  // namespace cli
+}  // namespace imagefile

@@ -19,7 +19,7 @@
 #include "imagefile/ReplaceFile.h"
 #include "imagefile/TempNames.h"
 
-namespace cli {
+namespace imagefile {
 namespace {
 
 constexpr std::string_view kHeading = "tessaline series 1\n";
@@ -206,4 +206,4 @@ void RecoverSeries(const std::set<std::string>& prefixes) {
   }
 }
 
-}  // namespace cli
+}  // namespace imagefile

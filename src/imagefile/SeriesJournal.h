@@ -20,7 +20,7 @@
 
 #include "imagefile/WriteSignals.h"
 
-namespace cli {
+namespace imagefile {
 
 // The target's folder as a prefix of names: "" or ending in "/".
 std::string FolderPrefix(const std::string& path);
@@ -77,4 +77,4 @@ class SeriesJournal {
 // the folders.
 void RecoverSeries(const std::set<std::string>& prefixes);
 
-}  // namespace cli
+}  // namespace imagefile

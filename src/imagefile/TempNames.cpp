@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <string_view>
 
-namespace cli {
+namespace imagefile {
 namespace {
 
 // Short, so that any name the file system allows can be replaced.
@@ -75,4 +75,4 @@ bool NameUnnamed(int fd, const std::string& prefix, TempName& name) {
   return false;
 }
 
-}  // namespace cli
+}  // namespace imagefile

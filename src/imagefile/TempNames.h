@@ -9,7 +9,7 @@
 
 #include "imagefile/WriteSignals.h"
 
-namespace cli {
+namespace imagefile {
 
 // An unnamed file in the folder `prefix` ("" or ending in "/"), or -1 where
 // the file system has none or the file could not be named later.
@@ -23,4 +23,4 @@ int OpenNamed(const std::string& prefix, TempName& name);
 // fresh random one; false with errno set on failure.
 bool NameUnnamed(int fd, const std::string& prefix, TempName& name);
 
-}  // namespace cli
+}  // namespace imagefile

@@ -8,7 +8,7 @@
 #include "imagefile/PictureEncoding.h"
 #include "imagefile/ReplaceFile.h"
 
-namespace cli {
+namespace imagefile {
 namespace {
 
 std::vector<int> EveryFrame(int frames) {
@@ -35,19 +35,19 @@ std::string WriteGif(int fd, int frames, int fps, const PaintFrames& paint) {
   std::string failure;
   AnimationPalette counter;
   std::optional<GifStream> gif;
-  const auto count = [&](int, const ui::TBitmap& frame) {
+  const auto count = [&](int, const image::TBitmap& frame) {
     failure = counter.Add(frame);
     return failure.empty();
   };
   if (!paint(TurntablePass::Palette, PaletteSample(frames), count)) {
-    if (failure.empty()) paint(TurntablePass::Frames, EveryFrame(frames), [](int, const ui::TBitmap&) {
+    if (failure.empty()) paint(TurntablePass::Frames, EveryFrame(frames), [](int, const image::TBitmap&) {
       return true;
     });
     return Stopped(failure);
   }
   const std::vector<std::uint8_t> palette = counter.Make(failure);
   if (!failure.empty()) return failure;
-  const auto put = [&](int, const ui::TBitmap& frame) {
+  const auto put = [&](int, const image::TBitmap& frame) {
     if (!gif) {
       gif.emplace([fd](const std::uint8_t* bytes, std::size_t size) {
         return WriteAll(fd, bytes, size);
@@ -69,7 +69,7 @@ std::string WriteFrameFiles(const std::string& output, int frames, const PaintFr
   FileSeries series(paths, TempFiles::UnnamedWherePossible);
   if (!series.Refused().empty()) return series.Refused();
   std::string failure;
-  const auto write = [&](int k, const ui::TBitmap& frame) {
+  const auto write = [&](int k, const image::TBitmap& frame) {
     const std::size_t file = static_cast<std::size_t>(k);
     const auto text = file < texts.size() ? std::optional(texts[file]) : std::nullopt;
     failure = series.Write(file, [&](int fd) {
@@ -109,4 +109,4 @@ std::string WriteTurntable(const std::string& output, int frames, int framesPerS
   return painted == kNotPainted ? kNotPainted : failure;
 }
 
-}  // namespace cli
+}  // namespace imagefile

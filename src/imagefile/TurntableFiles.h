@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "image/Bitmap.h"
+#include "image/FrameSink.h"
 #include "imagefile/PictureEncoding.h"
 
-namespace cli {
+namespace imagefile {
 
 // What is wrong with -o for a turntable; empty when it names a .gif file
 // (any case) or a frame pattern ending in a picture extension. The message
@@ -27,14 +28,12 @@ inline constexpr int kPaletteFrames = 24;
 // Why the frames are painted: to make the palette from, or to be written.
 enum class TurntablePass { Palette, Frames };
 
-// Takes each painted frame k in turn; false stops the painting.
-using FrameSink = std::function<bool(int k, const ui::TBitmap& frame)>;
 
 // Paints the frames `which` (in rising order) and hands each to the sink
 // in that order; false when they were not all handed on (a frame that
 // failed, a cancel, or the sink's refusal).
-using PaintFrames =
-    std::function<bool(TurntablePass pass, const std::vector<int>& which, const FrameSink& sink)>;
+using PaintFrames = std::function<bool(TurntablePass pass, const std::vector<int>& which,
+                                        const image::TFrameSink& sink)>;
 
 // Paints `frames` frames through `paint` and writes each as it comes,
 // through the one safe replacement: a GIF, or a series of frame files all
@@ -45,4 +44,4 @@ inline constexpr const char* kNotPainted = "the frames were not all painted";
 std::string WriteTurntable(const std::string& output, int frames, int framesPerSecond,
                            const PaintFrames& paint, const std::vector<PictureText>& texts = {});
 
-}  // namespace cli
+}  // namespace imagefile

@@ -4,7 +4,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
-namespace cli {
+namespace imagefile {
 namespace {
 
 // The table the handler reads; one WriteSignals at a time sets it.
@@ -76,4 +76,4 @@ HeldSignals::HeldSignals() {
 
 HeldSignals::~HeldSignals() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
 
-}  // namespace cli
+}  // namespace imagefile

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace cli {
+namespace imagefile {
 
 // A temporary file's name where a signal handler can read it: `named` is
 // set only while a file of that name exists.
@@ -50,4 +50,4 @@ class HeldSignals {
   sigset_t previous_;
 };
 
-}  // namespace cli
+}  // namespace imagefile

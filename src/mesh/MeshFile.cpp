@@ -7,8 +7,8 @@
 
 namespace mesh {
 
-std::string WriteMesh(const panel::TFacetGrid& facets, std::int32_t I, std::int32_t J,
-                      const graph3d::TViewState& state, const std::string& path,
+std::string WriteMesh(const render::TFacetGrid& facets, std::int32_t I, std::int32_t J,
+                      const render::TViewState& state, const std::string& path,
                       double thickness) {
   const std::optional<TMeshFormat> format = MeshFormatOfName(path);
   if (!format) return "cannot write " + path + ": the name must end in " + MeshEndings();
@@ -17,8 +17,8 @@ std::string WriteMesh(const panel::TFacetGrid& facets, std::int32_t I, std::int3
   if (thickness > 0) surface = Thicken(surface, thickness);
   const TEncodedMesh encoded = EncodeMesh(surface, *format);
   if (!encoded.error.empty()) return "cannot write " + path + ": " + encoded.error;
-  return cli::ReplaceFile(path, [&encoded](int fd) {
-    return cli::WriteAll(fd, encoded.bytes.data(), encoded.bytes.size());
+  return imagefile::ReplaceFile(path, [&encoded](int fd) {
+    return imagefile::WriteAll(fd, encoded.bytes.data(), encoded.bytes.size());
   });
 }
 

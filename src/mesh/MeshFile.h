@@ -13,8 +13,8 @@ namespace mesh {
 // (ranges and steps in `state`) to `path`, in the format of its ending, as
 // a solid `thickness` thick when that is above 0. Returns the failure text,
 // empty on success; a run that painted no cell writes nothing.
-std::string WriteMesh(const panel::TFacetGrid& facets, std::int32_t I, std::int32_t J,
-                      const graph3d::TViewState& state, const std::string& path,
+std::string WriteMesh(const render::TFacetGrid& facets, std::int32_t I, std::int32_t J,
+                      const render::TViewState& state, const std::string& path,
                       double thickness = 0);
 
 }  // namespace mesh

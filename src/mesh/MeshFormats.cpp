@@ -86,12 +86,12 @@ std::string EncodeStl(const TMesh& mesh) {
   std::memcpy(out.data(), header.data(), header.size());  // never "solid": that starts text STL
   Put(out, static_cast<std::uint32_t>(mesh.triangles.size()));
   for (std::size_t t = 0; t < mesh.triangles.size(); ++t) {
-    const graph3d::TPoint3D n = TriangleNormal(mesh, t);
+    const geometry::TPoint3D n = TriangleNormal(mesh, t);
     const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
     const double scale = length > 0 && std::isfinite(length) ? 1 / length : 0;
     for (const double c : {n.x * scale, n.y * scale, n.z * scale}) Put(out, static_cast<float>(c));
     for (const std::uint32_t v : mesh.triangles[t]) {
-      const graph3d::TPoint3D& p = mesh.vertices[v].position;
+      const geometry::TPoint3D& p = mesh.vertices[v].position;
       for (const double c : {p.x, p.y, p.z}) Put(out, static_cast<float>(c));
     }
     Put(out, std::uint16_t{0});
@@ -104,7 +104,7 @@ std::string EncodeStl(const TMesh& mesh) {
 std::span<const TMeshFormatRow> MeshFormats() { return kFormats; }
 
 std::optional<TMeshFormat> MeshFormatOfName(std::string_view path) {
-  const std::string ending = cli::NameEnding(path);
+  const std::string ending = imagefile::NameEnding(path);
   for (const TMeshFormatRow& row : kFormats)
     if (row.ending == ending) return row.format;
   return std::nullopt;
@@ -113,7 +113,7 @@ std::optional<TMeshFormat> MeshFormatOfName(std::string_view path) {
 std::string MeshEndings() {
   std::array<std::string_view, kFormats.size()> endings;
   for (std::size_t k = 0; k < kFormats.size(); ++k) endings[k] = kFormats[k].ending;
-  return cli::EndingsList(endings);
+  return imagefile::EndingsList(endings);
 }
 
 TEncodedMesh EncodeMesh(const TMesh& mesh, TMeshFormat format) {

@@ -9,7 +9,7 @@
 namespace mesh {
 namespace {
 
-using graph3d::TPoint3D;
+using geometry::TPoint3D;
 
 // A corner's grid point from its cell's: corners 0 to 3 lie at (r, s),
 // (r, s + DS), (r + DR, s + DS) and (r + DR, s).
@@ -38,11 +38,11 @@ struct PointHash {
 // The colour the smooth picture gives the corner: the intensity of the cell
 // that starts at its grid point (the cell's own where that one is missing),
 // in the front palette where it is positive.
-graph3d::TRgb CornerColour(const panel::TFacetGrid& facets, std::int32_t i, std::int32_t j,
-                           const panel::TFacet& own) {
-  const panel::TFacet& at = facets[i][j];
+raster::TRgb CornerColour(const render::TFacetGrid& facets, std::int32_t i, std::int32_t j,
+                           const render::TFacet& own) {
+  const render::TFacet& at = facets[i][j];
   const float shade = at.Missing ? own.Shade[0] : at.Shade[0];
-  return panel::CornerColour(shade, shade > 0 ? panel::kFrontPalette : panel::kBackPalette);
+  return render::CornerColour(shade, shade > 0 ? render::kFrontPalette : render::kBackPalette);
 }
 
 // Each vertex's normal: the sum of its triangles' area-weighted normals,
@@ -72,13 +72,13 @@ TPoint3D TriangleNormal(const TMesh& mesh, std::size_t t) {
   return Cross(Minus(mesh.vertices[b].position, p), Minus(mesh.vertices[c].position, p));
 }
 
-TMesh MeshOfGrid(const panel::TFacetGrid& facets, std::int32_t I, std::int32_t J,
-                 const graph3d::TViewState& state) {
+TMesh MeshOfGrid(const render::TFacetGrid& facets, std::int32_t I, std::int32_t J,
+                 const render::TViewState& state) {
   TMesh mesh;
   std::unordered_map<TPoint3D, std::uint32_t, PointHash> welded;
   for (std::int32_t i = 1; i <= I - 2; ++i)
     for (std::int32_t j = 1; j <= J - 2; ++j) {
-      const panel::TFacet& cell = facets[i][j];
+      const render::TFacet& cell = facets[i][j];
       if (cell.Missing) continue;
       std::uint32_t index[4];
       for (int k = 0; k < 4; ++k) {

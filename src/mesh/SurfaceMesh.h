@@ -17,10 +17,10 @@
 namespace mesh {
 
 struct TVertex {
-  graph3d::TPoint3D position;
-  graph3d::TPoint3D normal;  // unit length
+  geometry::TPoint3D position;
+  geometry::TPoint3D normal;  // unit length
   double r = 0, s = 0;       // the surface's parameters at the vertex
-  graph3d::TRgb colour;      // the picture's colour at that corner
+  raster::TRgb colour;      // the picture's colour at that corner
 };
 
 struct TMesh {
@@ -32,10 +32,10 @@ struct TMesh {
 
 // The mesh of the cells a run with I rows and J columns paints, from its
 // grid and the ranges and steps in `state`.
-TMesh MeshOfGrid(const panel::TFacetGrid& facets, std::int32_t I, std::int32_t J,
-                 const graph3d::TViewState& state);
+TMesh MeshOfGrid(const render::TFacetGrid& facets, std::int32_t I, std::int32_t J,
+                 const render::TViewState& state);
 
 // The normal of triangle t, not normalised: its length is twice the area.
-graph3d::TPoint3D TriangleNormal(const TMesh& mesh, std::size_t t);
+geometry::TPoint3D TriangleNormal(const TMesh& mesh, std::size_t t);
 
 }  // namespace mesh

@@ -26,9 +26,9 @@ int CountNodes(const TTree& tree, int count) {
 }  // namespace
 
 bool SystemReads(std::string_view formula) {
-  graph3d::TPostfixCode code;
-  return graph3d::CompileFormula(formula, code) == graph3d::TMessage::None &&
-         graph3d::WellFormed(code);
+  formula::TPostfixCode code;
+  return formula::CompileFormula(formula, code) == formula::TMessage::None &&
+         formula::WellFormed(code);
 }
 
 std::variant<std::string, TRefusal> Rewrite(std::string_view typed) {
@@ -42,8 +42,8 @@ std::variant<std::string, TRefusal> Rewrite(std::string_view typed) {
   std::string written = Write(std::get<TTree>(tree));
   // The compiler's operator stack holds 255 entries too: a formula within
   // the steps may still nest its signs and parentheses too deeply for it.
-  graph3d::TPostfixCode code;
-  if (graph3d::CompileFormula(written, code) != graph3d::TMessage::None)
+  formula::TPostfixCode code;
+  if (formula::CompileFormula(written, code) != formula::TMessage::None)
     return TRefusal{"the formula is nested too deeply for the formula language", 0};
   return written;
 }
@@ -56,21 +56,21 @@ std::variant<std::string, TRefusal> Translate(std::string_view typed) {
 std::variant<double, TRefusal> ConstantValue(std::string_view typed) {
   std::variant<std::string, TRefusal> formula = Translate(typed);
   if (TRefusal* refusal = std::get_if<TRefusal>(&formula)) return std::move(*refusal);
-  graph3d::TPostfixCode code;
-  if (graph3d::CompileFormula(std::get<std::string>(formula), code) != graph3d::TMessage::None ||
-      !graph3d::WellFormed(code))
+  formula::TPostfixCode code;
+  if (formula::CompileFormula(std::get<std::string>(formula), code) != formula::TMessage::None ||
+      !formula::WellFormed(code))
     return TRefusal{"this is not a constant expression", 0};
-  for (const graph3d::TCodeItem& item : code)
-    if (graph3d::VariableLettered(static_cast<char>(item.Code)))
+  for (const formula::TCodeItem& item : code)
+    if (formula::VariableLettered(static_cast<char>(item.Code)))
       return TRefusal{
           "a number field takes a number or a constant expression such as 2pi or "
           "pi/2, without variables",
           0};
   try {
-    const graph3d::TEvaluation evaluation = graph3d::EvaluateFormula(code, {});
-    if (evaluation.message != graph3d::TMessage::None)
-      return TRefusal{std::string(graph3d::MessageText(evaluation.message)) + " (" +
-                          std::string(graph3d::MessageGloss(evaluation.message)) + ")",
+    const formula::TEvaluation evaluation = formula::EvaluateFormula(code, {});
+    if (evaluation.message != formula::TMessage::None)
+      return TRefusal{std::string(formula::MessageText(evaluation.message)) + " (" +
+                          std::string(formula::MessageGloss(evaluation.message)) + ")",
                       0};
     return evaluation.value;
   } catch (const numeric::FloatFaultError& error) {

@@ -91,6 +91,11 @@ double Narrow40(Extended value) {
   return value < 0 ? -narrowed : narrowed;
 }
 
+std::string RoundTripText(double value) {
+  char text[32];
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
 std::string ShortestNumberText(double value) {
   const auto readsBack = [value](const std::string& text) {
     const std::optional<Extended> read = ReadNumber(text);

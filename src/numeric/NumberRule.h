@@ -30,4 +30,8 @@ double Narrow40(Extended value);
 // read back (17 always do).
 std::string ShortestNumberText(double value);
 
+// The shortest decimal that a correctly rounded reader (strtod, JSON) reads
+// back to `value`, as the figures and messages show a Double.
+std::string RoundTripText(double value);
+
 }  // namespace numeric

@@ -18,6 +18,31 @@
 
 namespace panel {
 
+using render::CaretLines;
+using render::StartFromTexts;
+using render::TPictureShape;
+using render::TRunStage;
+using render::TRunResult;
+using render::CharacterCount;
+using render::MessageField;
+using render::MessageWhere;
+using render::NewPicture;
+using render::TMessageWhere;
+using render::TRunOutcome;
+using render::TRunPresentation;
+using render::kMinPictureSize;
+using scene::CommonReading;
+using scene::CommonReadingLine;
+using scene::ComputeY2;
+using scene::EditNote;
+using scene::FormatY2;
+using scene::IsNumberField;
+using scene::RunsAsNote;
+using scene::SystemNumber;
+using scene::TPanelTexts;
+using scene::TParameters;
+namespace field = scene::field;
+
 TControl_Panel* Control_Panel = nullptr;
 
 namespace {
@@ -25,7 +50,7 @@ namespace {
 // Tints an edit while its text needs a note, and shows the note as its
 // tooltip; in common notation the tooltip also says what runs; a
 // formula's note names the parameters still at 0.
-void MarkEdit(field::Field f, ui::TEdit& edit, bool common, const TParameters& parameters) {
+void MarkEdit(field::Field f, forms::TEdit& edit, bool common, const TParameters& parameters) {
   const std::string note = EditNote(f, edit.Text(), common, parameters);
   const std::string runs = RunsAsNote(f, edit.Text(), common);
   edit.SetMarked(!note.empty());
@@ -37,14 +62,14 @@ void MarkEdit(field::Field f, ui::TEdit& edit, bool common, const TParameters& p
 // frame, and always the last.
 class WindowPresentation : public TRunPresentation {
  public:
-  WindowPresentation(const TRunContext& run, graph3d::TDraw3D& window)
+  WindowPresentation(const TRunContext& run, TDraw3D& window)
       : run_(run), window_(window) {}
   void Show() override {
     run_.ToWindow([&window = window_] { window.Show(); });
   }
-  void Repaint(const ui::TBitmap& picture, bool last) override {
+  void Repaint(const image::TBitmap& picture, bool last) override {
     if (!pacer_.Due(last)) return;
-    run_.ToWindow([&window = window_, shown = std::make_shared<const ui::TBitmap>(picture)] {
+    run_.ToWindow([&window = window_, shown = std::make_shared<const image::TBitmap>(picture)] {
       window.ShowPicture(*shown);
       window.Image->Repaint();
     });
@@ -53,7 +78,7 @@ class WindowPresentation : public TRunPresentation {
 
  private:
   const TRunContext& run_;
-  graph3d::TDraw3D& window_;
+  TDraw3D& window_;
   TRepaintPacer pacer_;
 };
 
@@ -64,13 +89,13 @@ struct TControl_Panel::TRunCopy {
   TRunResult result;  // its picture, before the run, the one it paints on
 };
 
-TControl_Panel::TControl_Panel(ui::TApplication& application)
-    : ui::TForm(application, "Control_Panel") {
+TControl_Panel::TControl_Panel(forms::TApplication& application)
+    : forms::TForm(application, "Control_Panel") {
   SetCaption("Control Panel");
   SetBounds(18, 44, 406, 249);
   SetFont(DesignFont(FontRole::Panel));
   const ControlDesign* design = kPanelDesign;
-  const auto place = [&](ui::TControl* control) {
+  const auto place = [&](forms::TControl* control) {
     control->SetBounds(design->left, design->top, design->width, design->height);
     control->SetText(std::string(design->text));
     control->SetFont(DesignFont(design->font));
@@ -80,7 +105,7 @@ TControl_Panel::TControl_Panel(ui::TApplication& application)
 #define TESSALINE_FIELD_Button(name)
 #define TESSALINE_FIELD_StaticText(name)
 #define TESSALINE_CREATE(kind, name, ...) \
-  name = Add<ui::T##kind>(#name);         \
+  name = Add<forms::T##kind>(#name);         \
   place(name);                            \
   TESSALINE_FIELD_##kind(name)
   TESSALINE_PANEL_CONTROLS(TESSALINE_CREATE)
@@ -95,32 +120,32 @@ TControl_Panel::TControl_Panel(ui::TApplication& application)
   // Each Start is a step of the undo history: whatever changed since the
   // last one, typed, dragged or picked, goes back with one undo. Its view is
   // where Home goes back to.
-  Start_Button->OnClick = [this](ui::TControl* sender) {
+  Start_Button->OnClick = [this](forms::TControl* sender) {
     if (draw3D_) draw3D_->BeginLine->SetVisible(false);
     RecordStep();
     home_ = ViewTexts();
     Plocha(sender);
   };
-  Exit_Button->OnClick = [this](ui::TControl* sender) { Exit(sender); };
-  for (ui::TEdit* edit : edits_)
-    edit->OnExit = [this, edit](ui::TControl* sender) {
+  Exit_Button->OnClick = [this](forms::TControl* sender) { Exit(sender); };
+  for (forms::TEdit* edit : edits_)
+    edit->OnExit = [this, edit](forms::TControl* sender) {
       if (edit == EditX1 || edit == EditX2 || edit == EditY1) SetY2(sender);
     };
   // Enter: leave the edit as the focus moving on would, then Start.
-  for (ui::TEdit* edit : edits_)
-    edit->OnEnter = [this, edit](ui::TControl*) {
+  for (forms::TEdit* edit : edits_)
+    edit->OnEnter = [this, edit](forms::TControl*) {
       edit->Exit();
       Start_Button->Click();
     };
   for (int f = 0; f < field::kCount; ++f)
     edits_[f]->OnChange = [this, f = static_cast<field::Field>(f),
-                           edit = edits_[f]](ui::TControl*) {
+                           edit = edits_[f]](forms::TControl*) {
       MarkEdit(f, *edit, options_.commonNotation, options_.parameters);
       ShowTitle();
     };
   SetMinClientSize(kPanelClientWidth, kPanelClientHeight);
-  OnResize = [this](ui::TControl*) { PlaceControls(); };
-  OnCreate = [this](ui::TControl* sender) { SetDraw3D(sender); };
+  OnResize = [this](forms::TControl*) { PlaceControls(); };
+  OnCreate = [this](forms::TControl* sender) { SetDraw3D(sender); };
   Control_Panel = this;
 }
 
@@ -130,10 +155,10 @@ TPanelTexts TControl_Panel::Texts() const {
   return texts;
 }
 
-void TControl_Panel::SetDraw3D(ui::TControl*) {
-  Application().CreateForm(graph3d::Draw3D);
-  draw3D_ = graph3d::Draw3D;
-  draw3D_->Image->SetAlign(ui::TAlign::None);
+void TControl_Panel::SetDraw3D(forms::TControl*) {
+  Application().CreateForm(Draw3D);
+  draw3D_ = Draw3D;
+  draw3D_->Image->SetAlign(forms::TAlign::None);
   draw3D_->SetClientWidth(500);
   draw3D_->SetClientHeight(500);
   draw3D_->PrepareImage(500, 500);
@@ -143,18 +168,18 @@ void TControl_Panel::SetDraw3D(ui::TControl*) {
   draw3D_->SetCaption("Tessaline");
   // A whole drag is one step of the undo history, a run of wheel notches
   // another, each with what was typed since the last picture.
-  draw3D_->Image->OnMouse = [this](ui::TControl*, ui::TMouseAction action, int x, int y) {
+  draw3D_->Image->OnMouse = [this](forms::TControl*, forms::TMouseAction action, int x, int y) {
     steering_.Mouse(action, x, y);
-    if (action == ui::TMouseAction::Up) RecordStep();
+    if (action == forms::TMouseAction::Up) RecordStep();
   };
-  draw3D_->Image->OnMouseWheel = [this](ui::TControl*, int notches) {
+  draw3D_->Image->OnMouseWheel = [this](forms::TControl*, int notches) {
     steering_.Wheel(notches);
     RecordStep("wheel");
   };
-  for (ui::TForm* form : {static_cast<ui::TForm*>(this), static_cast<ui::TForm*>(draw3D_)})
-    form->OnDropFile = [this](ui::TForm*, const std::string& path) { OpenScene(path); };
+  for (forms::TForm* form : {static_cast<forms::TForm*>(this), static_cast<forms::TForm*>(draw3D_)})
+    form->OnDropFile = [this](forms::TForm*, const std::string& path) { OpenScene(path); };
   draw3D_->SetMinClientSize(kMinPictureSize, kMinPictureSize);
-  draw3D_->OnResize = [this](ui::TControl*) { ViewResized(); };
+  draw3D_->OnResize = [this](forms::TControl*) { ViewResized(); };
   SetCommands();
   DrawGalleryIcons();
   draw3D_->Show();
@@ -165,7 +190,7 @@ void TControl_Panel::Launch(bool painting, std::function<void(TRunCopy&)> arrive
   // a white one when the window has changed size since.
   sizing_.Launch(ViewPicture());
   const TPictureSize launched = sizing_.Launched();
-  const ui::TBitmap& current = draw3D_->Picture();
+  const image::TBitmap& current = draw3D_->Picture();
   auto copy = std::make_shared<TRunCopy>(TRunCopy{Texts(), {}});
   copy->result.picture = launched == TPictureSize{current.Width(), current.Height()}
                              ? current
@@ -187,7 +212,7 @@ void TControl_Panel::Take(const TRunCopy& copy) {
     viewState_ = copy.result.view;
 }
 
-void TControl_Panel::Plocha(ui::TControl*) {
+void TControl_Panel::Plocha(forms::TControl*) {
   Launch(true, [this](TRunCopy& copy) {
     Take(copy);
     draw3D_->ShowPicture(std::move(copy.result.picture));
@@ -263,7 +288,7 @@ void TControl_Panel::ReportRun(const TPanelTexts& texts) {
   edits_[*f]->FocusAt(said.position.value_or(CharacterCount(texts[*f], texts[*f].size())));
 }
 
-void TControl_Panel::Exit(ui::TControl*) {
+void TControl_Panel::Exit(forms::TControl*) {
   // The runs end first: a turntable being written is written whole, one
   // still being painted writes nothing, and no temporary file stays.
   runs_.Close();
@@ -280,11 +305,11 @@ void TControl_Panel::MarkFormulas() {
     MarkEdit(f, *edits_[f], options_.commonNotation, options_.parameters);
 }
 
-void TControl_Panel::SetY2(ui::TControl*) {
+void TControl_Panel::SetY2(forms::TControl*) {
   // An edge that is not a number leaves y to as it was; Start names the edge.
   const TPictureSize picture = ViewPicture();
   // In common notation an edge may be a constant expression, read as its value.
-  const auto edge = [this](const ui::TEdit* edit) {
+  const auto edge = [this](const forms::TEdit* edit) {
     return options_.commonNotation ? SystemNumber(edit->Text()) : edit->Text();
   };
   if (!ComputeY2(viewState_, edge(EditX1), edge(EditX2), edge(EditY1), picture.width,

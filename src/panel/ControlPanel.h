@@ -23,14 +23,10 @@
 #include "forms/Application.h"
 #include "scenefile/RecentScenes.h"
 
-namespace graph3d {
-class TDraw3D;
-}  // namespace graph3d
-
 namespace panel {
 
 // A gallery entry's picture in the menus: small, anti-aliased.
-inline constexpr TPictureShape kGalleryIconShape{32, 32, 2};
+inline constexpr render::TPictureShape kGalleryIconShape{32, 32, 2};
 
 // The view window's check item for common notation, and the error box's
 // button that turns it on after a formula only common notation reads.
@@ -40,71 +36,73 @@ inline constexpr const char* kUseCommonNotation = "Use common notation";
 inline constexpr const char* kFormulaHelp = "Help on formulas";
 struct TOptionChoice;  // a drawing choice's submenu
 
-class TControl_Panel : public ui::TForm {
+class TDraw3D;  // the view window (Draw3D.h)
+
+class TControl_Panel : public forms::TForm {
  public:
   // The view window's menu items of Fit.
   static constexpr const char* kFit = "Fit";
   static constexpr const char* kFitNewSurfaces = "Fit new surfaces";
 
-  explicit TControl_Panel(ui::TApplication& application);
+  explicit TControl_Panel(forms::TApplication& application);
 
   // Controls, in declaration and tab order, from the panel's design list.
-#define TESSALINE_MEMBER(kind, name, ...) ui::T##kind* name = nullptr;
+#define TESSALINE_MEMBER(kind, name, ...) forms::T##kind* name = nullptr;
   TESSALINE_PANEL_CONTROLS(TESSALINE_MEMBER)
 #undef TESSALINE_MEMBER
 
   // The edits of K, N and T, in the order of kParameterDesigns.
-  ui::TEdit* ParameterEdit(int p) const { return parameterEdits_[p]; }
+  forms::TEdit* ParameterEdit(int p) const { return parameterEdits_[p]; }
   // The edit of each field, by the design's index.
-  ui::TEdit* FieldEdit(field::Field f) const { return edits_[f]; }
+  forms::TEdit* FieldEdit(scene::field::Field f) const { return edits_[f]; }
   // Every edit's text, as a Start run reads them.
-  TPanelTexts Texts() const;
+  scene::TPanelTexts Texts() const;
 
   // How the latest Start run whose end reached the window ended, with its
   // figures.
-  TRunOutcome Run;
+  render::TRunOutcome Run;
   // The view state: as the last run that read the panel set it up, with the
   // window SetY2 last read.
-  const graph3d::TViewState& ViewState() const { return viewState_; }
+  const render::TViewState& ViewState() const { return viewState_; }
   // A Start, a mouse's run or a gallery entry is being painted.
   bool Running() const { return runs_.Running(); }
   // A turntable or the surface's mesh is being saved.
   bool Saving() const { return saves_.Running() || exports_.Running(); }
 
   // Handlers.
-  void Plocha(ui::TControl* Sender);
-  [[noreturn]] void Exit(ui::TControl* Sender);
-  void SetY2(ui::TControl* Sender);
-  void SetDraw3D(ui::TControl* Sender);
+  void Plocha(forms::TControl* Sender);
+  [[noreturn]] void Exit(forms::TControl* Sender);
+  void SetY2(forms::TControl* Sender);
+  void SetDraw3D(forms::TControl* Sender);
 
   // The commands of both windows' menus and shortcuts.
-  void SavePicture(ui::TControl* Sender);
+  void SavePicture(forms::TControl* Sender);
   // The program's version and licence in a box.
   void ShowAbout();
   // The view window's keys and mouse, in a box.
   void ShowKeysHelp();
-  void CopyPicture(ui::TControl* Sender);
+  void CopyPicture(forms::TControl* Sender);
   // Asks for a .gif name and saves a turntable of the panel's settings
   // there, with its progress shown; a cancel or a failing frame saves
   // nothing.
-  void SaveTurntable(ui::TControl* Sender);
+  void SaveTurntable(forms::TControl* Sender);
   // Asks for a mesh file's name and writes the surface of the picture on
   // screen there, from a run of its own beside the window's.
-  void ExportSurface(ui::TControl* Sender);
+  void ExportSurface(forms::TControl* Sender);
   // Draws each gallery entry's picture for its menu item, on a worker of
   // its own; the items get them as they come.
   void DrawGalleryIcons();
   // Fills every edit from a gallery entry, recomputes y to and presses Start.
-  void ShowPreset(const TPreset& preset);
+  void ShowPreset(const scene::TPreset& preset);
   // Types the texts into the panel (y to follows from the window) and
   // presses Start.
-  void StartWith(const TPanelTexts& texts);
+  void StartWith(const scene::TPanelTexts& texts);
   // As StartWith with these draw options, for the state the session begins
   // from (the one kept at the last exit): undo goes back no further than
   // these texts.
-  void BeginWith(const TPanelTexts& texts, const TDrawOptions& options);
+  void BeginWith(const scene::TPanelTexts& texts, const scene::TDrawOptions& options);
   // The built-in defaults, typed in and started, the parameters at 0.
-  void ResetToDefaults(ui::TControl* Sender);
+  void ResetToDefaults(forms::TControl* Sender);
   // Called when the user ends the program, before it ends: the desktop
   // keeps its last state there.
   std::function<void()> OnLeave;
@@ -116,25 +114,25 @@ class TControl_Panel : public ui::TForm {
   // Open… asks for a scene file or a Tessaline PNG and opens it. Save scene
   // writes the panel's scene, its texts and draw options, to the scene file it came from or was last
   // saved to, and asks first when there is none; Save scene as… asks.
-  void OpenSceneFile(ui::TControl* Sender);
-  void SaveScene(ui::TControl* Sender);
-  void SaveSceneAs(ui::TControl* Sender);
+  void OpenSceneFile(forms::TControl* Sender);
+  void SaveScene(forms::TControl* Sender);
+  void SaveSceneAs(forms::TControl* Sender);
 
   // The scenes last opened or saved, most recent first, as the view
   // window's menu offers them; setting them rebuilds the menu.
-  const TRecentScenes& RecentScenes() const { return recent_; }
-  void SetRecentScenes(TRecentScenes list);
+  const scenefile::TRecentScenes& RecentScenes() const { return recent_; }
+  void SetRecentScenes(scenefile::TRecentScenes list);
   // Called with the list each time an open or a save changed it: the
   // desktop keeps it there.
-  std::function<void(const TRecentScenes&)> OnRecentScenes;
+  std::function<void(const scenefile::TRecentScenes&)> OnRecentScenes;
   // Opens a recent scene; one that is no longer there says so and leaves
   // the list.
   void OpenRecent(const std::string& path);
 
   // Undo and redo: the texts of the step before or after, typed in whole
   // and started. A typed edit not yet left is a step of its own first.
-  void Undo(ui::TControl* Sender);
-  void Redo(ui::TControl* Sender);
+  void Undo(forms::TControl* Sender);
+  void Redo(forms::TControl* Sender);
   // The panel's texts as they are now are a step of the undo history; with
   // a `run` name, one that joins the last step of that run (see
   // TUndoHistory::Record).
@@ -150,7 +148,7 @@ class TControl_Panel : public ui::TForm {
   // one step of the undo history and started; the grid is not evaluated
   // again. Nothing while a run is going or when the last one sampled no
   // grid to fit.
-  void Fit(ui::TControl* Sender);
+  void Fit(forms::TControl* Sender);
   // Fit new surfaces: each Start whose formulas, ranges or segments differ
   // from the Start's before it is fitted once it has painted.
   bool FitsNewSurfaces() const { return fitNew_; }
@@ -167,9 +165,9 @@ class TControl_Panel : public ui::TForm {
   TPictureSize ViewPicture() const;
 
   // What the Start runs work in, as the last one left it.
-  const TRenderer& Renderer() const { return renderer_; }
+  const render::TRenderer& Renderer() const { return renderer_; }
   // How the runs draw, as the view window's menu has set it.
-  const TDrawOptions& DrawOptions() const { return options_; }
+  const scene::TDrawOptions& DrawOptions() const { return options_; }
 
  private:
   // The controls follow the panel's width: the formula edits widen.
@@ -187,9 +185,9 @@ class TControl_Panel : public ui::TForm {
   TWindowEdges WindowTexts() const;
   void SetWindowTexts(const TWindowEdges& texts);
   // F11 puts the view window in full screen and out; Escape leaves it.
-  std::vector<ui::TCommand> FullScreenCommands();
+  std::vector<forms::TCommand> FullScreenCommands();
   // Types the texts into every edit but y to, which follows from the window.
-  void ShowTexts(const TPanelTexts& texts);
+  void ShowTexts(const scene::TPanelTexts& texts);
   struct TRunCopy;
   // Hands a Start run to the worker, on the panel's texts and a copy of the
   // picture; `painting` shows the picture as it is painted. `arrived` takes
@@ -200,8 +198,8 @@ class TControl_Panel : public ui::TForm {
   void Take(const TRunCopy& copy);
   // Paints, encodes and writes a turntable on the saves' worker, each frame
   // as it is painted, telling the progress the palette and each frame.
-  void SaveTurntableRun(const TRunContext& run, const TPanelTexts& texts, TPictureShape shape,
-                        const TDrawOptions& options, const std::string& path);
+  void SaveTurntableRun(const TRunContext& run, const scene::TPanelTexts& texts, render::TPictureShape shape,
+                        const scene::TDrawOptions& options, const std::string& path);
   // The turntable's progress goes, and its run with it.
   void EndSaving();
   // Save picture, Copy picture and Save turntable are offered only while
@@ -209,26 +207,26 @@ class TControl_Panel : public ui::TForm {
   void OfferPicture(bool painted);
   // After a run: a box says why it stopped, the view shows the cleared
   // picture and the edit concerned takes the focus.
-  void ReportRun(const TPanelTexts& texts);
+  void ReportRun(const scene::TPanelTexts& texts);
   // The view window's menu and the shortcuts of both windows.
   void SetCommands();
   // Turns one of the draw options on or off, with its check item of that
   // caption, and paints again.
-  void ToggleOption(const char* caption, bool TDrawOptions::*option);
+  void ToggleOption(const char* caption, bool scene::TDrawOptions::*option);
   // Sets a drawing choice to a value, with its submenu's checks, and paints
   // again.
   void ChooseOption(const TOptionChoice& choice, int value);
   // Takes the draw options, with their check items, without painting.
-  void SetDrawOptions(const TDrawOptions& options);
+  void SetDrawOptions(const scene::TDrawOptions& options);
   // Marks every edit for its text, in the notation the panel reads.
   void MarkEdits();
   // After a run that stopped at a formula the formula language refuses and
   // common notation reads, with the setting off: that reading.
-  std::optional<std::string> OfferedReading(const TPanelTexts& texts) const;
+  std::optional<std::string> OfferedReading(const scene::TPanelTexts& texts) const;
   // The error box's offer taken: common notation on, and Start again.
   void TurnOnCommonNotation();
   // Shows the card on the formula language and common notation.
-  void ShowFormulaCard(ui::TControl* Sender);
+  void ShowFormulaCard(forms::TControl* Sender);
   // Notes again on the formula edits which parameters they read at 0.
   void MarkFormulas();
   // The row of K, N and T after the design's controls, and the draw
@@ -246,43 +244,43 @@ class TControl_Panel : public ui::TForm {
   // Puts the scene at `path` first in the recent scenes.
   void RememberScene(const std::string& path);
   // The menu's submenu of recent scenes.
-  ui::TCommand RecentCommand();
+  forms::TCommand RecentCommand();
   // The commands of the keyboard: undo and redo, the view's keys, the
   // other window, the view's menu. `view` picks the view window's.
-  std::vector<ui::TCommand> KeyCommands(bool view);
+  std::vector<forms::TCommand> KeyCommands(bool view);
   // Types every text, y to as well, and presses Start.
-  void StartWithAll(const TPanelTexts& texts);
+  void StartWithAll(const scene::TPanelTexts& texts);
   // Fit from the grid the last run to reach the window left in the
   // renderer, which no other run is using.
   void FitLastRun();
   // After a Start has ended: a Fit when new surfaces are fitted and the
   // surface is not the last Start's.
-  void FitNewSurface(const TPanelTexts& texts);
+  void FitNewSurface(const scene::TPanelTexts& texts);
 
-  std::array<ui::TEdit*, field::kCount> edits_{};
-  std::array<ui::TEdit*, kParameterCount> parameterEdits_{};
+  std::array<forms::TEdit*, scene::field::kCount> edits_{};
+  std::array<forms::TEdit*, scene::kParameterCount> parameterEdits_{};
   // The view window, created by SetDraw3D; what the runs post back to the
   // window's thread reaches it through the panel.
-  graph3d::TDraw3D* draw3D_ = nullptr;
+  TDraw3D* draw3D_ = nullptr;
   TSceneDocument scene_;   // the scene last opened or saved
   TPictureExport export_;  // the picture on screen's scene, and the names proposed
   // The gallery entries' pictures, by name, once drawn beside the window.
-  std::map<std::string, std::shared_ptr<const ui::TBitmap>> galleryIcons_;
+  std::map<std::string, std::shared_ptr<const image::TBitmap>> galleryIcons_;
   TMouseSteering steering_{*this};
   TUndoHistory history_;
   // Where Home goes: the view of the last Start given by hand.
   TViewTexts home_;
-  TRecentScenes recent_;
-  TRenderer renderer_;  // the Start runs' facets and threads
-  graph3d::TViewState viewState_;
-  TDrawOptions options_;
+  scenefile::TRecentScenes recent_;
+  render::TRenderer renderer_;  // the Start runs' facets and threads
+  render::TViewState viewState_;
+  scene::TDrawOptions options_;
   bool fitNew_ = false;
   // The formulas, ranges and segments of the last Start that reached the
   // window.
   std::vector<std::string> lastSurface_;
   TViewSizing sizing_;  // the pictures' size following the window's
   // Declared after what their runs' tasks use, so that they go first.
-  std::unique_ptr<ui::ProgressView> saving_;
+  std::unique_ptr<forms::ProgressView> saving_;
   TRunController runs_{Application().GetPresenter()};
   TRunController saves_{Application().GetPresenter()};
   TRunController exports_{Application().GetPresenter()};

@@ -9,24 +9,24 @@
 
 #include "forms/Application.h"
 
-namespace graph3d {
+namespace panel {
 
-class TDraw3D : public ui::TForm {
+class TDraw3D : public forms::TForm {
  public:
-  explicit TDraw3D(ui::TApplication& application);
+  explicit TDraw3D(forms::TApplication& application);
   ~TDraw3D() override;
 
   // Components, in declaration order.
-  ui::TPanel* Panel;
-  ui::TImage* Image;        // the visible picture
+  forms::TPanel* Panel;
+  forms::TImage* Image;        // the visible picture
   // The hidden picture, where an outline could be marked. The triangle fill
   // keeps its outline as row extents instead, so nothing draws on it and it
   // holds no pixels: the control is placed and sized, never shown.
-  ui::TImage* MemoryImage;
+  forms::TImage* MemoryImage;
   // Over the empty view until the first Start: how to begin.
-  ui::TStaticText* BeginLine;
+  forms::TStaticText* BeginLine;
 
-  ui::TBitmap& Picture() { return Image->Picture; }
+  image::TBitmap& Picture() { return Image->Picture; }
 
   // Gives the visible picture a new size, 24 bits a pixel, and the hidden
   // one's control the same size.
@@ -37,10 +37,10 @@ class TDraw3D : public ui::TForm {
   void FitClientArea();
   // Shows `picture`; both pictures are prepared at its size first when that
   // changed.
-  void ShowPicture(ui::TBitmap picture);
+  void ShowPicture(image::TBitmap picture);
 };
 
 // The one view window of the program, set while it exists.
 extern TDraw3D* Draw3D;
 
-}  // namespace graph3d
+}  // namespace panel

@@ -7,6 +7,14 @@
 
 namespace panel {
 
+using render::FitView;
+using render::GridSampled;
+using render::TFitView;
+using render::TRunOutcome;
+using render::TypeFit;
+using scene::TPanelTexts;
+namespace field = scene::field;
+
 namespace {
 
 // What makes a Start's surface new: its formulas, ranges and segments.
@@ -21,7 +29,7 @@ std::vector<std::string> SurfaceTexts(const TPanelTexts& texts) {
 
 }  // namespace
 
-void TControl_Panel::Fit(ui::TControl*) {
+void TControl_Panel::Fit(forms::TControl*) {
   if (!Running()) FitLastRun();
 }
 

@@ -11,25 +11,29 @@
 
 namespace panel {
 
+using scene::FormatY2;
+using scene::TPanelTexts;
+namespace field = scene::field;
+
 namespace {
 constexpr const char* kUndo = "Undo";
 constexpr const char* kRedo = "Redo";
 }  // namespace
 
-void TControl_Panel::ShowFormulaCard(ui::TControl*) {
-  Application().GetPresenter().ShowMessageBox({ui::MessageBox::Kind::Information,
+void TControl_Panel::ShowFormulaCard(forms::TControl*) {
+  Application().GetPresenter().ShowMessageBox({forms::MessageBox::Kind::Information,
                                                kFormulaHelp, std::string(notation::FormulaCard()),
                                                true});
 }
 
-std::vector<ui::TCommand> TControl_Panel::KeyCommands(bool view) {
-  const auto key = [](std::string caption, const char* shortcut, ui::TNotifyEvent run) {
-    return ui::TCommand{std::move(caption), shortcut, std::move(run), {}, true, false};
+std::vector<forms::TCommand> TControl_Panel::KeyCommands(bool view) {
+  const auto key = [](std::string caption, const char* shortcut, forms::TNotifyEvent run) {
+    return forms::TCommand{std::move(caption), shortcut, std::move(run), {}, true, false};
   };
-  const auto undo = [this](ui::TControl* sender) { Undo(sender); };
-  const auto redo = [this](ui::TControl* sender) { Redo(sender); };
-  ui::TForm* other = view ? static_cast<ui::TForm*>(this) : static_cast<ui::TForm*>(draw3D_);
-  const auto switchWindow = [this, other](ui::TControl*) {
+  const auto undo = [this](forms::TControl* sender) { Undo(sender); };
+  const auto redo = [this](forms::TControl* sender) { Redo(sender); };
+  forms::TForm* other = view ? static_cast<forms::TForm*>(this) : static_cast<forms::TForm*>(draw3D_);
+  const auto switchWindow = [this, other](forms::TControl*) {
     other->Show();
     Application().GetPresenter().Activate(*other);
   };
@@ -37,21 +41,21 @@ std::vector<ui::TCommand> TControl_Panel::KeyCommands(bool view) {
   // too. Redo has a second key; the first one is the menu's.
   // In the view window they are items of its menu bar's Edit and Help too.
   const std::string edit = view ? "Edit" : "", help = view ? "Help" : "";
-  std::vector<ui::TCommand> keys = {
+  std::vector<forms::TCommand> keys = {
       {kUndo, "Ctrl+Z", undo, {}, true, view, {}, edit},
       {kRedo, "Ctrl+Shift+Z", redo, {}, true, view, {}, edit},
       key(kRedo, "Ctrl+Y", redo),
       key("Other window", "F6", switchWindow),
       key("Other window", "Ctrl+Tab", switchWindow),
-      {kFormulaHelp, "F1", [this](ui::TControl* sender) { ShowFormulaCard(sender); }, {}, true,
+      {kFormulaHelp, "F1", [this](forms::TControl* sender) { ShowFormulaCard(sender); }, {}, true,
        view, {}, help}};
   if (!view) return keys;
-  const auto menu = [this](ui::TControl*) { Application().GetPresenter().ShowMenu(*draw3D_); };
+  const auto menu = [this](forms::TControl*) { Application().GetPresenter().ShowMenu(*draw3D_); };
   keys.push_back(key("View menu", "Shift+F10", menu));
   keys.push_back(key("View menu", "Menu", menu));
   for (const TViewKey& viewKey : ViewKeys())
     keys.push_back(key(std::string("View ") + viewKey.shortcut, viewKey.shortcut,
-                       [this, &viewKey](ui::TControl*) { ViewKey(viewKey); }));
+                       [this, &viewKey](forms::TControl*) { ViewKey(viewKey); }));
   return keys;
 }
 
@@ -67,12 +71,12 @@ void TControl_Panel::ViewKey(const TViewKey& key) {
 
 void TControl_Panel::RecordStep(const std::string& run) { history_.Record(Texts(), run); }
 
-void TControl_Panel::Undo(ui::TControl*) {
+void TControl_Panel::Undo(forms::TControl*) {
   RecordStep();
   if (const std::optional<TPanelTexts> texts = history_.Undo()) StartWithAll(*texts);
 }
 
-void TControl_Panel::Redo(ui::TControl*) {
+void TControl_Panel::Redo(forms::TControl*) {
   RecordStep();
   if (const std::optional<TPanelTexts> texts = history_.Redo()) StartWithAll(*texts);
 }

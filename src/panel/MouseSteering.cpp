@@ -6,9 +6,11 @@
 
 namespace panel {
 
-void TMouseSteering::Mouse(ui::TMouseAction action, int x, int y) {
+using render::TRunOutcome;
+
+void TMouseSteering::Mouse(forms::TMouseAction action, int x, int y) {
   switch (action) {
-    case ui::TMouseAction::Down:
+    case forms::TMouseAction::Down:
       dragging_ = true;
       runPending_ = false;
       behind_ = false;
@@ -18,10 +20,10 @@ void TMouseSteering::Mouse(ui::TMouseAction action, int x, int y) {
       startAlfa_ = panel_.EditAlfa->Text();
       startBeta_ = panel_.EditBeta->Text();
       break;
-    case ui::TMouseAction::Move:
+    case forms::TMouseAction::Move:
       if (dragging_) Drag(x, y);
       break;
-    case ui::TMouseAction::Up:
+    case forms::TMouseAction::Up:
       if (!dragging_) break;
       dragging_ = false;
       Drag(x, y);  // the last position supersedes a run in progress

@@ -22,7 +22,7 @@ class TMouseSteering {
  public:
   explicit TMouseSteering(TControl_Panel& panel) : panel_(panel) {}
 
-  void Mouse(ui::TMouseAction action, int x, int y);
+  void Mouse(forms::TMouseAction action, int x, int y);
   void Wheel(int notches);
   // `home` is where Home goes.
   void Key(const TViewKey& key, const TViewTexts& home);

@@ -10,6 +10,7 @@
 #include "numeric/NumberRule.h"
 
 namespace panel {
+
 namespace {
 
 // A typed number as the nearest Double; nothing when the text is not one.

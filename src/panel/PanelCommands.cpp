@@ -25,6 +25,35 @@
 
 namespace panel {
 
+using render::LocatedMessage;
+using render::StartFromTexts;
+using render::TRunStage;
+using render::TRunResult;
+using render::MachineMemory;
+using render::MessageField;
+using render::RenderTurntable;
+using render::TGridCache;
+using render::TPictureShape;
+using render::TRenderer;
+using render::TRunOutcome;
+using render::TTurntableResult;
+using render::TurntableBytes;
+using render::kMinPictureSize;
+using scene::ComputeY2;
+using scene::DefaultTexts;
+using scene::FormatY2;
+using scene::OptionValue;
+using scene::PresetTexts;
+using scene::Presets;
+using scene::SetOptionValue;
+using scene::TDrawOptions;
+using scene::TPanelTexts;
+using scene::TPreset;
+namespace field = scene::field;
+using scene::kExactHiding;
+using scenefile::PictureSceneProblem;
+using scenefile::ScenePictureText;
+
 // The menu's submenu of each drawing choice: a check item a value, in the
 // choice's order, the one drawn with checked.
 struct TOptionChoice {
@@ -85,67 +114,67 @@ constexpr int kTurntableSteps = kTurntableFrames + 1;
 }  // namespace
 
 void TControl_Panel::SetCommands() {
-  using Handler = void (TControl_Panel::*)(ui::TControl*);
+  using Handler = void (TControl_Panel::*)(forms::TControl*);
   const auto command = [this](const char* caption, const char* shortcut, Handler run) {
-    ui::TCommand c{caption, shortcut, [this, run](ui::TControl* sender) { (this->*run)(sender); }};
+    forms::TCommand c{caption, shortcut, [this, run](forms::TControl* sender) { (this->*run)(sender); }};
     c.Enabled = export_.Offered();  // nothing to save or copy before the first Start
     return c;
   };
-  ui::TCommand gallery{"Gallery"};
+  forms::TCommand gallery{"Gallery"};
   for (const TPreset& preset : Presets()) {
-    ui::TCommand item{std::string(preset.name), "",
-                      [this, &preset](ui::TControl*) { ShowPreset(preset); }};
+    forms::TCommand item{std::string(preset.name), "",
+                      [this, &preset](forms::TControl*) { ShowPreset(preset); }};
     if (const auto icon = galleryIcons_.find(item.Caption); icon != galleryIcons_.end())
       item.Icon = icon->second;
     gallery.Items.push_back(std::move(item));
   }
-  const ui::TCommand showPanel{"Control panel", "", [this](ui::TControl*) { Show(); }};
-  const ui::TCommand reset{"Reset to defaults", "",
-                           [this](ui::TControl* sender) { ResetToDefaults(sender); }};
-  const ui::TCommand about{kAbout, "", [this](ui::TControl*) { ShowAbout(); }};
+  const forms::TCommand showPanel{"Control panel", "", [this](forms::TControl*) { Show(); }};
+  const forms::TCommand reset{"Reset to defaults", "",
+                           [this](forms::TControl* sender) { ResetToDefaults(sender); }};
+  const forms::TCommand about{kAbout, "", [this](forms::TControl*) { ShowAbout(); }};
   // The scene's commands need no picture: always offered.
   const auto sceneCommand = [&](const char* caption, const char* shortcut, Handler run) {
-    ui::TCommand c = command(caption, shortcut, run);
+    forms::TCommand c = command(caption, shortcut, run);
     c.Enabled = true;
     return c;
   };
-  const ui::TCommand open = sceneCommand(kOpen, "Ctrl+O", &TControl_Panel::OpenSceneFile);
-  const ui::TCommand saveScene =
+  const forms::TCommand open = sceneCommand(kOpen, "Ctrl+O", &TControl_Panel::OpenSceneFile);
+  const forms::TCommand saveScene =
       sceneCommand(kSaveScene, "Ctrl+Shift+S", &TControl_Panel::SaveScene);
   const auto check = [this](const TOptionCheck& item) {
-    ui::TCommand c{item.caption, "", [this, item](ui::TControl*) {
+    forms::TCommand c{item.caption, "", [this, item](forms::TControl*) {
                      ToggleOption(item.caption, item.option);
                    }};
     c.Checked = options_.*item.option;
     return c;
   };
-  std::vector<ui::TCommand> choices;
+  std::vector<forms::TCommand> choices;
   for (const TOptionChoice& choice : kOptionChoices) {
-    ui::TCommand& menu = choices.emplace_back(ui::TCommand{choice.menu});
+    forms::TCommand& menu = choices.emplace_back(forms::TCommand{choice.menu});
     for (int value = 0; value < 4 && choice.captions[value]; ++value) {
-      ui::TCommand c{choice.captions[value], "",
-                     [this, &choice, value](ui::TControl*) { ChooseOption(choice, value); }};
+      forms::TCommand c{choice.captions[value], "",
+                     [this, &choice, value](forms::TControl*) { ChooseOption(choice, value); }};
       c.Checked = choice.get(options_) == value;
       menu.Items.push_back(std::move(c));
     }
   }
-  const std::vector<ui::TCommand> fullScreen = FullScreenCommands();
-  ui::TCommand fitNew{kFitNewSurfaces, "",
-                      [this](ui::TControl*) { SetFitNewSurfaces(!fitNew_); }};
+  const std::vector<forms::TCommand> fullScreen = FullScreenCommands();
+  forms::TCommand fitNew{kFitNewSurfaces, "",
+                      [this](forms::TControl*) { SetFitNewSurfaces(!fitNew_); }};
   fitNew.Checked = fitNew_;
   // One list for the context menu and the menu bar, in the bar's order:
   // each command names its menu of the bar; Exit and the keys' help are the
   // bar's alone.
-  const auto in = [](const char* menu, ui::TCommand c) {
+  const auto in = [](const char* menu, forms::TCommand c) {
     c.Menu = menu;
     return c;
   };
-  ui::TCommand exit{"Exit", "", [this](ui::TControl* sender) { Exit(sender); }};
+  forms::TCommand exit{"Exit", "", [this](forms::TControl* sender) { Exit(sender); }};
   exit.InMenu = false;
-  ui::TCommand keysHelp{kKeysHelp, "", [this](ui::TControl*) { ShowKeysHelp(); }};
+  forms::TCommand keysHelp{kKeysHelp, "", [this](forms::TControl*) { ShowKeysHelp(); }};
   keysHelp.InMenu = false;
-  std::vector<ui::TCommand> keys = KeyCommands(true);
-  std::vector<ui::TCommand> viewCommands = {
+  std::vector<forms::TCommand> keys = KeyCommands(true);
+  std::vector<forms::TCommand> viewCommands = {
       in("File", open), in("File", RecentCommand()), in("File", saveScene),
       in("File", sceneCommand(kSaveSceneAs, "", &TControl_Panel::SaveSceneAs)),
       in("File", command(kSave, "Ctrl+S", &TControl_Panel::SavePicture)),
@@ -164,24 +193,24 @@ void TControl_Panel::SetCommands() {
   keysOf("Edit");
   viewCommands.push_back(in("Edit", command(kCopy, "Ctrl+C", &TControl_Panel::CopyPicture)));
   viewCommands.push_back(in("Edit", reset));
-  for (const ui::TCommand& c :
-       {ui::TCommand{kFit, "F", [this](ui::TControl* sender) { Fit(sender); }}, fitNew,
+  for (const forms::TCommand& c :
+       {forms::TCommand{kFit, "F", [this](forms::TControl* sender) { Fit(sender); }}, fitNew,
         fullScreen[0]})
     viewCommands.push_back(in("View", c));
   viewCommands.push_back(fullScreen[1]);  // Escape: a key only
   for (const TOptionCheck& item : kOptionChecks) viewCommands.push_back(in("View", check(item)));
-  for (const ui::TCommand& choice : choices) viewCommands.push_back(in("View", choice));
+  for (const forms::TCommand& choice : choices) viewCommands.push_back(in("View", choice));
   viewCommands.push_back(in("View", showPanel));
   viewCommands.push_back(in("Gallery", gallery));
   keysOf("Help");
   viewCommands.push_back(in("Help", keysHelp));
   viewCommands.push_back(in("Help", about));
-  for (ui::TCommand& key : keys) viewCommands.push_back(std::move(key));
+  for (forms::TCommand& key : keys) viewCommands.push_back(std::move(key));
   draw3D_->SetCommands(std::move(viewCommands));
-  std::vector<ui::TCommand> panelKeys = {
+  std::vector<forms::TCommand> panelKeys = {
       command(kSave, "Ctrl+S", &TControl_Panel::SavePicture), open, saveScene};
-  for (ui::TCommand& key : panelKeys) key.InMenu = false;
-  for (ui::TCommand& key : KeyCommands(false)) panelKeys.push_back(std::move(key));
+  for (forms::TCommand& key : panelKeys) key.InMenu = false;
+  for (forms::TCommand& key : KeyCommands(false)) panelKeys.push_back(std::move(key));
   TForm::SetCommands(panelKeys);
 }
 
@@ -189,10 +218,10 @@ void TControl_Panel::DrawGalleryIcons() {
   icons_.Start([this](const TRunContext& run) {
     for (const TPreset& preset : Presets()) {
       if (run.Stopped()) return;
-      auto icon = std::make_shared<ui::TBitmap>();
+      auto icon = std::make_shared<image::TBitmap>();
       try {
         TRenderer renderer(1, std::make_shared<TGridCache>(TGridCache::Keeps::Nothing));
-        graph3d::TViewState state;
+        render::TViewState state;
         // y to follows the picture's shape, as when the entry is picked.
         TPanelTexts texts = PresetTexts(preset);
         using field::Field;
@@ -248,12 +277,12 @@ void TControl_Panel::SetDrawOptions(const TDrawOptions& options) {
 
 void TControl_Panel::OfferPicture(bool painted) {
   export_.Shown(painted, Texts(), options_);
-  for (ui::TForm* form : {static_cast<ui::TForm*>(this), static_cast<ui::TForm*>(draw3D_)})
+  for (forms::TForm* form : {static_cast<forms::TForm*>(this), static_cast<forms::TForm*>(draw3D_)})
     for (const char* caption : {kSave, kTurntable, kExport, kCopy})
       form->SetCommandEnabled(caption, painted);
 }
 
-void TControl_Panel::SavePicture(ui::TControl*) {
+void TControl_Panel::SavePicture(forms::TControl*) {
   const std::optional<std::string> path = Application().GetPresenter().AskSaveName(export_.picture);
   if (!path) return;
   export_.picture = *path;
@@ -261,13 +290,13 @@ void TControl_Panel::SavePicture(ui::TControl*) {
     Application().ShowError(failure);
 }
 
-void TControl_Panel::SaveTurntable(ui::TControl*) {
-  ui::Presenter& presenter = Application().GetPresenter();
+void TControl_Panel::SaveTurntable(forms::TControl*) {
+  forms::Presenter& presenter = Application().GetPresenter();
   const std::optional<std::string> path = presenter.AskSaveName(export_.turntable);
   if (!path) return;
   export_.turntable = *path;
-  if (!cli::IsGifName(*path)) {
-    Application().ShowError("cannot save the turntable as " + cli::Shown(*path) +
+  if (!imagefile::IsGifName(*path)) {
+    Application().ShowError("cannot save the turntable as " + terminal::Shown(*path) +
                             ": the name must end in .gif");
     return;
   }
@@ -307,9 +336,9 @@ void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts&
   };
   const auto grids = std::make_shared<TGridCache>();
   TTurntableResult result;
-  const cli::PaintFrames paint = [&](cli::TurntablePass pass, const std::vector<int>& which,
-                                     const cli::FrameSink& sink) {
-    const bool counted = pass == cli::TurntablePass::Frames;
+  const imagefile::PaintFrames paint = [&](imagefile::TurntablePass pass, const std::vector<int>& which,
+                                     const image::TFrameSink& sink) {
+    const bool counted = pass == imagefile::TurntablePass::Frames;
     result = RenderTurntable({texts, kTurntableFrames, shape, 0, options, grids}, sink,
                              [&](int done, int) {
       if (counted) advance(1 + done);
@@ -321,7 +350,7 @@ void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts&
   };
   std::string failure;
   try {
-    failure = cli::WriteTurntable(path, kTurntableFrames, cli::kDefaultFramesPerSecond, paint);
+    failure = imagefile::WriteTurntable(path, kTurntableFrames, imagefile::kDefaultFramesPerSecond, paint);
   } catch (const std::bad_alloc&) {
     return end("cannot save the turntable: out of memory");
   }
@@ -330,17 +359,17 @@ void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts&
     run.ToWindow([this, result = std::move(result), texts] {
       EndSaving();
       Application().ShowError("frame " + std::to_string(result.failedFrame) +
-                              " (horizontal angle " + cli::Shown(result.failedAngle) +
+                              " (horizontal angle " + terminal::Shown(result.failedAngle) +
                               "): " + LocatedMessage(result.outcome, result.state, texts));
       if (const std::optional<field::Field> f = MessageField(result.outcome, result.state))
         edits_[*f]->SetFocus();
     });
     return;
   }
-  end(failure == cli::kNotPainted ? std::string() : failure);
+  end(failure == imagefile::kNotPainted ? std::string() : failure);
 }
 
-void TControl_Panel::ExportSurface(ui::TControl*) {
+void TControl_Panel::ExportSurface(forms::TControl*) {
   const std::optional<std::string> path = Application().GetPresenter().AskSaveName(export_.mesh);
   if (!path) return;
   export_.mesh = *path;
@@ -376,7 +405,7 @@ void TControl_Panel::EndSaving() {
   saving_.reset();
 }
 
-void TControl_Panel::CopyPicture(ui::TControl*) {
+void TControl_Panel::CopyPicture(forms::TControl*) {
   Application().GetPresenter().CopyPicture(draw3D_->Picture());
 }
 
@@ -384,7 +413,7 @@ void TControl_Panel::ShowAbout() {
   const std::string text = std::string(about::VersionLine()) +
                            "\nShaded perspective pictures of parametric surfaces\n\n" +
                            std::string(about::LicenceNotice());
-  Application().GetPresenter().ShowMessageBox({ui::MessageBox::Kind::Information, kAbout, text});
+  Application().GetPresenter().ShowMessageBox({forms::MessageBox::Kind::Information, kAbout, text});
 }
 
 void TControl_Panel::ShowKeysHelp() {
@@ -405,20 +434,20 @@ void TControl_Panel::ShowKeysHelp() {
       if (shortcut == key.shortcut) return true;
     return false;
   };
-  const auto commands = [&](const auto& self, const std::vector<ui::TCommand>& list) -> void {
-    for (const ui::TCommand& c : list) {
+  const auto commands = [&](const auto& self, const std::vector<forms::TCommand>& list) -> void {
+    for (const forms::TCommand& c : list) {
       self(self, c.Items);
       if (!c.Shortcut.empty() && !isViewKey(c.Shortcut)) row(c.Shortcut, c.Caption);
     }
   };
   commands(commands, draw3D_->Commands());
   Application().GetPresenter().ShowMessageBox(
-      {ui::MessageBox::Kind::Information, kKeysHelp, text, true});
+      {forms::MessageBox::Kind::Information, kKeysHelp, text, true});
 }
 
 void TControl_Panel::ShowPreset(const TPreset& preset) { StartWith(PresetTexts(preset)); }
 
-void TControl_Panel::ResetToDefaults(ui::TControl*) {
+void TControl_Panel::ResetToDefaults(forms::TControl*) {
   // The parameters are fields of the panel too; the draw options stay.
   TDrawOptions options = options_;
   options.parameters = {};

@@ -3,7 +3,7 @@
 
 namespace panel {
 
-ui::TFont DesignFont(FontRole role) {
+forms::TFont DesignFont(FontRole role) {
   switch (role) {
     case FontRole::Panel: return {"DejaVu Sans", 10};
     case FontRole::Label: return {"DejaVu Sans", 11};

@@ -14,14 +14,14 @@ enum class FontRole { Panel, Label, Symbol, Credit, Light };
 
 struct ControlDesign {
   std::string_view name;
-  ui::ControlKind kind;
+  forms::ControlKind kind;
   std::string_view text;  // caption or default text
   int left, top, width, height;
   FontRole font;
 };
 
 #define TESSALINE_DESIGN_ROW(kind, name, text, left, top, width, height, font, ...) \
-  {#name, ui::ControlKind::kind, text, left, top, width, height, FontRole::font},
+  {#name, forms::ControlKind::kind, text, left, top, width, height, FontRole::font},
 inline constexpr ControlDesign kPanelDesign[] = {TESSALINE_PANEL_CONTROLS(TESSALINE_DESIGN_ROW)};
 #undef TESSALINE_DESIGN_ROW
 static_assert(std::size(kPanelDesign) == 37);
@@ -30,6 +30,6 @@ static_assert(std::size(kPanelDesign) == 37);
 // Windows faces, with character heights in pixels. Its letters are wider, so
 // the labels (15 in the original) take 11 and "Light" (13) takes 10, which
 // keeps every caption inside its control.
-ui::TFont DesignFont(FontRole role);
+forms::TFont DesignFont(FontRole role);
 
 }  // namespace panel

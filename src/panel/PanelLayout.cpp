@@ -17,9 +17,9 @@ bool IsFormula(const ControlDesign& design) {
 }
 }  // namespace
 
-ui::TRect PanelPlace(const ControlDesign& design, int extraWidth) {
+forms::TRect PanelPlace(const ControlDesign& design, int extraWidth) {
   const int extra = std::max(extraWidth, 0);
-  ui::TRect place{design.left, design.top, design.width, design.height};
+  forms::TRect place{design.left, design.top, design.width, design.height};
   if (IsFormula(design)) place.Width += extra;
   if (design.left >= kFormulaRight) place.Left += extra;
   return place;
@@ -30,7 +30,7 @@ void TControl_Panel::PlaceControls() {
   // The design's controls come first; the row of parameters after them
   // stays where it is, left of the formulas' right edge.
   for (std::size_t c = 0; c < std::size(kPanelDesign); ++c) {
-    const ui::TRect place = PanelPlace(kPanelDesign[c], extra);
+    const forms::TRect place = PanelPlace(kPanelDesign[c], extra);
     Controls()[c]->SetBounds(place.Left, place.Top, place.Width, place.Height);
   }
 }

@@ -15,6 +15,6 @@ inline constexpr int kPanelClientWidth = 398, kPanelClientHeight = 222;
 
 // Where a control of the design stands in a client area `extraWidth`
 // pixels wider than the design's (none when it is narrower).
-ui::TRect PanelPlace(const ControlDesign& design, int extraWidth);
+forms::TRect PanelPlace(const ControlDesign& design, int extraWidth);
 
 }  // namespace panel

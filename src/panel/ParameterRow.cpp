@@ -9,6 +9,11 @@
 #include "scene/NumberCheck.h"
 
 namespace panel {
+
+using scene::IsNumber;
+using scene::TParameters;
+using scene::kParameterCount;
+using scene::kParameterDesigns;
 namespace {
 
 struct TPlace {
@@ -21,23 +26,23 @@ constexpr int kTop = 192, kFirstLabel = 86, kLabelWidth = 18, kEditWidth = 30, k
 }  // namespace
 
 void TControl_Panel::AddParameterRow() {
-  const auto place = [](ui::TControl* control, TPlace at, FontRole font) {
+  const auto place = [](forms::TControl* control, TPlace at, FontRole font) {
     control->SetBounds(at.left, at.top, at.width, at.height);
     control->SetFont(DesignFont(font));
   };
-  ui::TStaticText* caption = Add<ui::TStaticText>("StaticTextParameters");
+  forms::TStaticText* caption = Add<forms::TStaticText>("StaticTextParameters");
   caption->SetText("Parameters");
   place(caption, kCaption, FontRole::Label);
   for (int p = 0; p < kParameterCount; ++p) {
     const std::string letter(1, kParameterDesigns[p].letter);
     const int left = kFirstLabel + p * kStride;
-    ui::TStaticText* label = Add<ui::TStaticText>("StaticText" + letter);
+    forms::TStaticText* label = Add<forms::TStaticText>("StaticText" + letter);
     label->SetText(letter + "=");
     place(label, {left, kTop + 1, kLabelWidth, 20}, FontRole::Label);
-    ui::TEdit* edit = parameterEdits_[p] = Add<ui::TEdit>("Edit" + letter);
+    forms::TEdit* edit = parameterEdits_[p] = Add<forms::TEdit>("Edit" + letter);
     place(edit, {left + kLabelWidth, kTop, kEditWidth, 21}, FontRole::Panel);
     edit->SetText(TParameters{}.texts[p]);
-    edit->OnChange = [this, p, edit](ui::TControl*) {
+    edit->OnChange = [this, p, edit](forms::TControl*) {
       options_.parameters.texts[p] = edit->Text();
       const bool number = IsNumber(edit->Text());
       edit->SetMarked(!number);
@@ -45,7 +50,7 @@ void TControl_Panel::AddParameterRow() {
       MarkFormulas();
       ShowTitle();
     };
-    edit->OnEnter = [this, edit](ui::TControl*) {
+    edit->OnEnter = [this, edit](forms::TControl*) {
       edit->Exit();
       Start_Button->Click();
     };

@@ -8,7 +8,7 @@
 
 namespace panel {
 
-void TPictureExport::Shown(bool painted, const TPanelTexts& texts, const TDrawOptions& options) {
+void TPictureExport::Shown(bool painted, const scene::TPanelTexts& texts, const scene::TDrawOptions& options) {
   if (painted) {
     texts_ = texts;
     options_ = options;
@@ -16,18 +16,18 @@ void TPictureExport::Shown(bool painted, const TPanelTexts& texts, const TDrawOp
   offered_ = painted;
 }
 
-std::string TPictureExport::Save(const ui::TBitmap& shown, const std::string& path) const {
+std::string TPictureExport::Save(const image::TBitmap& shown, const std::string& path) const {
   // Only a name whose ending says a format the writer has: a .jpg or .pdf
   // must not get PNG bytes under its name.
-  if (!cli::FormatOfName(path))
+  if (!imagefile::FormatOfName(path))
     return "cannot save the picture as " + path + ": the name must end in one of " +
-           std::string(cli::kPictureExtensions);
-  const cli::PictureText scene = ScenePictureText(texts_, options_);
+           std::string(imagefile::kPictureExtensions);
+  const imagefile::PictureText scene = scenefile::ScenePictureText(texts_, options_);
   // A PNG whose scene could not be opened again is not written at all.
-  if (std::string problem = PictureSceneProblem(scene, path); !problem.empty()) return problem;
-  cli::PictureWrite write;
+  if (std::string problem = scenefile::PictureSceneProblem(scene, path); !problem.empty()) return problem;
+  imagefile::PictureWrite write;
   try {
-    write = cli::WritePicture(shown, path, scene);
+    write = imagefile::WritePicture(shown, path, scene);
   } catch (const std::bad_alloc&) {  // the file is left as it was
     write = {false, "cannot write " + path + ": out of memory"};
   }

@@ -17,23 +17,23 @@ class TPictureExport {
  public:
   // A run painted the picture on screen from these, or (`painted` false)
   // the picture shows no painted surface.
-  void Shown(bool painted, const TPanelTexts& texts, const TDrawOptions& options);
+  void Shown(bool painted, const scene::TPanelTexts& texts, const scene::TDrawOptions& options);
   bool Offered() const { return offered_; }
-  const TPanelTexts& Texts() const { return texts_; }
-  const TDrawOptions& Options() const { return options_; }
+  const scene::TPanelTexts& Texts() const { return texts_; }
+  const scene::TDrawOptions& Options() const { return options_; }
 
   // Writes `picture` to `path`, in the format its ending names, a PNG with
   // the scene in it; the failure's text, or empty. A file that cannot be
   // written whole is left as it was.
-  std::string Save(const ui::TBitmap& picture, const std::string& path) const;
+  std::string Save(const image::TBitmap& picture, const std::string& path) const;
 
   // What each save dialog proposes: the name and folder used last.
   std::string picture = "surface.png", turntable = "surface.gif", mesh = "surface.glb";
 
  private:
   bool offered_ = false;
-  TPanelTexts texts_;
-  TDrawOptions options_;
+  scene::TPanelTexts texts_;
+  scene::TDrawOptions options_;
 };
 
 }  // namespace panel

@@ -11,16 +11,20 @@
 
 namespace panel {
 
+using scenefile::TRecentScenes;
+using scenefile::WithRecent;
+using scenefile::WithoutRecent;
+
 namespace {
 constexpr const char* kRecent = "Recent scenes";
 }  // namespace
 
-ui::TCommand TControl_Panel::RecentCommand() {
+forms::TCommand TControl_Panel::RecentCommand() {
   // Numbered: two files of one name in different folders stay two entries.
-  ui::TCommand recent{kRecent};
+  forms::TCommand recent{kRecent};
   for (std::size_t i = 0; i < recent_.size(); ++i)
-    recent.Items.push_back({std::to_string(i + 1) + "  " + cli::Shown(recent_[i]), "",
-                            [this, path = recent_[i]](ui::TControl*) { OpenRecent(path); }});
+    recent.Items.push_back({std::to_string(i + 1) + "  " + terminal::Shown(recent_[i]), "",
+                            [this, path = recent_[i]](forms::TControl*) { OpenRecent(path); }});
   recent.Enabled = !recent_.empty();  // without items, a plain entry: offered when it has some
   return recent;
 }
@@ -47,7 +51,7 @@ void TControl_Panel::OpenRecent(const std::string& path) {
   }
   SetRecentScenes(WithoutRecent(recent_, path));
   if (OnRecentScenes) OnRecentScenes(recent_);
-  Application().ShowError("cannot open scene " + cli::Shown(path) +
+  Application().ShowError("cannot open scene " + terminal::Shown(path) +
                           ": the file is no longer there; it is taken off the recent scenes");
 }
 

@@ -18,7 +18,7 @@ void TRunContext::ToWindow(std::function<void()> task) const {
   });
 }
 
-TRunController::TRunController(ui::Presenter& presenter)
+TRunController::TRunController(forms::Presenter& presenter)
     : shared_(std::make_shared<TRunContext::TShared>()), worker_(presenter.NewWorker()) {}
 
 void TRunController::Close() {

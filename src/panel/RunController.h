@@ -28,20 +28,20 @@ class TRunContext {
   friend class TRunController;
   struct TShared;
   TRunContext(std::shared_ptr<std::atomic<bool>> stop, std::weak_ptr<TShared> shared,
-              unsigned number, ui::Worker& worker)
+              unsigned number, forms::Worker& worker)
       : stop_(std::move(stop)), shared_(std::move(shared)), number_(number), worker_(worker) {}
 
   std::shared_ptr<std::atomic<bool>> stop_;
   std::weak_ptr<TShared> shared_;
   unsigned number_;
-  ui::Worker& worker_;
+  forms::Worker& worker_;
 };
 
 class TRunController {
  public:
   using TJob = std::function<void(const TRunContext&)>;
 
-  explicit TRunController(ui::Presenter& presenter);
+  explicit TRunController(forms::Presenter& presenter);
   ~TRunController() { Close(); }
   TRunController(const TRunController&) = delete;
   TRunController& operator=(const TRunController&) = delete;
@@ -59,7 +59,7 @@ class TRunController {
  private:
   std::shared_ptr<TRunContext::TShared> shared_;
   std::shared_ptr<std::atomic<bool>> stop_;  // the latest run's
-  std::unique_ptr<ui::Worker> worker_;
+  std::unique_ptr<forms::Worker> worker_;
 };
 
 }  // namespace panel

@@ -5,6 +5,7 @@
 // differs from it.
 
 #include "panel/ControlPanel.h"
+#include "imagefile/FileEndings.h"
 #include "panel/Draw3D.h"
 #include "render/MessageOrigin.h"
 #include "scenefile/SceneFiles.h"
@@ -12,8 +13,13 @@
 
 namespace panel {
 
+using render::FirstHoleText;
+using scene::TSceneRead;
+using scene::WriteScene;
+using scenefile::OpenScene;
+
 void TControl_Panel::OpenScene(const std::string& path) {
-  const TSceneRead read = panel::OpenScene(path, cli::InputKinds::RegularAndReady);
+  const TSceneRead read = scenefile::OpenScene(path, imagefile::InputKinds::RegularAndReady);
   if (!read.read) {
     Application().ShowError(read.error);
     return;
@@ -26,22 +32,22 @@ void TControl_Panel::OpenScene(const std::string& path) {
   if (!read.warnings.empty()) {
     std::string text = "The scene was opened without what it holds beyond the panel's fields:";
     for (const std::string& warning : read.warnings) text += "\n" + warning;
-    Application().GetPresenter().ShowMessageBox({ui::MessageBox::Kind::Error, "Scene", text});
+    Application().GetPresenter().ShowMessageBox({forms::MessageBox::Kind::Error, "Scene", text});
   }
   Start_Button->Click();
 }
 
-void TControl_Panel::OpenSceneFile(ui::TControl*) {
+void TControl_Panel::OpenSceneFile(forms::TControl*) {
   const std::optional<std::string> path = Application().GetPresenter().AskOpenName(scene_.Path());
   if (path) OpenScene(*path);
 }
 
-void TControl_Panel::SaveScene(ui::TControl* sender) {
+void TControl_Panel::SaveScene(forms::TControl* sender) {
   if (scene_.File().empty()) return SaveSceneAs(sender);
   WriteSceneFile(scene_.File());
 }
 
-void TControl_Panel::SaveSceneAs(ui::TControl*) {
+void TControl_Panel::SaveSceneAs(forms::TControl*) {
   const std::optional<std::string> path =
       Application().GetPresenter().AskSaveName(scene_.Proposed());
   if (!path) return;
@@ -50,7 +56,7 @@ void TControl_Panel::SaveSceneAs(ui::TControl*) {
 }
 
 void TControl_Panel::WriteSceneFile(const std::string& path) {
-  const std::string failure = panel::SaveScene(Texts(), options_, path);
+  const std::string failure = scenefile::SaveScene(Texts(), options_, path);
   if (!failure.empty()) {
     Application().ShowError(failure);
     return;

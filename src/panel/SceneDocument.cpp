@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel/SceneDocument.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "imagefile/FileEndings.h"
 #include "scene/SceneText.h"
 #include "terminal/ShownText.h"
 
@@ -13,10 +11,7 @@ namespace {
 std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 bool IsSceneFileName(const std::string& path) {
-  std::string name = BaseName(path);
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return name.size() > 5 && name.ends_with(".tess");
+  return imagefile::NameEnding(path) == ".tess";
 }
 
 // The name a picture's scene is proposed to be saved under: the picture's
@@ -30,8 +25,8 @@ std::string SceneNameFor(const std::string& path) {
 
 }  // namespace
 
-void TSceneDocument::Opened(const std::string& path, const TPanelTexts& texts,
-                            const TDrawOptions& options) {
+void TSceneDocument::Opened(const std::string& path, const scene::TPanelTexts& texts,
+                            const scene::TDrawOptions& options) {
   path_ = path;
   file_ = IsSceneFileName(path) ? path : "";
   proposed_ = file_.empty() ? SceneNameFor(path) : path;
@@ -39,17 +34,17 @@ void TSceneDocument::Opened(const std::string& path, const TPanelTexts& texts,
   options_ = options;
 }
 
-void TSceneDocument::Saved(const std::string& path, const TPanelTexts& texts,
-                           const TDrawOptions& options) {
+void TSceneDocument::Saved(const std::string& path, const scene::TPanelTexts& texts,
+                           const scene::TDrawOptions& options) {
   path_ = file_ = path;
   texts_ = texts;
   options_ = options;
 }
 
-std::string TSceneDocument::Title(const TPanelTexts& texts, const TDrawOptions& options) const {
+std::string TSceneDocument::Title(const scene::TPanelTexts& texts, const scene::TDrawOptions& options) const {
   if (path_.empty()) return "";
-  const std::string mark = SameScene(texts, options, texts_, options_) ? "" : "*";
-  return mark + cli::Shown(BaseName(path_)) + " \xE2\x80\x94 ";
+  const std::string mark = scene::SameScene(texts, options, texts_, options_) ? "" : "*";
+  return mark + terminal::Shown(BaseName(path_)) + " \xE2\x80\x94 ";
 }
 
 }  // namespace panel

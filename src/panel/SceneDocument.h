@@ -14,9 +14,9 @@ namespace panel {
 class TSceneDocument {
  public:
   // Opened from `path`, a scene file or a Tessaline PNG, holding these.
-  void Opened(const std::string& path, const TPanelTexts& texts, const TDrawOptions& options);
+  void Opened(const std::string& path, const scene::TPanelTexts& texts, const scene::TDrawOptions& options);
   // Written to the scene file `path`.
-  void Saved(const std::string& path, const TPanelTexts& texts, const TDrawOptions& options);
+  void Saved(const std::string& path, const scene::TPanelTexts& texts, const scene::TDrawOptions& options);
 
   // Where from, empty before the first open or save.
   const std::string& Path() const { return path_; }
@@ -30,12 +30,12 @@ class TSceneDocument {
   // The title's part for the scene: "*name — " while the texts and options
   // would write another scene than the one held (compared, not written),
   // "name — " when they would not, empty before the first.
-  std::string Title(const TPanelTexts& texts, const TDrawOptions& options) const;
+  std::string Title(const scene::TPanelTexts& texts, const scene::TDrawOptions& options) const;
 
  private:
   std::string path_, file_, proposed_ = "surface.tess";
-  TPanelTexts texts_ = DefaultTexts();
-  TDrawOptions options_;
+  scene::TPanelTexts texts_ = scene::DefaultTexts();
+  scene::TDrawOptions options_;
 };
 
 }  // namespace panel

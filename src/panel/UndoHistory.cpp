@@ -2,6 +2,9 @@
 #include "panel/UndoHistory.h"
 
 namespace panel {
+
+using scene::TPanelTexts;
+namespace field = scene::field;
 namespace {
 
 bool OnlyYToDiffers(const TPanelTexts& a, const TPanelTexts& b) {

@@ -25,28 +25,28 @@ class TUndoHistory {
   static constexpr std::size_t kLimit = 200;
 
   // `start` is where undo stops: the texts a panel starts with.
-  explicit TUndoHistory(TPanelTexts start = DefaultTexts()) : steps_{std::move(start)} {}
+  explicit TUndoHistory(scene::TPanelTexts start = scene::DefaultTexts()) : steps_{std::move(start)} {}
   // The texts have become `texts`. Unless they are those of the current
   // step, or differ from them only in y to (which the current step then
   // takes), that is a step of its own, or with a `run` name the same as the
   // last step's, given within kRunGap of the last change, it joins that
   // step. A new step drops what could have been redone.
-  void Record(const TPanelTexts& texts, const std::string& run = {},
+  void Record(const scene::TPanelTexts& texts, const std::string& run = {},
               TClock::time_point now = TClock::now());
   // The current step takes `texts`: a change that follows the view's shape
   // rather than the user, as y to does.
-  void Amend(const TPanelTexts& texts) { steps_[current_] = texts; }
+  void Amend(const scene::TPanelTexts& texts) { steps_[current_] = texts; }
   // The texts of the step before the current one, which becomes current;
   // nothing at the first step.
-  std::optional<TPanelTexts> Undo();
+  std::optional<scene::TPanelTexts> Undo();
   // The texts of the step after the current one, which becomes current;
   // nothing when there is none.
-  std::optional<TPanelTexts> Redo();
+  std::optional<scene::TPanelTexts> Redo();
   bool CanUndo() const { return current_ > 0; }
   bool CanRedo() const { return current_ + 1 < steps_.size(); }
 
  private:
-  std::deque<TPanelTexts> steps_;
+  std::deque<scene::TPanelTexts> steps_;
   std::size_t current_ = 0;
   // The run of the current step and when it last changed; empty for a
   // step that nothing joins.

@@ -15,6 +15,12 @@
 
 namespace panel {
 
+using numeric::RoundTripText;
+using render::NewPicture;
+using render::kMaxPictureSize;
+using render::kMinPictureSize;
+using scene::KeptWindow;
+
 namespace {
 constexpr const char* kFullScreen = "Full screen";
 constexpr const char* kLeaveFullScreen = "Leave full screen";
@@ -33,12 +39,12 @@ TPictureSize TControl_Panel::ViewPicture() const {
   return ViewPictureSize(draw3D_->ClientWidth(), draw3D_->ClientHeight(), draw3D_->PixelRatio());
 }
 
-std::vector<ui::TCommand> TControl_Panel::FullScreenCommands() {
-  ui::TCommand enter{kFullScreen, "F11",
-                     [this](ui::TControl*) { draw3D_->SetFullScreen(!draw3D_->FullScreen()); }};
+std::vector<forms::TCommand> TControl_Panel::FullScreenCommands() {
+  forms::TCommand enter{kFullScreen, "F11",
+                     [this](forms::TControl*) { draw3D_->SetFullScreen(!draw3D_->FullScreen()); }};
   enter.Checked = false;
-  ui::TCommand leave{kLeaveFullScreen, "Escape",
-                     [this](ui::TControl*) { draw3D_->SetFullScreen(false); }};
+  forms::TCommand leave{kLeaveFullScreen, "Escape",
+                     [this](forms::TControl*) { draw3D_->SetFullScreen(false); }};
   leave.InMenu = false;
   leave.Enabled = false;  // Escape is free for others outside full screen
   return {enter, leave};
@@ -65,11 +71,11 @@ void TControl_Panel::ViewResized() {
   // The last picture shows scaled over the whole window until the new one
   // arrives.
   draw3D_->FitClientArea();
-  if (const ui::TCommand* enter = draw3D_->FindCommand(kFullScreen);
+  if (const forms::TCommand* enter = draw3D_->FindCommand(kFullScreen);
       enter && enter->Checked != draw3D_->FullScreen()) {
     draw3D_->SetCommandChecked(kFullScreen, draw3D_->FullScreen());
     draw3D_->SetCommandEnabled(kLeaveFullScreen, draw3D_->FullScreen());
-    const ui::TBitmap& shown = draw3D_->Picture();
+    const image::TBitmap& shown = draw3D_->Picture();
     if (draw3D_->FullScreen())
       sizing_.EnterFullScreen(WindowTexts(), sizing_.Painted({shown.Width(), shown.Height()}));
   }
@@ -84,7 +90,7 @@ void TControl_Panel::ViewResized() {
 
 void TControl_Panel::ViewSettled() {
   const TPictureSize size = ViewPicture();
-  const ui::TBitmap& shown = draw3D_->Picture();
+  const image::TBitmap& shown = draw3D_->Picture();
   const TPictureSize was = sizing_.Painted({shown.Width(), shown.Height()});
   if (size == was) return;
   // Leaving full screen gives the window back, unless it was changed there.
@@ -105,12 +111,12 @@ void TControl_Panel::KeepWindow(TPictureSize was, TPictureSize size) {
     const auto x1 = numeric::ReadNumber(EditX1->Text()), x2 = numeric::ReadNumber(EditX2->Text()),
                y1 = numeric::ReadNumber(EditY1->Text());
     if (x1 && x2 && y1) {
-      const graph3d::TPlaneWindow window = KeptWindow(
+      const geometry::TPlaneWindow window = KeptWindow(
           numeric::StoreDouble(*x1), numeric::StoreDouble(*x2), numeric::StoreDouble(*y1),
           was.width, was.height, size.width, size.height);
       RecordStep();  // what was typed before is a step of its own
-      SetWindowTexts({ExactNumberText(window.X1), ExactNumberText(window.X2),
-                      ExactNumberText(window.Y1), ExactNumberText(window.Y2)});
+      SetWindowTexts({RoundTripText(window.X1), RoundTripText(window.X2),
+                      RoundTripText(window.Y1), RoundTripText(window.Y2)});
       history_.Amend(Texts());  // the new shape is no step of its own
       return;
     }
@@ -124,7 +130,7 @@ TWindowEdges TControl_Panel::WindowTexts() const {
 }
 
 void TControl_Panel::SetWindowTexts(const TWindowEdges& texts) {
-  ui::TEdit* const edits[] = {EditX1, EditX2, EditY1, EditY2};
+  forms::TEdit* const edits[] = {EditX1, EditX2, EditY1, EditY2};
   for (int k = 0; k < 4; ++k) edits[k]->SetText(texts[k]);
 }
 

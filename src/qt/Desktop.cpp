@@ -21,7 +21,7 @@ int RunDesktop(int argc, char** argv) {
   const PlatformChoice choice = ChoosePlatform();
   if (!choice.platform.empty()) setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
   if (!choice.problem.empty()) {
-    std::fprintf(stderr, "tessaline: %s\n", cli::Shown(choice.problem).c_str());
+    std::fprintf(stderr, "tessaline: %s\n", terminal::Shown(choice.problem).c_str());
     return 1;
   }
   // A scene to open is the one argument; Qt is given none to read.
@@ -30,10 +30,10 @@ int RunDesktop(int argc, char** argv) {
   int qtArgc = 1;
   QApplication qtApplication(qtArgc, argv);
   QtPresenter presenter;
-  ui::TApplication Application(presenter);
+  forms::TApplication Application(presenter);
   Application.CreateForm(panel::Control_Panel);
   panel::TControl_Panel& controlPanel = *panel::Control_Panel;
-  ui::TForm& view = *graph3d::Draw3D;
+  forms::TForm& view = *panel::Draw3D;
   // Read even when a scene is opened instead, so that a file there which
   // cannot be read is told and left as it is.
   const StartState start = ReadStartState(controlPanel);

@@ -15,16 +15,16 @@ namespace qt {
 namespace {
 
 void Tell(const std::string& what, const std::string& problem) {
-  std::fprintf(stderr, "tessaline: %s: %s\n", what.c_str(), cli::Shown(problem).c_str());
+  std::fprintf(stderr, "tessaline: %s: %s\n", what.c_str(), terminal::Shown(problem).c_str());
 }
 
-panel::TWindowPlace PlaceOf(const ui::TForm& form) {
+scenefile::TWindowPlace PlaceOf(const forms::TForm& form) {
   return {form.Left(), form.Top(), form.Width(), form.Height()};
 }
 
-void Place(ui::TForm& form, const std::optional<panel::TWindowPlace>& place) {
+void Place(forms::TForm& form, const std::optional<scenefile::TWindowPlace>& place) {
   if (!place) return;
-  const panel::TWindowPlace within = WithinScreens(*place);
+  const scenefile::TWindowPlace within = WithinScreens(*place);
   form.SetBounds(within[0], within[1], within[2], within[3]);
 }
 
@@ -48,7 +48,7 @@ std::int64_t Within(std::int64_t from, std::int64_t length, std::int64_t start, 
 
 }  // namespace
 
-panel::TWindowPlace WithinScreens(const panel::TWindowPlace& place) {
+scenefile::TWindowPlace WithinScreens(const scenefile::TWindowPlace& place) {
   const QRect area = ScreenAround(place[0], place[1]);
   if (area.isEmpty()) return place;
   const std::int64_t width = std::min<std::int64_t>(place[2], area.width());
@@ -59,23 +59,23 @@ panel::TWindowPlace WithinScreens(const panel::TWindowPlace& place) {
 }
 
 StartState ReadStartState(panel::TControl_Panel& panel) {
-  StartState start{panel::ReadLastState()};
+  StartState start{scenefile::ReadLastState()};
   for (const std::string& problem : start.last.problems)
     Tell("the last state was not read; it is left as it is", problem);
-  panel::TRecentRead recent = panel::ReadRecentScenes();
+  scenefile::TRecentRead recent = scenefile::ReadRecentScenes();
   start.recentUnread = !recent.problem.empty();
   if (start.recentUnread) Tell("the recent scenes were not read; they are left as they are", recent.problem);
   panel.SetRecentScenes(std::move(recent.list));
   if (!start.recentUnread)
-    panel.OnRecentScenes = [](const panel::TRecentScenes& list) {
-      const std::string failure = panel::KeepRecentScenes(list);
+    panel.OnRecentScenes = [](const scenefile::TRecentScenes& list) {
+      const std::string failure = scenefile::KeepRecentScenes(list);
       if (!failure.empty()) Tell("the recent scenes were not kept", failure);
     };
   return start;
 }
 
-void Restore(const StartState& start, panel::TControl_Panel& panel, ui::TForm& view) {
-  const std::optional<panel::TLastState>& last = start.last.state;
+void Restore(const StartState& start, panel::TControl_Panel& panel, forms::TForm& view) {
+  const std::optional<scenefile::TLastState>& last = start.last.state;
   if (!last) return;
   Place(panel, last->panel);
   Place(view, last->view);
@@ -83,8 +83,8 @@ void Restore(const StartState& start, panel::TControl_Panel& panel, ui::TForm& v
   panel.BeginWith(last->texts, last->options);
 }
 
-void KeepState(const StartState& start, const panel::TControl_Panel& panel, const ui::TForm& view) {
-  const std::string failure = panel::KeepLastState(
+void KeepState(const StartState& start, const panel::TControl_Panel& panel, const forms::TForm& view) {
+  const std::string failure = scenefile::KeepLastState(
       {panel.Texts(), panel.DrawOptions(), PlaceOf(panel), PlaceOf(view), panel.FitsNewSurfaces()},
       start.last.unread);
   if (!failure.empty()) Tell("the last state was not kept", failure);

@@ -11,7 +11,7 @@ namespace qt {
 
 // What the start found in the folder.
 struct StartState {
-  panel::TLastStateRead last;
+  scenefile::TLastStateRead last;
   bool recentUnread = false;  // a recent list there that could not be read is left as it is
 };
 
@@ -21,14 +21,14 @@ StartState ReadStartState(panel::TControl_Panel& panel);
 
 // Puts the last state back into both windows, each place moved and cut to
 // lie within the screens, and paints it.
-void Restore(const StartState& start, panel::TControl_Panel& panel, ui::TForm& view);
+void Restore(const StartState& start, panel::TControl_Panel& panel, forms::TForm& view);
 
 // Keeps the panel's texts and draw options and both windows' places; a
 // failure is told on stderr and loses nothing else.
-void KeepState(const StartState& start, const panel::TControl_Panel& panel, const ui::TForm& view);
+void KeepState(const StartState& start, const panel::TControl_Panel& panel, const forms::TForm& view);
 
 // `place` moved and cut to lie within the rectangle left, top, width,
 // height of the screen it is on (or the first).
-panel::TWindowPlace WithinScreens(const panel::TWindowPlace& place);
+scenefile::TWindowPlace WithinScreens(const scenefile::TWindowPlace& place);
 
 }  // namespace qt

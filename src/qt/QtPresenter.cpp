@@ -37,7 +37,7 @@ namespace {
 
 // The design's faces are Windows fonts; DejaVu Sans stands in for all of
 // them, at the character height the font gives in pixels.
-QFont ScreenFont(const ui::TFont& font) {
+QFont ScreenFont(const forms::TFont& font) {
   QFont screen(QStringLiteral("DejaVu Sans"));
   screen.setPixelSize(std::max(font.Height, 1));
   return screen;
@@ -74,7 +74,7 @@ void ShowFullScreen(QWidget& window, bool fullScreen) {
     window.setWindowState(window.windowState() & ~Qt::WindowFullScreen);
 }
 
-class ProgressDialog : public ui::ProgressView {
+class ProgressDialog : public forms::ProgressView {
  public:
   ProgressDialog(QWidget* window, const QString& title, int total, std::function<void()> cancel)
       : dialog_(new QProgressDialog(title, QStringLiteral("Cancel"), 0, total, window)),
@@ -110,7 +110,7 @@ class ProgressDialog : public ui::ProgressView {
 
 // A QThread taking the work in order through its own event loop; results
 // are queued to the application object, on the window's thread.
-class ThreadWorker : public ui::Worker {
+class ThreadWorker : public forms::Worker {
  public:
   ThreadWorker() {
     context_.moveToThread(&thread_);
@@ -146,64 +146,64 @@ QtPresenter::QtPresenter() {
 QtPresenter::~QtPresenter() {
   std::vector<QWidget*> windows;
   for (const auto& [control, view] : views_)
-    if (control->Kind() == ui::ControlKind::Form) windows.push_back(view.widget);
+    if (control->Kind() == forms::ControlKind::Form) windows.push_back(view.widget);
   views_.clear();
   for (QWidget* window : windows) delete window;
 }
 
-QtPresenter::View QtPresenter::CreateView(ui::TControl& control, QWidget* parent) {
+QtPresenter::View QtPresenter::CreateView(forms::TControl& control, QWidget* parent) {
   switch (control.Kind()) {
-    case ui::ControlKind::Form: {
-      auto* window = new FormWindow(static_cast<ui::TForm&>(control));
+    case forms::ControlKind::Form: {
+      auto* window = new FormWindow(static_cast<forms::TForm&>(control));
       return {window, [window](const QString& text) { window->setWindowTitle(text); }};
     }
-    case ui::ControlKind::Button: {
+    case forms::ControlKind::Button: {
       auto* button = new QPushButton(parent);
       button->setAutoDefault(true);  // Enter presses a focused button, as Space does
-      auto& owner = static_cast<ui::TButton&>(control);
+      auto& owner = static_cast<forms::TButton&>(control);
       QObject::connect(button, &QPushButton::clicked, button, [&owner] { owner.Click(); });
       return {button, [button](const QString& text) { button->setText(text); }};
     }
-    case ui::ControlKind::Edit: {
-      auto* edit = new EditBox(static_cast<ui::TEdit&>(control), parent);
+    case forms::ControlKind::Edit: {
+      auto* edit = new EditBox(static_cast<forms::TEdit&>(control), parent);
       // Setting an unchanged text would move the user's cursor.
       return {edit, [edit](const QString& text) {
                 if (edit->text() != text) edit->setText(text);
               }};
     }
-    case ui::ControlKind::StaticText: {
+    case forms::ControlKind::StaticText: {
       auto* label = new QLabel(parent);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       return {label, [label](const QString& text) { label->setText(text); }};
     }
-    case ui::ControlKind::Panel: {
+    case forms::ControlKind::Panel: {
       // The default one-pixel raised border; children beyond it are clipped.
       auto* frame = new QFrame(parent);
       frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
       frame->setLineWidth(1);
       return {frame, {}};
     }
-    case ui::ControlKind::Image:
-      return {new PictureBox(static_cast<ui::TImage&>(control), parent), {}};
+    case forms::ControlKind::Image:
+      return {new PictureBox(static_cast<forms::TImage&>(control), parent), {}};
   }
   return {new QWidget(parent), {}};
 }
 
-void QtPresenter::Apply(const ui::TControl& control, const View& view) {
+void QtPresenter::Apply(const forms::TControl& control, const View& view) {
   QWidget& widget = *view.widget;
   if (view.showText) view.showText(FromUtf8(control.Text()));
   widget.setFont(ScreenFont(control.Font()));
   widget.setEnabled(control.Enabled());
   widget.setToolTip(FromUtf8(control.Hint()));
-  if (control.Kind() == ui::ControlKind::Edit) {
+  if (control.Kind() == forms::ControlKind::Edit) {
     QPalette palette = widget.style()->standardPalette();
-    if (static_cast<const ui::TEdit&>(control).Marked())
+    if (static_cast<const forms::TEdit&>(control).Marked())
       palette.setColor(QPalette::Base, QColor(255, 228, 181));  // a light amber tint
     widget.setPalette(palette);
   }
-  if (control.Kind() == ui::ControlKind::Form) {
-    const auto& form = static_cast<const ui::TForm&>(control);
+  if (control.Kind() == forms::ControlKind::Form) {
+    const auto& form = static_cast<const forms::TForm&>(control);
     const int bar = static_cast<FormWindow&>(widget).BarHeight();
     widget.setMinimumSize(form.MinClientWidth(), form.MinClientHeight() + bar);
     ShowFullScreen(widget, form.FullScreen());
@@ -230,7 +230,7 @@ void QtPresenter::Apply(const ui::TControl& control, const View& view) {
   widget.setVisible(control.Visible());
 }
 
-void QtPresenter::FormCreated(ui::TForm& form) {
+void QtPresenter::FormCreated(forms::TForm& form) {
   views_[&form] = CreateView(form, nullptr);
   // Parents come before their children in declaration order.
   for (const auto& control : form.Controls())
@@ -239,7 +239,7 @@ void QtPresenter::FormCreated(ui::TForm& form) {
   for (const auto& control : form.Controls()) Apply(*control, views_.at(control.get()));
 }
 
-void QtPresenter::FormDestroyed(ui::TForm& form) {
+void QtPresenter::FormDestroyed(forms::TForm& form) {
   const auto found = views_.find(&form);
   if (found == views_.end()) return;
   QWidget* window = found->second.widget;
@@ -247,18 +247,18 @@ void QtPresenter::FormDestroyed(ui::TForm& form) {
   delete window;  // and with it the controls' widgets
 }
 
-void QtPresenter::ControlChanged(ui::TControl& control) {
+void QtPresenter::ControlChanged(forms::TControl& control) {
   // Changes made while a form is being built arrive before FormCreated.
   const auto found = views_.find(&control);
   if (found != views_.end()) Apply(control, found->second);
 }
 
-void QtPresenter::Repaint(ui::TImage& image) {
+void QtPresenter::Repaint(forms::TImage& image) {
   if (QWidget* widget = WidgetOf(image)) widget->repaint();
 }
 
-void QtPresenter::ShowMessageBox(const ui::MessageBox& box) {
-  const QMessageBox::Icon icon = box.kind == ui::MessageBox::Kind::Information
+void QtPresenter::ShowMessageBox(const forms::MessageBox& box) {
+  const QMessageBox::Icon icon = box.kind == forms::MessageBox::Kind::Information
                                      ? QMessageBox::Information
                                      : QMessageBox::Critical;
   QMessageBox dialog(icon, FromUtf8(box.caption), FromUtf8(box.text), QMessageBox::Ok);
@@ -271,7 +271,7 @@ void QtPresenter::ShowMessageBox(const ui::MessageBox& box) {
   if (offer && dialog.clickedButton() == offer && box.onOffer) box.onOffer();
 }
 
-void QtPresenter::Focus(ui::TControl& control, std::optional<std::size_t> caret) {
+void QtPresenter::Focus(forms::TControl& control, std::optional<std::size_t> caret) {
   QWidget* widget = WidgetOf(control);
   if (!widget) return;
   widget->window()->activateWindow();
@@ -288,14 +288,14 @@ void QtPresenter::Focus(ui::TControl& control, std::optional<std::size_t> caret)
   edit->setCursorPosition(unit);
 }
 
-void QtPresenter::Activate(ui::TForm& form) {
+void QtPresenter::Activate(forms::TForm& form) {
   QWidget* window = WidgetOf(form);
   if (!window) return;
   window->raise();
   window->activateWindow();
 }
 
-void QtPresenter::ShowMenu(ui::TForm& form) {
+void QtPresenter::ShowMenu(forms::TForm& form) {
   if (QWidget* window = WidgetOf(form)) static_cast<FormWindow*>(window)->ShowMenuHere();
 }
 
@@ -346,7 +346,7 @@ std::optional<std::string> QtPresenter::AskOpenName(const std::string& near) {
   return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
 }
 
-std::unique_ptr<ui::ProgressView> QtPresenter::ShowProgress(ui::TForm& owner,
+std::unique_ptr<forms::ProgressView> QtPresenter::ShowProgress(forms::TForm& owner,
                                                             const std::string& title, int total,
                                                             std::function<void()> cancel) {
   QWidget* window = WidgetOf(owner);
@@ -355,7 +355,7 @@ std::unique_ptr<ui::ProgressView> QtPresenter::ShowProgress(ui::TForm& owner,
   return progress;
 }
 
-void QtPresenter::CopyPicture(const ui::TBitmap& picture) {
+void QtPresenter::CopyPicture(const image::TBitmap& picture) {
   const QImage rows(picture.ScanLine(0), picture.Width(), picture.Height(), picture.Stride(),
                     QImage::Format_BGR888);
   QApplication::clipboard()->setImage(rows.copy());
@@ -369,7 +369,7 @@ void QtPresenter::PostLater(std::chrono::milliseconds delay, std::function<void(
   QTimer::singleShot(delay, qApp, std::move(task));
 }
 
-std::unique_ptr<ui::Worker> QtPresenter::NewWorker() { return std::make_unique<ThreadWorker>(); }
+std::unique_ptr<forms::Worker> QtPresenter::NewWorker() { return std::make_unique<ThreadWorker>(); }
 
 int QtPresenter::Run() { return QApplication::exec(); }
 
@@ -380,7 +380,7 @@ void QtPresenter::Halt(int code) {
   std::_Exit(code);
 }
 
-QWidget* QtPresenter::WidgetOf(const ui::TControl& control) const {
+QWidget* QtPresenter::WidgetOf(const forms::TControl& control) const {
   const auto found = views_.find(&control);
   return found == views_.end() ? nullptr : found->second.widget;
 }

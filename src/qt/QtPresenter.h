@@ -18,35 +18,35 @@ class QWidget;
 
 namespace qt {
 
-class QtPresenter : public ui::Presenter {
+class QtPresenter : public forms::Presenter {
  public:
   // Needs the QApplication to exist.
   QtPresenter();
   ~QtPresenter() override;
 
-  void FormCreated(ui::TForm& form) override;
-  void FormDestroyed(ui::TForm& form) override;
-  void ControlChanged(ui::TControl& control) override;
-  void Repaint(ui::TImage& image) override;
-  void ShowMessageBox(const ui::MessageBox& box) override;
-  void Focus(ui::TControl& control, std::optional<std::size_t> caret) override;
-  void Activate(ui::TForm& form) override;
-  void ShowMenu(ui::TForm& form) override;
+  void FormCreated(forms::TForm& form) override;
+  void FormDestroyed(forms::TForm& form) override;
+  void ControlChanged(forms::TControl& control) override;
+  void Repaint(forms::TImage& image) override;
+  void ShowMessageBox(const forms::MessageBox& box) override;
+  void Focus(forms::TControl& control, std::optional<std::size_t> caret) override;
+  void Activate(forms::TForm& form) override;
+  void ShowMenu(forms::TForm& form) override;
   std::optional<std::string> AskSaveName(const std::string& suggested) override;
   std::optional<std::string> AskOpenName(const std::string& near) override;
-  std::unique_ptr<ui::ProgressView> ShowProgress(ui::TForm& owner, const std::string& title,
+  std::unique_ptr<forms::ProgressView> ShowProgress(forms::TForm& owner, const std::string& title,
                                                  int total, std::function<void()> cancel) override;
-  void CopyPicture(const ui::TBitmap& picture) override;
+  void CopyPicture(const image::TBitmap& picture) override;
   // From any thread.
   void Post(std::function<void()> task) override;
   void PostLater(std::chrono::milliseconds delay, std::function<void()> task) override;
-  std::unique_ptr<ui::Worker> NewWorker() override;
+  std::unique_ptr<forms::Worker> NewWorker() override;
   int Run() override;
   void Quit() override;
   [[noreturn]] void Halt(int code) override;
 
   // The widget that shows a form or control, or null.
-  QWidget* WidgetOf(const ui::TControl& control) const;
+  QWidget* WidgetOf(const forms::TControl& control) const;
 
   // Called with each message box just before it runs modally; tests read
   // and close the box from here.
@@ -62,10 +62,10 @@ class QtPresenter : public ui::Presenter {
     std::function<void(const QString&)> showText;
   };
 
-  View CreateView(ui::TControl& control, QWidget* parent);
-  void Apply(const ui::TControl& control, const View& view);
+  View CreateView(forms::TControl& control, QWidget* parent);
+  void Apply(const forms::TControl& control, const View& view);
 
-  std::unordered_map<const ui::TControl*, View> views_;
+  std::unordered_map<const forms::TControl*, View> views_;
 };
 
 }  // namespace qt

@@ -42,7 +42,7 @@ void AcceptFile(QDragEnterEvent& event) {
 // Hands the dropped file to the form once the drop is over: the drag's
 // source is not kept waiting while a box says what became of it.
 // `window` goes with the form, and the file with it.
-void DropFile(QWidget* window, ui::TForm& form, QDropEvent& event) {
+void DropFile(QWidget* window, forms::TForm& form, QDropEvent& event) {
   const std::optional<std::string> path = DraggedFile(*event.mimeData());
   if (!path) return;
   event.acceptProposedAction();
@@ -55,9 +55,9 @@ QString PlainCaption(const std::string& caption) {
 }
 
 // Each command without items, depth first, as its actions were added.
-void CollectCommands(const std::vector<ui::TCommand>& commands,
-                     std::vector<const ui::TCommand*>& plain) {
-  for (const ui::TCommand& command : commands) {
+void CollectCommands(const std::vector<forms::TCommand>& commands,
+                     std::vector<const forms::TCommand*>& plain) {
+  for (const forms::TCommand& command : commands) {
     if (command.Items.empty())
       plain.push_back(&command);
     else
@@ -66,24 +66,24 @@ void CollectCommands(const std::vector<ui::TCommand>& commands,
 }
 }  // namespace
 
-FormWindow::FormWindow(ui::TForm& form) : form_(form) { setAcceptDrops(true); }
+FormWindow::FormWindow(forms::TForm& form) : form_(form) { setAcceptDrops(true); }
 
 int FormWindow::BarHeight() const { return bar_ ? bar_->sizeHint().height() : 0; }
 
 void FormWindow::ShowMenuBar() {
-  std::map<const ui::TCommand*, QAction*> actionOf;
-  std::vector<const ui::TCommand*> plain;
+  std::map<const forms::TCommand*, QAction*> actionOf;
+  std::vector<const forms::TCommand*> plain;
   CollectCommands(form_.Commands(), plain);
   for (std::size_t i = 0; i < actions_.size() && i < plain.size(); ++i)
     actionOf[plain[i]] = actions_[i];
   // One action a command, in the context menu and the bar alike.
-  const auto add = [&actionOf](const auto& self, QMenu& menu, const ui::TCommand& command) -> void {
+  const auto add = [&actionOf](const auto& self, QMenu& menu, const forms::TCommand& command) -> void {
     if (command.Items.empty()) {
       menu.addAction(actionOf.at(&command));
       return;
     }
     QMenu& submenu = *menu.addMenu(PlainCaption(command.Caption));
-    for (const ui::TCommand& item : command.Items) self(self, submenu, item);
+    for (const forms::TCommand& item : command.Items) self(self, submenu, item);
   };
   if (bar_) {
     for (QMenu* menu : bar_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
@@ -91,7 +91,7 @@ void FormWindow::ShowMenuBar() {
     bar_->clear();
   }
   std::map<std::string, QMenu*> menus;
-  for (const ui::TCommand& command : form_.Commands()) {
+  for (const forms::TCommand& command : form_.Commands()) {
     if (command.Menu.empty()) continue;
     if (!bar_) {
       bar_ = new QMenuBar(this);
@@ -102,14 +102,14 @@ void FormWindow::ShowMenuBar() {
     if (command.Items.empty() || command.Caption != command.Menu)
       add(add, *menu, command);
     else
-      for (const ui::TCommand& item : command.Items) add(add, *menu, item);
+      for (const forms::TCommand& item : command.Items) add(add, *menu, item);
   }
 }
 
 namespace {
 
 // A command's picture as a menu shows it: the bitmap's rows, copied.
-QIcon IconOf(const ui::TBitmap& bitmap) {
+QIcon IconOf(const image::TBitmap& bitmap) {
   const QImage rows(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(), bitmap.Stride(),
                     QImage::Format_BGR888);
   return QIcon(QPixmap::fromImage(rows.copy()));
@@ -141,7 +141,7 @@ void FormWindow::ShowCommands() {
       else bar_->setGeometry(0, 0, width(), BarHeight());
     }
   }
-  std::vector<const ui::TCommand*> plain;
+  std::vector<const forms::TCommand*> plain;
   CollectCommands(form_.Commands(), plain);
   for (std::size_t i = 0; i < actions_.size() && i < plain.size(); ++i) {
     actions_[i]->setEnabled(plain[i]->Enabled);
@@ -151,8 +151,8 @@ void FormWindow::ShowCommands() {
   }
 }
 
-void FormWindow::AddCommands(QMenu& menu, const std::vector<ui::TCommand>& commands) {
-  for (const ui::TCommand& command : commands) {
+void FormWindow::AddCommands(QMenu& menu, const std::vector<forms::TCommand>& commands) {
+  for (const forms::TCommand& command : commands) {
     if (!command.Items.empty()) {
       AddCommands(*menu.addMenu(PlainCaption(command.Caption)), command.Items);
       continue;
@@ -201,7 +201,7 @@ void FormWindow::changeEvent(QEvent* event) {
     form_.SetFullScreen(isFullScreen());
 }
 
-EditBox::EditBox(ui::TEdit& edit, QWidget* parent) : QLineEdit(parent), edit_(edit) {
+EditBox::EditBox(forms::TEdit& edit, QWidget* parent) : QLineEdit(parent), edit_(edit) {
   // Only the user's typing: texts set by the program come from the control.
   connect(this, &QLineEdit::textEdited, this,
           [this](const QString& text) { edit_.SetText(text.toStdString()); });
@@ -254,10 +254,10 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
-PictureBox::PictureBox(ui::TImage& image, QWidget* parent) : QWidget(parent), image_(image) {}
+PictureBox::PictureBox(forms::TImage& image, QWidget* parent) : QWidget(parent), image_(image) {}
 
 void PictureBox::paintEvent(QPaintEvent* event) {
-  const ui::TBitmap& bitmap = image_.Picture;
+  const image::TBitmap& bitmap = image_.Picture;
   if (bitmap.Width() == 0 || bitmap.Height() == 0) return;
   // The bitmap's own rows, blue-green-red, seen by Qt without a copy; a
   // pixel of the bitmap is a device pixel of the screen.
@@ -287,19 +287,19 @@ namespace qt {
 void PictureBox::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
   const QPoint at = event->globalPosition().toPoint();
-  image_.Mouse(ui::TMouseAction::Down, at.x(), at.y());
+  image_.Mouse(forms::TMouseAction::Down, at.x(), at.y());
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
   if (!(event->buttons() & Qt::LeftButton)) return QWidget::mouseMoveEvent(event);
   const QPoint at = event->globalPosition().toPoint();
-  image_.Mouse(ui::TMouseAction::Move, at.x(), at.y());
+  image_.Mouse(forms::TMouseAction::Move, at.x(), at.y());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
   const QPoint at = event->globalPosition().toPoint();
-  image_.Mouse(ui::TMouseAction::Up, at.x(), at.y());
+  image_.Mouse(forms::TMouseAction::Up, at.x(), at.y());
 }
 
 void PictureBox::wheelEvent(QWheelEvent* event) {

@@ -29,7 +29,7 @@ std::optional<std::string> DraggedFile(const QMimeData& data);
 // a menu of the bar, a menu bar above the client area.
 class FormWindow : public QWidget {
  public:
-  explicit FormWindow(ui::TForm& form);
+  explicit FormWindow(forms::TForm& form);
 
   QMenuBar* MenuBar() { return bar_; }
   // The menu bar's height, 0 without one: the window is this much taller
@@ -56,11 +56,11 @@ class FormWindow : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  void AddCommands(QMenu& menu, const std::vector<ui::TCommand>& commands);
+  void AddCommands(QMenu& menu, const std::vector<forms::TCommand>& commands);
   // The bar's menus, in the order the commands first name them.
   void ShowMenuBar();
 
-  ui::TForm& form_;
+  forms::TForm& form_;
   QMenuBar* bar_ = nullptr;  // made when a command first names a menu of the bar
   QMenu menu_;
   std::vector<QAction*> actions_;  // one a command without items, depth first
@@ -73,7 +73,7 @@ class FormWindow : public QWidget {
 // and a file dropped on it goes to the window.
 class EditBox : public QLineEdit {
  public:
-  EditBox(ui::TEdit& edit, QWidget* parent);
+  EditBox(forms::TEdit& edit, QWidget* parent);
 
  protected:
   bool event(QEvent* event) override;
@@ -84,14 +84,14 @@ class EditBox : public QLineEdit {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  ui::TEdit& edit_;
+  forms::TEdit& edit_;
 };
 
 // An image control, painted straight from its bitmap's rows; the left
 // button and the wheel reach the control.
 class PictureBox : public QWidget {
  public:
-  PictureBox(ui::TImage& image, QWidget* parent);
+  PictureBox(forms::TImage& image, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -101,7 +101,7 @@ class PictureBox : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  ui::TImage& image_;
+  forms::TImage& image_;
   int wheelEighths_ = 0;  // of a degree, turned but not yet a whole notch
 };
 

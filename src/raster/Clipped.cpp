@@ -18,14 +18,11 @@
 #include "raster/RowExtents.h"
 #include "raster/RunWalker.h"
 
-namespace graph3d {
+namespace raster {
+
+using geometry::TDepthPlane;
 
 namespace {
-
-using raster::ColourRun;
-using raster::InPixelOrder;
-using raster::kBytesPerPixel;
-using raster::TPixelColour;
 
 // Which pixels a primitive writes: all of them, or those that win the
 // depth test. Row(y) comes before the pixels of row y.
@@ -147,7 +144,7 @@ TRows VisibleRows(int height, TRows rows) {
 }
 
 template <class Pixels>
-void Line(ui::TBitmap& picture, Pixels pixels, TPixelPoint P1, TPixelPoint P2, TRgb c1, TRgb c2,
+void Line(image::TBitmap& picture, Pixels pixels, TPixelPoint P1, TPixelPoint P2, TRgb c1, TRgb c2,
           TRows rows) {
   const int width = picture.Width(), height = picture.Height();
   const Reach reach(width, height);
@@ -170,7 +167,7 @@ void Line(ui::TBitmap& picture, Pixels pixels, TPixelPoint P1, TPixelPoint P2, T
 }
 
 template <class Pixels>
-void Triangle(ui::TBitmap& picture, Pixels pixels, TPixelPoint P1, TPixelPoint P2,
+void Triangle(image::TBitmap& picture, Pixels pixels, TPixelPoint P1, TPixelPoint P2,
               TPixelPoint P3, TRgb c1, TRgb c2, TRgb c3, TRows rows) {
   const int width = picture.Width(), height = picture.Height();
   const Reach reach(width, height);
@@ -246,25 +243,25 @@ void Triangle(ui::TBitmap& picture, Pixels pixels, TPixelPoint P1, TPixelPoint P
 
 }  // namespace
 
-void ShadeLineClipped(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb c1, TRgb c2,
+void ShadeLineClipped(image::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb c1, TRgb c2,
                       TRows rows) {
   Line(picture, PlainPixels{}, P1, P2, c1, c2, rows);
 }
 
-void ShadeTriangleClipped(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TPixelPoint P3,
+void ShadeTriangleClipped(image::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TPixelPoint P3,
                           TRgb c1, TRgb c2, TRgb c3, TRows rows) {
   Triangle(picture, PlainPixels{}, P1, P2, P3, c1, c2, c3, rows);
 }
 
-void ShadeLineClipped(ui::TBitmap& picture, TDepthBuffer& depth, const TDepthPlane& plane,
+void ShadeLineClipped(image::TBitmap& picture, TDepthBuffer& depth, const TDepthPlane& plane,
                       TPixelPoint P1, TPixelPoint P2, TRgb c1, TRgb c2, TRows rows) {
   Line(picture, DepthPixels{depth, plane}, P1, P2, c1, c2, rows);
 }
 
-void ShadeTriangleClipped(ui::TBitmap& picture, TDepthBuffer& depth, const TDepthPlane& plane,
+void ShadeTriangleClipped(image::TBitmap& picture, TDepthBuffer& depth, const TDepthPlane& plane,
                           TPixelPoint P1, TPixelPoint P2, TPixelPoint P3, TRgb c1, TRgb c2,
                           TRgb c3, TRows rows) {
   Triangle(picture, DepthPixels{depth, plane}, P1, P2, P3, c1, c2, c3, rows);
 }
 
-}  // namespace graph3d
+}  // namespace raster

@@ -16,18 +16,18 @@
 #include "raster/DepthTest.h"
 #include "raster/Raster.h"
 
-namespace graph3d {
+namespace raster {
 
-void ShadeLineClipped(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb c1, TRgb c2,
+void ShadeLineClipped(image::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb c1, TRgb c2,
                       TRows rows = {});
-void ShadeTriangleClipped(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TPixelPoint P3,
+void ShadeTriangleClipped(image::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TPixelPoint P3,
                           TRgb c1, TRgb c2, TRgb c3, TRows rows = {});
 
 // The same with exact hiding (DepthTest.h).
-void ShadeLineClipped(ui::TBitmap& picture, TDepthBuffer& depth, const TDepthPlane& plane,
+void ShadeLineClipped(image::TBitmap& picture, TDepthBuffer& depth, const geometry::TDepthPlane& plane,
                       TPixelPoint P1, TPixelPoint P2, TRgb c1, TRgb c2, TRows rows = {});
-void ShadeTriangleClipped(ui::TBitmap& picture, TDepthBuffer& depth, const TDepthPlane& plane,
+void ShadeTriangleClipped(image::TBitmap& picture, TDepthBuffer& depth, const geometry::TDepthPlane& plane,
                           TPixelPoint P1, TPixelPoint P2, TPixelPoint P3, TRgb c1, TRgb c2,
                           TRgb c3, TRows rows = {});
 
-}  // namespace graph3d
+}  // namespace raster

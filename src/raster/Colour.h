@@ -6,11 +6,11 @@
 
 #include <cstdint>
 
-namespace graph3d {
+namespace raster {
 
 struct TRgb {
   std::uint8_t red = 0, green = 0, blue = 0;
   friend bool operator==(const TRgb&, const TRgb&) = default;
 };
 
-}  // namespace graph3d
+}  // namespace raster

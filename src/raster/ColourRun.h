@@ -13,7 +13,7 @@
 
 #include "raster/Colour.h"
 
-namespace graph3d::raster {
+namespace raster {
 
 // Colours in pixel byte order: blue, green, red.
 using TPixelColour = std::array<std::uint8_t, 3>;
@@ -57,4 +57,4 @@ class ColourRun {
   __m128 value_ = _mm_setzero_ps(), increment_ = _mm_setzero_ps();
 };
 
-}  // namespace graph3d::raster
+}  // namespace raster

@@ -15,7 +15,7 @@
 #include "geometry/DepthPlane.h"
 #include "raster/Raster.h"
 
-namespace graph3d {
+namespace raster {
 
 // Two reciprocal depths within this relative difference are a tie: far
 // above the rounding of a plane's figures and of the Single kept per pixel,
@@ -54,14 +54,14 @@ inline bool NearerOrTied(float& shown, double near) {
 }
 
 // ShadeLine, each pixel at the depth of `plane` and written where it wins.
-void ShadeLine(ui::TBitmap& picture, TDepthBuffer& depth, const TDepthPlane& plane,
+void ShadeLine(image::TBitmap& picture, TDepthBuffer& depth, const geometry::TDepthPlane& plane,
                TPixelPoint P1, TPixelPoint P2, TRgb c1, TRgb c2, TRows rows = {});
 
 // ShadeTriangle, each pixel at the depth of `plane` and written where it
 // wins. The rows take their end colours from the outline as drawn, not from
 // the picture, where a nearer surface may hide them.
-void ShadeTriangle(ui::TBitmap& picture, TDepthBuffer& depth, const TDepthPlane& plane,
+void ShadeTriangle(image::TBitmap& picture, TDepthBuffer& depth, const geometry::TDepthPlane& plane,
                    TPixelPoint P1, TPixelPoint P2, TPixelPoint P3, TRgb c1, TRgb c2, TRgb c3,
                    TRows rows = {});
 
-}  // namespace graph3d
+}  // namespace raster

@@ -16,21 +16,15 @@
 #include "raster/RowExtents.h"
 #include "raster/RunWalker.h"
 
-namespace graph3d {
+namespace raster {
+
+using geometry::TDepthPlane;
 
 namespace {
 
-using raster::Colour;
-using raster::ColourRun;
-using raster::RowEnds;
-using raster::RunWalker;
-using raster::InPixelOrder;
-using raster::kBytesPerPixel;
-using raster::TPixelColour;
-
 }  // namespace
 
-void ShadeLine(ui::TBitmap& picture, TDepthBuffer& depth, const TDepthPlane& plane,
+void ShadeLine(image::TBitmap& picture, TDepthBuffer& depth, const TDepthPlane& plane,
                TPixelPoint P1, TPixelPoint P2, TRgb c1, TRgb c2, TRows rows) {
   raster::RowCursor cursor(picture);
   const auto put = [&](int x, int y, const TPixelColour& start, const ColourRun* run) {
@@ -41,7 +35,7 @@ void ShadeLine(ui::TBitmap& picture, TDepthBuffer& depth, const TDepthPlane& pla
   raster::WalkLine(picture, P1, P2, walker);
 }
 
-void ShadeTriangle(ui::TBitmap& picture, TDepthBuffer& depth, const TDepthPlane& plane,
+void ShadeTriangle(image::TBitmap& picture, TDepthBuffer& depth, const TDepthPlane& plane,
                    TPixelPoint P1, TPixelPoint P2, TPixelPoint P3, TRgb c1, TRgb c2, TRgb c3,
                    TRows rows) {
   // 1. Box, 2. painted whole or not at all.
@@ -90,4 +84,4 @@ void ShadeTriangle(ui::TBitmap& picture, TDepthBuffer& depth, const TDepthPlane&
   }
 }
 
-}  // namespace graph3d
+}  // namespace raster

@@ -12,7 +12,7 @@
 #include "raster/PixelPoint.h"
 #include "image/Bitmap.h"
 
-namespace graph3d::raster {
+namespace raster {
 
 constexpr int kBytesPerPixel = 3;
 
@@ -24,7 +24,7 @@ inline bool Inside(TPixelPoint p, int width, int height) {
 // walk enters a new row.
 class RowCursor {
  public:
-  explicit RowCursor(ui::TBitmap& bitmap) : bitmap_(bitmap) {}
+  explicit RowCursor(image::TBitmap& bitmap) : bitmap_(bitmap) {}
   std::uint8_t* At(int x, int y) {
     if (y != y_) {
       y_ = y;
@@ -34,7 +34,7 @@ class RowCursor {
   }
 
  private:
-  ui::TBitmap& bitmap_;
+  image::TBitmap& bitmap_;
   int y_ = -1;
   std::uint8_t* row_ = nullptr;
 };
@@ -108,8 +108,8 @@ void WalkAnyLine(TPixelPoint p1, TPixelPoint p2, Painter& painter) {
 
 // The walk over a bitmap, for a painter that writes its pixels.
 template <class Painter>
-void WalkLine(ui::TBitmap& bitmap, TPixelPoint p1, TPixelPoint p2, Painter& painter) {
+void WalkLine(image::TBitmap& bitmap, TPixelPoint p1, TPixelPoint p2, Painter& painter) {
   WalkLine(bitmap.Width(), bitmap.Height(), p1, p2, painter);
 }
 
-}  // namespace graph3d::raster
+}  // namespace raster

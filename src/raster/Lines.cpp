@@ -13,12 +13,9 @@
 #include "raster/Raster.h"
 #include "raster/RunPainter.h"
 
-namespace graph3d {
+namespace raster {
 
 namespace {
-
-using raster::kBytesPerPixel;
-using raster::RowCursor;
 
 // Byte offsets of the channels within a pixel.
 enum Channel { kBlue = 0, kGreen = 1, kRed = 2 };
@@ -26,7 +23,7 @@ enum Channel { kBlue = 0, kGreen = 1, kRed = 2 };
 // Sets every pixel of the line to one colour.
 class SolidPainter {
  public:
-  SolidPainter(ui::TBitmap& bitmap, TRgb colour) : cursor_(bitmap), colour_(colour) {}
+  SolidPainter(image::TBitmap& bitmap, TRgb colour) : cursor_(bitmap), colour_(colour) {}
   void Exchange() {}
   void First(int x, int y, int) { Next(x, y); }
   void Next(int x, int y) {
@@ -43,7 +40,7 @@ class SolidPainter {
 
 }  // namespace
 
-void ClearPicture(ui::TBitmap& picture, TRgb colour) {
+void ClearPicture(image::TBitmap& picture, TRgb colour) {
   if (picture.Width() <= 0 || picture.Height() <= 0) return;  // no pixel, perhaps no bytes
   // The first row pixel by pixel, every other row a copy of it.
   std::uint8_t* first = picture.ScanLine(0);
@@ -56,20 +53,20 @@ void ClearPicture(ui::TBitmap& picture, TRgb colour) {
   for (int y = 1; y < picture.Height(); ++y) std::memcpy(picture.ScanLine(y), first, rowBytes);
 }
 
-TRgb GetPixelColor(const ui::TBitmap& picture, TPixelPoint P) {
+TRgb GetPixelColor(const image::TBitmap& picture, TPixelPoint P) {
   const std::uint8_t* pixel = picture.ScanLine(P.y) + kBytesPerPixel * P.x;
   return {pixel[kRed], pixel[kGreen], pixel[kBlue]};
 }
 
-void MarkLine(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb colour) {
+void MarkLine(image::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb colour) {
   SolidPainter painter(picture, colour);
   raster::WalkLine(picture, P1, P2, painter);
 }
 
-void ShadeLine(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb c1, TRgb c2,
+void ShadeLine(image::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb c1, TRgb c2,
                TRows rows) {
   raster::RunPainter painter(picture, raster::InPixelOrder(c1), raster::InPixelOrder(c2), rows);
   raster::WalkLine(picture, P1, P2, painter);
 }
 
-}  // namespace graph3d
+}  // namespace raster

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-namespace graph3d {
+namespace raster {
 
 struct TPixelPoint {
   std::int32_t x = 0, y = 0;
   friend bool operator==(const TPixelPoint&, const TPixelPoint&) = default;
 };
 
-}  // namespace graph3d
+}  // namespace raster

@@ -11,7 +11,7 @@
 #include "raster/PixelPoint.h"
 #include "image/Bitmap.h"
 
-namespace graph3d {
+namespace raster {
 
 // The rows a call may write, from `from` up to but not including `to`; all
 // of them unless narrowed. Pictures are painted in horizontal bands side by
@@ -23,26 +23,26 @@ struct TRows {
 };
 
 // Sets every pixel of the picture to one colour.
-void ClearPicture(ui::TBitmap& picture, TRgb colour);
+void ClearPicture(image::TBitmap& picture, TRgb colour);
 
 // The colour of a pixel inside the picture.
-TRgb GetPixelColor(const ui::TBitmap& picture, TPixelPoint P);
+TRgb GetPixelColor(const image::TBitmap& picture, TPixelPoint P);
 
 // Sets every pixel of the line from P1 to P2 to one colour.
-void MarkLine(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb colour);
+void MarkLine(image::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb colour);
 
 // The line from P1 to P2 with its colour moving from c1 to c2. For the same
 // two ends it sets exactly the pixels MarkLine sets.
-void ShadeLine(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb c1, TRgb c2,
+void ShadeLine(image::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TRgb c1, TRgb c2,
                TRows rows = {});
 
 // Fills the triangle, its colour blended from the corners': the outline
 // with ShadeLine, then each row between the outline's outermost pixels.
-void ShadeTriangle(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TPixelPoint P3,
+void ShadeTriangle(image::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TPixelPoint P3,
                    TRgb c1, TRgb c2, TRgb c3, TRows rows = {});
 
 // Projects the three corners through the view and fills the triangle.
-void DrawTriangle(const TView& view, ui::TBitmap& picture, TPoint3D P1, TPoint3D P2, TPoint3D P3,
+void DrawTriangle(const geometry::TView& view, image::TBitmap& picture, geometry::TPoint3D P1, geometry::TPoint3D P2, geometry::TPoint3D P3,
                   TRgb c1, TRgb c2, TRgb c3);
 
-}  // namespace graph3d
+}  // namespace raster

@@ -15,7 +15,7 @@
 #include "raster/Raster.h"
 #include "threads/ThreadScratch.h"
 
-namespace graph3d::raster {
+namespace raster {
 
 // The least and greatest column of the outline on one row; left > right
 // while the row holds none of it.
@@ -28,7 +28,7 @@ struct RowExtent {
 // thread has its own, so that pictures can be painted side by side; a
 // thread that cannot have it gets std::bad_alloc.
 inline std::vector<RowExtent>& RowExtents(int height) {
-  std::vector<RowExtent>& extents = panel::TThreadScratch<std::vector<RowExtent>>::Mine();
+  std::vector<RowExtent>& extents = threads::TThreadScratch<std::vector<RowExtent>>::Mine();
   if (extents.size() < static_cast<std::size_t>(height)) extents.resize(height);
   return extents;
 }
@@ -84,4 +84,4 @@ inline RowExtent* MarkOutline(int width, int height, TPixelPoint P1, TPixelPoint
   return extents;
 }
 
-}  // namespace graph3d::raster
+}  // namespace raster

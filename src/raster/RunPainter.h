@@ -11,11 +11,11 @@
 #include "raster/LineWalk.h"
 #include "raster/Raster.h"
 
-namespace graph3d::raster {
+namespace raster {
 
 class RunPainter {
  public:
-  RunPainter(ui::TBitmap& bitmap, TPixelColour start, TPixelColour end, TRows rows)
+  RunPainter(image::TBitmap& bitmap, TPixelColour start, TPixelColour end, TRows rows)
       : cursor_(bitmap), start_(start), end_(end), rows_(rows) {}
 
   void Exchange() { std::swap(start_, end_); }
@@ -37,4 +37,4 @@ class RunPainter {
   ColourRun run_;
 };
 
-}  // namespace graph3d::raster
+}  // namespace raster

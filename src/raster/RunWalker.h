@@ -11,7 +11,7 @@
 #include "raster/ColourRun.h"
 #include "threads/ThreadScratch.h"
 
-namespace graph3d::raster {
+namespace raster {
 
 // Walks a line's colour run, handing each pixel to put(x, y, start, run):
 // the start pixel with no run, as it takes the start colour exactly, every
@@ -52,9 +52,9 @@ struct RowEnds {
 };
 
 inline std::vector<RowEnds>& RowEndColours(int height) {
-  std::vector<RowEnds>& ends = panel::TThreadScratch<std::vector<RowEnds>>::Mine();
+  std::vector<RowEnds>& ends = threads::TThreadScratch<std::vector<RowEnds>>::Mine();
   if (ends.size() < static_cast<std::size_t>(height)) ends.resize(height);
   return ends;
 }
 
-}  // namespace graph3d::raster
+}  // namespace raster

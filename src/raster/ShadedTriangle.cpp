@@ -11,7 +11,15 @@
 #include "raster/RowExtents.h"
 #include "raster/RunPainter.h"
 
-namespace graph3d {
+namespace raster {
+
+using geometry::CentralProject;
+using geometry::ProjectPoint;
+using geometry::ScreenX;
+using geometry::ScreenY;
+using geometry::TPlanePoint;
+using geometry::TPoint3D;
+using geometry::TView;
 
 namespace {
 
@@ -20,7 +28,7 @@ namespace {
 // find its extents and again to colour it.
 class EdgePainter {
  public:
-  EdgePainter(ui::TBitmap& picture, TRgb c1, TRgb c2, TRows rows, raster::RowExtent* extents)
+  EdgePainter(image::TBitmap& picture, TRgb c1, TRgb c2, TRows rows, raster::RowExtent* extents)
       : paint_(picture, raster::InPixelOrder(c1), raster::InPixelOrder(c2), rows),
         mark_(extents) {}
   void Exchange() { paint_.Exchange(); }
@@ -47,7 +55,7 @@ raster::TPixelColour PixelAt(const std::uint8_t* row, int x) {
 
 }  // namespace
 
-void ShadeTriangle(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TPixelPoint P3,
+void ShadeTriangle(image::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TPixelPoint P3,
                    TRgb c1, TRgb c2, TRgb c3, TRows rows) {
   // 1. Box, 2. painted whole or not at all.
   const std::optional<raster::TriangleBox> box =
@@ -85,7 +93,7 @@ void ShadeTriangle(ui::TBitmap& picture, TPixelPoint P1, TPixelPoint P2, TPixelP
   }
 }
 
-void DrawTriangle(const TView& view, ui::TBitmap& picture, TPoint3D P1, TPoint3D P2, TPoint3D P3,
+void DrawTriangle(const TView& view, image::TBitmap& picture, TPoint3D P1, TPoint3D P2, TPoint3D P3,
                   TRgb c1, TRgb c2, TRgb c3) {
   // 1. Central projection of the corners, in corner order.
   const TPoint3D projected[3] = {CentralProject(view, P1), CentralProject(view, P2),
@@ -102,4 +110,4 @@ void DrawTriangle(const TView& view, ui::TBitmap& picture, TPoint3D P1, TPoint3D
   ShadeTriangle(picture, pixel[0], pixel[1], pixel[2], c1, c2, c3);
 }
 
-}  // namespace graph3d
+}  // namespace raster

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace panel {
+namespace render {
+
+using scene::TDrawOptions;
 
 namespace {
 
@@ -239,4 +241,4 @@ TMapColour MapColour(TDrawOptions::ColourMap map, double t) {
           a.blue + f * (b.blue - a.blue)};
 }
 
-}  // namespace panel
+}  // namespace render

@@ -7,16 +7,16 @@
 
 #include "scene/DrawOptions.h"
 
-namespace panel {
+namespace render {
 
 struct TMapColour {
   double red, green, blue;  // 0 to 1
 };
 
 // The map's table, its first entry at 0 and its last at 1.
-std::span<const TMapColour> MapTable(TDrawOptions::ColourMap map);
+std::span<const TMapColour> MapTable(scene::TDrawOptions::ColourMap map);
 
 // The map's colour at `t`, taken as 0 below 0 and as 1 above 1.
-TMapColour MapColour(TDrawOptions::ColourMap map, double t);
+TMapColour MapColour(scene::TDrawOptions::ColourMap map, double t);
 
-}  // namespace panel
+}  // namespace render

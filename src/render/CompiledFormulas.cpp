@@ -3,18 +3,18 @@
 
 #include <utility>
 
-namespace panel {
+namespace render {
 
 TCompiledFormulas CompileFormulas(std::array<std::string, 3> texts) {
   TCompiledFormulas compiled;
   compiled.texts = std::move(texts);
   for (int f = 0; f < 3; ++f) {
-    compiled.message = graph3d::CompileFormula(compiled.texts[f], compiled.codes[f]);
-    if (compiled.message == graph3d::TMessage::None) continue;
+    compiled.message = formula::CompileFormula(compiled.texts[f], compiled.codes[f]);
+    if (compiled.message == formula::TMessage::None) continue;
     compiled.failed = f;
     break;
   }
   return compiled;
 }
 
-}  // namespace panel
+}  // namespace render

@@ -9,10 +9,10 @@
 #include "formula/Formula.h"
 #include "formula/PostfixCode.h"
 
-namespace panel {
+namespace render {
 
 // The three compiled formulas, x, y and z.
-using TRunCodes = std::array<graph3d::TPostfixCode, 3>;
+using TRunCodes = std::array<formula::TPostfixCode, 3>;
 
 struct TCompiledFormulas {
   std::array<std::string, 3> texts;  // as compiled: the grid's values are kept by them
@@ -20,10 +20,10 @@ struct TCompiledFormulas {
   // The first formula that did not compile (0, 1, 2 for x, y, z) and its
   // message; -1 when all three did. Those after it are not compiled.
   int failed = -1;
-  graph3d::TMessage message = graph3d::TMessage::None;
+  formula::TMessage message = formula::TMessage::None;
 };
 
 // Compiles x, y and z in turn, up to the first message.
 TCompiledFormulas CompileFormulas(std::array<std::string, 3> texts);
 
-}  // namespace panel
+}  // namespace render

@@ -7,7 +7,9 @@
 
 #include "render/ColourMaps.h"
 
-namespace panel {
+namespace render {
+
+using scene::TDrawOptions;
 
 namespace {
 
@@ -31,7 +33,7 @@ TCornerPaint::TCornerPaint(const TDrawOptions& options, const TFacetGrid& facets
   for (std::int32_t i = 1; i <= I - 2; ++i)
     for (std::int32_t j = 1; j <= J - 2; ++j) {
       if (facets[i][j].Missing) continue;
-      for (const graph3d::TPoint3D& p : facets[i][j].Corner)
+      for (const geometry::TPoint3D& p : facets[i][j].Corner)
         if (std::isfinite(p.z)) {
           low = std::min<long double>(low, p.z);
           high = std::max<long double>(high, p.z);
@@ -40,7 +42,7 @@ TCornerPaint::TCornerPaint(const TDrawOptions& options, const TFacetGrid& facets
   if (low <= high) low_ = low, span_ = high - low;
 }
 
-graph3d::TRgb TCornerPaint::Colour(const TFacet& e, int c, std::int32_t i, std::int32_t j,
+raster::TRgb TCornerPaint::Colour(const TFacet& e, int c, std::int32_t i, std::int32_t j,
                                    float shade, bool front) const {
   using Colouring = TDrawOptions::Colouring;
   double t = 0.5;  // where all values are one
@@ -59,4 +61,4 @@ graph3d::TRgb TCornerPaint::Colour(const TFacet& e, int c, std::int32_t i, std::
           Channel(colour.blue, magnitude)};
 }
 
-}  // namespace panel
+}  // namespace render

@@ -12,7 +12,7 @@
 #include "render/Facets.h"
 #include "raster/Colour.h"
 
-namespace panel {
+namespace render {
 
 class TCornerPaint {
  public:
@@ -20,21 +20,21 @@ class TCornerPaint {
   TCornerPaint() = default;
   // For the painted cells of an I x J grid (the heights are gathered only
   // when the colour is by height).
-  TCornerPaint(const TDrawOptions& options, const TFacetGrid& facets, std::int32_t I,
+  TCornerPaint(const scene::TDrawOptions& options, const TFacetGrid& facets, std::int32_t I,
                std::int32_t J);
 
-  bool FromMap() const { return colouring_ != TDrawOptions::Colouring::System; }
+  bool FromMap() const { return colouring_ != scene::TDrawOptions::Colouring::System; }
 
   // Corner c of the entry of cell (i, j), with intensity `shade`, seen from
   // its front side or not.
-  graph3d::TRgb Colour(const TFacet& e, int c, std::int32_t i, std::int32_t j, float shade,
+  raster::TRgb Colour(const TFacet& e, int c, std::int32_t i, std::int32_t j, float shade,
                        bool front) const;
 
  private:
-  TDrawOptions::Colouring colouring_ = TDrawOptions::Colouring::System;
-  TDrawOptions::ColourMap map_ = TDrawOptions::ColourMap::Viridis;
+  scene::TDrawOptions::Colouring colouring_ = scene::TDrawOptions::Colouring::System;
+  scene::TDrawOptions::ColourMap map_ = scene::TDrawOptions::ColourMap::Viridis;
   std::int32_t I_ = 0, J_ = 0;
   long double low_ = 0, span_ = 0;  // the painted corners' heights
 };
 
-}  // namespace panel
+}  // namespace render

@@ -7,7 +7,10 @@
 #include "render/LargeArrays.h"
 #include "threads/WorkShare.h"
 
-namespace panel {
+namespace render {
+
+using threads::TShare;
+using threads::TWorkers;
 namespace {
 
 struct TPoint {
@@ -70,14 +73,14 @@ constexpr std::size_t kPointsPerPiece = 256;
 // most a batch, written into fresh records where they are kept; a
 // message's formula gives 0. Each formula is run for the batch's points
 // that are still going.
-void EvaluateBatch(const TRunCodes& codes, const graph3d::TVariables& variables,
-                   const TUnfilled<TPoint>& points, TUnfilled<TValueOr<graph3d::TPoint3D>>& values,
+void EvaluateBatch(const TRunCodes& codes, const formula::TVariables& variables,
+                   const TUnfilled<TPoint>& points, TUnfilled<TValueOr<geometry::TPoint3D>>& values,
                    std::size_t first, std::size_t end) {
-  constexpr std::size_t kBatch = graph3d::kBatchPoints;
+  constexpr std::size_t kBatch = formula::kBatchPoints;
   const std::size_t count = end - first;
   double r[kBatch], s[kBatch];
   bool pending[kBatch];
-  TValueOr<graph3d::TPoint3D>* result[kBatch];
+  TValueOr<geometry::TPoint3D>* result[kBatch];
   for (std::size_t n = 0; n < count; ++n) {
     r[n] = points[first + n].r;
     s[n] = points[first + n].s;
@@ -85,13 +88,13 @@ void EvaluateBatch(const TRunCodes& codes, const graph3d::TVariables& variables,
     result[n] = &values.Fill(first + n);
   }
   for (std::int8_t f = 0; f < 3; ++f) {
-    graph3d::TBatchOutcome out[kBatch];
-    graph3d::EvaluateBatch(codes[f], variables, r, s, count, pending, out);
+    formula::TBatchOutcome out[kBatch];
+    formula::EvaluateBatch(codes[f], variables, r, s, count, pending, out);
     for (std::size_t n = 0; n < count; ++n) {
       if (!pending[n]) continue;
       if (out[n].faulted) {
-        result[n]->stop = TStop{f, graph3d::TMessage::None, out[n].fault};
-      } else if (out[n].evaluation.message != graph3d::TMessage::None) {
+        result[n]->stop = TStop{f, formula::TMessage::None, out[n].fault};
+      } else if (out[n].evaluation.message != formula::TMessage::None) {
         result[n]->stop = TStop{f, out[n].evaluation.message, std::nullopt};
       } else {
         double* const coordinates[] = {&result[n]->value.x, &result[n]->value.y,
@@ -104,19 +107,19 @@ void EvaluateBatch(const TRunCodes& codes, const graph3d::TVariables& variables,
   }
 }
 
-void EvaluateRange(const TRunCodes& codes, const graph3d::TViewState& state,
-                   const TUnfilled<TPoint>& points, TUnfilled<TValueOr<graph3d::TPoint3D>>& values,
+void EvaluateRange(const TRunCodes& codes, const render::TViewState& state,
+                   const TUnfilled<TPoint>& points, TUnfilled<TValueOr<geometry::TPoint3D>>& values,
                    TShare share, const std::atomic<bool>* stop) {
-  const graph3d::TVariables variables = state.Variables();
+  const formula::TVariables variables = state.Variables();
   for (std::size_t n = share.begin; n < share.end && !StopAsked(stop);
-       n += graph3d::kBatchPoints)
+       n += formula::kBatchPoints)
     EvaluateBatch(codes, variables, points, values, n,
-                  std::min(share.end, n + graph3d::kBatchPoints));
+                  std::min(share.end, n + formula::kBatchPoints));
 }
 
 }  // namespace
 
-TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& state,
+TCornerValues::TCornerValues(const TRunCodes& codes, const render::TViewState& state,
                              std::size_t corners, TWorkers& workers,
                              const std::atomic<bool>* stop)
     : corners_(corners) {
@@ -139,11 +142,11 @@ TCornerValues::TCornerValues(const TRunCodes& codes, const graph3d::TViewState& 
 
   // 2. Each point once, a piece at a time on every thread that comes free.
   const std::size_t count = distinct.Count();
-  points_ = TUnfilled<TValueOr<graph3d::TPoint3D>>(count);
+  points_ = TUnfilled<TValueOr<geometry::TPoint3D>>(count);
   const int threads = workers.ThreadsFor(count, kPointsPerWorker);
   workers.Share(count, kPointsPerPiece, threads, [&](int, TShare share) {
     EvaluateRange(codes, state, distinct.Points(), points_, share, stop);
   });
 }
 
-}  // namespace panel
+}  // namespace render

@@ -15,7 +15,7 @@
 #include "render/ValueOrStop.h"
 #include "threads/WorkShare.h"
 
-namespace panel {
+namespace render {
 
 class TCornerValues {
  public:
@@ -23,13 +23,13 @@ class TCornerValues {
   // `corners` corners (a walk that faults is followed up to the corner
   // before); then evaluates each distinct point once, shared among
   // `workers`. A set `stop` leaves the rest unevaluated.
-  TCornerValues(const TRunCodes& codes, const graph3d::TViewState& state, std::size_t corners,
-                TWorkers& workers, const std::atomic<bool>* stop = nullptr);
+  TCornerValues(const TRunCodes& codes, const render::TViewState& state, std::size_t corners,
+                threads::TWorkers& workers, const std::atomic<bool>* stop = nullptr);
 
   // The values at the n-th corner the walk visits: x, y and z, evaluated
   // in that order up to the first message or fault (the stop's step is its
   // formula), exactly as the one-by-one sampling would.
-  const TValueOr<graph3d::TPoint3D>& Corner(std::size_t n) const { return points_[corners_[n]]; }
+  const TValueOr<geometry::TPoint3D>& Corner(std::size_t n) const { return points_[corners_[n]]; }
   // How many corners the walk visited, and how many cells each row has.
   std::size_t Corners() const { return count_; }
   std::int32_t Columns() const { return columns_; }
@@ -47,7 +47,7 @@ class TCornerValues {
   std::size_t count_ = 0;             // corners visited
   std::int32_t columns_ = 0;
   std::optional<TWalkEnd> end_;
-  TUnfilled<TValueOr<graph3d::TPoint3D>> points_;
+  TUnfilled<TValueOr<geometry::TPoint3D>> points_;
 };
 
-}  // namespace panel
+}  // namespace render

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace panel {
+namespace render {
 namespace {
 
 // A key's bits as an unsigned number in the keys' order: the negative keys'
@@ -67,4 +67,4 @@ void SortDepthKeys(TDrawOrder& keys) {
   });
 }
 
-}  // namespace panel
+}  // namespace render

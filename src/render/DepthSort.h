@@ -7,7 +7,7 @@
 
 #include "render/Facets.h"
 
-namespace panel {
+namespace render {
 
 // Sorts list[L..R] ascending by Depth: a quicksort with the middle entry as
 // pivot. The order of equal keys is the one its partitioning gives. The
@@ -56,4 +56,4 @@ void SortFacets(Entry* list, std::int32_t L, std::int32_t R) {
 // equal keys is taken from that order whole.
 void SortDepthKeys(TDrawOrder& keys);
 
-}  // namespace panel
+}  // namespace render

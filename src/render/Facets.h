@@ -9,11 +9,11 @@
 
 #include "geometry/Point3D.h"
 
-namespace panel {
+namespace render {
 
 struct TFacet {
   // Corners at (r, s), (r, s + DS), (r + DR, s + DS), (r + DR, s).
-  graph3d::TPoint3D Corner[4];
+  geometry::TPoint3D Corner[4];
   float Depth;     // squared distance from the eye to Corner[0]
   float Shade[4];  // light intensity at each corner
   // A corner's formula, the depth key or the intensity could not be
@@ -37,4 +37,4 @@ struct TDepthKey {
 };
 using TDrawOrder = std::vector<TDepthKey>;
 
-}  // namespace panel
+}  // namespace render

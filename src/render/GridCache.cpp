@@ -5,9 +5,9 @@
 
 #include "render/TypedRange.h"
 
-namespace panel {
+namespace render {
 
-TGridKey GridKey(const std::array<std::string, 3>& formulas, const graph3d::TViewState& state,
+TGridKey GridKey(const std::array<std::string, 3>& formulas, const TViewState& state,
                  std::int32_t SegmR, std::int32_t SegmS) {
   const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
   return {formulas,
@@ -21,8 +21,8 @@ TGridKey GridKey(const std::array<std::string, 3>& formulas, const graph3d::TVie
 
 std::shared_ptr<const TCornerValues> TGridCache::Values(const TGridKey& key,
                                                         const TRunCodes& codes,
-                                                        const graph3d::TViewState& state,
-                                                        std::size_t corners, TWorkers& workers,
+                                                        const render::TViewState& state,
+                                                        std::size_t corners, threads::TWorkers& workers,
                                                         const std::atomic<bool>* stop) {
   {
     const std::lock_guard lock(mutex_);
@@ -39,7 +39,7 @@ std::shared_ptr<const TCornerValues> TGridCache::Values(const TGridKey& key,
 
 std::shared_ptr<const TTypedPoints> TGridCache::TypedPoints(const TGridKey& key,
                                                             const TRunCodes& codes,
-                                                            const graph3d::TViewState& state,
+                                                            const render::TViewState& state,
                                                             std::int32_t rows,
                                                             std::int32_t columns,
                                                             const std::atomic<bool>* stop) {
@@ -56,4 +56,4 @@ std::shared_ptr<const TTypedPoints> TGridCache::TypedPoints(const TGridKey& key,
   return points;
 }
 
-}  // namespace panel
+}  // namespace render

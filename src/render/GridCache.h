@@ -15,7 +15,7 @@
 
 #include "render/CornerValues.h"
 
-namespace panel {
+namespace render {
 
 class TTypedPoints;
 
@@ -30,7 +30,7 @@ struct TGridKey {
   bool operator==(const TGridKey&) const = default;
 };
 
-TGridKey GridKey(const std::array<std::string, 3>& formulas, const graph3d::TViewState& state,
+TGridKey GridKey(const std::array<std::string, 3>& formulas, const TViewState& state,
                  std::int32_t SegmR, std::int32_t SegmS);
 
 // The last grid evaluated, with its key. Renderers may share one (a
@@ -47,14 +47,14 @@ class TGridCache {
   // TCornerValues), then kept if the cache keeps any. Null when `stop` cut
   // the evaluation short: nothing is kept then.
   std::shared_ptr<const TCornerValues> Values(const TGridKey& key, const TRunCodes& codes,
-                                              const graph3d::TViewState& state,
-                                              std::size_t corners, TWorkers& workers,
+                                              const render::TViewState& state,
+                                              std::size_t corners, threads::TWorkers& workers,
                                               const std::atomic<bool>* stop = nullptr);
 
   // The same for the points of exactly the typed range (TypedRange.h),
   // kept beside the walk's values.
   std::shared_ptr<const TTypedPoints> TypedPoints(const TGridKey& key, const TRunCodes& codes,
-                                                  const graph3d::TViewState& state,
+                                                  const render::TViewState& state,
                                                   std::int32_t rows, std::int32_t columns,
                                                   const std::atomic<bool>* stop = nullptr);
 
@@ -67,4 +67,4 @@ class TGridCache {
   std::shared_ptr<const TTypedPoints> typed_;
 };
 
-}  // namespace panel
+}  // namespace render

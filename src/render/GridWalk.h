@@ -11,7 +11,7 @@
 
 #include "numeric/Checked.h"
 
-namespace panel {
+namespace render {
 
 struct GridSteps {
   double R1, R2, DR, S1, S2, DS;
@@ -102,4 +102,4 @@ inline std::optional<GridSize> CountGrid(const GridSteps& g, GridSize most) {
   return GridSize{I, J};
 }
 
-}  // namespace panel
+}  // namespace render

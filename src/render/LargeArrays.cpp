@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace panel {
+namespace render {
 namespace {
 
 std::uintptr_t RoundUp(std::uintptr_t n) { return (n + kHugePage - 1) & ~(kHugePage - 1); }
@@ -169,4 +169,4 @@ TLargeStorage::~TLargeStorage() {
   else munmap(data_, mapped_);
 }
 
-}  // namespace panel
+}  // namespace render

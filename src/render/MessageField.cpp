@@ -5,12 +5,14 @@
 
 #include "render/Facets.h"
 
-namespace panel {
+namespace render {
 
-using graph3d::TMessage;
+namespace field = scene::field;
+
+using formula::TMessage;
 
 std::optional<field::Field> MessageField(const TRunOutcome& run,
-                                         const graph3d::TViewState& state) {
+                                         const render::TViewState& state) {
   using namespace field;
   if (run.end == TRunOutcome::End::Painted) return std::nullopt;
   if (run.notANumber) return run.notANumber->field;
@@ -34,4 +36,4 @@ std::optional<field::Field> MessageField(const TRunOutcome& run,
   }
 }
 
-}  // namespace panel
+}  // namespace render

@@ -11,11 +11,11 @@
 #include "render/StartRun.h"
 #include "render/ViewState.h"
 
-namespace panel {
+namespace render {
 
 // Nothing when the run painted or its end concerns no single edit. `state`
 // holds the ranges the run read.
-std::optional<field::Field> MessageField(const TRunOutcome& run,
-                                         const graph3d::TViewState& state);
+std::optional<scene::field::Field> MessageField(const TRunOutcome& run,
+                                         const render::TViewState& state);
 
-}  // namespace panel
+}  // namespace render

@@ -2,44 +2,43 @@
 #include "render/MessageOrigin.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 
 #include "formula/Formula.h"
+#include "numeric/NumberRule.h"
 #include "render/Facets.h"
 #include "render/MessageField.h"
 #include "scene/Parameters.h"
 #include "terminal/ShownText.h"
 
-namespace panel {
+namespace render {
+
+using scene::FieldName;
+using scene::TPanelTexts;
+namespace field = scene::field;
+using scene::kParameterDesigns;
 namespace {
 
-using graph3d::TMessage;
+using formula::TMessage;
+using numeric::RoundTripText;
 
 constexpr field::Field kFormulas[] = {field::EditRovX, field::EditRovY, field::EditRovZ};
 
-// The shortest text that reads back to the same Double.
-std::string Exact(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
-
 // An edit and its text as a message shows them: "Segments in r: 0".
 std::string FieldText(field::Field f, std::string_view text) {
-  return std::string(FieldName(f)) + ": " + cli::Shown(text);
+  return std::string(FieldName(f)) + ": " + terminal::Shown(text);
 }
 
 // What a grid's message is about: the range or count named by its edit.
-std::string GridWhere(const TRunOutcome& run, const graph3d::TViewState& state,
+std::string GridWhere(const TRunOutcome& run, const render::TViewState& state,
                       const TPanelTexts& texts) {
   const std::optional<field::Field> f = MessageField(run, state);
   if (!f) return "";
   std::string where = FieldText(*f, texts[*f]);
   if (run.message == TMessage::TooManySegments)
     where += "; the grid holds at most " + std::to_string(kGridRows - 3) + " \u00d7 " +
-             std::to_string(kGridColumns - 3) + " segments (steps r: " + Exact(state.DR) +
-             ", s: " + Exact(state.DS) + ")";
+             std::to_string(kGridColumns - 3) + " segments (steps r: " + RoundTripText(state.DR) +
+             ", s: " + RoundTripText(state.DS) + ")";
   return where;
 }
 
@@ -52,19 +51,19 @@ std::size_t CharacterCount(std::string_view text, std::size_t end) {
   return count;
 }
 
-TMessageWhere MessageWhere(const TRunOutcome& run, const graph3d::TViewState& state,
+TMessageWhere MessageWhere(const TRunOutcome& run, const render::TViewState& state,
                            const TPanelTexts& texts) {
   TMessageWhere said;
   if (run.end == TRunOutcome::End::Painted) return said;
-  if (run.end == TRunOutcome::End::Message) said.gloss = graph3d::MessageGloss(run.message);
+  if (run.end == TRunOutcome::End::Message) said.gloss = formula::MessageGloss(run.message);
   if (run.notANumber) {
     said.where = std::string(FieldName(run.notANumber->field)) + ": \"" +
-                 cli::Shown(run.notANumber->text) + "\"";
+                 terminal::Shown(run.notANumber->text) + "\"";
     return said;
   }
   if (run.parameterNotANumber) {
     said.where = std::string(1, kParameterDesigns[run.parameterNotANumber->parameter].letter) +
-                 ": \"" + cli::Shown(run.parameterNotANumber->text) + "\"";
+                 ": \"" + terminal::Shown(run.parameterNotANumber->text) + "\"";
     return said;
   }
   if (run.faultField) {
@@ -81,7 +80,7 @@ TMessageWhere MessageWhere(const TRunOutcome& run, const graph3d::TViewState& st
   if (said.formula.empty()) {
     said.where += ", which is empty";
   } else if (run.stage == TRunStage::Compiling) {
-    if (const std::optional<std::size_t> stop = graph3d::CompileStop(said.formula)) {
+    if (const std::optional<std::size_t> stop = formula::CompileStop(said.formula)) {
       said.stop = *stop;
       said.position = CharacterCount(said.formula, *stop);
       said.where += " at character " + std::to_string(*said.position + 1);
@@ -90,7 +89,8 @@ TMessageWhere MessageWhere(const TRunOutcome& run, const graph3d::TViewState& st
   // Malformed code fails for every r and s: the point would tell nothing.
   const bool atPoint = run.stage == TRunStage::Sampling &&
                        run.message != TMessage::MalformedExpression;
-  if (atPoint) said.where += " at r = " + Exact(state.R) + ", s = " + Exact(state.S);
+  if (atPoint)
+    said.where += " at r = " + RoundTripText(state.R) + ", s = " + RoundTripText(state.S);
   return said;
 }
 
@@ -98,24 +98,24 @@ std::string FirstHoleText(const TRunOutcome& run) {
   if (!run.firstHole) return "";
   const TRunOutcome::THole& hole = *run.firstHole;
   std::string text(hole.formula >= 0 ? FieldName(kFormulas[hole.formula]) : "facet");
-  text += " at r = " + Exact(hole.R) + ", s = " + Exact(hole.S) + ": ";
+  text += " at r = " + RoundTripText(hole.R) + ", s = " + RoundTripText(hole.S) + ": ";
   if (hole.fault) return text.append(numeric::FaultText(*hole.fault));
-  return text.append(graph3d::MessageText(hole.message))
+  return text.append(formula::MessageText(hole.message))
       .append(" (")
-      .append(graph3d::MessageGloss(hole.message))
+      .append(formula::MessageGloss(hole.message))
       .append(")");
 }
 
 std::string CaretLines(std::string_view formula, std::size_t stop, std::string_view indent) {
   // Escapes make the shown line longer than the text: the caret goes under
   // the shown form of the byte at `stop`, counted in the shown line.
-  const std::string before = cli::Shown(formula.substr(0, std::min(stop, formula.size())));
+  const std::string before = terminal::Shown(formula.substr(0, std::min(stop, formula.size())));
   std::string lines(indent);
-  lines.append(cli::Shown(formula)).append("\n").append(indent);
+  lines.append(terminal::Shown(formula)).append("\n").append(indent);
   return lines.append(CharacterCount(before, before.size()), ' ').append("^");
 }
 
-std::string LocatedMessage(const TRunOutcome& run, const graph3d::TViewState& state,
+std::string LocatedMessage(const TRunOutcome& run, const render::TViewState& state,
                            const TPanelTexts& texts) {
   const TMessageWhere said = MessageWhere(run, state, texts);
   std::string line = said.where;
@@ -126,4 +126,4 @@ std::string LocatedMessage(const TRunOutcome& run, const graph3d::TViewState& st
   return line;
 }
 
-}  // namespace panel
+}  // namespace render

@@ -14,14 +14,14 @@
 #include "render/ViewState.h"
 #include "scene/Fields.h"
 
-namespace panel {
+namespace render {
 
 struct TMessageWhere {
   // "z(r,s) at r = 4, s = 0", "x(r,s) at character 11", "y(r,s)",
   // "Segments in r: 600; the grid holds at most 498 x 98 segments",
   // "Center Dist: \"abc\"" (not a number), "Segments in r: 0" (a fault of
   // the reading or the set-up), or empty when the end concerns no formula
-  // or edit. Texts from outside are shown as cli::Shown writes them.
+  // or edit. Texts from outside are shown as terminal::Shown writes them.
   std::string where;
   std::string gloss;  // the message in English words; empty for a fault
   // Where compiling stopped: the character (from 0) of the formula's text.
@@ -31,14 +31,14 @@ struct TMessageWhere {
 };
 
 // Nothing to say (an empty `where` and `gloss`) when the run painted.
-TMessageWhere MessageWhere(const TRunOutcome& run, const graph3d::TViewState& state,
-                           const TPanelTexts& texts);
+TMessageWhere MessageWhere(const TRunOutcome& run, const render::TViewState& state,
+                           const scene::TPanelTexts& texts);
 
 // The characters (not bytes) of UTF-8 text before byte `end`.
 std::size_t CharacterCount(std::string_view text, std::size_t end);
 
 // The formula on one line and a caret under its byte `stop` on the next,
-// both after `indent`; the formula is shown as cli::Shown writes it, and
+// both after `indent`; the formula is shown as terminal::Shown writes it, and
 // the caret under the first character of an escape.
 std::string CaretLines(std::string_view formula, std::size_t stop, std::string_view indent);
 
@@ -51,7 +51,7 @@ std::string FirstHoleText(const TRunOutcome& run);
 // text alone when it concerns no formula or edit; after a compiling stop,
 // the formula and a caret under the place on two more lines. R and S are
 // written exactly, so that `eval` at the same values repeats the failure.
-std::string LocatedMessage(const TRunOutcome& run, const graph3d::TViewState& state,
-                           const TPanelTexts& texts);
+std::string LocatedMessage(const TRunOutcome& run, const render::TViewState& state,
+                           const scene::TPanelTexts& texts);
 
-}  // namespace panel
+}  // namespace render

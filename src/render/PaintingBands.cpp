@@ -3,7 +3,7 @@
 
 #include <numeric>
 
-namespace panel {
+namespace render {
 namespace {
 
 // In pixels painted: setting up a triangle (its box, outline and colour
@@ -41,11 +41,11 @@ std::int64_t TRowWork::Total() const {
   return std::accumulate(work.begin(), work.end(), std::int64_t{0});
 }
 
-std::vector<graph3d::TRows> TRowWork::Bands(int parts) const {
+std::vector<raster::TRows> TRowWork::Bands(int parts) const {
   const std::vector<std::int64_t> work = RowWork();
   const int height = static_cast<int>(work.size());
   const std::int64_t total = std::accumulate(work.begin(), work.end(), std::int64_t{0});
-  std::vector<graph3d::TRows> bands(parts);
+  std::vector<raster::TRows> bands(parts);
   std::int64_t done = 0;
   int y = 0;
   for (int part = 0; part < parts; ++part) {
@@ -57,4 +57,4 @@ std::vector<graph3d::TRows> TRowWork::Bands(int parts) const {
   return bands;
 }
 
-}  // namespace panel
+}  // namespace render

@@ -11,7 +11,7 @@
 
 #include "raster/Raster.h"
 
-namespace panel {
+namespace render {
 
 class TRowWork {
  public:
@@ -31,7 +31,7 @@ class TRowWork {
 
   // The picture's rows cut into `parts` contiguous bands, top to bottom, of
   // about equal work; every row in exactly one of them.
-  std::vector<graph3d::TRows> Bands(int parts) const;
+  std::vector<raster::TRows> Bands(int parts) const;
 
  private:
   // The work of each row.
@@ -41,4 +41,4 @@ class TRowWork {
   std::vector<std::int64_t> spans_;   // row work starting (+) and ending (-) at each row
 };
 
-}  // namespace panel
+}  // namespace render

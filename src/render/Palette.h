@@ -8,7 +8,7 @@
 
 #include "raster/Colour.h"
 
-namespace panel {
+namespace render {
 
 struct Palette {
   int red, green, blue;  // the colour at intensity +-1
@@ -20,7 +20,7 @@ inline constexpr Palette kBackPalette{143, 235, 255};
 // Each channel is trunc(abs(intensity * constant)), formed in extended
 // precision. Inline: built where it is stored, the three channels are not
 // packed into a register through memory, which stalled every call.
-inline graph3d::TRgb CornerColour(float intensity, const Palette& palette) {
+inline raster::TRgb CornerColour(float intensity, const Palette& palette) {
   // A Single (24 bits) times a constant below 256 (8 bits) is exact in a
   // Double, so truncating the Double product gives exactly what truncating
   // the extended one gives, without switching the x87 unit's rounding for
@@ -33,4 +33,4 @@ inline graph3d::TRgb CornerColour(float intensity, const Palette& palette) {
   return {channel(palette.red), channel(palette.green), channel(palette.blue)};
 }
 
-}  // namespace panel
+}  // namespace render

@@ -5,11 +5,12 @@
 #include "raster/DepthTest.h"
 #include "render/SurfaceSteps.h"
 
-namespace panel {
+namespace render {
 
-ui::TBitmap NewPicture(int width, int height) {
-  ui::TBitmap picture;
-  picture.SetPixelFormat(ui::PixelFormat::Bits24);
+
+image::TBitmap NewPicture(int width, int height) {
+  image::TBitmap picture;
+  picture.SetPixelFormat(image::PixelFormat::Bits24);
   picture.SetWidth(width);
   picture.SetHeight(height);
   return picture;
@@ -18,7 +19,7 @@ ui::TBitmap NewPicture(int width, int height) {
 TRenderer::TRenderer(int threads, std::shared_ptr<TGridCache> grids)
     : workers_(threads),
       grids_(grids ? std::move(grids) : std::make_shared<TGridCache>()),
-      depth_(std::make_unique<graph3d::TDepthBuffer>()) {}
+      depth_(std::make_unique<raster::TDepthBuffer>()) {}
 
 TRenderer::~TRenderer() = default;
 
@@ -26,19 +27,19 @@ TFacet TRenderer::ListedEntry(std::int32_t k) const {
   return DrawListEntry(*facets_, listedI_, listedJ_, order_.at(k).entry, listedOptions_.shading);
 }
 
-std::optional<TEntryTriangles> TRenderer::ListedTriangles(const graph3d::TView& view,
+std::optional<TEntryTriangles> TRenderer::ListedTriangles(const geometry::TView& view,
                                                           std::int32_t k) const {
   const std::int32_t n = order_.at(k).entry;
   return EntryTriangles(view, ListedEntry(k), listedPaint_, 1 + n / (listedJ_ - 2),
                         1 + n % (listedJ_ - 2));
 }
 
-TRunResult TRenderer::Run(const TSceneValues& values, const TCompiledFormulas& formulas,
-                          TPictureShape shape, const TDrawOptions& options,
+TRunResult TRenderer::Run(const scene::TSceneValues& values, const TCompiledFormulas& formulas,
+                          TPictureShape shape, const scene::TDrawOptions& options,
                           const std::atomic<bool>* stop, TRunPresentation* presentation,
-                          ui::TBitmap into) {
+                          image::TBitmap into) {
   TRunResult result{{}, {}, std::move(into)};
-  ui::TBitmap& picture = result.picture;
+  image::TBitmap& picture = result.picture;
   if (picture.Width() != shape.width || picture.Height() != shape.height)
     picture = NewPicture(shape.width, shape.height);
   Reserve(shape);
@@ -52,7 +53,7 @@ TRunResult TRenderer::Run(const TSceneValues& values, const TCompiledFormulas& f
   listedJ_ = result.outcome.J;
   listedOptions_ = options;
   listedPaint_ = TCornerPaint(options, *facets_, result.outcome.I, result.outcome.J);
-  if (shrunk) ui::BlockMeans(large_, shape.antialias, picture);
+  if (shrunk) image::BlockMeans(large_, shape.antialias, picture);
   return result;
 }
 
@@ -62,4 +63,4 @@ void TRenderer::Reserve(TPictureShape shape) {
     large_ = NewPicture(shape.PaintedWidth(), shape.PaintedHeight());
 }
 
-}  // namespace panel
+}  // namespace render

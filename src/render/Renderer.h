@@ -18,7 +18,7 @@
 #include "render/StartRun.h"
 #include "threads/WorkShare.h"
 
-namespace panel {
+namespace render {
 
 inline constexpr int kMinPictureSize = 16;
 inline constexpr int kMaxPictureSize = 8192;
@@ -43,7 +43,7 @@ struct TPictureShape {
 
 // A white 24-bit picture of width x height, as the view window prepares its
 // own.
-ui::TBitmap NewPicture(int width, int height);
+image::TBitmap NewPicture(int width, int height);
 
 class TRenderer {
  public:
@@ -66,9 +66,9 @@ class TRenderer {
   // `presentation` (none: nothing shown) is told the run's moments and is
   // shown the painted picture; `into` is a picture to paint on, its memory
   // used again when of the shape's size.
-  TRunResult Run(const TSceneValues& values, const TCompiledFormulas& formulas, TPictureShape shape,
-                 const TDrawOptions& options = {}, const std::atomic<bool>* stop = nullptr,
-                 TRunPresentation* presentation = nullptr, ui::TBitmap into = {});
+  TRunResult Run(const scene::TSceneValues& values, const TCompiledFormulas& formulas, TPictureShape shape,
+                 const scene::TDrawOptions& options = {}, const std::atomic<bool>* stop = nullptr,
+                 TRunPresentation* presentation = nullptr, image::TBitmap into = {});
 
   // Allocates now the large picture that runs of `shape` paint, so that a
   // lack of memory shows before any work (throws std::bad_alloc).
@@ -79,22 +79,22 @@ class TRenderer {
   const TFacetGrid& Facets() const { return *facets_; }
   TFacet ListedEntry(std::int32_t k) const;
   // That entry's triangles as the last run painted them.
-  std::optional<TEntryTriangles> ListedTriangles(const graph3d::TView& view, std::int32_t k) const;
+  std::optional<TEntryTriangles> ListedTriangles(const geometry::TView& view, std::int32_t k) const;
 
   // The threads the runs share their work among, for work that follows a
   // run (such as encoding its picture) to share too.
-  TWorkers& Workers() { return workers_; }
+  threads::TWorkers& Workers() { return workers_; }
 
  private:
   TLargeArray<TFacetGrid> facets_;
   TDrawOrder order_;
   std::int32_t listedI_ = 0, listedJ_ = 0;  // the grid the list was made from
-  TDrawOptions listedOptions_;              // and how it was drawn
+  scene::TDrawOptions listedOptions_;              // and how it was drawn
   TCornerPaint listedPaint_;
-  TWorkers workers_;
+  threads::TWorkers workers_;
   std::shared_ptr<TGridCache> grids_;
-  ui::TBitmap large_;  // the painted picture of anti-aliased runs
-  std::unique_ptr<graph3d::TDepthBuffer> depth_;  // of runs with exact hiding
+  image::TBitmap large_;  // the painted picture of anti-aliased runs
+  std::unique_ptr<raster::TDepthBuffer> depth_;  // of runs with exact hiding
 };
 
-}  // namespace panel
+}  // namespace render

@@ -14,17 +14,19 @@
 #include "raster/Raster.h"
 #include "numeric/Checked.h"
 
-namespace panel {
+namespace render {
 
-using graph3d::TMessage;
-using graph3d::TViewState;
+namespace field = scene::field;
+using threads::TWorkers;
+
+using formula::TMessage;
 using numeric::Extended;
 
 namespace {
 
 // Copies the values ReadControls read into the view state and the run's
 // own figures.
-void TakeValues(const TSceneValues& values, TViewState& state, TRunOutcome& run) {
+void TakeValues(const scene::TSceneValues& values, TViewState& state, TRunOutcome& run) {
   state = ReadView(values);
   run.SegmR = values.SegmR;
   run.SegmS = values.SegmS;
@@ -37,19 +39,19 @@ void TakeValues(const TSceneValues& values, TViewState& state, TRunOutcome& run)
 // not fault on the values read.
 // With the light following the view, its angles are taken from the view's
 // (each first brought within a turn).
-void SetUp(TViewState& state, TRunOutcome& run, const ui::TBitmap& picture,
+void SetUp(TViewState& state, TRunOutcome& run, const image::TBitmap& picture,
            bool lightFollowsView) {
   run.faultField = state.X2 == state.X1 ? field::EditX2 : field::EditY2;
-  graph3d::SetWindow(state, state.X1, state.X2, state.Y1, state.Y2, picture.Width(),
+  geometry::SetWindow(state, state.X1, state.X2, state.Y1, state.Y2, picture.Width(),
                      picture.Height());
   run.faultField.reset();
-  graph3d::SetView(state, run.Alfa, run.Beta, state.Dist);
+  geometry::SetView(state, run.Alfa, run.Beta, state.Dist);
   const auto turn = [](double degrees) { return std::fmod(degrees, 360.0); };
   if (lightFollowsView)
-    state.Light = graph3d::SetLight(turn(run.Alfa) + turn(state.AlfaLight),
+    state.Light = geometry::SetLight(turn(run.Alfa) + turn(state.AlfaLight),
                                     turn(run.Beta) + turn(state.BetaLight));
   else
-    state.Light = graph3d::SetLight(state.AlfaLight, state.BetaLight);
+    state.Light = geometry::SetLight(state.AlfaLight, state.BetaLight);
   run.faultField = field::EditSegmR;
   state.DR = numeric::StoreDouble(
       numeric::Divide(static_cast<Extended>(state.R2) - state.R1, run.SegmR));
@@ -76,8 +78,8 @@ bool Stop(TRunOutcome& run, TMessage message) {
 // The grid the walk of R and S fills, as the system samples it; false
 // when it ended the run.
 bool SampleWalkedGrid(const TCompiledFormulas& formulas, TViewState& state,
-                      const TRunBuffers& buffers, TWorkers& workers, TGridCache& grids,
-                      const std::atomic<bool>* stop, const TDrawOptions& options,
+                      const TRunBuffers& buffers, threads::TWorkers& workers, TGridCache& grids,
+                      const std::atomic<bool>* stop, const scene::TDrawOptions& options,
                       TRunOutcome& run) {
   run.stage = TRunStage::Sizing;
   const TGridCheck grid = CheckGrid(state, run.SegmR, run.SegmS);
@@ -98,7 +100,7 @@ bool SampleWalkedGrid(const TCompiledFormulas& formulas, TViewState& state,
 // The grid of exactly the typed segments; false when it ended the run.
 bool SampleExactRange(const TCompiledFormulas& formulas, TViewState& state,
                       const TRunBuffers& buffers, TGridCache& grids, const std::atomic<bool>* stop,
-                      const TDrawOptions& options, TRunOutcome& run) {
+                      const scene::TDrawOptions& options, TRunOutcome& run) {
   run.stage = TRunStage::Sizing;
   if (const TMessage problem = TypedRangeProblem(state, run.SegmR, run.SegmS);
       problem != TMessage::None)
@@ -115,19 +117,19 @@ bool SampleExactRange(const TCompiledFormulas& formulas, TViewState& state,
 
 // The steps after ReadControls in order; false when one ended the run with
 // a message.
-bool Steps(const TSceneValues& values, const TCompiledFormulas& formulas, TViewState& state,
-           const TRunBuffers& buffers, TRunPresentation& presentation, TWorkers& workers,
-           TGridCache& grids, const std::atomic<bool>* stop, const TDrawOptions& options,
+bool Steps(const scene::TSceneValues& values, const TCompiledFormulas& formulas, TViewState& state,
+           const TRunBuffers& buffers, TRunPresentation& presentation, threads::TWorkers& workers,
+           TGridCache& grids, const std::atomic<bool>* stop, const scene::TDrawOptions& options,
            TRunOutcome& run) {
   run.stage = TRunStage::Reading;
   TakeValues(values, state, run);
   presentation.Show();
-  graph3d::ClearPicture(buffers.picture, {255, 255, 230});
+  raster::ClearPicture(buffers.picture, {255, 255, 230});
 
   if (StopAsked(stop)) return false;
   run.stage = TRunStage::SettingUp;
   SetUp(state, run, buffers.picture, options.lightFollowsView);
-  state.SoftLight = options.light == TDrawOptions::Light::Soft;
+  state.SoftLight = options.light == scene::TDrawOptions::Light::Soft;
 
   run.stage = TRunStage::Compiling;
   if (!Compiled(formulas, run)) return Stop(run, TMessage::None);
@@ -149,13 +151,13 @@ bool Steps(const TSceneValues& values, const TCompiledFormulas& formulas, TViewS
 std::string TRunOutcome::Text() const {
   switch (end) {
     case End::Painted: return "";
-    case End::Message: return std::string(graph3d::MessageText(message));
+    case End::Message: return std::string(formula::MessageText(message));
     case End::Fault: return std::string(numeric::FaultText(fault));
   }
   return "";
 }
 
-TViewState ReadView(const TSceneValues& values) {
+TViewState ReadView(const scene::TSceneValues& values) {
   TViewState state;
   state.X1 = values.X1;
   state.X2 = values.X2;
@@ -174,10 +176,10 @@ TViewState ReadView(const TSceneValues& values) {
   return state;
 }
 
-TRunOutcome RunStart(const TSceneValues& values, const TCompiledFormulas& formulas,
+TRunOutcome RunStart(const scene::TSceneValues& values, const TCompiledFormulas& formulas,
                      TViewState& state, const TRunBuffers& buffers, TRunPresentation& presentation,
-                     TWorkers& workers, TGridCache& grids, const std::atomic<bool>* stop,
-                     const TDrawOptions& options) {
+                     threads::TWorkers& workers, TGridCache& grids, const std::atomic<bool>* stop,
+                     const scene::TDrawOptions& options) {
   TRunOutcome run;
   try {
     Steps(values, formulas, state, buffers, presentation, workers, grids, stop, options, run);
@@ -188,4 +190,4 @@ TRunOutcome RunStart(const TSceneValues& values, const TCompiledFormulas& formul
   return run;
 }
 
-}  // namespace panel
+}  // namespace render

@@ -11,18 +11,12 @@
 
 #include "render/Facets.h"
 #include "render/ViewState.h"
+#include "scene/FieldId.h"
 #include "numeric/FloatFault.h"
 #include "image/Bitmap.h"
+#include "raster/DepthTest.h"
 
-namespace graph3d {
-class TDepthBuffer;
-}  // namespace graph3d
-
-namespace panel {
-
-namespace field {
-enum Field : int;  // the panel's edits (scene/Fields.h): an outcome names one
-}  // namespace field
+namespace render {
 
 // What a presentation does at the run's fixed moments: show the view window
 // before the picture is cleared, and show the picture as it stands after
@@ -31,7 +25,7 @@ class TRunPresentation {
  public:
   virtual ~TRunPresentation() = default;
   virtual void Show() {}
-  virtual void Repaint(const ui::TBitmap& /*picture*/, bool /*last*/) {}
+  virtual void Repaint(const image::TBitmap& /*picture*/, bool /*last*/) {}
   // Whether a repaint looks at the picture. When none does, the repaints
   // come in the same order once the whole list is painted, which spares
   // the painting threads a meeting after every chunk.
@@ -44,14 +38,14 @@ enum class TRunStage { Reading, SettingUp, Compiling, Sizing, Sampling, Painting
 struct TRunOutcome {
   enum class End { Painted, Message, Fault };
   End end = End::Painted;
-  graph3d::TMessage message = graph3d::TMessage::None;  // when end is Message
+  formula::TMessage message = formula::TMessage::None;  // when end is Message
   numeric::FloatFault fault{};                          // when end is Fault
   TRunStage stage = TRunStage::Reading;
   int formula = -1;  // 0, 1, 2 for x, y, z while compiling or sampling, else -1
   // A number edit whose text is not a number: ReadControls refused it with
   // BadNumber, before anything was written or drawn.
   struct TNotANumber {
-    field::Field field;
+    scene::field::Field field;
     std::string text;
   };
   std::optional<TNotANumber> notANumber;
@@ -64,7 +58,7 @@ struct TRunOutcome {
   std::optional<TParameterNotANumber> parameterNotANumber;
   // The edit a fault while the panel was read or the view set up arose
   // from: the range that overflowed, the count of 0 a step divides by.
-  std::optional<field::Field> faultField;
+  std::optional<scene::field::Field> faultField;
 
   // Read from the panel.
   std::int32_t SegmR = 0, SegmS = 0;
@@ -77,7 +71,7 @@ struct TRunOutcome {
   // With holes: the painted cells left out, and the first of them in the
   // sampling's order, with what stopped it and where.
   struct THole {
-    graph3d::TMessage message = graph3d::TMessage::None;  // when not a fault
+    formula::TMessage message = formula::TMessage::None;  // when not a fault
     std::optional<numeric::FloatFault> fault;
     int formula = -1;  // 0, 1, 2 for x, y, z; -1 for the depth key or intensity
     double R = 0, S = 0;
@@ -97,8 +91,8 @@ struct TRunOutcome {
 // and its picture as far as it was painted.
 struct TRunResult {
   TRunOutcome outcome;
-  graph3d::TViewState view;
-  ui::TBitmap picture;
+  TViewState view;
+  image::TBitmap picture;
 };
 
 // Whether whoever started a run has asked it to stop. A run looks at its
@@ -114,10 +108,10 @@ inline bool StopAsked(const std::atomic<bool>* stop) {
 struct TRunBuffers {
   TFacetGrid& facets;
   TDrawOrder& order;
-  ui::TBitmap& picture;
+  image::TBitmap& picture;
   // The picture's depths, for runs with exact hiding: sized by such a run,
   // released by any other.
-  graph3d::TDepthBuffer* depth = nullptr;
+  raster::TDepthBuffer* depth = nullptr;
 };
 
-}  // namespace panel
+}  // namespace render

@@ -38,14 +38,18 @@
 #include "raster/Raster.h"
 #include "numeric/Checked.h"
 
-namespace panel {
+namespace render {
 
-using graph3d::TDepthBuffer;
-using graph3d::TDepthPlane;
-using graph3d::TPixelPoint;
-using graph3d::TPoint3D;
-using graph3d::TRgb;
-using graph3d::TView;
+using scene::TDrawOptions;
+using threads::TShare;
+using threads::TWorkers;
+
+using raster::TDepthBuffer;
+using geometry::TDepthPlane;
+using raster::TPixelPoint;
+using geometry::TPoint3D;
+using raster::TRgb;
+using geometry::TView;
 
 TFacet DrawListEntry(const TFacetGrid& facets, std::int32_t I, std::int32_t J, std::int32_t k,
                      TDrawOptions::Shading shading) {
@@ -91,23 +95,23 @@ using TPlace = std::optional<TValueOr<TPixelPoint>>;
 // entries below, a place built elsewhere and copied was read back as wider
 // words than it was written in, which stalled each copy).
 void ProjectCorner(const TView& view, TPoint3D corner, TPlace& place) {
-  if (graph3d::BehindEye(view, corner)) {
+  if (geometry::BehindEye(view, corner)) {
     place.reset();
     return;
   }
   TValueOr<TPixelPoint>& out = place.emplace();
   TPoint3D onPlane;
   try {
-    onPlane = graph3d::CentralProject(view, corner);
+    onPlane = geometry::CentralProject(view, corner);
   } catch (const numeric::FloatFaultError& error) {
-    out.stop = TStop{kOntoPlane, graph3d::TMessage::None, error.fault};
+    out.stop = TStop{kOntoPlane, formula::TMessage::None, error.fault};
     return;
   }
   try {
-    const graph3d::TPlanePoint p = graph3d::ProjectPoint(view, onPlane);
-    out.value = {graph3d::ScreenX(view, p.u), graph3d::ScreenY(view, p.v)};
+    const geometry::TPlanePoint p = geometry::ProjectPoint(view, onPlane);
+    out.value = {geometry::ScreenX(view, p.u), geometry::ScreenY(view, p.v)};
   } catch (const numeric::FloatFaultError& error) {
-    out.stop = TStop{kToPixel, graph3d::TMessage::None, error.fault};
+    out.stop = TStop{kToPixel, formula::TMessage::None, error.fault};
   }
 }
 
@@ -164,7 +168,7 @@ using TDrawn = std::optional<TValueOr<TEntryPixels>>;
 // its record.
 struct TEntryRows {
   std::int32_t first, last;
-  bool Meet(graph3d::TRows rows) const { return first < rows.to && last >= rows.from; }
+  bool Meet(raster::TRows rows) const { return first < rows.to && last >= rows.from; }
 };
 
 TEntryRows RowsOf(const TDrawn& drawn) {
@@ -202,7 +206,7 @@ void Project(const TFacet& e, const TPlace (&corner)[4], TDrawn& drawn, const TC
   }
   // The fault of corner c, as the stop of triangle t.
   const auto stopOf = [&corner](int c, std::int8_t t) {
-    return TStop{t, graph3d::TMessage::None, corner[c]->stop->fault};
+    return TStop{t, formula::TMessage::None, corner[c]->stop->fault};
   };
   TValueOr<TEntryPixels>& out = drawn.emplace();
   for (const std::int8_t step : {kOntoPlane, kToPixel})
@@ -233,7 +237,7 @@ std::array<TDepthPlane, 2> Planes(const TView& view, const TFacet& e) {
   std::array<TDepthPlane, 2> planes;
   for (int t = 0; t < 2; ++t) {
     const int* c = kTriangles[t];
-    planes[t] = graph3d::DepthPlane(view, e.Corner[c[0]], e.Corner[c[1]], e.Corner[c[2]]);
+    planes[t] = geometry::DepthPlane(view, e.Corner[c[0]], e.Corner[c[1]], e.Corner[c[2]]);
   }
   return planes;
 }
@@ -322,21 +326,21 @@ TRgb Darker(TRgb c) {
 // diagonal, in its corners' colours halved; with exact hiding, at the
 // depths of the triangle they bound (`planes`); clipped at the picture's
 // edge when `clip`.
-void PaintEdges(const TEntryPixels& p, ui::TBitmap& picture, THiding* hiding,
-                const TDepthPlane* planes, graph3d::TRows rows, bool clip) {
+void PaintEdges(const TEntryPixels& p, image::TBitmap& picture, THiding* hiding,
+                const TDepthPlane* planes, raster::TRows rows, bool clip) {
   for (int t = 0; t < 2; ++t) {
     const int* corner = kTriangles[t];
     for (int e = 0; e < 2; ++e) {
       const TPixelPoint from = p.pixel[corner[e]], to = p.pixel[corner[e + 1]];
       const TRgb c1 = Darker(p.colour[t][e]), c2 = Darker(p.colour[t][e + 1]);
       if (clip && hiding)
-        graph3d::ShadeLineClipped(picture, hiding->depth, planes[t], from, to, c1, c2, rows);
+        raster::ShadeLineClipped(picture, hiding->depth, planes[t], from, to, c1, c2, rows);
       else if (clip)
-        graph3d::ShadeLineClipped(picture, from, to, c1, c2, rows);
+        raster::ShadeLineClipped(picture, from, to, c1, c2, rows);
       else if (hiding)
-        graph3d::ShadeLine(picture, hiding->depth, planes[t], from, to, c1, c2, rows);
+        raster::ShadeLine(picture, hiding->depth, planes[t], from, to, c1, c2, rows);
       else
-        graph3d::ShadeLine(picture, from, to, c1, c2, rows);
+        raster::ShadeLine(picture, from, to, c1, c2, rows);
     }
   }
 }
@@ -349,7 +353,7 @@ constexpr std::int32_t kLookAhead = 8;
 // at the picture's edge when `clip`; stops at a fault, and at a set `stop`
 // seen between two chunks.
 void PaintBand(const TDrawOrder& order, const TMadeEntries& entries, std::int32_t hi,
-               std::int32_t lo, ui::TBitmap& picture, THiding* hiding, graph3d::TRows rows,
+               std::int32_t lo, image::TBitmap& picture, THiding* hiding, raster::TRows rows,
                bool grid, bool clip, const std::atomic<bool>* stop) {
   const TUnfilled<TDrawn>& drawn = entries.drawn;
   for (std::int32_t k = hi; k >= lo; --k) {
@@ -377,15 +381,15 @@ void PaintBand(const TDrawOrder& order, const TMadeEntries& entries, std::int32_
       const TPixelPoint P1 = p.pixel[corner[0]], P2 = p.pixel[corner[1]], P3 = p.pixel[corner[2]];
       const TRgb(&c)[3] = p.colour[t];
       if (clip && hiding)
-        graph3d::ShadeTriangleClipped(picture, hiding->depth, planes[t], P1, P2, P3, c[0], c[1],
+        raster::ShadeTriangleClipped(picture, hiding->depth, planes[t], P1, P2, P3, c[0], c[1],
                                       c[2], rows);
       else if (clip)
-        graph3d::ShadeTriangleClipped(picture, P1, P2, P3, c[0], c[1], c[2], rows);
+        raster::ShadeTriangleClipped(picture, P1, P2, P3, c[0], c[1], c[2], rows);
       else if (hiding)
-        graph3d::ShadeTriangle(picture, hiding->depth, planes[t], P1, P2, P3, c[0], c[1], c[2],
+        raster::ShadeTriangle(picture, hiding->depth, planes[t], P1, P2, P3, c[0], c[1], c[2],
                                rows);
       else
-        graph3d::ShadeTriangle(picture, P1, P2, P3, c[0], c[1], c[2], rows);
+        raster::ShadeTriangle(picture, P1, P2, P3, c[0], c[1], c[2], rows);
     }
     if (grid) PaintEdges(p, picture, hiding, planes, rows, clip);
   }
@@ -420,7 +424,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   // few grid rows each, then the entries of a few rows each, which wait
   // until every point is projected. Alone, a thread does them in turn. The
   // depths are kept only while exact hiding needs them.
-  ui::TBitmap& picture = buffers.picture;
+  image::TBitmap& picture = buffers.picture;
   TGridPixels grid(buffers.facets, run.I, run.J);
   TMadeEntries entries(cells);
   const TCornerPaint paint(options, buffers.facets, run.I, run.J);
@@ -462,7 +466,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
   // would meet it.
   for (int slot = 1; slot < threads; ++slot) rowWork[0].Merge(rowWork[slot]);
   const int painters = workers.ThreadsFor(std::size_t(rowWork[0].Total()), kPaintingPerThread);
-  const std::vector<graph3d::TRows> bands =
+  const std::vector<raster::TRows> bands =
       rowWork[0].Bands(painters == 1 ? 1 : painters * kBandsPerThread);
   if (hiding) hiding->depth.Reset(picture.Width(), picture.Height());
   const std::int32_t chunk = presentation.ShowsProgress() ? kChunk : run.N;
@@ -502,4 +506,4 @@ std::optional<TEntryTriangles> EntryTriangles(const TView& view, const TFacet& e
   return triangles;
 }
 
-}  // namespace panel
+}  // namespace render

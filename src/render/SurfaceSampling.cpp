@@ -19,10 +19,13 @@
 #include "threads/WorkShare.h"
 #include "geometry/Vector.h"
 
-namespace panel {
+namespace render {
 
-using graph3d::TPoint3D;
-using graph3d::TViewState;
+using scene::kSoftAmbient;
+using threads::TShare;
+using threads::TWorkers;
+
+using geometry::TPoint3D;
 using numeric::Extended;
 
 namespace {
@@ -41,7 +44,7 @@ float DepthKey(const TPoint3D& eye, const TPoint3D& p) {
 }
 
 float Intensity(const TViewState& state, const TFacet& f) {
-  using namespace graph3d;
+  using namespace geometry;
   const TPoint3D edge1 = VecSub(f.Corner[1], f.Corner[2]);
   const TPoint3D edge2 = VecSub(f.Corner[1], f.Corner[0]);
   const TPoint3D normal = Cross(edge1, edge2);
@@ -86,20 +89,20 @@ std::optional<std::size_t> FittingCorners(const TViewState& state) {
 // Why one parameter's walk would never end, if it is one of the two plain
 // reasons: with equal ends the step is 0; a negative count over an
 // ascending range steps away from the end.
-graph3d::TMessage EndlessReason(double from, double to, std::int32_t count) {
-  if (from == to && count != 0) return graph3d::TMessage::ZeroRange;
-  if (count < 0 && to > from) return graph3d::TMessage::NegativeCount;
-  return graph3d::TMessage::None;
+formula::TMessage EndlessReason(double from, double to, std::int32_t count) {
+  if (from == to && count != 0) return formula::TMessage::ZeroRange;
+  if (count < 0 && to > from) return formula::TMessage::NegativeCount;
+  return formula::TMessage::None;
 }
 
 }  // namespace
 
 TGridCheck CheckGrid(const TViewState& state, std::int32_t SegmR, std::int32_t SegmS) {
   if (const std::optional<std::size_t> corners = FittingCorners(state)) return {.corners = *corners};
-  for (const graph3d::TMessage reason : {EndlessReason(state.R1, state.R2, SegmR),
+  for (const formula::TMessage reason : {EndlessReason(state.R1, state.R2, SegmR),
                                          EndlessReason(state.S1, state.S2, SegmS)})
-    if (reason != graph3d::TMessage::None) return {.problem = reason};
-  return {.problem = graph3d::TMessage::TooManySegments};
+    if (reason != formula::TMessage::None) return {.problem = reason};
+  return {.problem = formula::TMessage::TooManySegments};
 }
 
 namespace {
@@ -130,7 +133,7 @@ bool TakeCorner(const TViewState& state, const TValueOr<TPoint3D>& point, TFacet
     if (k == 0) f.Depth = DepthKey(state.Eye, f.Corner[0]);
     if (k == 3) f.Shade[0] = Intensity(state, f);
   } catch (const numeric::FloatFaultError& error) {
-    stop = TStop{-1, graph3d::TMessage::None, error.fault};
+    stop = TStop{-1, formula::TMessage::None, error.fault};
     return false;
   }
   return true;
@@ -353,4 +356,4 @@ bool SampleGrid(const TCornerValues& values, TViewState& state, TFacetGrid& face
   return FillGrid(values, state, facets, run, workers, false);
 }
 
-}  // namespace panel
+}  // namespace render

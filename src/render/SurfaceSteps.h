@@ -20,7 +20,7 @@
 #include "raster/Colour.h"
 #include "raster/PixelPoint.h"
 
-namespace panel {
+namespace render {
 
 class TGridCache;
 
@@ -28,25 +28,25 @@ class TGridCache;
 // values and compiled formulas, setting up `state`; its work shared among
 // `workers` (see TRenderer::Run), its corner values taken from or kept in
 // `grids`; a set `stop` ends it at its next look.
-TRunOutcome RunStart(const TSceneValues& values, const TCompiledFormulas& formulas,
-                     graph3d::TViewState& state, const TRunBuffers& buffers,
-                     TRunPresentation& presentation, TWorkers& workers, TGridCache& grids,
-                     const std::atomic<bool>* stop = nullptr, const TDrawOptions& options = {});
+TRunOutcome RunStart(const scene::TSceneValues& values, const TCompiledFormulas& formulas,
+                     TViewState& state, const TRunBuffers& buffers,
+                     TRunPresentation& presentation, threads::TWorkers& workers, TGridCache& grids,
+                     const std::atomic<bool>* stop = nullptr, const scene::TDrawOptions& options = {});
 
 // The view state as ReadControls leaves it: the window, the ranges, the
 // light's angles, Center Dist and the parameters.
-graph3d::TViewState ReadView(const TSceneValues& values);
+TViewState ReadView(const scene::TSceneValues& values);
 
 // What the grid's walk, run on copies of R and S evaluating nothing, found.
 struct TGridCheck {
   // Why the grid it fills would not fit Facets: None when it fits, ZeroRange
   // or NegativeCount when the walk would never end for that reason, else
   // TooManySegments (also for a step too small to move R or S).
-  graph3d::TMessage problem = graph3d::TMessage::None;
+  formula::TMessage problem = formula::TMessage::None;
   // When it fits: the corners the walk visits, up to a fault if it meets one.
   std::size_t corners = 0;
 };
-TGridCheck CheckGrid(const graph3d::TViewState& state, std::int32_t SegmR, std::int32_t SegmS);
+TGridCheck CheckGrid(const render::TViewState& state, std::int32_t SegmR, std::int32_t SegmS);
 
 class TCornerValues;
 
@@ -61,8 +61,8 @@ class TCornerValues;
 // holes. Returns false at a message (in the outcome, with the formula that
 // met it). The work is shared among `workers`, with the same result for any
 // number.
-bool SampleGrid(const TCornerValues& values, graph3d::TViewState& state, TFacetGrid& facets,
-                TRunOutcome& outcome, TWorkers& workers, bool holes = false);
+bool SampleGrid(const TCornerValues& values, render::TViewState& state, TFacetGrid& facets,
+                TRunOutcome& outcome, threads::TWorkers& workers, bool holes = false);
 
 // The most a run keeps beside the grid for its painting list, on the
 // largest grid: each grid point's pixel, each entry's pixels, rows and key,
@@ -71,12 +71,12 @@ std::uint64_t PaintingListBytes(bool exactHiding);
 
 // Squared distance from the eye, formed in extended precision and rounded
 // once to Single.
-float DepthKey(const graph3d::TPoint3D& eye, const graph3d::TPoint3D& p);
+float DepthKey(const geometry::TPoint3D& eye, const geometry::TPoint3D& p);
 
 // The cell's intensity: the cosine between its normal and the light, or 0
 // when the eye and the light lie on opposite sides of the cell.
 // With soft light: SoftIntensity.
-float Intensity(const graph3d::TViewState& state, const TFacet& f);
+float Intensity(const render::TViewState& state, const TFacet& f);
 
 // Soft light on the side of the cell the eye sees (front for c >= 0, the
 // cosine between the eye's ray and the normal, back otherwise, as the sign
@@ -90,7 +90,7 @@ float SoftIntensity(double c, float shade);
 // that cell is missing), except in the flat rows: those of the first half,
 // or by `shading` none or all.
 TFacet DrawListEntry(const TFacetGrid& facets, std::int32_t I, std::int32_t J, std::int32_t k,
-                     TDrawOptions::Shading shading = TDrawOptions::Shading::System);
+                     scene::TDrawOptions::Shading shading = scene::TDrawOptions::Shading::System);
 
 // The entries' keys in the order sorting the painting list from near to far
 // leaves the entries; the entries of missing cells are left out.
@@ -109,9 +109,9 @@ TDrawOrder DrawListOrder(const TFacetGrid& facets, std::int32_t I, std::int32_t 
 // reach outside the picture are painted where they lie inside.
 // The work is shared among `workers`, with the same picture, repaints and
 // fault for any number. A set `stop` ends the painting between two chunks.
-void PaintSurface(const graph3d::TView& view, const TRunBuffers& buffers, TRunOutcome& outcome,
-                  TRunPresentation& presentation, TWorkers& workers,
-                  const std::atomic<bool>* stop = nullptr, const TDrawOptions& options = {});
+void PaintSurface(const geometry::TView& view, const TRunBuffers& buffers, TRunOutcome& outcome,
+                  TRunPresentation& presentation, threads::TWorkers& workers,
+                  const std::atomic<bool>* stop = nullptr, const scene::TDrawOptions& options = {});
 
 // Entry `e`'s two triangles as the painting draws them, (0, 1, 2) and
 // (0, 3, 2): each corner's pixel and colour. None for an entry the
@@ -119,13 +119,13 @@ void PaintSurface(const graph3d::TView& view, const TRunBuffers& buffers, TRunOu
 // Coloured by the palettes, or by `paint` as the entry of cell (i, j).
 struct TEntryTriangles {
   struct TCorner {
-    graph3d::TPixelPoint pixel;
-    graph3d::TRgb colour;
+    raster::TPixelPoint pixel;
+    raster::TRgb colour;
   };
   TCorner corner[2][3];
 };
-std::optional<TEntryTriangles> EntryTriangles(const graph3d::TView& view, const TFacet& e,
+std::optional<TEntryTriangles> EntryTriangles(const geometry::TView& view, const TFacet& e,
                                               const TCornerPaint& paint = {}, std::int32_t i = 0,
                                               std::int32_t j = 0);
 
-}  // namespace panel
+}  // namespace render

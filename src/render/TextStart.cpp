@@ -5,19 +5,19 @@
 
 #include "scene/CommonNotation.h"
 
-namespace panel {
+namespace render {
 
-std::array<std::string, 3> FormulaTexts(const TPanelTexts& texts) {
-  return {texts[field::EditRovX], texts[field::EditRovY], texts[field::EditRovZ]};
+std::array<std::string, 3> FormulaTexts(const scene::TPanelTexts& texts) {
+  return {texts[scene::field::EditRovX], texts[scene::field::EditRovY], texts[scene::field::EditRovZ]};
 }
 
-TRunResult RefusedRun(const TControlsRead& read) {
+TRunResult RefusedRun(const scene::TControlsRead& read) {
   TRunResult result;
   TRunOutcome& run = result.outcome;
   run.stage = TRunStage::Reading;
   if (read.notANumber || read.parameterNotANumber >= 0) {
     run.end = TRunOutcome::End::Message;
-    run.message = graph3d::TMessage::BadNumber;
+    run.message = formula::TMessage::BadNumber;
     if (read.notANumber)
       run.notANumber = TRunOutcome::TNotANumber{*read.notANumber, read.text};
     else
@@ -36,11 +36,11 @@ TRunResult RefusedRun(const TControlsRead& read) {
   return result;
 }
 
-TRunResult StartFromTexts(TRenderer& renderer, const TPanelTexts& typed, TPictureShape shape,
-                          const TDrawOptions& options, const std::atomic<bool>* stop,
-                          TRunPresentation* presentation, ui::TBitmap into) {
-  const TPanelTexts texts = options.commonNotation ? SystemTexts(typed) : typed;
-  const TControlsRead read = ReadControls(texts, options.parameters);
+TRunResult StartFromTexts(TRenderer& renderer, const scene::TPanelTexts& typed, TPictureShape shape,
+                          const scene::TDrawOptions& options, const std::atomic<bool>* stop,
+                          TRunPresentation* presentation, image::TBitmap into) {
+  const scene::TPanelTexts texts = options.commonNotation ? scene::SystemTexts(typed) : typed;
+  const scene::TControlsRead read = scene::ReadControls(texts, options.parameters);
   if (!read.Read()) {
     TRunResult refused = RefusedRun(read);
     refused.picture = std::move(into);
@@ -50,4 +50,4 @@ TRunResult StartFromTexts(TRenderer& renderer, const TPanelTexts& typed, TPictur
                       presentation, std::move(into));
 }
 
-}  // namespace panel
+}  // namespace render

@@ -12,20 +12,20 @@
 #include "render/Renderer.h"
 #include "scene/ReadControls.h"
 
-namespace panel {
+namespace render {
 
 // x(r,s), y(r,s) and z(r,s) of the texts.
-std::array<std::string, 3> FormulaTexts(const TPanelTexts& texts);
+std::array<std::string, 3> FormulaTexts(const scene::TPanelTexts& texts);
 
 // A run refused by ReadControls: a text that is not a number ends it with
 // BadNumber, a fault with that fault, at the stage of reading. The view
 // holds what was read before the fault.
-TRunResult RefusedRun(const TControlsRead& read);
+TRunResult RefusedRun(const scene::TControlsRead& read);
 
 // Start on `texts`: a refused read gives `into` back as it was, else the
 // run of TRenderer::Run on the values read.
-TRunResult StartFromTexts(TRenderer& renderer, const TPanelTexts& texts, TPictureShape shape,
-                          const TDrawOptions& options = {}, const std::atomic<bool>* stop = nullptr,
-                          TRunPresentation* presentation = nullptr, ui::TBitmap into = {});
+TRunResult StartFromTexts(TRenderer& renderer, const scene::TPanelTexts& texts, TPictureShape shape,
+                          const scene::TDrawOptions& options = {}, const std::atomic<bool>* stop = nullptr,
+                          TRunPresentation* presentation = nullptr, image::TBitmap into = {});
 
-}  // namespace panel
+}  // namespace render

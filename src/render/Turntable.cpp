@@ -23,7 +23,11 @@
 #include "threads/ThreadRefusal.h"
 #include "scene/CommonNotation.h"
 
-namespace panel {
+namespace render {
+
+using scene::SystemNumber;
+namespace field = scene::field;
+using threads::ThrowNoThread;
 namespace {
 
 using numeric::Extended;
@@ -37,25 +41,25 @@ using numeric::Extended;
 // never all wait for it.
 class FrameQueue {
  public:
-  FrameQueue(const std::vector<int>& which, std::vector<ui::TBitmap>& buffers,
+  FrameQueue(const std::vector<int>& which, std::vector<image::TBitmap>& buffers,
              TTurntableResult& result)
       : which_(which), result_(result) {
-    for (ui::TBitmap& buffer : buffers) free_.push_back(&buffer);
+    for (image::TBitmap& buffer : buffers) free_.push_back(&buffer);
   }
 
   // The next frame's place in `which` and a buffer for it, or -1 when there
   // is none left to take.
-  std::pair<int, ui::TBitmap*> Take() {
+  std::pair<int, image::TBitmap*> Take() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return !free_.empty() || Ended(); });
     if (Ended()) return {-1, nullptr};
-    ui::TBitmap* buffer = free_.back();
+    image::TBitmap* buffer = free_.back();
     free_.pop_back();
     return {next_++, buffer};
   }
 
-  void Finish(int i, ui::TBitmap* frame, const std::string& angle, const TRunOutcome& run,
-              const graph3d::TViewState& state) {
+  void Finish(int i, image::TBitmap* frame, const std::string& angle, const TRunOutcome& run,
+              const render::TViewState& state) {
     const std::lock_guard lock(mutex_);
     if (run.end != TRunOutcome::End::Painted && (failed_ < 0 || i < failed_)) {
       failed_ = i;
@@ -88,13 +92,13 @@ class FrameQueue {
 
   // Hands the painted frames on in order, and reports progress, on the
   // calling thread until every thread has left.
-  void Watch(const TFrameSink& sink, const TTurntableProgress& progress) {
+  void Watch(const image::TFrameSink& sink, const TTurntableProgress& progress) {
     std::unique_lock lock(mutex_);
     for (;;) {
       changed_.wait(lock, [&] { return working_ == 0 || painted_.contains(handed_); });
       const auto next = painted_.find(handed_);
       if (next == painted_.end()) break;  // every thread has left
-      ui::TBitmap* frame = next->second;
+      image::TBitmap* frame = next->second;
       painted_.erase(next);
       if (!cancelled_ && failed_ < 0) {
         lock.unlock();
@@ -134,8 +138,8 @@ class FrameQueue {
   TTurntableResult& result_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::vector<ui::TBitmap*> free_;
-  std::map<int, ui::TBitmap*> painted_;  // by place in which_, until handed on
+  std::vector<image::TBitmap*> free_;
+  std::map<int, image::TBitmap*> painted_;  // by place in which_, until handed on
   int next_ = 0, handed_ = 0, failed_ = -1, working_ = 0, open_ = 0;
   bool cancelled_ = false, refused_ = false;
   std::exception_ptr error_;
@@ -145,15 +149,15 @@ class FrameQueue {
 // the swept parameter aside (each frame sets its own), and the formulas.
 struct TFrameScene {
   explicit TFrameScene(const TTurntable& t) {
-    const TPanelTexts texts = t.options.commonNotation ? SystemTexts(t.texts) : t.texts;
+    const scene::TPanelTexts texts = t.options.commonNotation ? scene::SystemTexts(t.texts) : t.texts;
     alfa = texts[field::EditAlfa];
-    TParameters parameters = t.options.parameters;
+    scene::TParameters parameters = t.options.parameters;
     if (t.sweep.parameter >= 0) parameters.texts[t.sweep.parameter] = "0";
-    read = ReadControls(texts, parameters);
+    read = scene::ReadControls(texts, parameters);
     if (read.Read()) formulas = CompileFormulas(FormulaTexts(texts));
   }
   std::string alfa;  // the first frame's angle as the run reads it
-  TControlsRead read;
+  scene::TControlsRead read;
   TCompiledFormulas formulas;
 };
 
@@ -161,8 +165,8 @@ struct TFrameScene {
 // of its turned value in `setting`. Throws numeric::FloatFaultError when
 // the angle or the parameter does not fit a Double.
 TRunResult RunFrame(const TTurntable& t, const TFrameScene& scene, int k, TRenderer& renderer,
-                    ui::TBitmap frame, std::string& setting) {
-  TSceneValues values = scene.read.values;
+                    image::TBitmap frame, std::string& setting) {
+  scene::TSceneValues values = scene.read.values;
   if (t.sweep.parameter < 0) {
     const std::optional<double> angle = FrameAngleValue(scene.alfa, k, t.frames);
     setting = angle ? numeric::ShortestNumberText(*angle) : scene.alfa;
@@ -170,8 +174,8 @@ TRunResult RunFrame(const TTurntable& t, const TFrameScene& scene, int k, TRende
   } else {
     const double value = FrameSweepValue(t.sweep, k, t.frames);
     setting = numeric::ShortestNumberText(value);
-    double TSceneValues::*const swept[] = {&TSceneValues::VarK, &TSceneValues::VarN,
-                                           &TSceneValues::VarT};
+    double scene::TSceneValues::*const swept[] = {&scene::TSceneValues::VarK, &scene::TSceneValues::VarN,
+                                           &scene::TSceneValues::VarT};
     values.*swept[t.sweep.parameter] = value;
   }
   if (!scene.read.Read()) {
@@ -212,7 +216,7 @@ std::uint64_t PaintedFrameBytes(TPictureShape shape) {
   return (width * 3 + 3) / 4 * 4 * height;
 }
 
-std::uint64_t TurntableBytes(TPictureShape shape, const TDrawOptions& options, int sideBySide) {
+std::uint64_t TurntableBytes(TPictureShape shape, const scene::TDrawOptions& options, int sideBySide) {
   // With exact hiding each renderer also keeps a depth for every pixel.
   const std::uint64_t depths =
       options.exactHiding
@@ -261,7 +265,7 @@ std::string FrameValue(const TParameterSweep& sweep, int k, int n) {
   return numeric::ShortestNumberText(FrameSweepValue(sweep, k, n));
 }
 
-std::string FrameSetting(const TTurntable& t, int k, TPanelTexts& texts, TDrawOptions& options) {
+std::string FrameSetting(const TTurntable& t, int k, scene::TPanelTexts& texts, scene::TDrawOptions& options) {
   if (t.sweep.parameter < 0) {
     // In common notation the first angle may be a constant expression.
     const std::string& alfa = t.texts[field::EditAlfa];
@@ -271,7 +275,7 @@ std::string FrameSetting(const TTurntable& t, int k, TPanelTexts& texts, TDrawOp
   return options.parameters.texts[t.sweep.parameter] = FrameValue(t.sweep, k, t.frames);
 }
 
-TTurntableResult RenderTurntable(const TTurntable& t, const TFrameSink& sink,
+TTurntableResult RenderTurntable(const TTurntable& t, const image::TFrameSink& sink,
                                  const TTurntableProgress& progress, std::vector<int> which) {
   if (which.empty())
     for (int k = 0; k < t.frames; ++k) which.push_back(k);
@@ -280,8 +284,8 @@ TTurntableResult RenderTurntable(const TTurntable& t, const TFrameSink& sink,
   // The buffers are allocated before any thread starts, so that a lack of
   // memory for them ends the call before any work; two more than the
   // threads paint at once let the painting go on while a frame is handed on.
-  std::vector<ui::TBitmap> buffers(sideBySide + 2);
-  for (ui::TBitmap& buffer : buffers) buffer = NewPicture(t.shape.width, t.shape.height);
+  std::vector<image::TBitmap> buffers(sideBySide + 2);
+  for (image::TBitmap& buffer : buffers) buffer = NewPicture(t.shape.width, t.shape.height);
   // The frames differ only in the view: the first alone, on every thread,
   // evaluates the grid (unless an earlier call did), and the renderers of
   // the others, made once its own is gone, take its values.
@@ -331,4 +335,4 @@ TTurntableResult RenderTurntable(const TTurntable& t, const TFrameSink& sink,
   return result;
 }
 
-}  // namespace panel
+}  // namespace render

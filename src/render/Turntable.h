@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "image/FrameSink.h"
 #include "render/Renderer.h"
 #include "scene/Fields.h"
 
-namespace panel {
+namespace render {
 
 inline constexpr int kMinTurntableFrames = 2;
 inline constexpr int kMaxTurntableFrames = 720;
@@ -30,7 +31,7 @@ inline constexpr std::uint64_t kTurntableSpareBytes = std::uint64_t{64} << 20;
 std::uint64_t PaintedFrameBytes(TPictureShape shape);
 
 // The bound above for `sideBySide` frames painted at once.
-std::uint64_t TurntableBytes(TPictureShape shape, const TDrawOptions& options, int sideBySide);
+std::uint64_t TurntableBytes(TPictureShape shape, const scene::TDrawOptions& options, int sideBySide);
 
 // The machine's memory, which a turntable's bound must fit.
 std::uint64_t MachineMemory();
@@ -61,11 +62,11 @@ std::string FrameValue(const TParameterSweep& sweep, int k, int n);
 double FrameSweepValue(const TParameterSweep& sweep, int k, int n);
 
 struct TTurntable {
-  TPanelTexts texts;  // as for one Start; Horizont. angle is frame 0's
+  scene::TPanelTexts texts;  // as for one Start; Horizont. angle is frame 0's
   int frames = 36;
   TPictureShape shape;
   int threads = 0;  // 0: one a processor, as many as memory allows
-  TDrawOptions options = {};
+  scene::TDrawOptions options = {};
   // The evaluated grid, shared by the calls that paint this turntable, so
   // that only the first evaluates; null: the call's own.
   std::shared_ptr<TGridCache> grids = nullptr;
@@ -75,18 +76,16 @@ struct TTurntable {
 // Frame k's texts and options: the turntable's with the angle turned, or
 // the swept parameter set. Returns the text that changed. Throws
 // numeric::FloatFaultError when the angle does not fit a Double.
-std::string FrameSetting(const TTurntable& turntable, int k, TPanelTexts& texts,
-                         TDrawOptions& options);
+std::string FrameSetting(const TTurntable& turntable, int k, scene::TPanelTexts& texts,
+                         scene::TDrawOptions& options);
 
 // The frames painted side by side: one a thread asked for, at most one a
 // frame, and no more than `memory` and 48 MiB of renderers' lists allow;
 // 0 when not even one fits in `memory`.
 int SideBySide(const TTurntable& turntable, int frames, std::uint64_t memory);
 
-// Called on the calling thread with each painted frame, in the order asked
-// for, which is its only use of the frame; returning false stops the
-// turntable (its result is then Cancelled).
-using TFrameSink = std::function<bool(int k, const ui::TBitmap& frame)>;
+// The frames go to an image::TFrameSink on the calling thread, in the order
+// asked for; a sink's false stops the turntable (its result is then Cancelled).
 
 // Called on the calling thread after each frame handed on with the number
 // handed on so far; returning false cancels the frames not yet handed on.
@@ -101,7 +100,7 @@ struct TTurntableResult {
   int failedFrame = -1;
   std::string failedAngle;
   TRunOutcome outcome;
-  graph3d::TViewState state;
+  render::TViewState state;
 };
 
 // Paints the frames `which` (in rising order; every frame when empty) and
@@ -109,8 +108,8 @@ struct TTurntableResult {
 // that ends in a message or fault ends the turntable: from then on no frame
 // is handed on, and none after the lowest such frame is painted. Throws
 // std::bad_alloc when the frames or the threads' buffers do not fit.
-TTurntableResult RenderTurntable(const TTurntable& turntable, const TFrameSink& sink,
+TTurntableResult RenderTurntable(const TTurntable& turntable, const image::TFrameSink& sink,
                                  const TTurntableProgress& progress = {},
                                  std::vector<int> which = {});
 
-}  // namespace panel
+}  // namespace render

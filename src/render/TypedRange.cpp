@@ -7,10 +7,9 @@
 #include "numeric/Checked.h"
 #include "render/ValueOrStop.h"
 
-namespace panel {
+namespace render {
 
-using graph3d::TPoint3D;
-using graph3d::TViewState;
+using geometry::TPoint3D;
 using numeric::Extended;
 
 namespace {
@@ -23,18 +22,18 @@ double Value(double from, double to, double step, std::int32_t k, std::int32_t c
 }
 
 // x, y and z at one grid point, up to the first message or fault.
-TValueOr<TPoint3D> PointAt(const TRunCodes& codes, graph3d::TVariables variables) {
+TValueOr<TPoint3D> PointAt(const TRunCodes& codes, formula::TVariables variables) {
   TValueOr<TPoint3D> point;
   double* const coordinates[] = {&point.value.x, &point.value.y, &point.value.z};
   for (std::int8_t f = 0; f < 3 && !point.stop; ++f) {
     try {
-      const graph3d::TEvaluation e = graph3d::EvaluateFormula(codes[f], variables);
-      if (e.message == graph3d::TMessage::None)
+      const formula::TEvaluation e = formula::EvaluateFormula(codes[f], variables);
+      if (e.message == formula::TMessage::None)
         *coordinates[f] = e.value;
       else
         point.stop = TStop{f, e.message, std::nullopt};
     } catch (const numeric::FloatFaultError& error) {
-      point.stop = TStop{f, graph3d::TMessage::None, error.fault};
+      point.stop = TStop{f, formula::TMessage::None, error.fault};
     }
   }
   return point;
@@ -66,7 +65,7 @@ bool FillCell(const TViewState& state, const TTypedPoints& points, std::int32_t 
       if (k == 0) f.Depth = DepthKey(state.Eye, f.Corner[0]);
       if (k == 3) f.Shade[0] = Intensity(state, f);
     } catch (const numeric::FloatFaultError& error) {
-      stop = here(TStop{-1, graph3d::TMessage::None, error.fault});
+      stop = here(TStop{-1, formula::TMessage::None, error.fault});
       return false;
     }
   }
@@ -83,7 +82,7 @@ TTypedPoints::TTypedPoints(const TRunCodes& codes, const TViewState& state, std:
     r_.push_back(Value(state.R1, state.R2, state.DR, i, rows));
   for (std::int32_t j = 0; j <= columns; ++j)
     s_.push_back(Value(state.S1, state.S2, state.DS, j, columns));
-  graph3d::TVariables variables = state.Variables();
+  formula::TVariables variables = state.Variables();
   for (std::int32_t i = 0; i <= rows && !StopAsked(stop); ++i)
     for (std::int32_t j = 0; j <= columns; ++j) {
       variables.R = r_[i];
@@ -92,13 +91,13 @@ TTypedPoints::TTypedPoints(const TRunCodes& codes, const TViewState& state, std:
     }
 }
 
-graph3d::TMessage TypedRangeProblem(const TViewState& state, std::int32_t SegmR,
+formula::TMessage TypedRangeProblem(const TViewState& state, std::int32_t SegmR,
                                     std::int32_t SegmS) {
-  if (state.R1 == state.R2 || state.S1 == state.S2) return graph3d::TMessage::ZeroRange;
-  if (SegmR < 0 || SegmS < 0) return graph3d::TMessage::NegativeCount;
+  if (state.R1 == state.R2 || state.S1 == state.S2) return formula::TMessage::ZeroRange;
+  if (SegmR < 0 || SegmS < 0) return formula::TMessage::NegativeCount;
   if (SegmR > kMostTypedRows || SegmS > kMostTypedColumns)
-    return graph3d::TMessage::TooManySegments;
-  return graph3d::TMessage::None;
+    return formula::TMessage::TooManySegments;
+  return formula::TMessage::None;
 }
 
 bool SampleTypedRange(const TTypedPoints& points, TViewState& state, std::int32_t SegmR,
@@ -151,4 +150,4 @@ bool SampleTypedRange(const TTypedPoints& points, TViewState& state, std::int32_
   return false;
 }
 
-}  // namespace panel
+}  // namespace render

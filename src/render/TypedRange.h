@@ -14,7 +14,7 @@
 #include "render/SurfaceSteps.h"
 #include "render/ValueOrStop.h"
 
-namespace panel {
+namespace render {
 
 // The largest counts the grid holds with its row and column of neighbours.
 inline constexpr std::int32_t kMostTypedRows = kGridRows - 2;
@@ -22,7 +22,7 @@ inline constexpr std::int32_t kMostTypedColumns = kGridColumns - 2;
 
 // Why the typed counts give no grid: None when they do (1 to
 // kMostTypedRows, 1 to kMostTypedColumns, distinct ends).
-graph3d::TMessage TypedRangeProblem(const graph3d::TViewState& state, std::int32_t SegmR,
+formula::TMessage TypedRangeProblem(const render::TViewState& state, std::int32_t SegmR,
                                     std::int32_t SegmS);
 
 // The typed range's grid points, (SegmR + 1) x (SegmS + 1), each
@@ -30,13 +30,13 @@ graph3d::TMessage TypedRangeProblem(const graph3d::TViewState& state, std::int32
 class TTypedPoints {
  public:
   // Evaluates every point, unless `stop` is seen first.
-  TTypedPoints(const TRunCodes& codes, const graph3d::TViewState& state, std::int32_t rows,
+  TTypedPoints(const TRunCodes& codes, const render::TViewState& state, std::int32_t rows,
                std::int32_t columns, const std::atomic<bool>* stop = nullptr);
   // Whether every point was evaluated.
   bool Whole(std::int32_t rows) const {
     return points_.size() == std::size_t(rows + 1) * columns_;
   }
-  const TValueOr<graph3d::TPoint3D>& At(std::int32_t i, std::int32_t j) const {
+  const TValueOr<geometry::TPoint3D>& At(std::int32_t i, std::int32_t j) const {
     return points_[std::size_t(i) * columns_ + j];
   }
   double R(std::int32_t i) const { return r_[i]; }
@@ -45,7 +45,7 @@ class TTypedPoints {
  private:
   std::size_t columns_;
   std::vector<double> r_, s_;
-  std::vector<TValueOr<graph3d::TPoint3D>> points_;
+  std::vector<TValueOr<geometry::TPoint3D>> points_;
 };
 
 // Fills `facets` for the typed range from its `points`: cell (i, j), 1 <= i <= SegmR and
@@ -58,7 +58,7 @@ class TTypedPoints {
 // state.S at that corner, as SampleGrid tells it; with `holes` such a cell
 // is left out instead, unless every cell is. Sets the outcome's I and J
 // (the counts plus 2). False at a message.
-bool SampleTypedRange(const TTypedPoints& points, graph3d::TViewState& state, std::int32_t SegmR,
+bool SampleTypedRange(const TTypedPoints& points, render::TViewState& state, std::int32_t SegmR,
                       std::int32_t SegmS, TFacetGrid& facets, TRunOutcome& run, bool holes);
 
-}  // namespace panel
+}  // namespace render

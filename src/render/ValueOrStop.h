@@ -11,7 +11,7 @@
 #include "formula/Messages.h"
 #include "numeric/FloatFault.h"
 
-namespace panel {
+namespace render {
 
 struct TStop {
   // The step that stopped: the formula (0, 1, 2 for x, y, z) when evaluating
@@ -19,7 +19,7 @@ struct TStop {
   // plane and 1 to a pixel when projecting a point; the triangle (0, 1)
   // when projecting an entry of the painting list.
   std::int8_t step = 0;
-  graph3d::TMessage message = graph3d::TMessage::None;  // when not a fault
+  formula::TMessage message = formula::TMessage::None;  // when not a fault
   std::optional<numeric::FloatFault> fault;
 
   // Raises the fault, if it is one, as the step itself did.
@@ -34,4 +34,4 @@ struct TValueOr {
   std::optional<TStop> stop;
 };
 
-}  // namespace panel
+}  // namespace render

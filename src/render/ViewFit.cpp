@@ -8,12 +8,19 @@
 
 #include "geometry/View.h"
 #include "numeric/Checked.h"
+#include "numeric/NumberRule.h"
 #include "scene/KeptWindow.h"
 #include "scene/UpperY.h"
 
-namespace panel {
+namespace render {
 
-using graph3d::TPoint3D;
+using numeric::RoundTripText;
+using scene::ComputeY2;
+using scene::KeptWindow;
+using scene::TPanelTexts;
+namespace field = scene::field;
+
+using geometry::TPoint3D;
 using numeric::Extended;
 
 namespace {
@@ -48,12 +55,12 @@ TSphere BoundingSphere(const std::vector<TPoint3D>& points) {
 }
 
 // Whether the eye sees every point from outside their bounding sphere.
-bool SeesAllFromOutside(const graph3d::TView& view, const std::vector<TPoint3D>& points,
+bool SeesAllFromOutside(const geometry::TView& view, const std::vector<TPoint3D>& points,
                         const TSphere& sphere) {
   const Extended dx = view.Eye.x - sphere.x, dy = view.Eye.y - sphere.y, dz = view.Eye.z - sphere.z;
   if (std::sqrt(dx * dx + dy * dy + dz * dz) <= sphere.radius) return false;
   return std::none_of(points.begin(), points.end(),
-                      [&view](const TPoint3D& p) { return graph3d::BehindEye(view, p); });
+                      [&view](const TPoint3D& p) { return geometry::BehindEye(view, p); });
 }
 
 }  // namespace
@@ -66,14 +73,14 @@ std::optional<TFitView> FitView(const TFacetGrid& facets, std::int32_t I, std::i
     // 1. The eye, moved back where it is among the surface or before part
     // of it.
     TFitView fit;
-    graph3d::TView view;
-    graph3d::SetView(view, Alfa, Beta, Dist);
+    geometry::TView view;
+    geometry::SetView(view, Alfa, Beta, Dist);
     const TSphere sphere = BoundingSphere(corners);
     if (!SeesAllFromOutside(view, corners, sphere)) {
       const TPoint3D n = view.Normal;
       const Extended depth = n.x * sphere.x + n.y * sphere.y + n.z * sphere.z;
       fit.Dist = numeric::StoreDouble(kFitEyeRadii * sphere.radius + std::max<Extended>(depth, 0));
-      graph3d::SetView(view, Alfa, Beta, *fit.Dist);
+      geometry::SetView(view, Alfa, Beta, *fit.Dist);
       if (!SeesAllFromOutside(view, corners, sphere)) return std::nullopt;
     }
 
@@ -81,8 +88,8 @@ std::optional<TFitView> FitView(const TFacetGrid& facets, std::int32_t I, std::i
     Extended uLow = std::numeric_limits<Extended>::infinity(), uHigh = -uLow;
     Extended vLow = uLow, vHigh = -uLow;
     for (const TPoint3D& corner : corners) {
-      const graph3d::TPlanePoint p =
-          graph3d::ProjectPoint(view, graph3d::CentralProject(view, corner));
+      const geometry::TPlanePoint p =
+          geometry::ProjectPoint(view, geometry::CentralProject(view, corner));
       uLow = std::min<Extended>(uLow, p.u);
       uHigh = std::max<Extended>(uHigh, p.u);
       vLow = std::min<Extended>(vLow, p.v);
@@ -109,20 +116,20 @@ std::optional<TFitView> FitView(const TFacetGrid& facets, std::int32_t I, std::i
 bool TypeFit(const TFitView& fit, int width, int height, TPanelTexts& texts) {
   using namespace field;
   TPanelTexts typed = texts;
-  typed[EditX1] = ExactNumberText(fit.X1);
-  typed[EditX2] = ExactNumberText(fit.X2);
-  typed[EditY1] = ExactNumberText(fit.Y1);
-  graph3d::TPlaneWindow window;
+  typed[EditX1] = RoundTripText(fit.X1);
+  typed[EditX2] = RoundTripText(fit.X2);
+  typed[EditY1] = RoundTripText(fit.Y1);
+  geometry::TPlaneWindow window;
   try {
     if (!ComputeY2(window, typed[EditX1], typed[EditX2], typed[EditY1], width, height))
       return false;
   } catch (const numeric::FloatFaultError&) {
     return false;
   }
-  typed[EditY2] = ExactNumberText(window.Y2);
-  if (fit.Dist) typed[EditD] = ExactNumberText(*fit.Dist);
+  typed[EditY2] = RoundTripText(window.Y2);
+  if (fit.Dist) typed[EditD] = RoundTripText(*fit.Dist);
   texts = typed;
   return true;
 }
 
-}  // namespace panel
+}  // namespace render

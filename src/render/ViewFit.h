@@ -12,7 +12,7 @@
 #include "render/StartRun.h"
 #include "scene/Fields.h"
 
-namespace panel {
+namespace render {
 
 // The painted surface spans this share of the picture's side that limits
 // it: a margin of 5 % at each end.
@@ -52,6 +52,6 @@ std::optional<TFitView> FitView(const TFacetGrid& facets, std::int32_t I, std::i
 // Each is written with every digit that tells its Double, y to too: its
 // two decimals would lose the window of a small surface. False, texts
 // unchanged, when y to's rule faults.
-bool TypeFit(const TFitView& fit, int width, int height, TPanelTexts& texts);
+bool TypeFit(const TFitView& fit, int width, int height, scene::TPanelTexts& texts);
 
-}  // namespace panel
+}  // namespace render

@@ -8,11 +8,11 @@
 #include "formula/Formula.h"
 #include "geometry/View.h"
 
-namespace graph3d {
+namespace render {
 
-struct TViewState : TView, TPlaneWindow {
+struct TViewState : geometry::TView, geometry::TPlaneWindow {
   double AlfaLight = 0, BetaLight = 0;  // degrees
-  TPoint3D Light;                       // unit vector toward the light
+  geometry::TPoint3D Light;                       // unit vector toward the light
   bool SoftLight = false;               // intensities with an ambient part, either side lit
   // Parameter ranges and steps; R and S are the current grid point.
   double R = 0, R1 = 0, R2 = 0, DR = 0;
@@ -21,7 +21,7 @@ struct TViewState : TView, TPlaneWindow {
   // run sets X, Y and Z, so they read as 0.
   double VarX = 0, VarY = 0, VarZ = 0, VarK = 0, VarT = 0, VarN = 0;
 
-  TVariables Variables() const { return {R, S, VarX, VarY, VarZ, VarK, VarT, VarN}; }
+  formula::TVariables Variables() const { return {R, S, VarX, VarY, VarZ, VarK, VarT, VarN}; }
 };
 
-}  // namespace graph3d
+}  // namespace render

@@ -5,7 +5,7 @@
 #include "numeric/NumberRule.h"
 #include "scene/NumberCheck.h"
 
-namespace panel {
+namespace scene {
 
 std::string SystemNumber(const std::string& typed) {
   if (IsNumber(typed)) return typed;
@@ -41,4 +41,4 @@ std::string CommonReadingLine(std::string_view translated) {
   return "In common notation this reads as " + std::string(translated);
 }
 
-}  // namespace panel
+}  // namespace scene

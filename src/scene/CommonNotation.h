@@ -9,7 +9,7 @@
 
 #include "scene/Fields.h"
 
-namespace panel {
+namespace scene {
 
 // Each formula translated into the formula language (one the common reader
 // refuses stays as typed, for the run to refuse it), and each number edit
@@ -31,4 +31,4 @@ std::optional<std::string> CommonReading(std::string_view formula);
 // The line that offers it: "In common notation this reads as 3*sin(r)*cos(s)".
 std::string CommonReadingLine(std::string_view translated);
 
-}  // namespace panel
+}  // namespace scene

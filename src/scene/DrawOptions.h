@@ -9,7 +9,7 @@
 #include <type_traits>
 #include "scene/Parameters.h"
 
-namespace panel {
+namespace scene {
 
 // The words for the two ways of hiding, in scene files and on the command
 // line.
@@ -84,4 +84,4 @@ void SetOptionValue(TDrawOptions& options, int value) {
 // The ambient part of soft light, of full intensity.
 inline constexpr float kSoftAmbient = 0.25f;
 
-}  // namespace panel
+}  // namespace scene

@@ -8,7 +8,7 @@
 #include "formula/Formula.h"
 #include "notation/Notation.h"
 
-namespace panel {
+namespace scene {
 namespace {
 
 // "x", "x and y", "x, y and z", in the case given.
@@ -29,10 +29,10 @@ std::string Lower(std::string letters) {
 }  // namespace
 
 std::string AlwaysZeroNote(std::string_view formula, const TParameters& parameters) {
-  graph3d::TPostfixCode code;
-  if (graph3d::CompileFormula(formula, code) != graph3d::TMessage::None) return "";
+  formula::TPostfixCode code;
+  if (formula::CompileFormula(formula, code) != formula::TMessage::None) return "";
   std::string zero, unset;  // variables no run sets; parameters left at 0
-  for (const char letter : graph3d::ZeroVariables(code)) {
+  for (const char letter : formula::ZeroVariables(code)) {
     const int p = ParameterOfLetter(letter);
     if (p < 0) zero += letter;
     else if (IsZeroParameter(parameters.texts[p])) unset += kParameterDesigns[p].letter;
@@ -70,4 +70,4 @@ std::string RunsAsNote(field::Field f, std::string_view text, bool common) {
   return formula && *formula != text ? "runs as " + *formula : "";
 }
 
-}  // namespace panel
+}  // namespace scene

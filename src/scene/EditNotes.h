@@ -12,7 +12,7 @@
 #include "scene/Fields.h"
 #include "scene/Parameters.h"
 
-namespace panel {
+namespace scene {
 
 // "x is always 0 here; the parameters are r and s", naming every such
 // variable the formula reads, lower case; then, or alone, "K is 0 here; set
@@ -31,4 +31,4 @@ std::string EditNote(field::Field f, std::string_view text, bool common = false,
 // empty for any other text.
 std::string RunsAsNote(field::Field f, std::string_view text, bool common);
 
-}  // namespace panel
+}  // namespace scene

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scene/Fields.h"
 
-namespace panel {
+namespace scene {
 namespace {
 
 #define TESSALINE_ROW_Edit(name, text, option, shown, help) {#name, text, option, shown, help},
@@ -26,4 +26,4 @@ TPanelTexts DefaultTexts() {
   return texts;
 }
 
-}  // namespace panel
+}  // namespace scene

@@ -61,7 +61,7 @@
   X(Edit, EditSegmS, "10", 348, 165, 40, 21, Panel, "--segm-s", "Segments in s",               \
     "segments in s")
 
-namespace panel {
+namespace scene {
 
 // The edits, by name: the fields a Start run reads, in tab order.
 #define TESSALINE_FIELD_Edit(name) name,
@@ -96,4 +96,4 @@ inline std::string_view FieldName(field::Field f) { return FieldDesign(f).shown;
 // The list's default texts.
 TPanelTexts DefaultTexts();
 
-}  // namespace panel
+}  // namespace scene

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-namespace panel {
+namespace scene {
 namespace {
 
 // name, description, x, y, z, r from, r to, s from, s to, segments r and s,
@@ -92,4 +92,4 @@ TPanelTexts PresetTexts(const TPreset& p) {
   return texts;
 }
 
-}  // namespace panel
+}  // namespace scene

@@ -9,7 +9,7 @@
 
 #include "scene/Fields.h"
 
-namespace panel {
+namespace scene {
 
 struct TPreset {
   std::string_view name;         // one word, as the command line takes it
@@ -30,4 +30,4 @@ const TPreset* FindPreset(std::string_view name);
 // from x from, x to and y from as leaving those edits does.
 TPanelTexts PresetTexts(const TPreset& preset);
 
-}  // namespace panel
+}  // namespace scene

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scene/KeptWindow.h"
 
-#include <charconv>
-
 #include "numeric/Checked.h"
 
-namespace panel {
+namespace scene {
 
 using numeric::Extended;
 
-graph3d::TPlaneWindow KeptWindow(double X1, double X2, double Y1, std::int32_t oldWidth,
+geometry::TPlaneWindow KeptWindow(double X1, double X2, double Y1, std::int32_t oldWidth,
                                  std::int32_t oldHeight, std::int32_t newWidth,
                                  std::int32_t newHeight) {
   // Half the window's sides as it was shown, and its centre.
@@ -21,7 +19,7 @@ graph3d::TPlaneWindow KeptWindow(double X1, double X2, double Y1, std::int32_t o
                      static_cast<Extended>(oldWidth) * newHeight;
   const Extended newAcross = wider ? up * newWidth / newHeight : across;
   const Extended newUp = wider ? up : across * newHeight / newWidth;
-  graph3d::TPlaneWindow window;
+  geometry::TPlaneWindow window;
   window.X1 = numeric::StoreDouble(u - newAcross);
   window.X2 = numeric::StoreDouble(u + newAcross);
   window.Y1 = numeric::StoreDouble(v - newUp);
@@ -30,10 +28,4 @@ graph3d::TPlaneWindow KeptWindow(double X1, double X2, double Y1, std::int32_t o
   return window;
 }
 
-std::string ExactNumberText(double value) {
-  char text[64];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, written.ptr);
-}
-
-}  // namespace panel
+}  // namespace scene

@@ -3,7 +3,7 @@
 
 #include "numeric/NumberRule.h"
 
-namespace panel {
+namespace scene {
 
 bool IsNumberField(field::Field f) {
   return f != field::EditRovX && f != field::EditRovY && f != field::EditRovZ;

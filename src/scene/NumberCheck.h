@@ -7,7 +7,7 @@
 
 #include "scene/Fields.h"
 
-namespace panel {
+namespace scene {
 
 // Whether a field holds a number (every edit but the three formulas).
 bool IsNumberField(field::Field f);

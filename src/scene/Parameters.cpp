@@ -5,7 +5,7 @@
 
 #include "numeric/NumberRule.h"
 
-namespace panel {
+namespace scene {
 
 int ParameterOfLetter(char letter) {
   const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
@@ -23,4 +23,4 @@ bool IsZeroParameter(std::string_view text) {
   }
 }
 
-}  // namespace panel
+}  // namespace scene

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace panel {
+namespace scene {
 
 // One parameter, written down once: its letter in formulas, its scene key,
 // its command-line option and help.
@@ -40,4 +40,4 @@ int ParameterOfLetter(char letter);
 // scene, as it was before parameters could be set.
 bool IsZeroParameter(std::string_view text);
 
-}  // namespace panel
+}  // namespace scene

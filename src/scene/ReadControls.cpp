@@ -6,7 +6,7 @@
 #include "numeric/Checked.h"
 #include "numeric/NumberRule.h"
 
-namespace panel {
+namespace scene {
 
 namespace {
 
@@ -120,4 +120,4 @@ TControlsRead ReadControls(const TPanelTexts& texts, const TParameters& paramete
   return read;
 }
 
-}  // namespace panel
+}  // namespace scene

@@ -12,7 +12,7 @@
 #include "scene/Parameters.h"
 #include "scene/SceneValues.h"
 
-namespace panel {
+namespace scene {
 
 // What reading the controls gave: every value, or why not. The values are
 // filled, in the order read, up to the first fault.
@@ -45,4 +45,4 @@ struct TControlsRead {
 // and T are only rounded to Double.
 TControlsRead ReadControls(const TPanelTexts& texts, const TParameters& parameters);
 
-}  // namespace panel
+}  // namespace scene

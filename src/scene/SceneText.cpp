@@ -8,7 +8,7 @@
 
 #include "terminal/ShownText.h"
 
-namespace panel {
+namespace scene {
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
@@ -25,7 +25,7 @@ std::string LineError(std::size_t line, const std::string& why) {
 
 // Whether the text reads back as itself unquoted.
 bool IsPlain(const std::string& text) {
-  return cli::Shown(text) == text && Trimmed(text).size() == text.size() &&
+  return terminal::Shown(text) == text && Trimmed(text).size() == text.size() &&
          (text.empty() || text.front() != '"');
 }
 
@@ -35,7 +35,7 @@ std::string Quoted(const std::string& text) {
     if (c == '\\' || c == '"') escaped += '\\';
     escaped += c;
   }
-  return '"' + cli::Shown(escaped) + '"';  // control and stray bytes as escapes
+  return '"' + terminal::Shown(escaped) + '"';  // control and stray bytes as escapes
 }
 
 int HexDigit(char c) {
@@ -79,7 +79,7 @@ std::optional<std::string> Unquoted(std::string_view value, std::string& why) {
         break;
       }
       default:
-        why = "unknown escape \\" + cli::Shown(value.substr(at, 1)) +
+        why = "unknown escape \\" + terminal::Shown(value.substr(at, 1)) +
               " (\\\\ \\\" \\n \\r \\t \\xHH are known)";
         return std::nullopt;
     }
@@ -162,7 +162,7 @@ bool ReadOption(const TOptionKey& keyed, std::string_view value, TDrawOptions& o
   const auto word = std::find(keyed.words.begin(), keyed.words.end(), value);
   if (word == keyed.words.end()) {
     why = InQuotes(keyed.key) + " must be " + WordsText(keyed.words) + ", not " +
-          InQuotes(cli::Shown(value));
+          InQuotes(terminal::Shown(value));
     return false;
   }
   keyed.set(options, static_cast<int>(word - keyed.words.begin()));
@@ -183,7 +183,7 @@ std::string HeaderProblem(std::string_view line) {
   const std::string expected = std::string(kSceneFormat) + " " + std::to_string(kSceneVersion);
   if (header == expected) return "";
   if (header.starts_with(std::string(kSceneFormat) + " "))
-    return "scene format \"" + cli::Shown(header) + "\" is not one this program reads (\"" +
+    return "scene format \"" + terminal::Shown(header) + "\" is not one this program reads (\"" +
            expected + "\")";
   return "not a Tessaline scene: the first line must be \"" + expected + "\"";
 }
@@ -203,7 +203,7 @@ bool ReadLines(std::string_view text, TSceneRead& read) {
     std::string blanked(line);
     for (char& c : blanked)
       if (c == '\t') c = ' ';
-    if (cli::Shown(blanked) != blanked) {
+    if (terminal::Shown(blanked) != blanked) {
       read.error = LineError(number, "a control character or bytes that are not UTF-8");
       return false;
     }
@@ -226,7 +226,7 @@ bool ReadLines(std::string_view text, TSceneRead& read) {
     const auto p = ParameterOfKey(key);
     if (!f && !o && !p) {
       read.warnings.push_back(
-          LineError(number, "unknown key \"" + cli::Shown(key) + "\" left out"));
+          LineError(number, "unknown key \"" + terminal::Shown(key) + "\" left out"));
       continue;
     }
     std::size_t& firstOn =
@@ -326,4 +326,4 @@ TSceneRead ReadScene(std::string_view text) {
   return read;
 }
 
-}  // namespace panel
+}  // namespace scene

@@ -37,7 +37,7 @@
 #include "scene/DrawOptions.h"
 #include "scene/Fields.h"
 
-namespace panel {
+namespace scene {
 
 // The first line: the format's name and version.
 inline constexpr std::string_view kSceneFormat = "tessaline-scene";
@@ -75,4 +75,4 @@ struct TSceneRead {
 // whole read fail, so that a caller keeps its texts as they were.
 TSceneRead ReadScene(std::string_view text);
 
-}  // namespace panel
+}  // namespace scene

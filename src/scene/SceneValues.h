@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace panel {
+namespace scene {
 
 struct TSceneValues {
   // The window of the view plane and the parameter ranges, narrowed to 40
@@ -22,4 +22,4 @@ struct TSceneValues {
   double VarK = 0, VarN = 0, VarT = 0;
 };
 
-}  // namespace panel
+}  // namespace scene

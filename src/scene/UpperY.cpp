@@ -8,11 +8,11 @@
 #include "numeric/Checked.h"
 #include "numeric/NumberRule.h"
 
-namespace panel {
+namespace scene {
 
 using numeric::Extended;
 
-bool ComputeY2(graph3d::TPlaneWindow& window, const std::string& x1, const std::string& x2,
+bool ComputeY2(geometry::TPlaneWindow& window, const std::string& x1, const std::string& x2,
                const std::string& y1, std::int32_t width, std::int32_t height) {
   // 1. The window's edges, as typed and without narrowing; without all
   // three there is no window to keep.
@@ -41,4 +41,4 @@ std::string FormatY2(double value) {
   return text;
 }
 
-}  // namespace panel
+}  // namespace scene

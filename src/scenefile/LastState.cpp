@@ -13,7 +13,9 @@
 #include "scenefile/SceneFiles.h"
 #include "terminal/ShownText.h"
 
-namespace panel {
+namespace scenefile {
+
+using scene::TSceneRead;
 namespace {
 
 namespace fs = std::filesystem;
@@ -81,7 +83,7 @@ bool IsThere(const fs::path& file) {
 std::string NotRegular(const std::string& path) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return "";
-  return "cannot write " + cli::Shown(path) + ": it is not a regular file; it is left as it is";
+  return "cannot write " + terminal::Shown(path) + ": it is not a regular file; it is left as it is";
 }
 
 }  // namespace
@@ -100,13 +102,13 @@ std::optional<fs::path> MadeConfigFolder(std::string& why) {
   }
   std::error_code error;
   if (place->within && !fs::is_directory(*place->within, error)) {
-    why = "no configuration folder: " + cli::Shown(place->within->string()) +
+    why = "no configuration folder: " + terminal::Shown(place->within->string()) +
           " is not there, and it is not ours to make";
     return std::nullopt;
   }
   fs::create_directories(place->folder, error);
   if (!error) return place->folder;
-  why = "cannot make " + cli::Shown(place->folder.string()) + ": " + error.message();
+  why = "cannot make " + terminal::Shown(place->folder.string()) + ": " + error.message();
   return std::nullopt;
 }
 
@@ -114,15 +116,15 @@ TConfigRead ReadConfigFile(const std::string& name, std::size_t maxBytes) {
   const std::optional<fs::path> folder = ConfigFolder();
   if (!folder || !IsThere(*folder / name)) return {};
   const std::string path = (*folder / name).string();
-  cli::InputFile file(path, cli::InputKinds::Regular);
+  imagefile::InputFile file(path, imagefile::InputKinds::Regular);
   TConfigRead read;
   read.bytes = file.Read(maxBytes + 1);  // one more shows a larger file
   if (read.bytes && read.bytes->size() > maxBytes) {
     read.bytes.reset();
-    read.problem = "cannot read " + cli::Shown(path) + ": it is larger than " +
+    read.problem = "cannot read " + terminal::Shown(path) + ": it is larger than " +
                    std::to_string(maxBytes) + " bytes";
   } else if (!read.bytes) {
-    read.problem = "cannot read " + cli::Shown(path) + ": " + file.Problem();
+    read.problem = "cannot read " + terminal::Shown(path) + ": " + file.Problem();
   }
   return read;
 }
@@ -133,14 +135,14 @@ std::string KeepConfigFile(const std::string& name, const std::string& bytes) {
   if (!folder) return why;
   const std::string path = (*folder / name).string();
   if (std::string refused = NotRegular(path); !refused.empty()) return refused;
-  return cli::ReplaceFile(path, [&](int fd) { return cli::WriteAll(fd, bytes.data(), bytes.size()); });
+  return imagefile::ReplaceFile(path, [&](int fd) { return imagefile::WriteAll(fd, bytes.data(), bytes.size()); });
 }
 
 TLastStateRead ReadLastState() {
   TLastStateRead last;
   const std::optional<fs::path> folder = ConfigFolder();
   if (!folder || !IsThere(*folder / kSceneName)) return last;
-  const TSceneRead scene = OpenScene((*folder / kSceneName).string(), cli::InputKinds::Regular);
+  const TSceneRead scene = OpenScene((*folder / kSceneName).string(), imagefile::InputKinds::Regular);
   if (!scene.read) {
     last.unread.scene = true;
     last.problems.push_back(scene.error);
@@ -171,4 +173,4 @@ std::string KeepLastState(const TLastState& state, TUnreadState unread) {
                                          (state.fitNewSurfaces ? std::string(kFitNewLine) + "\n" : ""));
 }
 
-}  // namespace panel
+}  // namespace scenefile

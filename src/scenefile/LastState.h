@@ -15,14 +15,14 @@
 #include "scene/DrawOptions.h"
 #include "scene/Fields.h"
 
-namespace panel {
+namespace scenefile {
 
 // A window's place and size: left, top, width, height.
 using TWindowPlace = std::array<int, 4>;
 
 struct TLastState {
-  TPanelTexts texts;
-  TDrawOptions options;
+  scene::TPanelTexts texts;
+  scene::TDrawOptions options;
   std::optional<TWindowPlace> panel, view;
   // The view window's Fit new surfaces.
   bool fitNewSurfaces = false;
@@ -81,4 +81,4 @@ TLastStateRead ReadLastState();
 // could not, empty on success.
 std::string KeepLastState(const TLastState& state, TUnreadState unread = {});
 
-}  // namespace panel
+}  // namespace scenefile

@@ -6,7 +6,7 @@
 
 #include "scenefile/LastState.h"
 
-namespace panel {
+namespace scenefile {
 namespace {
 
 constexpr const char* kRecentName = "recent";
@@ -51,4 +51,4 @@ std::string KeepRecentScenes(const TRecentScenes& list) {
   return KeepConfigFile(kRecentName, lines);
 }
 
-}  // namespace panel
+}  // namespace scenefile

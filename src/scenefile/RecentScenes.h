@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace panel {
+namespace scenefile {
 
 using TRecentScenes = std::vector<std::string>;
 
@@ -35,4 +35,4 @@ TRecentRead ReadRecentScenes();
 // why it could not, empty on success.
 std::string KeepRecentScenes(const TRecentScenes& list);
 
-}  // namespace panel
+}  // namespace scenefile

@@ -5,26 +5,35 @@
 #include "imagefile/ReplaceFile.h"
 #include "terminal/ShownText.h"
 
-namespace panel {
+namespace scenefile {
+
+using scene::DefaultTexts;
+using scene::ReadScene;
+using scene::SceneSizeProblem;
+using scene::TDrawOptions;
+using scene::TPanelTexts;
+using scene::TSceneRead;
+using scene::WriteScene;
+using scene::kMaxSceneBytes;
 namespace {
 
 // The scene text a file holds, or why there is none. The file is opened
 // once: a PNG's chunks are read on from the bytes looked at first, so that
 // a FIFO or a pipe serves as well as a regular file.
-std::optional<std::string> SceneTextOf(const std::string& path, cli::InputKinds kinds,
+std::optional<std::string> SceneTextOf(const std::string& path, imagefile::InputKinds kinds,
                                        std::string& why) {
-  cli::InputFile file(path, kinds);
+  imagefile::InputFile file(path, kinds);
   std::optional<std::string> head = file.Read(kMaxSceneBytes + 1);  // one more shows a larger file
   if (!head) {
     why = file.Problem();
     return std::nullopt;
   }
-  if (head->size() > kMaxSceneBytes && !cli::HasPngSignature(*head)) {
+  if (head->size() > kMaxSceneBytes && !imagefile::HasPngSignature(*head)) {
     why = SceneSizeProblem(file.Size());  // its size told as it is, not as far as it was read
     return std::nullopt;
   }
-  if (!cli::HasPngSignature(*head)) return head;
-  cli::PngTextRead png = cli::ReadPngText(*head, file, kScenePictureKey, kMaxSceneBytes);
+  if (!imagefile::HasPngSignature(*head)) return head;
+  imagefile::PngTextRead png = imagefile::ReadPngText(*head, file, kScenePictureKey, kMaxSceneBytes);
   if (!png.error.empty()) {
     why = "not a PNG this program reads: " + png.error;
     return std::nullopt;
@@ -35,12 +44,12 @@ std::optional<std::string> SceneTextOf(const std::string& path, cli::InputKinds 
 
 }  // namespace
 
-cli::PictureText ScenePictureText(const TPanelTexts& texts, const TDrawOptions& options) {
+imagefile::PictureText ScenePictureText(const TPanelTexts& texts, const TDrawOptions& options) {
   return {kScenePictureKey, WriteScene(texts, options)};
 }
 
-TSceneRead OpenScene(const std::string& path, cli::InputKinds kinds) {
-  const std::string where = "cannot open scene " + cli::Shown(path) + ": ";
+TSceneRead OpenScene(const std::string& path, imagefile::InputKinds kinds) {
+  const std::string where = "cannot open scene " + terminal::Shown(path) + ": ";
   std::string why;
   const std::optional<std::string> text = SceneTextOf(path, kinds, why);
   TSceneRead read;
@@ -51,7 +60,7 @@ TSceneRead OpenScene(const std::string& path, cli::InputKinds kinds) {
   }
   read = ReadScene(*text);
   if (!read.read) read.error = where + read.error;
-  for (std::string& warning : read.warnings) warning = cli::Shown(path) + ": " + warning;
+  for (std::string& warning : read.warnings) warning = terminal::Shown(path) + ": " + warning;
   return read;
 }
 
@@ -61,17 +70,17 @@ std::string SceneSizeProblem(const std::string& scene, const std::string& target
          " bytes; a scene file holds at most " + std::to_string(kMaxSceneBytes / 1024) + " KB";
 }
 
-std::string PictureSceneProblem(const cli::PictureText& scene, const std::string& path) {
-  if (cli::FormatOfName(path) != cli::PictureFormat::Png) return "";
-  return SceneSizeProblem(scene.text, cli::Shown(path));
+std::string PictureSceneProblem(const imagefile::PictureText& scene, const std::string& path) {
+  if (imagefile::FormatOfName(path) != imagefile::PictureFormat::Png) return "";
+  return SceneSizeProblem(scene.text, terminal::Shown(path));
 }
 
 std::string SaveScene(const TPanelTexts& texts, const TDrawOptions& options,
                       const std::string& path) {
   const std::string scene = WriteScene(texts, options);
-  if (std::string problem = SceneSizeProblem(scene, cli::Shown(path)); !problem.empty())
+  if (std::string problem = SceneSizeProblem(scene, terminal::Shown(path)); !problem.empty())
     return problem;
-  return cli::ReplaceFile(path, [&](int fd) { return cli::WriteAll(fd, scene.data(), scene.size()); });
+  return imagefile::ReplaceFile(path, [&](int fd) { return imagefile::WriteAll(fd, scene.data(), scene.size()); });
 }
 
-}  // namespace panel
+}  // namespace scenefile

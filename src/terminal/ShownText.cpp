@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "terminal/ShownText.h"
 
-namespace cli {
+namespace terminal {
 namespace {
 
 // The length of the printable UTF-8 character that starts at `at`, or 0
@@ -60,4 +60,4 @@ std::string Shown(std::string_view text) {
   return shown;
 }
 
-}  // namespace cli
+}  // namespace terminal

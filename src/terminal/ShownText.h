@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace terminal {
 
 // "\n", "\r" and "\t" for those three; "\x1b" style for every other control
 // character (C0, DEL and the UTF-8 encoded C1) and for each byte that is not
 // part of a UTF-8 character. Printable UTF-8 passes unchanged.
 std::string Shown(std::string_view text);
 
-}  // namespace cli
+}  // namespace terminal

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <new>
 
-namespace panel {
+namespace threads {
 
 void ThrowNoThread(const std::system_error& refusal) {
   if (refusal.code() != std::errc::resource_unavailable_try_again) throw refusal;
@@ -26,4 +26,4 @@ void ThrowNoThread(const std::system_error& refusal) {
   throw refusal;
 }
 
-}  // namespace panel
+}  // namespace threads

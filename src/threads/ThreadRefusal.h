@@ -7,10 +7,10 @@
 
 #include <system_error>
 
-namespace panel {
+namespace threads {
 
 // Throws std::bad_alloc when a stack for a new thread cannot be mapped
 // now, else `refusal` itself.
 [[noreturn]] void ThrowNoThread(const std::system_error& refusal);
 
-}  // namespace panel
+}  // namespace threads

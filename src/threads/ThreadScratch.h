@@ -13,7 +13,7 @@
 #include <memory>
 #include <new>
 
-namespace panel {
+namespace threads {
 
 template <class T>
 class TThreadScratch {
@@ -45,4 +45,4 @@ class TThreadScratch {
   static inline thread_local T* mine_ = nullptr;
 };
 
-}  // namespace panel
+}  // namespace threads

@@ -9,7 +9,7 @@
 #include <system_error>
 #include <utility>
 
-namespace panel {
+namespace threads {
 
 namespace {
 
@@ -195,4 +195,4 @@ void TWorkers::Serve(int slot, std::uint64_t done) {
   }
 }
 
-}  // namespace panel
+}  // namespace threads

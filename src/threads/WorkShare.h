@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-namespace panel {
+namespace threads {
 
 // A contiguous share of a range of items, [begin, end).
 struct TShare {
@@ -108,4 +108,4 @@ class TWorkers {
   std::chrono::steady_clock::time_point lookedAtLoad_{};
 };
 
-}  // namespace panel
+}  // namespace threads

@@ -33,7 +33,7 @@ struct TMeshStream {
 
   // A vertex: its edge flag (0: a new triangle's three vertices), x, y
   // and the colour's three bytes.
-  void Vertex(double x, double y, graph3d::TRgb c) {
+  void Vertex(double x, double y, raster::TRgb c) {
     bytes.push_back(0);
     Coordinate(x, width_);
     Coordinate(y, height_);

@@ -41,7 +41,7 @@ void Point(std::string& out, const char* x, const char* y, double px, double py)
   out += '"';
 }
 
-std::string Hex(graph3d::TRgb c) {
+std::string Hex(raster::TRgb c) {
   char text[8];
   std::snprintf(text, sizeof text, "#%02x%02x%02x", c.red, c.green, c.blue);
   return text;

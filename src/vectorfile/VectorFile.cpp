@@ -23,7 +23,7 @@ constexpr std::array<TFormatRow, 2> kFormats{{{".pdf", TVectorFormat::Pdf},
 }  // namespace
 
 std::optional<TVectorFormat> VectorFormatOfName(std::string_view path) {
-  const std::string ending = cli::NameEnding(path);
+  const std::string ending = imagefile::NameEnding(path);
   for (const TFormatRow& row : kFormats)
     if (row.ending == ending) return row.format;
   return std::nullopt;
@@ -32,7 +32,7 @@ std::optional<TVectorFormat> VectorFormatOfName(std::string_view path) {
 std::string VectorEndings() {
   std::array<std::string_view, kFormats.size()> endings;
   for (std::size_t k = 0; k < kFormats.size(); ++k) endings[k] = kFormats[k].ending;
-  return cli::EndingsList(endings);
+  return imagefile::EndingsList(endings);
 }
 
 TEncodedVector EncodeVector(const TVectorPicture& picture, TVectorFormat format,
@@ -47,8 +47,8 @@ std::string WriteVectorPicture(const TVectorPicture& picture, const std::string&
   if (!format) return "cannot write " + path + ": the name must end in " + VectorEndings();
   const TEncodedVector encoded = EncodeVector(picture, *format, scene);
   if (!encoded.error.empty()) return "cannot write " + path + ": " + encoded.error;
-  return cli::ReplaceFile(path, [&encoded](int fd) {
-    return cli::WriteAll(fd, encoded.bytes.data(), encoded.bytes.size());
+  return imagefile::ReplaceFile(path, [&encoded](int fd) {
+    return imagefile::WriteAll(fd, encoded.bytes.data(), encoded.bytes.size());
   });
 }
 

@@ -44,7 +44,7 @@ class TColourPlane {
     channel([](const TCorner& p) { return double(p.colour.green); }, 1);
     channel([](const TCorner& p) { return double(p.colour.blue); }, 2);
   }
-  graph3d::TRgb At(double x, double y) const {
+  raster::TRgb At(double x, double y) const {
     std::uint8_t rgb[3];
     for (int k = 0; k < 3; ++k) {
       const double v = base_[k] + slope_[k].x * (x - origin_.x) + slope_[k].y * (y - origin_.y);
@@ -109,29 +109,29 @@ void OutlineTriangle(TShape& s) {
   }
 }
 
-graph3d::TRgb Darker(graph3d::TRgb c) {  // a grid line's colour, as the painting halves it
+raster::TRgb Darker(raster::TRgb c) {  // a grid line's colour, as the painting halves it
   return {static_cast<std::uint8_t>(c.red / 2), static_cast<std::uint8_t>(c.green / 2),
           static_cast<std::uint8_t>(c.blue / 2)};
 }
 
 }  // namespace
 
-TVectorPicture VectorPictureOf(const panel::TRenderer& renderer, const panel::TRunOutcome& run,
-                               const graph3d::TView& view, panel::TPictureShape shape,
+TVectorPicture VectorPictureOf(const render::TRenderer& renderer, const render::TRunOutcome& run,
+                               const geometry::TView& view, render::TPictureShape shape,
                                bool grid) {
   TVectorPicture picture{shape.width, shape.height, {}};
   // A painted pixel covers the square from its place to the next: its
   // corners stand at the pixel's centre.
   const double scale = 1.0 / shape.antialias;
-  const auto at = [scale](const panel::TEntryTriangles::TCorner& c, graph3d::TRgb colour) {
+  const auto at = [scale](const render::TEntryTriangles::TCorner& c, raster::TRgb colour) {
     return TCorner{(c.pixel.x + 0.5) * scale, (c.pixel.y + 0.5) * scale, colour};
   };
-  const auto inside = [&shape](const panel::TEntryTriangles::TCorner& c) {
+  const auto inside = [&shape](const render::TEntryTriangles::TCorner& c) {
     return c.pixel.x >= 0 && c.pixel.y >= 0 && c.pixel.x < shape.PaintedWidth() &&
            c.pixel.y < shape.PaintedHeight();
   };
   for (std::int32_t k = run.N - 1; k >= 0; --k) {
-    const std::optional<panel::TEntryTriangles> entry =
+    const std::optional<render::TEntryTriangles> entry =
         renderer.ListedTriangles(view, k);
     if (!entry) continue;
     for (const auto& t : entry->corner) {

@@ -15,7 +15,7 @@ namespace vectorfile {
 
 struct TCorner {
   double x = 0, y = 0;  // in the picture's pixels, 0 to width and height
-  graph3d::TRgb colour;
+  raster::TRgb colour;
 };
 
 struct TShape {
@@ -37,15 +37,15 @@ struct TVectorPicture {
 };
 
 // The background every picture is cleared to.
-inline constexpr graph3d::TRgb kBackground{255, 255, 230};
+inline constexpr raster::TRgb kBackground{255, 255, 230};
 
 // The shapes of the renderer's last run, which painted `run` with `view`
 // on a picture of `shape` (its corners scaled to the picture's own size
 // when anti-aliased), grid lines when `grid`. What the painting leaves
 // out is left out too: entries with a corner behind the eye, triangles
 // with a corner off the picture.
-TVectorPicture VectorPictureOf(const panel::TRenderer& renderer, const panel::TRunOutcome& run,
-                               const graph3d::TView& view, panel::TPictureShape shape,
+TVectorPicture VectorPictureOf(const render::TRenderer& renderer, const render::TRunOutcome& run,
+                               const geometry::TView& view, render::TPictureShape shape,
                                bool grid);
 
 }  // namespace vectorfile

@@ -43,7 +43,7 @@ const VideoDesign& DesignOf(VideoFormat format) {
 }  // namespace
 
 std::optional<VideoFormat> VideoFormatOfName(const std::string& name) {
-  const std::string ending = cli::NameEnding(name);
+  const std::string ending = imagefile::NameEnding(name);
   for (const VideoDesign& design : kVideoDesigns)
     if (ending == design.ending) return design.format;
   return std::nullopt;
@@ -52,7 +52,7 @@ std::optional<VideoFormat> VideoFormatOfName(const std::string& name) {
 std::string VideoEndings() {
   std::string_view endings[std::size(kVideoDesigns)];
   for (std::size_t k = 0; k < std::size(kVideoDesigns); ++k) endings[k] = kVideoDesigns[k].ending;
-  return cli::EndingsList(endings);
+  return imagefile::EndingsList(endings);
 }
 
 std::string VideoSizeProblem(int width, int height) {
@@ -91,7 +91,7 @@ struct VideoStream::Writer {
   static int Write(void* opaque, std::uint8_t* bytes, int size) {
     Writer& w = *static_cast<Writer*>(opaque);
     if (!w.written.empty()) return AVERROR(EIO);
-    w.written = cli::WriteAll(w.fd, bytes, std::size_t(size));
+    w.written = imagefile::WriteAll(w.fd, bytes, std::size_t(size));
     return w.written.empty() ? size : AVERROR(EIO);
   }
 
@@ -198,7 +198,7 @@ struct VideoStream::Writer {
     }
   }
 
-  bool Put(const ui::TBitmap& frame) {
+  bool Put(const image::TBitmap& frame) {
     if (Fails(av->av_frame_make_writable(picture), "frame")) return false;
     const std::uint8_t* rows[1] = {frame.ScanLine(0)};
     const int stride[1] = {height > 1 ? int(frame.ScanLine(1) - frame.ScanLine(0)) : 3 * width};
@@ -225,7 +225,7 @@ VideoStream::VideoStream(int fd, VideoFormat format, int width, int height, int 
 
 VideoStream::~VideoStream() = default;
 
-std::string VideoStream::Put(const ui::TBitmap& frame) {
+std::string VideoStream::Put(const image::TBitmap& frame) {
   Writer& w = *writer_;
   if (!w.failure.empty()) return w.failure;
   if (frame.Width() != w.width || frame.Height() != w.height)

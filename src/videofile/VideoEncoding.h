@@ -40,7 +40,7 @@ class VideoStream {
 
   // Returns the failure's text, empty on success; after a failure nothing
   // more is written.
-  std::string Put(const ui::TBitmap& frame);
+  std::string Put(const image::TBitmap& frame);
   // Flushes the encoder and ends the file; the failure's text, empty on
   // success.
   std::string Close();

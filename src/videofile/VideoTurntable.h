@@ -11,9 +11,9 @@ namespace videofile {
 // Paints `frames` frames through `paint` and encodes each as it comes into
 // the video `output` names (see VideoFormatOfName), through the safe
 // replacement: nothing is put in place unless every frame was painted and
-// written. Returns the writing's failure, or cli::kNotPainted when the
+// written. Returns the writing's failure, or imagefile::kNotPainted when the
 // painting stopped, else empty.
 std::string WriteVideo(const std::string& output, int frames, int framesPerSecond,
-                       const cli::PaintFrames& paint);
+                       const imagefile::PaintFrames& paint);
 
 }  // namespace videofile

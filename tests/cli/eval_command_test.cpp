@@ -136,10 +136,10 @@ TEST(EvalCommand, HelpGoesToStandardOutput) {
 
 // The command and the formula engine give the same value.
 TEST(EvalCommand, AgreesWithTheEngine) {
-  graph3d::TPostfixCode code;
-  ASSERT_EQ(graph3d::CompileFormula("sin(r)*(4+2*cos(s))", code), graph3d::TMessage::None);
-  const graph3d::TEvaluation result = graph3d::EvaluateFormula(code, {.R = 2.75, .S = -1.5});
-  ASSERT_EQ(result.message, graph3d::TMessage::None);
+  formula::TPostfixCode code;
+  ASSERT_EQ(formula::CompileFormula("sin(r)*(4+2*cos(s))", code), formula::TMessage::None);
+  const formula::TEvaluation result = formula::EvaluateFormula(code, {.R = 2.75, .S = -1.5});
+  ASSERT_EQ(result.message, formula::TMessage::None);
   char expected[32];
   std::snprintf(expected, sizeof expected, "%.17g\n", result.value);
 

@@ -30,7 +30,7 @@ using testing_support::RenderWith;
 // The scene the defaults make, with `key = value` lines put in place of
 // the same keys' (the value as the scene format writes it).
 std::string SceneWith(const std::vector<std::pair<std::string, std::string>>& lines) {
-  std::string scene = panel::WriteScene(panel::DefaultTexts(), {});
+  std::string scene = scene::WriteScene(scene::DefaultTexts(), {});
   for (const auto& [key, value] : lines) {
     const std::size_t at = scene.find("\n" + key + " = ") + 1;
     scene.replace(at, scene.find('\n', at) - at, key + " = " + value);
@@ -75,11 +75,11 @@ TEST(HostileEcho, RenderEchoesEscapesAndInfoStaysJson) {
   const std::string shownFormula = "r+\\x1b[31m)\\xff";
   WriteFile(folder / "formula.tess", SceneWith({{"z", "\"r+\\x1b[31m)\\xff\""}}));
   WriteFile(folder / "dist.tess", SceneWith({{"dist", "\"1\\x1b]0;owned\\x07\\xc2\\x9b\""}}));
-  ui::TBitmap picture;
+  image::TBitmap picture;
   picture.SetWidth(16);
   picture.SetHeight(16);
-  ASSERT_EQ(cli::WritePicture(picture, (folder / "scene.png").string(),
-                              cli::PictureText{panel::kScenePictureKey,
+  ASSERT_EQ(imagefile::WritePicture(picture, (folder / "scene.png").string(),
+                              imagefile::PictureText{scenefile::kScenePictureKey,
                                                SceneWith({{"z", "\"r+\\x1b[31m)\\xff\""}})})
                 .error,
             "");

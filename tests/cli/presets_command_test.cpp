@@ -42,7 +42,7 @@ TEST(PresetsCommand, ListsEveryEntryAsNameAndDescription) {
   std::istringstream lines(o.out);
   std::string line;
   std::size_t count = 0, descriptionColumn = 0;
-  for (const panel::TPreset& preset : panel::Presets()) {
+  for (const scene::TPreset& preset : scene::Presets()) {
     ASSERT_TRUE(std::getline(lines, line));
     SCOPED_TRACE(line);
     EXPECT_EQ(line.rfind(std::string(preset.name) + "  ", 0), 0u);
@@ -58,7 +58,7 @@ TEST(PresetsCommand, ListsEveryEntryAsNameAndDescription) {
 
 TEST(PresetsCommand, EveryPresetRendersAndOtherOptionsOverrideIt) {
   testing_support::TempFolder folder;
-  for (const panel::TPreset& preset : panel::Presets()) {
+  for (const scene::TPreset& preset : scene::Presets()) {
     SCOPED_TRACE(std::string(preset.name));
     const std::string name(preset.name);
     const Outcome o = Call(Render, {"--preset", name, "--info"});
@@ -74,7 +74,7 @@ TEST(PresetsCommand, EveryPresetRendersAndOtherOptionsOverrideIt) {
     std::ifstream written(folder / file, std::ios::binary);
     return std::vector<char>{std::istreambuf_iterator<char>(written), {}};
   };
-  const panel::TPreset& torus = *panel::FindPreset("torus");
+  const scene::TPreset& torus = *scene::FindPreset("torus");
   const std::vector<std::string> spelledOut = {
       "--x", std::string(torus.x), "--y", std::string(torus.y), "--z", std::string(torus.z),
       "--r1", std::string(torus.r1), "--r2", std::string(torus.r2), "--s1", std::string(torus.s1),
@@ -92,7 +92,7 @@ TEST(PresetsCommand, EveryPresetRendersAndOtherOptionsOverrideIt) {
 // view's set-up does not depend on the picture's size.
 TEST(PresetsCommand, EveryPresetTurnsAFullTurntable) {
   testing_support::TempFolder folder;
-  for (const panel::TPreset& preset : panel::Presets()) {
+  for (const scene::TPreset& preset : scene::Presets()) {
     const std::string name(preset.name);
     const auto gif = (folder / (name + ".gif")).string();
     const Outcome o =

@@ -131,7 +131,7 @@ TEST(RenderCommand, GridDrawsTheFacetsEdges) {
   ASSERT_EQ(o.status, 0) << o.err;
   RgbPicture written;
   ASSERT_TRUE(testing_support::ReadPng(path, written));
-  const testing_support::SameTextsRun lined(panel::DefaultTexts(), {.grid = true});
+  const testing_support::SameTextsRun lined(scene::DefaultTexts(), {.grid = true});
   EXPECT_EQ(written.rgb, testing_support::FromBitmap(lined.picture).rgb);
   EXPECT_NE(written.rgb, DefaultPicture().rgb);
 }
@@ -140,8 +140,8 @@ TEST(RenderCommand, GridDrawsTheFacetsEdges) {
 // order as without the option, exact hiding a picture of its own.
 TEST(RenderCommand, HidingChoosesPaintersOrderOrExactHiding) {
   const testing_support::TempFolder folder;
-  panel::TPanelTexts kuen = panel::PresetTexts(*panel::FindPreset("kuen"));
-  kuen[panel::field::EditY2] = "3";
+  scene::TPanelTexts kuen = scene::PresetTexts(*scene::FindPreset("kuen"));
+  kuen[scene::field::EditY2] = "3";
   std::vector<RgbPicture> pictures;
   for (const char* hiding : {"painter", "exact"}) {
     SCOPED_TRACE(hiding);
@@ -161,11 +161,11 @@ TEST(RenderCommand, HidingChoosesPaintersOrderOrExactHiding) {
 // The drawing choices paint what the engine paints with them, and the
 // scene saved with the picture keeps them.
 TEST(RenderCommand, DrawingChoicesPaintAsTheEngineDoes) {
-  using O = panel::TDrawOptions;
+  using O = scene::TDrawOptions;
   const testing_support::TempFolder folder;
   const struct {
     std::vector<std::string> args;
-    panel::TDrawOptions options;
+    scene::TDrawOptions options;
   } cases[] = {
       {{"--colour", "height"}, {.colouring = O::Colouring::Height}},
       {{"--colour", "s", "--colour-map", "coolwarm", "--shading", "flat"},
@@ -182,11 +182,11 @@ TEST(RenderCommand, DrawingChoicesPaintAsTheEngineDoes) {
     ASSERT_EQ(o.status, 0) << o.err;
     RgbPicture written;
     ASSERT_TRUE(testing_support::ReadPng(path, written));
-    const testing_support::SameTextsRun engine(panel::DefaultTexts(), c.options);
+    const testing_support::SameTextsRun engine(scene::DefaultTexts(), c.options);
     EXPECT_EQ(written.rgb, testing_support::FromBitmap(engine.picture).rgb) << c.args[0];
     EXPECT_NE(written.rgb, testing_support::FromBitmap(
-                               testing_support::SameTextsRun(panel::DefaultTexts()).picture).rgb);
-    const panel::TSceneRead read = panel::OpenScene(path);
+                               testing_support::SameTextsRun(scene::DefaultTexts()).picture).rgb);
+    const scene::TSceneRead read = scenefile::OpenScene(path);
     ASSERT_TRUE(read.read) << read.error;
     EXPECT_EQ(read.options, c.options) << c.args[0];
   }
@@ -351,6 +351,7 @@ TEST(RenderCommand, UsageErrorsNameTheFirstOffendingWord) {
       {{"-o", "pic.gif"}, "-o pic.gif: the name must end in one of .png, .bmp, .ppm"},
       {{"-o", "pic"}, "must end in one of .png, .bmp, .ppm"},
       {{"-o", "dir.png/pic"}, "must end in one of"},
+      {{"-o", ".png"}, "-o .png: the name must end in one of .png, .bmp, .ppm"},
       {{"-o", "-", "--info"}, "both write to stdout"},
       {{"--hiding", "sideways", "--info"}, "--hiding"},
       {{"--hiding"}, "--hiding needs a value"},

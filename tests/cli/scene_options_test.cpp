@@ -18,7 +18,7 @@
 
 namespace {
 
-namespace field = panel::field;
+namespace field = scene::field;
 using testing_support::FileBytes;
 using testing_support::RenderWith;
 
@@ -55,11 +55,11 @@ TEST_F(SceneOptions, SaveSceneWritesTheTextsRendered) {
   const auto run = RenderWith({"--alfa", "40 ", "--x", "r*s", "--r2", "3", "--save-scene",
                                Path("a.tess"), "--info"});
   ASSERT_EQ(run.status, 0) << run.err;
-  panel::TPanelTexts texts = panel::DefaultTexts();
+  scene::TPanelTexts texts = scene::DefaultTexts();
   texts[field::EditAlfa] = "40 ";
   texts[field::EditRovX] = "r*s";
   texts[field::EditR2] = "3";
-  EXPECT_EQ(FileBytes(Path("a.tess")), panel::WriteScene(texts, {}));
+  EXPECT_EQ(FileBytes(Path("a.tess")), scene::WriteScene(texts, {}));
 }
 
 // The scene's draw options, the flags turning more on and --hiding in place
@@ -69,7 +69,7 @@ TEST_F(SceneOptions, DrawOptionsComeFromTheSceneAndTheFlags) {
   const struct {
     const char* lines;
     std::vector<std::string> args, flags;
-    panel::TDrawOptions used;
+    scene::TDrawOptions used;
   } cases[] = {
       {"holes = yes\ngrid = yes\nhiding = exact\n", {}, {"--holes", "--grid", "--hiding", "exact"},
        {true, true, true}},
@@ -95,7 +95,7 @@ TEST_F(SceneOptions, DrawOptionsComeFromTheSceneAndTheFlags) {
     Render(With(texts, c.flags), "flags.png");
     EXPECT_EQ(Pixels(Path("scene.png")).rgb, Pixels(Path("flags.png")).rgb) << c.lines;
     for (const char* written : {"out.tess", "scene.png"}) {
-      const panel::TSceneRead read = panel::OpenScene(Path(written));
+      const scene::TSceneRead read = scenefile::OpenScene(Path(written));
       ASSERT_TRUE(read.read) << read.error;
       EXPECT_EQ(read.options, c.used) << c.lines << written;
     }
@@ -105,7 +105,7 @@ TEST_F(SceneOptions, DrawOptionsComeFromTheSceneAndTheFlags) {
 TEST_F(SceneOptions, APictureCarriesItsSceneAndRendersAgainFromIt) {
   const std::vector<std::string> options = {"--alfa", "30", "--z", "sin(s)*r/2", "--x2", "9"};
   Render(options, "first.png");
-  const panel::TSceneRead read = panel::OpenScene(Path("first.png"));
+  const scene::TSceneRead read = scenefile::OpenScene(Path("first.png"));
   ASSERT_TRUE(read.read) << read.error;
   EXPECT_EQ(read.texts[field::EditAlfa], "30");
   EXPECT_EQ(read.texts[field::EditX2], "9");
@@ -135,7 +135,7 @@ TEST_F(SceneOptions, ParametersComeFromTheSceneUnlessGiven) {
   Render({"--z", "2*sin(s)+0.5"}, "written.png");
   EXPECT_EQ(Pixels(Path("scene.png")).rgb, Pixels(Path("written.png")).rgb);
   for (const char* written : {"out.tess", "scene.png"}) {
-    const panel::TSceneRead read = panel::OpenScene(Path(written));
+    const scene::TSceneRead read = scenefile::OpenScene(Path(written));
     ASSERT_TRUE(read.read) << read.error;
     EXPECT_EQ(read.options.parameters.texts, (std::array<std::string, 3>{"2", "0", "0.5"}))
         << written;
@@ -152,7 +152,7 @@ TEST_F(SceneOptions, ParametersComeFromTheSceneUnlessGiven) {
 }
 
 TEST_F(SceneOptions, OfPresetAndSceneTheLaterCounts) {
-  const panel::TPreset& preset = panel::Presets().front();
+  const scene::TPreset& preset = scene::Presets().front();
   const std::string name(preset.name);
   WriteBytes(folder_ / "a.tess", "tessaline-scene 1\nalfa = 30\n");
   Render({"--scene", Path("a.tess")}, "scene.png");
@@ -206,6 +206,9 @@ TEST_F(SceneOptions, UsageErrors) {
   } cases[] = {
       {{"--save-scene", "a.txt"}, "--save-scene a.txt: the name must end in .tess"},
       {{"--save-scene", "a.tess/b"}, "--save-scene a.tess/b: the name must end in .tess"},
+      // A name that is only the ending names no scene, as the desktop's Save scene holds too.
+      {{"--save-scene", ".tess"}, "--save-scene .tess: the name must end in .tess"},
+      {{"--save-scene", "dir/.TESS"}, "--save-scene dir/.TESS: the name must end in .tess"},
       {{"--scene"}, "--scene needs a value"},
   };
   for (const auto& c : cases) {
@@ -222,7 +225,7 @@ TEST_F(SceneOptions, StdoutAndFramesCarryTheirScenes) {
   const auto run = RenderWith(With(kSmall, {"--alfa", "20", "-o", "-"}));
   ASSERT_EQ(run.status, 0) << run.err;
   WriteBytes(folder_ / "stdout.png", run.out);
-  const panel::TSceneRead fromStdout = panel::OpenScene(Path("stdout.png"));
+  const scene::TSceneRead fromStdout = scenefile::OpenScene(Path("stdout.png"));
   ASSERT_TRUE(fromStdout.read) << fromStdout.error;
   EXPECT_EQ(fromStdout.texts[field::EditAlfa], "20");
 
@@ -231,10 +234,10 @@ TEST_F(SceneOptions, StdoutAndFramesCarryTheirScenes) {
   ASSERT_EQ(spin.status, 0) << spin.err;
   const char* angles[] = {"20", "110", "200", "290"};
   for (int k = 0; k < 4; ++k) {
-    const panel::TSceneRead frame = panel::OpenScene(Path("spin-" + std::to_string(k) + ".png"));
+    const scene::TSceneRead frame = scenefile::OpenScene(Path("spin-" + std::to_string(k) + ".png"));
     ASSERT_TRUE(frame.read) << frame.error;
     EXPECT_EQ(frame.texts[field::EditAlfa], angles[k]);
-    EXPECT_EQ(frame.options, panel::TDrawOptions{.grid = true});
+    EXPECT_EQ(frame.options, scene::TDrawOptions{.grid = true});
   }
 }
 
@@ -244,9 +247,9 @@ TEST_F(SceneOptions, StdoutAndFramesCarryTheirScenes) {
 // The formula, a 1 after 70,000 zeros, is a number.
 TEST_F(SceneOptions, AWriteOfASceneThatCouldNotBeReadBackIsRefused) {
   const std::string formula = std::string(70000, '0') + "1";
-  const std::string scene = panel::WriteScene(
+  const std::string scene = scene::WriteScene(
       [&] {
-        panel::TPanelTexts texts = panel::DefaultTexts();
+        scene::TPanelTexts texts = scene::DefaultTexts();
         texts[field::EditRovZ] = formula;
         return texts;
       }(),

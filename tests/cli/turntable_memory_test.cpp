@@ -12,7 +12,7 @@ constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
 // with the size, the antialiasing, exact hiding and both figures.
 TEST(TurntableMemory, TheBoundForOneFrameAtATimeMustFitTheMachine) {
   const struct {
-    panel::TPictureShape shape;
+    render::TPictureShape shape;
     bool exactHiding;
     std::uint64_t memory;
     std::string problem;
@@ -41,7 +41,7 @@ TEST(TurntableMemory, TheBoundForOneFrameAtATimeMustFitTheMachine) {
        "give a smaller size"},
   };
   for (const auto& c : cases) {
-    panel::TDrawOptions options;
+    scene::TDrawOptions options;
     options.exactHiding = c.exactHiding;
     EXPECT_EQ(cli::TurntableMemoryProblem(c.shape, options, c.memory), c.problem)
         << c.shape.width << "x" << c.shape.height << " " << c.exactHiding << " " << c.memory;
@@ -51,7 +51,7 @@ TEST(TurntableMemory, TheBoundForOneFrameAtATimeMustFitTheMachine) {
 // The frames painted side by side shrink to what the memory holds, never
 // past one a frame or one a thread asked for.
 TEST(TurntableMemory, FramesSideBySideShrinkToTheMemory) {
-  const std::uint64_t frame = panel::PaintedFrameBytes({1000, 1000, 1});
+  const std::uint64_t frame = render::PaintedFrameBytes({1000, 1000, 1});
   const struct {
     int threads, frames;
     std::uint64_t memory;
@@ -62,8 +62,8 @@ TEST(TurntableMemory, FramesSideBySideShrinkToTheMemory) {
       {4, 36, 5 * frame + 64 * kMiB - 1, 0},
   };
   for (const auto& c : cases) {
-    const panel::TTurntable t{panel::DefaultTexts(), c.frames, {1000, 1000, 1}, c.threads};
-    EXPECT_EQ(panel::SideBySide(t, c.frames, c.memory), c.sideBySide)
+    const render::TTurntable t{scene::DefaultTexts(), c.frames, {1000, 1000, 1}, c.threads};
+    EXPECT_EQ(render::SideBySide(t, c.frames, c.memory), c.sideBySide)
         << c.threads << " " << c.frames << " " << c.memory;
   }
 }

@@ -29,7 +29,7 @@ void* operator new(std::size_t size) {
 void operator delete(void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
-namespace graph3d {
+namespace formula {
 namespace {
 
 TEST(Evaluation, SucceedsWithoutAllocating) {
@@ -72,4 +72,4 @@ TEST(Evaluation, SucceedsWithoutMemoryForTheRememberedValues) {
 }
 
 }  // namespace
-}  // namespace graph3d
+}  // namespace formula

@@ -11,7 +11,7 @@
 #include "formula/Builtins.h"
 #include "formula/Formula.h"
 
-namespace graph3d {
+namespace formula {
 namespace {
 
 std::string Lower(std::string_view text) {
@@ -72,4 +72,4 @@ TEST(Variables, OnlyRAndSAreParameters) {
 }
 
 }  // namespace
-}  // namespace graph3d
+}  // namespace formula

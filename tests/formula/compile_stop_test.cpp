@@ -9,7 +9,7 @@
 
 #include "formula/Formula.h"
 
-namespace graph3d {
+namespace formula {
 namespace {
 
 TEST(CompileStop, PointsAtTheCharacterThatFailed) {
@@ -56,4 +56,4 @@ TEST(CompileStop, CountsBytesOfTheTypedText) {
 }
 
 }  // namespace
-}  // namespace graph3d
+}  // namespace formula

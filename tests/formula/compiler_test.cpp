@@ -7,7 +7,7 @@
 
 #include "formula/Formula.h"
 
-namespace graph3d {
+namespace formula {
 namespace {
 
 // `before` n times, then `middle`, then `after` n times.
@@ -175,4 +175,4 @@ TEST(NextLexeme, ReadsNumbersAndSingleCharacters) {
 }
 
 }  // namespace
-}  // namespace graph3d
+}  // namespace formula

@@ -8,7 +8,7 @@
 
 #include "formula/Formula.h"
 
-namespace graph3d {
+namespace formula {
 namespace {
 
 struct EncodeCase {
@@ -124,4 +124,4 @@ TEST(EncodeFormula, IncompleteExpressionsPassThrough) {
 }
 
 }  // namespace
-}  // namespace graph3d
+}  // namespace formula

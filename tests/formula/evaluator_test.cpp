@@ -17,7 +17,7 @@
 #include "formula/Formula.h"
 #include "numeric/FloatFault.h"
 
-namespace graph3d {
+namespace formula {
 namespace {
 
 using numeric::FloatFault;
@@ -334,4 +334,4 @@ TEST(Factorial, BeyondTheDoubleRangeOverflows) {
 }
 
 }  // namespace
-}  // namespace graph3d
+}  // namespace formula

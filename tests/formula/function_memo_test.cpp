@@ -16,7 +16,7 @@
 
 #include "formula/FunctionMemo.h"
 
-namespace graph3d {
+namespace formula {
 namespace {
 
 using numeric::Extended;
@@ -91,4 +91,4 @@ TEST(FunctionMemo, ThreadsKeepTablesOfTheirOwn) {
 }
 
 }  // namespace
-}  // namespace graph3d
+}  // namespace formula

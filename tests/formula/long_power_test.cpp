@@ -13,7 +13,7 @@
 
 namespace {
 
-using graph3d::IntPower;
+using formula::IntPower;
 using numeric::Extended;
 
 // The product multiplied one rounded step at a time, as for short powers.

@@ -11,7 +11,7 @@
 
 namespace geometry_test {
 
-using graph3d::TPoint3D;
+using geometry::TPoint3D;
 using numeric::FloatFault;
 
 // Examples are given to six decimals.
@@ -39,7 +39,7 @@ class ViewFixture : public ::testing::Test {
  protected:
   // Maps the window of the view plane onto the 500 x 500 picture.
   void SetWindow(double WX1, double WX2, double WY1, double WY2) {
-    graph3d::SetWindow(view, WX1, WX2, WY1, WY2, 500, 500);
+    geometry::SetWindow(view, WX1, WX2, WY1, WY2, 500, 500);
   }
 
   // The columns of the view plane's basis.
@@ -50,7 +50,7 @@ class ViewFixture : public ::testing::Test {
     return {view.ProjMatrix[0][1], view.ProjMatrix[1][1], view.ProjMatrix[2][1]};
   }
 
-  graph3d::TView view;
+  geometry::TView view;
 };
 
 }  // namespace geometry_test

@@ -9,12 +9,12 @@
 namespace geometry_test {
 namespace {
 
-using graph3d::CentralProject;
-using graph3d::ProjectPoint;
-using graph3d::ScreenX;
-using graph3d::ScreenY;
-using graph3d::SetView;
-using graph3d::TPlanePoint;
+using geometry::CentralProject;
+using geometry::ProjectPoint;
+using geometry::ScreenX;
+using geometry::ScreenY;
+using geometry::SetView;
+using geometry::TPlanePoint;
 
 // Column and row of a picture.
 struct Pixel {

@@ -9,11 +9,11 @@
 namespace geometry_test {
 namespace {
 
-using graph3d::CosAngle;
-using graph3d::Cross;
-using graph3d::Dot;
-using graph3d::VecLength;
-using graph3d::VecSub;
+using geometry::CosAngle;
+using geometry::Cross;
+using geometry::Dot;
+using geometry::VecLength;
+using geometry::VecSub;
 
 TEST(VectorOps, DifferenceRunsFromFirstToSecondAndCrossIsRightHanded) {
   EXPECT_EQ(VecSub({1, 2, 3}, {4, 6, 8}), (TPoint3D{3, 4, 5}));

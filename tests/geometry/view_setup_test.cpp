@@ -10,8 +10,8 @@
 namespace geometry_test {
 namespace {
 
-using graph3d::SetLight;
-using graph3d::SetView;
+using geometry::SetLight;
+using geometry::SetView;
 using numeric::Extended;
 
 constexpr double kDist = 15;

@@ -9,8 +9,8 @@
 namespace {
 
 // A picture whose blue, green and red bytes are all `values`, row after row.
-ui::TBitmap Grey(int width, int height, const std::vector<int>& values) {
-  ui::TBitmap picture = testing_support::BlankPicture(width, height);
+image::TBitmap Grey(int width, int height, const std::vector<int>& values) {
+  image::TBitmap picture = testing_support::BlankPicture(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
       for (int c = 0; c < 3; ++c) picture.ScanLine(y)[3 * x + c] = values[y * width + x];
@@ -36,8 +36,8 @@ TEST(BlockMeans, EachPixelIsItsBlocksMeanRoundedHalfUp) {
       {4, {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
   };
   for (const auto& c : cases) {
-    ui::TBitmap small;
-    ui::BlockMeans(Grey(c.k, c.k, c.block), c.k, small);
+    image::TBitmap small;
+    image::BlockMeans(Grey(c.k, c.k, c.block), c.k, small);
     ASSERT_EQ(small.Width(), 1);
     ASSERT_EQ(small.Height(), 1);
     for (int channel = 0; channel < 3; ++channel)
@@ -48,13 +48,13 @@ TEST(BlockMeans, EachPixelIsItsBlocksMeanRoundedHalfUp) {
 // Channels are kept apart, each block stays in its place, and a part block
 // at the right or bottom edge is left out.
 TEST(BlockMeans, ChannelsAndBlocksStayApart) {
-  ui::TBitmap large = Grey(5, 5, std::vector<int>(25, 0));
+  image::TBitmap large = Grey(5, 5, std::vector<int>(25, 0));
   for (int y = 0; y < 2; ++y)
     for (int x = 2; x < 4; ++x) large.ScanLine(y)[3 * x + 2] = 200;  // red, block (1, 0)
   large.ScanLine(3)[0] = 3;  // blue, block (0, 1): 3 / 4 rounds to 1
   large.ScanLine(4)[3 * 4 + 1] = 255;  // green in the left-out column and row
-  ui::TBitmap small;
-  ui::BlockMeans(large, 2, small);
+  image::TBitmap small;
+  image::BlockMeans(large, 2, small);
   ASSERT_EQ(small.Width(), 2);
   ASSERT_EQ(small.Height(), 2);
   const std::vector<std::vector<int>> expected = {{0, 0, 0, 0, 0, 200}, {1, 0, 0, 0, 0, 0}};

@@ -21,9 +21,9 @@ struct Rgb {
 
 // A width x height frame in `background`, with `patch` over the given
 // columns and rows (from inclusive, to exclusive).
-ui::TBitmap Frame(int width, int height, Rgb background, Rgb patch, int x0, int x1, int y0,
+image::TBitmap Frame(int width, int height, Rgb background, Rgb patch, int x0, int x1, int y0,
                   int y1) {
-  ui::TBitmap frame = testing_support::BlankPicture(width, height);
+  image::TBitmap frame = testing_support::BlankPicture(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       const Rgb c = x >= x0 && x < x1 && y >= y0 && y < y1 ? patch : background;
@@ -55,7 +55,7 @@ TEST(AnimationPalette, HoldsTheColoursOfEveryRegionOfLargeAndSmallFrames) {
       {"tall frame, patch in the last columns only", 300, 2000, 290, 300, 0, 2000},
   };
   for (const auto& c : cases) {
-    cli::AnimationPalette palette;
+    imagefile::AnimationPalette palette;
     ASSERT_EQ(palette.Add(Frame(c.width, c.height, background, patch, c.x0, c.x1, c.y0, c.y1)),
               "")
         << c.what;

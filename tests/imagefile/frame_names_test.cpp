@@ -16,7 +16,7 @@ TEST(FrameNames, OneIntegerFieldNamesEachFrame) {
       {"100%%-%02d.ppm", 3, "100%-03.ppm"},  {"a%%d%d.png", 0, "a%d0.png"},
   };
   for (const auto& c : cases) {
-    const auto names = cli::ReadFrameNames(c.pattern);
+    const auto names = imagefile::ReadFrameNames(c.pattern);
     ASSERT_TRUE(names) << c.pattern;
     EXPECT_EQ(names->Name(c.frame), c.name) << c.pattern;
   }
@@ -25,7 +25,7 @@ TEST(FrameNames, OneIntegerFieldNamesEachFrame) {
 TEST(FrameNames, AnyOtherPercentOrFieldCountIsNoPattern) {
   for (const char* pattern : {"spin.png", "spin-%%.png", "%d-%d.png", "%x.png", "%s.png",
                               "%-3d.png", "%10d.png", "%.3d.png", "spin-%", "%0.png", "%ld.png"})
-    EXPECT_FALSE(cli::ReadFrameNames(pattern)) << pattern;
+    EXPECT_FALSE(imagefile::ReadFrameNames(pattern)) << pattern;
 }
 
 }  // namespace

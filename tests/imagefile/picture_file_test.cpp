@@ -37,7 +37,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using cli::TempFiles;
+using imagefile::TempFiles;
 
 constexpr TempFiles kBothWays[] = {TempFiles::UnnamedWherePossible, TempFiles::Named};
 
@@ -45,8 +45,8 @@ const char* WayName(TempFiles temps) {
   return temps == TempFiles::Named ? "named" : "unnamed";
 }
 
-ui::TBitmap Filled(int width, int height, std::uint8_t value) {
-  ui::TBitmap bitmap = testing_support::BlankPicture(width, height);
+image::TBitmap Filled(int width, int height, std::uint8_t value) {
+  image::TBitmap bitmap = testing_support::BlankPicture(width, height);
   for (int y = 0; y < height; ++y)
     std::memset(bitmap.ScanLine(y), value, static_cast<std::size_t>(width) * 3);
   return bitmap;
@@ -57,9 +57,9 @@ std::string Contents(const fs::path& path) {
   return std::string((std::istreambuf_iterator<char>(file)), {});
 }
 
-std::string PngBytes(const ui::TBitmap& picture) {
+std::string PngBytes(const image::TBitmap& picture) {
   const std::vector<std::uint8_t> bytes =
-      cli::EncodePicture(picture, cli::PictureFormat::Png).bytes;
+      imagefile::EncodePicture(picture, imagefile::PictureFormat::Png).bytes;
   return std::string(bytes.begin(), bytes.end());
 }
 
@@ -115,7 +115,7 @@ TEST_F(PictureFolder, ReplacesTheFileKeepingItsPermissionsButSetuidAndSetgid) {
     SCOPED_TRACE(c.before);
     ASSERT_EQ(chmod(Old().c_str(), c.before), 0);
     ASSERT_EQ(fs::status(Old()).permissions(), static_cast<fs::perms>(c.before));
-    const cli::PictureWrite written = cli::WritePicture(Filled(7, 5, 0x80), Old().string());
+    const imagefile::PictureWrite written = imagefile::WritePicture(Filled(7, 5, 0x80), Old().string());
     EXPECT_TRUE(written.written) << written.error;
     EXPECT_EQ(written.error, "");
     EXPECT_EQ(fs::file_size(Old()), 54u + 5 * 24);  // rows of 21 bytes padded to 24
@@ -141,8 +141,8 @@ TEST_F(PictureFolder, ASymbolicLinkStaysAndTheFileItLeadsToIsWritten) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.link);
     fs::create_symlink(c.text, folder_ / c.link);
-    const ui::TBitmap picture = Filled(4, 4, static_cast<std::uint8_t>(c.link.size()));
-    const cli::PictureWrite written = cli::WritePicture(picture, (folder_ / c.link).string());
+    const image::TBitmap picture = Filled(4, 4, static_cast<std::uint8_t>(c.link.size()));
+    const imagefile::PictureWrite written = imagefile::WritePicture(picture, (folder_ / c.link).string());
     EXPECT_TRUE(written.written) << written.error;
     EXPECT_TRUE(fs::is_symlink(folder_ / c.link));
     EXPECT_EQ(fs::read_symlink(folder_ / c.link), c.text);
@@ -193,10 +193,10 @@ TEST_F(PictureFolder, AFifoOrAPipeIsWrittenInto) {
   } cases[] = {{"fifo.png", fifoEnd}, {"to-fifo.png", fifoEnd}, {"to-pipe.png", pipeEnds[0]}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const ui::TBitmap picture = Filled(300, 300, static_cast<std::uint8_t>(c.name[3]));
-    cli::PictureWrite written{false, "not run"};
+    const image::TBitmap picture = Filled(300, 300, static_cast<std::uint8_t>(c.name[3]));
+    imagefile::PictureWrite written{false, "not run"};
     const std::string read = ReadWhile(
-        c.readEnd, [&] { written = cli::WritePicture(picture, (folder_ / c.name).string()); });
+        c.readEnd, [&] { written = imagefile::WritePicture(picture, (folder_ / c.name).string()); });
     EXPECT_TRUE(written.written) << written.error;
     EXPECT_EQ(read.size(), PngBytes(picture).size());  // more than a pipe holds at once
     EXPECT_TRUE(read == PngBytes(picture));
@@ -216,7 +216,7 @@ TEST_F(PictureFolder, ACharacterDeviceIsWrittenIntoAndStaysADevice) {
     GTEST_SKIP() << "cannot make a device node: " << std::strerror(errno);
   fs::create_symlink(device, folder_ / "to-null.png");
   for (const char* name : {"null.png", "to-null.png"}) {
-    const cli::PictureWrite written = cli::WritePicture(Filled(8, 8, 1), (folder_ / name).string());
+    const imagefile::PictureWrite written = imagefile::WritePicture(Filled(8, 8, 1), (folder_ / name).string());
     EXPECT_TRUE(written.written) << name << ": " << written.error;
   }
   struct stat node {};
@@ -264,7 +264,7 @@ TEST_F(PictureFolder, WhatCannotBeWrittenIsRefusedAndLeftAsItWas) {
   const std::set<std::string> before = Names();
   for (const Case& c : cases) {
     const std::string path = folder_.string() + "/" + c.name;
-    const cli::PictureWrite written = cli::WritePicture(Filled(4, 4, 0), path);
+    const imagefile::PictureWrite written = imagefile::WritePicture(Filled(4, 4, 0), path);
     EXPECT_FALSE(written.written) << path;
     EXPECT_EQ(written.error, "cannot write " + path + ": " + c.error);
   }
@@ -282,8 +282,8 @@ TEST_F(PictureFolder, WhatCannotBeWrittenIsRefusedAndLeftAsItWas) {
 // file system allows can be written.
 TEST_F(PictureFolder, ANameOfTheLongestLengthTheFileSystemAllowsIsWritten) {
   const std::string longest = std::string(NAME_MAX - 4, 'n') + ".png";
-  const cli::PictureWrite written =
-      cli::WritePicture(Filled(4, 4, 9), (folder_ / longest).string());
+  const imagefile::PictureWrite written =
+      imagefile::WritePicture(Filled(4, 4, 9), (folder_ / longest).string());
   EXPECT_TRUE(written.written) << written.error;
   EXPECT_EQ(Names(), (std::set<std::string>{longest, "old.bmp"}));
 }
@@ -296,7 +296,7 @@ TEST_F(PictureFolder, AFileSizeLimitIsAWriteError) {
   const int status = InChild([&] {
     const rlimit limit{1000, 1000};
     setrlimit(RLIMIT_FSIZE, &limit);
-    const cli::PictureWrite written = cli::WritePicture(Filled(100, 100, 1), Old().string());
+    const imagefile::PictureWrite written = imagefile::WritePicture(Filled(100, 100, 1), Old().string());
     const ssize_t sent = write(pipeEnds[1], written.error.data(), written.error.size());
     return written.written || sent < 0 ? 1 : 0;
   });
@@ -321,9 +321,9 @@ TEST_F(PictureFolder, ASignalThatEndsTheProgramLeavesNoTemporaryFile) {
       int seen[2];
       ASSERT_EQ(pipe(seen), 0);
       const int status = InChild([&] {
-        cli::ReplaceFile(Old().string(), [&](int fd) {
+        imagefile::ReplaceFile(Old().string(), [&](int fd) {
           const std::string half(5000, 'x');
-          cli::WriteAll(fd, half.data(), half.size());
+          imagefile::WriteAll(fd, half.data(), half.size());
           const char names = static_cast<char>(Names().size());
           if (write(seen[1], &names, 1) != 1) return "cannot report";
           raise(signal);
@@ -351,9 +351,9 @@ TEST_F(PictureFolder, ASignalTheProgramHandlesIsLeftToItsHandler) {
   struct sigaction own {}, previous {};
   own.sa_handler = [](int) { handledUsr1 = 1; };
   ASSERT_EQ(sigaction(SIGUSR1, &own, &previous), 0);
-  const std::string error = cli::ReplaceFile(Old().string(), [](int fd) {
+  const std::string error = imagefile::ReplaceFile(Old().string(), [](int fd) {
     raise(SIGUSR1);
-    return cli::WriteAll(fd, "new", 3);
+    return imagefile::WriteAll(fd, "new", 3);
   }, TempFiles::Named);
   sigaction(SIGUSR1, &previous, nullptr);
   EXPECT_EQ(error, "");
@@ -375,24 +375,24 @@ TEST_F(PictureFolder, ASeriesIsReplacedAllOrNone) {
   };
   for (const TempFiles temps : kBothWays) {
     SCOPED_TRACE(WayName(temps));
-    const std::string failed = cli::ReplaceFiles(paths, [](std::size_t k, int fd) {
-      return k == 1 ? "Out of paint" : cli::WriteAll(fd, "new", 3);
+    const std::string failed = imagefile::ReplaceFiles(paths, [](std::size_t k, int fd) {
+      return k == 1 ? "Out of paint" : imagefile::WriteAll(fd, "new", 3);
     }, temps);
     EXPECT_EQ(failed, "cannot write " + paths[1] + ": Out of paint");
     ExpectEarlierSeries();
 
     const int status = InChild([&] {
-      cli::ReplaceFiles(paths, [](std::size_t k, int fd) {
+      imagefile::ReplaceFiles(paths, [](std::size_t k, int fd) {
         if (k == 1) raise(SIGTERM);
-        return cli::WriteAll(fd, "new", 3);
+        return imagefile::WriteAll(fd, "new", 3);
       }, temps);
       return 0;
     });
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
     ExpectEarlierSeries();
   }
-  const auto writeNew = [](std::size_t, int fd) { return cli::WriteAll(fd, "new", 3); };
-  EXPECT_EQ(cli::ReplaceFiles(paths, writeNew), "");
+  const auto writeNew = [](std::size_t, int fd) { return imagefile::WriteAll(fd, "new", 3); };
+  EXPECT_EQ(imagefile::ReplaceFiles(paths, writeNew), "");
   for (const std::string& path : paths) EXPECT_EQ(Contents(path), "new") << path;
   EXPECT_EQ(Names(), names);
 }
@@ -406,7 +406,7 @@ TEST_F(PictureFolder, AFullDiskIsAWriteError) {
     GTEST_SKIP() << "cannot mount a small tmpfs: " << std::strerror(errno);
   const fs::path old = disk / "old.bmp";
   std::ofstream(old, std::ios::binary) << kOldContents;
-  const cli::PictureWrite written = cli::WritePicture(Filled(500, 500, 3), old.string());
+  const imagefile::PictureWrite written = imagefile::WritePicture(Filled(500, 500, 3), old.string());
   const std::set<std::string> names = Names(disk);
   const std::string contents = Contents(old);
   umount(disk.c_str());
@@ -425,7 +425,7 @@ TEST_F(PictureFolder, ParallelWritersLeaveOneWholePicture) {
     if (child == 0) {
       bool all = true;
       for (int round = 0; round < 5; ++round)
-        all &= cli::WritePicture(Filled(300, 200, static_cast<std::uint8_t>(writer * 30)),
+        all &= imagefile::WritePicture(Filled(300, 200, static_cast<std::uint8_t>(writer * 30)),
                                  path.string()).written;
       _exit(all ? 0 : 1);
     }
@@ -449,7 +449,7 @@ TEST_F(PictureFolder, ParallelWritersLeaveOneWholePicture) {
 // nothing is printed.
 TEST(PictureEncoding, APngErrorIsKeptNotPrinted) {
   ::testing::internal::CaptureStderr();
-  const cli::EncodedPicture encoded = cli::EncodePicture(ui::TBitmap{}, cli::PictureFormat::Png);
+  const imagefile::EncodedPicture encoded = imagefile::EncodePicture(image::TBitmap{}, imagefile::PictureFormat::Png);
   const std::string printed = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(printed, "");
   EXPECT_EQ(encoded.error, "a PNG needs at least one pixel");

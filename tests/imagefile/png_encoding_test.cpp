@@ -20,8 +20,8 @@ namespace {
 
 // Random bytes, then runs of one colour: what the Sub filter meets on a
 // surface's picture, its noise and its flat background.
-ui::TBitmap Picture(int width, int height, unsigned seed) {
-  ui::TBitmap picture = testing_support::BlankPicture(width, height);
+image::TBitmap Picture(int width, int height, unsigned seed) {
+  image::TBitmap picture = testing_support::BlankPicture(width, height);
   std::mt19937 random(seed);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < 3 * width; ++x)
@@ -44,10 +44,10 @@ TEST(PngEncoding, DecodesToThePicturesPixels) {
                {1001, 4200, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-    const ui::TBitmap picture = Picture(c.width, c.height, c.width * 31 + c.height);
+    const image::TBitmap picture = Picture(c.width, c.height, c.width * 31 + c.height);
     const std::string path = (folder / "p.png").string();
-    const auto text = c.text ? std::optional(cli::PictureText{"Key", "a text"}) : std::nullopt;
-    ASSERT_TRUE(cli::WritePicture(picture, path, text).written);
+    const auto text = c.text ? std::optional(imagefile::PictureText{"Key", "a text"}) : std::nullopt;
+    ASSERT_TRUE(imagefile::WritePicture(picture, path, text).written);
     testing_support::RgbPicture read;
     ASSERT_TRUE(testing_support::ReadPng(path, read));
     const testing_support::RgbPicture expected = testing_support::FromBitmap(picture);
@@ -63,13 +63,13 @@ TEST(PngEncoding, DecodesToThePicturesPixels) {
 TEST(PngEncoding, TheBytesDoNotDependOnTheThreads) {
   for (const auto [width, height] : {std::pair{600, 300},  // 527 KiB of rows: two parts
                                      std::pair{1001, 4200}}) {  // 12 MiB: three
-    const ui::TBitmap picture = Picture(width, height, 7);
-    const cli::EncodedPicture alone = cli::EncodePicture(picture, cli::PictureFormat::Png);
+    const image::TBitmap picture = Picture(width, height, 7);
+    const imagefile::EncodedPicture alone = imagefile::EncodePicture(picture, imagefile::PictureFormat::Png);
     ASSERT_TRUE(alone.error.empty()) << alone.error;
     for (const int threads : {1, 2, 3, 8, 64}) {
-      panel::TWorkers workers(threads);
-      const cli::EncodedPicture shared =
-          cli::EncodePicture(picture, cli::PictureFormat::Png, std::nullopt, &workers);
+      threads::TWorkers workers(threads);
+      const imagefile::EncodedPicture shared =
+          imagefile::EncodePicture(picture, imagefile::PictureFormat::Png, std::nullopt, &workers);
       EXPECT_TRUE(shared.bytes == alone.bytes) << width << " x " << height << ", " << threads
                                                << " threads";
     }

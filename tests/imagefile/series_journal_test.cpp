@@ -78,7 +78,7 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
 namespace {
 
 namespace fs = std::filesystem;
-using cli::TempFiles;
+using imagefile::TempFiles;
 
 constexpr int kFiles = 6;
 
@@ -133,9 +133,9 @@ class SeriesFolder : public ::testing::Test {
   }
 
   std::string WriteSeries(const std::string& series, TempFiles temps) const {
-    return cli::ReplaceFiles(paths_, [&](std::size_t k, int fd) {
+    return imagefile::ReplaceFiles(paths_, [&](std::size_t k, int fd) {
       const std::string bytes = Frame(series, k);
-      return cli::WriteAll(fd, bytes.data(), bytes.size());
+      return imagefile::WriteAll(fd, bytes.data(), bytes.size());
     }, temps);
   }
 
@@ -195,7 +195,7 @@ TEST_F(SeriesFolder, AKillAtAnyRenameOrSyncLeavesOneWholeSeriesAfterTheNextWrite
           reached = true;
           ++killed;
           const std::string killedHolds = Holds();
-          cli::RecoverSeries(prefixes_);
+          imagefile::RecoverSeries(prefixes_);
           const std::string recovered = Holds();
           EXPECT_TRUE(recovered == "old" || recovered == "new")
               << recovered << " (before the recovery: " << killedHolds << ")";
@@ -223,7 +223,7 @@ TEST_F(SeriesFolder, TheNextWriterFinishesAnInterruptedSeriesBeforeItWrites) {
   ASSERT_TRUE(KilledWriting(0, false, TempFiles::UnnamedWherePossible, 3));
   ASSERT_EQ(Holds(), "litter");  // some renamed, the rest still temporaries
   const std::string failed =
-      cli::ReplaceFiles(paths_, [](std::size_t, int) { return std::string("Out of paint"); });
+      imagefile::ReplaceFiles(paths_, [](std::size_t, int) { return std::string("Out of paint"); });
   EXPECT_EQ(failed, "cannot write " + paths_[0] + ": Out of paint");
   EXPECT_EQ(Holds(), "new");
 }
@@ -239,12 +239,12 @@ TEST_F(SeriesFolder, ALiveSeriesAndOtherTemporariesAreLeftAlone) {
   ASSERT_EQ(pipe(go), 0);
   const pid_t child = fork();
   if (child == 0) {
-    const std::string written = cli::ReplaceFiles(paths_, [&](std::size_t k, int fd) {
+    const std::string written = imagefile::ReplaceFiles(paths_, [&](std::size_t k, int fd) {
       char byte = 0;
       if (k == 3 && (write(ready[1], "r", 1) != 1 || read(go[0], &byte, 1) != 1))
         return std::string("no go");
       const std::string bytes = Frame("new", k);
-      return cli::WriteAll(fd, bytes.data(), bytes.size());
+      return imagefile::WriteAll(fd, bytes.data(), bytes.size());
     });
     _exit(written.empty() ? 0 : 1);
   }
@@ -252,7 +252,7 @@ TEST_F(SeriesFolder, ALiveSeriesAndOtherTemporariesAreLeftAlone) {
   char byte = 0;
   ASSERT_EQ(read(ready[0], &byte, 1), 1);
   const std::size_t during = Names(folder_.Path()).size();
-  cli::RecoverSeries({folder_.Path().string() + "/"});
+  imagefile::RecoverSeries({folder_.Path().string() + "/"});
   EXPECT_EQ(Names(folder_.Path()).size(), during);
   ASSERT_EQ(write(go[1], "g", 1), 1);
   int status = 0;
@@ -284,9 +284,9 @@ TEST_F(SeriesFolder, TwoWritersAtOnceLeaveOneWholeSeries) {
         renames = 0;
         meetSay = ready[1];
         meetHear = go[0];
-        const std::string written = cli::ReplaceFiles(paths, [&](std::size_t k, int fd) {
+        const std::string written = imagefile::ReplaceFiles(paths, [&](std::size_t k, int fd) {
           const std::string bytes = Frame(series, k);
-          return cli::WriteAll(fd, bytes.data(), bytes.size());
+          return imagefile::WriteAll(fd, bytes.data(), bytes.size());
         });
         _exit(written.empty() ? 0 : 1);
       }
@@ -330,9 +330,9 @@ TEST(SeriesOnAFullDisk, LeavesTheOldSeriesAndNothingElse) {
     paths.push_back((disk / ("f-" + std::to_string(k))).string());
     std::ofstream(paths.back(), std::ios::binary) << Frame("old", k);
   }
-  const std::string failed = cli::ReplaceFiles(paths, [](std::size_t, int fd) {
+  const std::string failed = imagefile::ReplaceFiles(paths, [](std::size_t, int fd) {
     const std::string bytes(20000, 'n');
-    return cli::WriteAll(fd, bytes.data(), bytes.size());
+    return imagefile::WriteAll(fd, bytes.data(), bytes.size());
   });
   std::vector<std::string> kept;
   for (const std::string& path : paths) kept.push_back(Contents(path));
@@ -352,9 +352,9 @@ TEST_F(SeriesFolder, ALongSeriesFitsInAFewOpenFiles) {
     setrlimit(RLIMIT_NOFILE, &limit);
     std::vector<std::string> paths;
     for (int k = 0; k < 200; ++k) paths.push_back((folder_ / ("g-" + std::to_string(k))).string());
-    const std::string written = cli::ReplaceFiles(paths, [](std::size_t k, int fd) {
+    const std::string written = imagefile::ReplaceFiles(paths, [](std::size_t k, int fd) {
       const std::string bytes = Frame("new", k);
-      return cli::WriteAll(fd, bytes.data(), bytes.size());
+      return imagefile::WriteAll(fd, bytes.data(), bytes.size());
     });
     if (!written.empty()) std::fprintf(stderr, "%s\n", written.c_str());
     _exit(written.empty() ? 0 : 1);

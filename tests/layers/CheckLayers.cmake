@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Reads every `#include "folder/..."` under src/ and fails on one that the
-# layer table (src/Layers.cmake) does not allow its folder. Run as
+# layer table (src/Layers.cmake) does not allow its folder, and on a named
+# namespace at the top of a file that is not its folder's (nested ones, such
+# as a `detail`, and anonymous ones are free; a namespace's closing brace
+# carries its `// namespace` comment). Run as
 #   cmake -DSOURCE=<the src folder> -P CheckLayers.cmake
 # A folder without a row in the table fails too, so a new one gets its
 # place in the layers when it is made.
@@ -33,10 +36,27 @@ foreach(source IN LISTS sources)
       string(APPEND problems "  ${source}: src/${folder} may not include \"${included}\"\n")
     endif()
   endforeach()
+  file(STRINGS "${SOURCE}/${source}" blocks
+       REGEX "^[ \t]*(namespace( [A-Za-z_][A-Za-z0-9_:]*)? ?\\{|\\}[ \t]*// namespace)")
+  set(depth 0)
+  foreach(line IN LISTS blocks)
+    if(line MATCHES "^[ \t]*}")
+      math(EXPR depth "${depth} - 1")
+      continue()
+    endif()
+    if(depth EQUAL 0 AND line MATCHES "namespace ([A-Za-z_][A-Za-z0-9_]*)")
+      if(NOT CMAKE_MATCH_1 STREQUAL folder)
+        string(APPEND problems "  ${source}: namespace ${CMAKE_MATCH_1} in src/${folder}, whose namespace is ${folder}\n")
+      endif()
+    endif()
+    if(NOT line MATCHES "}")
+      math(EXPR depth "${depth} + 1")
+    endif()
+  endforeach()
 endforeach()
 
 if(problems)
-  message(FATAL_ERROR "Includes that cross the layers:\n${problems}")
+  message(FATAL_ERROR "Includes that cross the layers or namespaces not named as their folders:\n${problems}")
 endif()
 list(LENGTH sources checked)
-message(STATUS "${checked} files keep to the layers")
+message(STATUS "${checked} files keep to the layers and their folders' namespaces")

@@ -15,12 +15,12 @@
 
 namespace {
 
-using graph3d::TPoint3D;
+using geometry::TPoint3D;
 using testing_support::Ran;
 using testing_support::Started;
 using testing_support::Typed;
 using testing_support::UnitSquare;
-namespace field = panel::field;
+namespace field = scene::field;
 
 mesh::TMesh MeshOf(const Ran& ran) {
   return mesh::MeshOfGrid(ran.renderer->Facets(), ran.outcome.I, ran.outcome.J, ran.state);
@@ -30,7 +30,7 @@ double Dot(const TPoint3D& a, const TPoint3D& b) { return a.x * b.x + a.y * b.y 
 
 // The normal the sampling gives cell (i, j): it points to the side painted
 // in the front colour.
-TPoint3D CellNormal(const panel::TFacet& f) {
+TPoint3D CellNormal(const render::TFacet& f) {
   const TPoint3D a{f.Corner[2].x - f.Corner[1].x, f.Corner[2].y - f.Corner[1].y,
                    f.Corner[2].z - f.Corner[1].z};
   const TPoint3D b{f.Corner[0].x - f.Corner[1].x, f.Corner[0].y - f.Corner[1].y,
@@ -66,7 +66,7 @@ TEST(MeshOfGrid, WeldsTheCornersOfThePaintedCellsAndTurnsAsTheyDo) {
   for (const SurfaceCase& c : Surfaces()) {
     SCOPED_TRACE(c.name);
     const Ran ran = Started(c.typed, 2);
-    ASSERT_EQ(ran.outcome.end, panel::TRunOutcome::End::Painted);
+    ASSERT_EQ(ran.outcome.end, render::TRunOutcome::End::Painted);
     const mesh::TMesh m = MeshOf(ran);
     if (c.vertices) EXPECT_EQ(m.vertices.size(), c.vertices);
     if (c.triangles) EXPECT_EQ(m.triangles.size(), c.triangles);
@@ -101,7 +101,7 @@ TEST(MeshOfGrid, TrianglesFaceTheFrontSideAndCarryTheParameters) {
   const auto& facets = ran.renderer->Facets();
   for (std::size_t t = 0; t < m.triangles.size(); ++t) {
     const std::size_t cell = t / 2;  // two triangles a cell, cells row by row
-    const panel::TFacet& f = facets[1 + cell / 5][1 + cell % 5];
+    const render::TFacet& f = facets[1 + cell / 5][1 + cell % 5];
     EXPECT_GT(Dot(mesh::TriangleNormal(m, t), CellNormal(f)), 0) << "triangle " << t;
   }
   // x = r and y = s, on exact steps: the texture coordinates are the point's.
@@ -112,11 +112,11 @@ TEST(MeshOfGrid, TrianglesFaceTheFrontSideAndCarryTheParameters) {
 }
 
 TEST(MeshOfGrid, CellsLeftOutAsHolesLeaveNoTriangle) {
-  panel::TDrawOptions holes;
+  scene::TDrawOptions holes;
   holes.holes = true;
   // Undefined for r < 0.5: the first two rows of the 5 painted ones.
   const Ran ran = Started(UnitSquare("sqrt(r-0.5)"), 2, holes);
-  ASSERT_EQ(ran.outcome.end, panel::TRunOutcome::End::Painted);
+  ASSERT_EQ(ran.outcome.end, render::TRunOutcome::End::Painted);
   ASSERT_GT(ran.outcome.holes, 0);
   const mesh::TMesh m = MeshOf(ran);
   EXPECT_EQ(m.triangles.size(), std::size_t(2 * (25 - ran.outcome.holes)));

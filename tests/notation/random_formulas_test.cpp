@@ -28,7 +28,7 @@ const std::vector<std::string>& Pieces() {
   return pieces;
 }
 
-bool SameCode(const graph3d::TPostfixCode& a, const graph3d::TPostfixCode& b) {
+bool SameCode(const formula::TPostfixCode& a, const formula::TPostfixCode& b) {
   for (std::size_t i = 0; i < a.size(); ++i)
     if (a[i].Code != b[i].Code || std::memcmp(&a[i].Value, &b[i].Value, sizeof(double)) != 0)
       return false;
@@ -52,10 +52,10 @@ TEST(RandomFormulas, TranslationsCompileAndTheLanguagesOwnComeBack) {
     }
     ++translated;
     const std::string& formula = std::get<std::string>(t);
-    graph3d::TPostfixCode code;
-    ASSERT_EQ(graph3d::CompileFormula(formula, code), graph3d::TMessage::None)
+    formula::TPostfixCode code;
+    ASSERT_EQ(formula::CompileFormula(formula, code), formula::TMessage::None)
         << typed << " -> " << formula;
-    ASSERT_TRUE(graph3d::WellFormed(code)) << typed << " -> " << formula;
+    ASSERT_TRUE(formula::WellFormed(code)) << typed << " -> " << formula;
     if (!SystemReads(typed)) continue;
     ++own;
     ASSERT_EQ(formula, typed);
@@ -68,9 +68,9 @@ TEST(RandomFormulas, TranslationsCompileAndTheLanguagesOwnComeBack) {
       lenient.push_back(typed);
       continue;
     }
-    graph3d::TPostfixCode again;
-    ASSERT_EQ(graph3d::CompileFormula(std::get<std::string>(rewritten), again),
-              graph3d::TMessage::None);
+    formula::TPostfixCode again;
+    ASSERT_EQ(formula::CompileFormula(std::get<std::string>(rewritten), again),
+              formula::TMessage::None);
     ASSERT_TRUE(SameCode(code, again)) << typed << " -> " << std::get<std::string>(rewritten);
   }
   // The pieces make formulas of every kind: enough of both to mean something.

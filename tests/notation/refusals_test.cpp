@@ -116,9 +116,9 @@ std::set<std::string> Literals(const std::string& path) {
 }
 
 bool SameCode(std::string_view a, std::string_view b) {
-  graph3d::TPostfixCode ca, cb;
-  if (graph3d::CompileFormula(a, ca) != graph3d::TMessage::None) return false;
-  if (graph3d::CompileFormula(b, cb) != graph3d::TMessage::None) return false;
+  formula::TPostfixCode ca, cb;
+  if (formula::CompileFormula(a, ca) != formula::TMessage::None) return false;
+  if (formula::CompileFormula(b, cb) != formula::TMessage::None) return false;
   for (std::size_t i = 0; i < ca.size(); ++i)
     if (ca[i].Code != cb[i].Code || std::memcmp(&ca[i].Value, &cb[i].Value, sizeof(double)) != 0)
       return false;

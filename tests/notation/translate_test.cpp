@@ -57,21 +57,21 @@ void Check(const Case& c, std::mt19937_64& random) {
   ASSERT_TRUE(std::holds_alternative<std::string>(translation)) << Translated(c.typed);
   const std::string& formula = std::get<std::string>(translation);
   SCOPED_TRACE("translated: " + formula);
-  graph3d::TPostfixCode code;
-  ASSERT_EQ(graph3d::CompileFormula(formula, code), graph3d::TMessage::None);
-  ASSERT_TRUE(graph3d::WellFormed(code));
+  formula::TPostfixCode code;
+  ASSERT_EQ(formula::CompileFormula(formula, code), formula::TMessage::None);
+  ASSERT_TRUE(formula::WellFormed(code));
   std::uniform_real_distribution<double> u(c.u.low, c.u.high), v(c.v.low, c.v.high);
   for (int k = 0; k < 16; ++k) {
     const double r = u(random), s = v(random);
     const double expected = c.hand(r, s);
-    graph3d::TEvaluation got;
+    formula::TEvaluation got;
     try {
-      got = graph3d::EvaluateFormula(code, {.R = r, .S = s});
+      got = formula::EvaluateFormula(code, {.R = r, .S = s});
     } catch (const numeric::FloatFaultError& error) {
       FAIL() << "fault " << error.Text() << " at u=" << r << " v=" << s;
     }
-    ASSERT_EQ(got.message, graph3d::TMessage::None)
-        << graph3d::MessageText(got.message) << " at u=" << r << " v=" << s;
+    ASSERT_EQ(got.message, formula::TMessage::None)
+        << formula::MessageText(got.message) << " at u=" << r << " v=" << s;
     const double scale = c.absolute ? 1.0 : std::max(std::abs(expected), 1e-300);
     EXPECT_LE(std::abs(got.value - expected), 1e-12 * scale)
         << "at u=" << r << " v=" << s << ": " << got.value << " vs " << expected;
@@ -264,8 +264,8 @@ TEST(Translate, NumbersReadToTheTypedValueExactly) {
   for (const char* typed : {".1", "1e-3", "2.5E+4", "3.14159e0", "7e22", "1.7976931348623157e308",
                             "2.2250738585072014e-308", "5e-324", "0.30000000000000004e0"}) {
     const std::string formula = Translated(typed);
-    graph3d::TPostfixCode code;
-    ASSERT_EQ(graph3d::CompileFormula(formula, code), graph3d::TMessage::None) << formula;
+    formula::TPostfixCode code;
+    ASSERT_EQ(formula::CompileFormula(formula, code), formula::TMessage::None) << formula;
     EXPECT_EQ(code[0].Code, '$') << typed;
     EXPECT_EQ(code[0].Value, std::strtod(typed, nullptr)) << typed << " -> " << formula;
   }

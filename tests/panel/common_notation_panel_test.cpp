@@ -14,7 +14,7 @@ using testing_support::HeadlessProgram;
 
 // Chooses the view window's check item, which paints again, and waits.
 void ToggleCommonNotation(HeadlessProgram& program) {
-  const ui::TCommand* check = program.View().FindCommand(panel::kCommonNotationCheck);
+  const forms::TCommand* check = program.View().FindCommand(panel::kCommonNotationCheck);
   ASSERT_NE(check, nullptr);
   check->OnExecute(nullptr);
   ASSERT_TRUE(program.WaitForRuns());
@@ -38,12 +38,12 @@ TEST(CommonNotationPanel, ConstantExpressionsAreReadAsTheirValues) {
   EXPECT_EQ(p.EditRovX->Hint(), "runs as 3*sin(r)*cos(s)");
   program.Start();
   ASSERT_TRUE(program.WaitForRuns());
-  EXPECT_EQ(p.Run.end, panel::TRunOutcome::End::Painted);
+  EXPECT_EQ(p.Run.end, render::TRunOutcome::End::Painted);
   EXPECT_TRUE(program.presenter.boxes.empty());
   EXPECT_EQ(program.Panel().ViewState().R2,
             numeric::Narrow40(*numeric::ReadNumber("6.283185307179586")));
   // What the panel keeps and saves is the text as typed.
-  EXPECT_EQ(p.Texts()[panel::field::EditRovX], "3 sin(u) cos(v)");
+  EXPECT_EQ(p.Texts()[scene::field::EditRovX], "3 sin(u) cos(v)");
 }
 
 TEST(CommonNotationPanel, RefusedTextsAreMarkedWithTheReadersWords) {
@@ -68,17 +68,17 @@ TEST(CommonNotationPanel, RefusedTextsAreMarkedWithTheReadersWords) {
 // F1 in either window, and the view menu's item, show the card on formulas.
 TEST(CommonNotationPanel, F1ShowsTheFormulaCardInBothWindows) {
   HeadlessProgram program;
-  for (ui::TForm* form : {static_cast<ui::TForm*>(&program.Panel()),
-                          static_cast<ui::TForm*>(&program.View())}) {
-    const ui::TCommand* help = form->FindCommand(panel::kFormulaHelp);
+  for (forms::TForm* form : {static_cast<forms::TForm*>(&program.Panel()),
+                          static_cast<forms::TForm*>(&program.View())}) {
+    const forms::TCommand* help = form->FindCommand(panel::kFormulaHelp);
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->Shortcut, "F1");
     help->OnExecute(nullptr);
   }
   EXPECT_TRUE(program.View().FindCommand(panel::kFormulaHelp)->InMenu);
   ASSERT_EQ(program.presenter.boxes.size(), 2u);
-  for (const ui::MessageBox& box : program.presenter.boxes) {
-    EXPECT_EQ(box.kind, ui::MessageBox::Kind::Information);
+  for (const forms::MessageBox& box : program.presenter.boxes) {
+    EXPECT_EQ(box.kind, forms::MessageBox::Kind::Information);
     EXPECT_EQ(box.caption, "Help on formulas");
     EXPECT_EQ(box.text, notation::FormulaCard());
   }

@@ -11,7 +11,7 @@ using testing_support::HeadlessProgram;
 
 TEST(StartUp, ViewWindowIsCreatedFirstAndBecomesTheMainWindow) {
   HeadlessProgram program;
-  graph3d::TDraw3D& view = program.View();
+  panel::TDraw3D& view = program.View();
   EXPECT_EQ(program.application.MainForm(), &view);
   EXPECT_EQ(view.Caption(), "Tessaline");
   EXPECT_EQ(view.ClientWidth(), 500);
@@ -31,14 +31,14 @@ TEST(StartUp, ViewWindowIsCreatedFirstAndBecomesTheMainWindow) {
 // pixels: nothing ever draws on it.
 TEST(StartUp, TheVisiblePictureIsWhite500By500AndTheHiddenOneHoldsNoPixels) {
   HeadlessProgram program;
-  const ui::TImage& image = *program.View().Image;
+  const forms::TImage& image = *program.View().Image;
   EXPECT_EQ(image.Width(), 500);
   EXPECT_EQ(image.Height(), 500);
   EXPECT_EQ(image.Picture.Width(), 500);
   EXPECT_EQ(image.Picture.Height(), 500);
-  EXPECT_EQ(image.Picture.GetPixelFormat(), ui::PixelFormat::Bits24);
+  EXPECT_EQ(image.Picture.GetPixelFormat(), image::PixelFormat::Bits24);
   EXPECT_TRUE(HeadlessProgram::AllPixels(image.Picture, 255, 255, 255));
-  const ui::TImage& hidden = *program.View().MemoryImage;
+  const forms::TImage& hidden = *program.View().MemoryImage;
   EXPECT_EQ(hidden.Width(), 500);
   EXPECT_EQ(hidden.Height(), 500);
   EXPECT_EQ(hidden.Picture.Width(), 0);
@@ -51,22 +51,22 @@ TEST(StartUp, TheVisiblePictureIsWhite500By500AndTheHiddenOneHoldsNoPixels) {
 
 TEST(StartUp, ViewStateStartsZeroed) {
   HeadlessProgram program;
-  const graph3d::TViewState& v = program.Panel().ViewState();
+  const render::TViewState& v = program.Panel().ViewState();
   const double fields[] = {v.AlfaLight, v.BetaLight, v.Dist,   v.ScaleX, v.ScaleY, v.OffsetX,
                            v.OffsetY,   v.X1,        v.X2,     v.Y1,     v.Y2,     v.VarX,
                            v.VarY,      v.VarZ,      v.VarK,   v.VarT,   v.R,      v.R1,
                            v.R2,        v.DR,        v.S,      v.S1,     v.S2,     v.DS,
                            v.VarN};
   for (double field : fields) EXPECT_EQ(field, 0);
-  for (const graph3d::TPoint3D& p : {v.Light, v.Eye, v.Normal})
-    EXPECT_EQ(p, graph3d::TPoint3D{});
+  for (const geometry::TPoint3D& p : {v.Light, v.Eye, v.Normal})
+    EXPECT_EQ(p, geometry::TPoint3D{});
   for (const auto& row : v.ProjMatrix)
     for (double entry : row) EXPECT_EQ(entry, 0);
 }
 
 TEST(ClearPicture, FillsTheViewWindowsVisiblePictureOnly) {
   HeadlessProgram program;
-  graph3d::ClearPicture(program.View().Picture(), {255, 255, 230});
+  raster::ClearPicture(program.View().Picture(), {255, 255, 230});
   EXPECT_EQ(program.View().Image->Picture.ScanLine(0)[0], 230);  // blue first
   EXPECT_TRUE(HeadlessProgram::AllPixels(program.View().Image->Picture, 255, 255, 230));
 }
@@ -167,7 +167,7 @@ TEST(Closing, ExitHidesTheViewWindowAndEndsWithCodeZero) {
   try {
     program.Panel().Exit_Button->Click();
     ADD_FAILURE() << "Exit returned";
-  } catch (const ui::HaltRequest& halt) {
+  } catch (const forms::HaltRequest& halt) {
     EXPECT_EQ(halt.code, 0);
   }
   EXPECT_FALSE(program.View().Visible());

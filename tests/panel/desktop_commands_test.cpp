@@ -22,24 +22,24 @@
 
 namespace {
 
-using panel::TRunOutcome;
+using render::TRunOutcome;
 using testing_support::HeadlessProgram;
 using testing_support::SamePixels;
 using testing_support::SameTextsRun;
-namespace field = panel::field;
+namespace field = scene::field;
 
 class DesktopCommands : public ::testing::Test {
  protected:
   panel::TControl_Panel& Panel() { return program.Panel(); }
-  ui::TImage& Image() { return *program.View().Image; }
+  forms::TImage& Image() { return *program.View().Image; }
   void Drag(int dx, int dy) {
-    Image().Mouse(ui::TMouseAction::Down, 100, 100);
-    Image().Mouse(ui::TMouseAction::Move, 100 + dx / 2, 100 + dy / 2);
-    Image().Mouse(ui::TMouseAction::Move, 100 + dx, 100 + dy);
+    Image().Mouse(forms::TMouseAction::Down, 100, 100);
+    Image().Mouse(forms::TMouseAction::Move, 100 + dx / 2, 100 + dy / 2);
+    Image().Mouse(forms::TMouseAction::Move, 100 + dx, 100 + dy);
   }
-  void Release(int dx, int dy) { Image().Mouse(ui::TMouseAction::Up, 100 + dx, 100 + dy); }
-  const ui::TCommand& Command(ui::TForm& form, const std::string& caption) {
-    const ui::TCommand* command = form.FindCommand(caption);
+  void Release(int dx, int dy) { Image().Mouse(forms::TMouseAction::Up, 100 + dx, 100 + dy); }
+  const forms::TCommand& Command(forms::TForm& form, const std::string& caption) {
+    const forms::TCommand* command = form.FindCommand(caption);
     if (!command) throw std::logic_error("no command " + caption);
     return *command;
   }
@@ -60,10 +60,10 @@ TEST_F(DesktopCommands, ADragAcrossZeroAndToTheZenithOrNadirPaintsEverywhere) {
                         {20, -190, "-5", "-90"}};
   Panel().EditAlfa->SetText("5");
   Panel().EditBeta->SetText("5");
-  Image().Mouse(ui::TMouseAction::Down, 100, 100);
+  Image().Mouse(forms::TMouseAction::Down, 100, 100);
   for (const Move& m : moves) {
     SCOPED_TRACE(std::string(m.alfa) + ", " + m.beta);
-    Image().Mouse(ui::TMouseAction::Move, 100 + m.dx, 100 + m.dy);
+    Image().Mouse(forms::TMouseAction::Move, 100 + m.dx, 100 + m.dy);
     ASSERT_EQ(Panel().EditAlfa->Text(), m.alfa);
     ASSERT_EQ(Panel().EditBeta->Text(), m.beta);
     EXPECT_EQ(Panel().Run.end, TRunOutcome::End::Painted) << Panel().Run.Text();
@@ -93,7 +93,7 @@ TEST_F(DesktopCommands, ADragWritesAPointUnderAGermanLocale) {
 
 TEST_F(DesktopCommands, AFailingRunDuringADragShowsNoBoxUntilTheDragEndsOnIt) {
   program.Start();
-  const ui::TBitmap good = Image().Picture;
+  const image::TBitmap good = Image().Picture;
   Panel().EditRovZ->SetText("ln(r-10)");
   Drag(10, 0);
   EXPECT_EQ(Panel().Run.end, TRunOutcome::End::Message);
@@ -147,7 +147,7 @@ TEST_F(DesktopCommands, TheMouseOnATextThatIsNotANumberEndsOnTheBox) {
 
 TEST_F(DesktopCommands, EnterInAnEditLeavesItThenStarts) {
   std::vector<std::string> events;
-  Panel().Start_Button->OnClick = [&](ui::TControl*) {
+  Panel().Start_Button->OnClick = [&](forms::TControl*) {
     events.push_back("start with y to " + Panel().EditY2->Text());
   };
   Panel().EditX2->SetText("10");
@@ -169,7 +169,7 @@ TEST_F(DesktopCommands, AfterABoxTheEditConcernedHasTheFocus) {
       {field::EditS1, "6.64", field::EditS2},          {field::EditSegmS, "-3", field::EditSegmS},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(panel::FieldDesign(c.edit).name) + " " + c.text);
+    SCOPED_TRACE(std::string(scene::FieldDesign(c.edit).name) + " " + c.text);
     HeadlessProgram fresh;
     fresh.Panel().FieldEdit(c.edit)->SetText(c.text);
     fresh.Start();
@@ -231,7 +231,7 @@ TEST_F(DesktopCommands, AFaultReportSaysWhereTheFormulaFaulted) {
   Panel().EditSegmR->SetText("6");
   program.Start();
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
-  EXPECT_EQ(program.presenter.boxes[0].kind, ui::MessageBox::Kind::FaultReport);
+  EXPECT_EQ(program.presenter.boxes[0].kind, forms::MessageBox::Kind::FaultReport);
   EXPECT_EQ(program.presenter.boxes[0].text,
             "Floating point overflow.\ny(r,s) at r = 1, s = 3.003999999998632");
 }
@@ -243,7 +243,7 @@ TEST_F(DesktopCommands, ResetToDefaultsTypesTheBuiltInTextsAndPaints) {
   program.Start();
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
   Command(program.View(), "Reset to defaults").OnExecute(nullptr);
-  panel::TPanelTexts defaults = panel::DefaultTexts();
+  scene::TPanelTexts defaults = scene::DefaultTexts();
   defaults[field::EditY2] = "7.00";  // y to, recomputed as leaving x from would
   EXPECT_EQ(Panel().Texts(), defaults);
   EXPECT_EQ(Panel().Run.end, TRunOutcome::End::Painted);
@@ -253,44 +253,44 @@ TEST_F(DesktopCommands, ResetToDefaultsTypesTheBuiltInTextsAndPaints) {
 // The About box names the version and the licence, with the information
 // icon, and changes nothing.
 TEST_F(DesktopCommands, AboutShowsTheVersionAndTheLicence) {
-  const panel::TPanelTexts before = Panel().Texts();
+  const scene::TPanelTexts before = Panel().Texts();
   program.View().Execute("About Tessaline");
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
-  const ui::MessageBox& box = program.presenter.boxes[0];
-  EXPECT_EQ(box.kind, ui::MessageBox::Kind::Information);
+  const forms::MessageBox& box = program.presenter.boxes[0];
+  EXPECT_EQ(box.kind, forms::MessageBox::Kind::Information);
   EXPECT_EQ(box.text.rfind("tessaline 0.1\n", 0), 0u) << box.text;
   EXPECT_NE(box.text.find("GPL-3.0-or-later"), std::string::npos) << box.text;
   EXPECT_EQ(Panel().Texts(), before);
 }
 
 TEST_F(DesktopCommands, EveryGalleryEntryFillsThePanelAndPaintsWithoutAMessage) {
-  ASSERT_GE(panel::Presets().size(), 16u);
-  for (const panel::TPreset& preset : panel::Presets()) {
+  ASSERT_GE(scene::Presets().size(), 16u);
+  for (const scene::TPreset& preset : scene::Presets()) {
     SCOPED_TRACE(std::string(preset.name));
     Panel().EditRovX->SetText("garbage");
     Panel().ShowPreset(preset);
     EXPECT_EQ(Panel().Run.end, TRunOutcome::End::Painted) << Panel().Run.Text();
     EXPECT_GT(Panel().Run.N, 0);
     EXPECT_TRUE(program.presenter.boxes.empty());
-    panel::TPanelTexts texts = panel::PresetTexts(preset);
-    graph3d::TViewState window;
-    panel::ComputeY2(window, texts[field::EditX1], texts[field::EditX2], texts[field::EditY1],
+    scene::TPanelTexts texts = scene::PresetTexts(preset);
+    render::TViewState window;
+    scene::ComputeY2(window, texts[field::EditX1], texts[field::EditX2], texts[field::EditY1],
                      500, 500);
-    texts[field::EditY2] = panel::FormatY2(window.Y2);
+    texts[field::EditY2] = scene::FormatY2(window.Y2);
     EXPECT_EQ(Panel().Texts(), texts);
     EXPECT_TRUE(SamePixels(Image().Picture, SameTextsRun(texts).picture));
     for (int f = 0; f < field::kCount; ++f)  // every text a number, no variable always 0
       EXPECT_FALSE(Panel().FieldEdit(static_cast<field::Field>(f))->Marked()) << f;
   }
-  EXPECT_EQ(panel::FindPreset("no-such-surface"), nullptr);
+  EXPECT_EQ(scene::FindPreset("no-such-surface"), nullptr);
 }
 
 TEST_F(DesktopCommands, SaveAndCopyWaitForTheFirstStartThenTakeThePicture) {
   testing_support::TempFolder folder;
   const std::string path = (folder / "surface.bmp").string();
   program.presenter.saveAnswer = path;
-  for (ui::TForm* form :
-       {static_cast<ui::TForm*>(&Panel()), static_cast<ui::TForm*>(&program.View())})
+  for (forms::TForm* form :
+       {static_cast<forms::TForm*>(&Panel()), static_cast<forms::TForm*>(&program.View())})
     EXPECT_FALSE(Command(*form, "Save picture\xE2\x80\xA6").Enabled);
   program.View().Execute("Save picture\xE2\x80\xA6");
   program.View().Execute("Copy picture");
@@ -304,7 +304,7 @@ TEST_F(DesktopCommands, SaveAndCopyWaitForTheFirstStartThenTakeThePicture) {
   std::ifstream file(path, std::ios::binary);
   const std::vector<unsigned char> saved{std::istreambuf_iterator<char>(file), {}};
   const SameTextsRun expected(Panel().Texts());
-  EXPECT_EQ(saved, cli::EncodePicture(expected.picture, cli::PictureFormat::Bmp).bytes);
+  EXPECT_EQ(saved, imagefile::EncodePicture(expected.picture, imagefile::PictureFormat::Bmp).bytes);
 
   program.View().Execute("Copy picture");
   ASSERT_TRUE(program.presenter.clipboard);
@@ -326,11 +326,11 @@ TEST_F(DesktopCommands, SavePictureWritesTheFormatItsNameAsksForOrRefusesIt) {
   const SameTextsRun expected(Panel().Texts());
   const struct {
     const char* name;
-    std::optional<cli::PictureFormat> format;
-  } cases[] = {{"a.png", cli::PictureFormat::Png}, {"b.BMP", cli::PictureFormat::Bmp},
-               {"c.ppm", cli::PictureFormat::Ppm}, {"d.pdf", std::nullopt},
+    std::optional<imagefile::PictureFormat> format;
+  } cases[] = {{"a.png", imagefile::PictureFormat::Png}, {"b.BMP", imagefile::PictureFormat::Bmp},
+               {"c.ppm", imagefile::PictureFormat::Ppm}, {"d.pdf", std::nullopt},
                {"e.svg", std::nullopt},           {"f.jpg", std::nullopt},
-               {"no-ending", std::nullopt}};
+               {"no-ending", std::nullopt},   {".png", std::nullopt}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = (folder / c.name).string();
@@ -346,7 +346,7 @@ TEST_F(DesktopCommands, SavePictureWritesTheFormatItsNameAsksForOrRefusesIt) {
       continue;
     }
     EXPECT_TRUE(program.presenter.boxes.empty());
-    if (*c.format == cli::PictureFormat::Png) {  // read by libpng: it carries the scene too
+    if (*c.format == imagefile::PictureFormat::Png) {  // read by libpng: it carries the scene too
       testing_support::RgbPicture read;
       ASSERT_TRUE(testing_support::ReadPng(path, read));
       const testing_support::RgbPicture painted = testing_support::FromBitmap(expected.picture);
@@ -356,7 +356,7 @@ TEST_F(DesktopCommands, SavePictureWritesTheFormatItsNameAsksForOrRefusesIt) {
     }
     std::ifstream file(path, std::ios::binary);
     const std::vector<unsigned char> saved{std::istreambuf_iterator<char>(file), {}};
-    EXPECT_EQ(saved, cli::EncodePicture(expected.picture, *c.format).bytes);
+    EXPECT_EQ(saved, imagefile::EncodePicture(expected.picture, *c.format).bytes);
   }
 }
 
@@ -418,7 +418,7 @@ namespace {
 // how many; unchecked, the same texts stop at their message again.
 TEST_F(DesktopCommands, LeaveHolesPaintsAgainWithHolesAndTheTitleCountsThem) {
   const std::string caption = "Leave holes where undefined";
-  ui::TForm& view = program.View();
+  forms::TForm& view = program.View();
   EXPECT_EQ(Command(view, caption).Checked, std::optional<bool>(false));
   const std::pair<field::Field, const char*> typed[] = {
       {field::EditRovX, "r"},  {field::EditRovY, "s"},  {field::EditRovZ, "sqrt(9-sqr(r)-sqr(s))"},
@@ -452,22 +452,21 @@ TEST_F(DesktopCommands, LeaveHolesPaintsAgainWithHolesAndTheTitleCountsThem) {
 TEST_F(DesktopCommands, DrawingOptionsPaintAgainAsTheEngineDoes) {
   const struct {
     std::string caption;
-    panel::TDrawOptions options;
+    scene::TDrawOptions options;
   } cases[] = {{"Grid lines", {.grid = true}}, {"Exact hiding", {.exactHiding = true}}};
-  ui::TForm& view = program.View();
-  Panel().ShowPreset(*panel::FindPreset("kuen"));
-  const ui::TBitmap plain = Image().Picture;
+  forms::TForm& view = program.View();
+  Panel().ShowPreset(*scene::FindPreset("kuen"));
+  const image::TBitmap plain = Image().Picture;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption);
     EXPECT_EQ(Command(view, c.caption).Checked, std::optional<bool>(false));
     view.Execute(c.caption);
     EXPECT_EQ(Command(view, c.caption).Checked, std::optional<bool>(true));
     ASSERT_EQ(Panel().Run.end, TRunOutcome::End::Painted);
-    graph3d::TViewState state;
-    ui::TBitmap drawn = testing_support::FreshPicture();
-    panel::TRunPresentation none;
-    testing_support::RunTexts(panel::TRenderer(), Panel().Texts(), state, drawn, none, nullptr,
-                              c.options);
+    render::TViewState state;
+    image::TBitmap drawn = testing_support::FreshPicture();
+    render::TRunPresentation none;
+    testing_support::RunTexts(render::TRenderer(), Panel().Texts(), state, drawn, none, nullptr, c.options);
     EXPECT_TRUE(SamePixels(Image().Picture, drawn));
     EXPECT_FALSE(SamePixels(Image().Picture, plain));
     view.Execute(c.caption);
@@ -480,11 +479,11 @@ TEST_F(DesktopCommands, DrawingOptionsPaintAgainAsTheEngineDoes) {
 // choosing paints again as the engine does, and the first value brings the
 // plain picture back. The light following the view is a check item.
 TEST_F(DesktopCommands, DrawingChoicesPaintAgainAsTheEngineDoes) {
-  using O = panel::TDrawOptions;
+  using O = scene::TDrawOptions;
   const struct {
     std::vector<std::string> captions;  // the submenu's, in its order
     std::string chosen;
-    panel::TDrawOptions options;
+    scene::TDrawOptions options;
   } cases[] = {
       {{"Front and back palettes", "Colour by height", "Colour by r", "Colour by s"},
        "Colour by height", {.colouring = O::Colouring::Height}},
@@ -493,15 +492,14 @@ TEST_F(DesktopCommands, DrawingChoicesPaintAgainAsTheEngineDoes) {
        {.shading = O::Shading::Flat}},
       {{"Light from one side", "Soft light"}, "Soft light", {.light = O::Light::Soft}},
   };
-  ui::TForm& view = program.View();
-  Panel().ShowPreset(*panel::FindPreset("saddle"));
-  const ui::TBitmap plain = Image().Picture;
-  const auto paints = [&](const panel::TDrawOptions& options) {
-    graph3d::TViewState state;
-    ui::TBitmap drawn = testing_support::FreshPicture();
-    panel::TRunPresentation none;
-    testing_support::RunTexts(panel::TRenderer(), Panel().Texts(), state, drawn, none, nullptr,
-                              options);
+  forms::TForm& view = program.View();
+  Panel().ShowPreset(*scene::FindPreset("saddle"));
+  const image::TBitmap plain = Image().Picture;
+  const auto paints = [&](const scene::TDrawOptions& options) {
+    render::TViewState state;
+    image::TBitmap drawn = testing_support::FreshPicture();
+    render::TRunPresentation none;
+    testing_support::RunTexts(render::TRenderer(), Panel().Texts(), state, drawn, none, nullptr, options);
     return SamePixels(Image().Picture, drawn);
   };
   for (const auto& c : cases) {

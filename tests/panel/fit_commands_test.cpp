@@ -17,12 +17,12 @@ namespace {
 
 using testing_support::SamePixels;
 using testing_support::SameTextsRun;
-namespace field = panel::field;
+namespace field = scene::field;
 
 class FitCommands : public testing::Test {
  protected:
   panel::TControl_Panel& Panel() { return program.Panel(); }
-  graph3d::TDraw3D& View() { return program.View(); }
+  panel::TDraw3D& View() { return program.View(); }
   std::string Window() {
     return Panel().EditX1->Text() + " " + Panel().EditX2->Text() + " " + Panel().EditY1->Text() +
            " " + Panel().EditY2->Text() + " " + Panel().EditD->Text();
@@ -30,7 +30,7 @@ class FitCommands : public testing::Test {
   // The share of the picture's width or height, the larger, that its
   // painted pixels span.
   double PaintedFill() {
-    const ui::TBitmap& picture = View().Image->Picture;
+    const image::TBitmap& picture = View().Image->Picture;
     int left = picture.Width(), right = -1, top = picture.Height(), bottom = -1;
     for (int y = 0; y < picture.Height(); ++y)
       for (int x = 0; x < picture.Width(); ++x) {
@@ -49,12 +49,12 @@ class FitCommands : public testing::Test {
 };
 
 TEST_F(FitCommands, FitPaintsTheFittedTextsAndIsOneUndoStep) {
-  Panel().ShowPreset(*panel::FindPreset("helicoid"));
-  const panel::TPanelTexts before = Panel().Texts();
+  Panel().ShowPreset(*scene::FindPreset("helicoid"));
+  const scene::TPanelTexts before = Panel().Texts();
   const std::string window = Window();
   View().Execute(panel::TControl_Panel::kFit);
   ASSERT_NE(Window(), window);
-  EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted);
+  EXPECT_EQ(Panel().Run.end, render::TRunOutcome::End::Painted);
   EXPECT_TRUE(SamePixels(View().Image->Picture, SameTextsRun(Panel().Texts()).picture));
   EXPECT_NEAR(PaintedFill(), 0.9, 0.01);
   // Fit again changes nothing; one undo goes back to the gallery's window.
@@ -68,11 +68,11 @@ TEST_F(FitCommands, FitPaintsTheFittedTextsAndIsOneUndoStep) {
 
 TEST_F(FitCommands, FitNewSurfacesFitsAStartOnlyWhenItsSurfaceChanged) {
   ASSERT_FALSE(Panel().FitsNewSurfaces());  // off by default
-  Panel().ShowPreset(*panel::FindPreset("sphere"));
+  Panel().ShowPreset(*scene::FindPreset("sphere"));
   EXPECT_EQ(Window(), "-5 5 -5 5.00 15");  // the gallery's own window
   View().Execute(panel::TControl_Panel::kFitNewSurfaces);
   ASSERT_TRUE(Panel().FitsNewSurfaces());
-  Panel().ShowPreset(*panel::FindPreset("cone"));
+  Panel().ShowPreset(*scene::FindPreset("cone"));
   const std::string fitted = Window();
   EXPECT_NE(fitted.substr(0, 11), "-5 5 -4 5.0");
   EXPECT_NEAR(PaintedFill(), 0.9, 0.01);

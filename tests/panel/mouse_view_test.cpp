@@ -102,7 +102,7 @@ TEST_P(MouseTexts, UpperYHasTwoDecimalsAfterAPoint) {
     double value;
     const char* text;
   } cases[] = {{7, "7.00"}, {-6.3, "-6.30"}, {1234.5, "1234.50"}, {0.05, "0.05"}};
-  for (const auto& c : cases) EXPECT_EQ(panel::FormatY2(c.value), c.text) << c.value;
+  for (const auto& c : cases) EXPECT_EQ(scene::FormatY2(c.value), c.text) << c.value;
 }
 
 // Without numbers to start from there is nothing to turn or zoom.

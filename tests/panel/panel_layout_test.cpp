@@ -11,11 +11,11 @@ namespace {
 using panel::ControlDesign;
 using panel::kPanelDesign;
 
-bool Same(const ui::TRect& a, const ui::TRect& b) {
+bool Same(const forms::TRect& a, const forms::TRect& b) {
   return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
 }
 
-ui::TRect Designed(const ControlDesign& d) { return {d.left, d.top, d.width, d.height}; }
+forms::TRect Designed(const ControlDesign& d) { return {d.left, d.top, d.width, d.height}; }
 
 const ControlDesign& Design(std::string_view name) {
   for (const ControlDesign& d : kPanelDesign)

@@ -15,7 +15,7 @@
 
 namespace {
 
-namespace field = panel::field;
+namespace field = scene::field;
 using testing_support::SamePixels;
 using testing_support::SameTextsRun;
 
@@ -25,8 +25,8 @@ class ParameterRow : public testing::Test {
  protected:
   testing_support::HeadlessProgram program;
   panel::TControl_Panel& Panel() { return program.Panel(); }
-  ui::TEdit& K() { return *Panel().ParameterEdit(0); }
-  ui::TEdit& T() { return *Panel().ParameterEdit(2); }
+  forms::TEdit& K() { return *Panel().ParameterEdit(0); }
+  forms::TEdit& T() { return *Panel().ParameterEdit(2); }
   // The panel's torus with its tube radius K.
   void TypeTube() {
     Panel().EditRovX->SetText("sin(r)*(4+k*cos(s))");
@@ -36,7 +36,7 @@ class ParameterRow : public testing::Test {
 };
 
 TEST_F(ParameterRow, StartsAt0AndPaintsWithTheValueTyped) {
-  for (int p = 0; p < panel::kParameterCount; ++p)
+  for (int p = 0; p < scene::kParameterCount; ++p)
     EXPECT_EQ(Panel().ParameterEdit(p)->Text(), "0");
   TypeTube();
   EXPECT_EQ(Panel().EditRovX->Hint(), kNoteOnK);
@@ -45,13 +45,13 @@ TEST_F(ParameterRow, StartsAt0AndPaintsWithTheValueTyped) {
   EXPECT_EQ(Panel().EditRovX->Hint(), "");
   EXPECT_FALSE(Panel().EditRovX->Marked());
   program.Start();
-  ASSERT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted) << Panel().Run.Text();
-  EXPECT_TRUE(SamePixels(program.View().Image->Picture, SameTextsRun(panel::DefaultTexts()).picture));
+  ASSERT_EQ(Panel().Run.end, render::TRunOutcome::End::Painted) << Panel().Run.Text();
+  EXPECT_TRUE(SamePixels(program.View().Image->Picture, SameTextsRun(scene::DefaultTexts()).picture));
   // Back at 0, the note returns and the tube is flat again.
   K().SetText("0.0");
   EXPECT_EQ(Panel().EditRovZ->Hint(), kNoteOnK);
   program.Start();
-  EXPECT_FALSE(SamePixels(program.View().Image->Picture, SameTextsRun(panel::DefaultTexts()).picture));
+  EXPECT_FALSE(SamePixels(program.View().Image->Picture, SameTextsRun(scene::DefaultTexts()).picture));
 }
 
 TEST_F(ParameterRow, ResetToDefaultsSetsThemTo0AndKeepsTheDrawOptions) {
@@ -62,20 +62,20 @@ TEST_F(ParameterRow, ResetToDefaultsSetsThemTo0AndKeepsTheDrawOptions) {
   EXPECT_EQ(K().Text(), "0");
   EXPECT_EQ(T().Text(), "0");
   EXPECT_FALSE(T().Marked());
-  panel::TDrawOptions grid;
+  scene::TDrawOptions grid;
   grid.grid = true;
   EXPECT_EQ(Panel().DrawOptions(), grid);
-  ASSERT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted) << Panel().Run.Text();
+  ASSERT_EQ(Panel().Run.end, render::TRunOutcome::End::Painted) << Panel().Run.Text();
 }
 
 TEST_F(ParameterRow, ATextThatIsNotANumberIsMarkedAndRefused) {
   program.Start();
-  const ui::TBitmap before = program.View().Image->Picture;
+  const image::TBitmap before = program.View().Image->Picture;
   T().SetText("1.5x");
   EXPECT_TRUE(T().Marked());
   EXPECT_EQ(T().Hint(), "not a number");
   program.Start();
-  EXPECT_EQ(Panel().Run.message, graph3d::TMessage::BadNumber);
+  EXPECT_EQ(Panel().Run.message, formula::TMessage::BadNumber);
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
   EXPECT_NE(program.presenter.boxes[0].text.find("T: \"1.5x\""), std::string::npos)
       << program.presenter.boxes[0].text;
@@ -96,7 +96,7 @@ TEST_F(ParameterRow, AScenesParametersFillTheRowAndTheRowIsSaved) {
   T().SetText("2");
   EXPECT_EQ(program.View().Caption(), "*a.tess \xE2\x80\x94 Tessaline");
   program.View().Execute("Save scene");
-  EXPECT_EQ(panel::OpenScene((folder / "a.tess").string()).options.parameters.texts[2], "2");
+  EXPECT_EQ(scenefile::OpenScene((folder / "a.tess").string()).options.parameters.texts[2], "2");
   EXPECT_EQ(program.View().Caption(), "a.tess \xE2\x80\x94 Tessaline");
 }
 

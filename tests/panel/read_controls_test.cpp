@@ -10,7 +10,7 @@
 namespace {
 
 using testing_support::HeadlessProgram;
-namespace field = panel::field;
+namespace field = scene::field;
 
 double Narrowed(const char* text) { return numeric::Narrow40(numeric::ReadNumber(text).value()); }
 
@@ -33,7 +33,7 @@ TEST(ReadControls, CopiesEveryEditWithItsConversion) {
   p.EditRovX->SetText("sin(r) ");
   program.Start();
 
-  const graph3d::TViewState& v = program.Panel().ViewState();
+  const render::TViewState& v = program.Panel().ViewState();
   EXPECT_EQ(v.X1, Narrowed("-6.28"));
   EXPECT_EQ(v.X2, 6.279999999998836);
   EXPECT_EQ(v.Y1, -7);
@@ -45,7 +45,7 @@ TEST(ReadControls, CopiesEveryEditWithItsConversion) {
   EXPECT_EQ(v.AlfaLight, 2.6);  // angles and distance keep the nearest Double
   EXPECT_EQ(v.BetaLight, -3);
   EXPECT_EQ(v.Dist, 6.64);
-  const panel::TRunOutcome& run = p.Run;
+  const render::TRunOutcome& run = p.Run;
   EXPECT_EQ(run.SegmR, 20);
   EXPECT_EQ(run.SegmS, 0);
   EXPECT_EQ(run.Alfa, 6.28);
@@ -76,17 +76,17 @@ TEST(ReadControls, ATextThatIsNotANumberRefusesTheStartBeforeAnythingIsDrawn) {
       {field::EditY2, ".", "Chybne cislo\ny to: \".\": a number that cannot be read"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(panel::FieldDesign(c.edit).name) + " \"" + c.text + "\"");
+    SCOPED_TRACE(std::string(scene::FieldDesign(c.edit).name) + " \"" + c.text + "\"");
     HeadlessProgram program;
     program.Start();
-    const graph3d::TViewState before = program.Panel().ViewState();
-    const ui::TBitmap picture = program.View().Image->Picture;
+    const render::TViewState before = program.Panel().ViewState();
+    const image::TBitmap picture = program.View().Image->Picture;
     program.Panel().FieldEdit(c.edit)->SetText(c.text);
     program.Panel().EditR1->SetText("1");  // would change the state if it were read
     program.Start();
 
     ASSERT_EQ(program.presenter.boxes.size(), 1u);
-    EXPECT_EQ(program.presenter.boxes[0].kind, ui::MessageBox::Kind::Error);
+    EXPECT_EQ(program.presenter.boxes[0].kind, forms::MessageBox::Kind::Error);
     EXPECT_EQ(program.presenter.boxes[0].text, c.box);
     EXPECT_EQ(program.presenter.focused, program.Panel().FieldEdit(c.edit));
     EXPECT_EQ(program.Panel().ViewState().R1, before.R1);
@@ -125,14 +125,14 @@ TEST(ReadControls, OutOfRangeValuesEndTheRunBeforeThePictureIsTouched) {
   };
   for (const auto& c : cases) {
     HeadlessProgram program;
-    static_cast<ui::TEdit*>(program.Panel().FindControl(c.edit))->SetText(c.text);
+    static_cast<forms::TEdit*>(program.Panel().FindControl(c.edit))->SetText(c.text);
     program.Start();
     ASSERT_EQ(program.presenter.boxes.size(), 1u) << c.edit << "=" << c.text;
-    EXPECT_EQ(program.presenter.boxes[0].kind, ui::MessageBox::Kind::FaultReport);
+    EXPECT_EQ(program.presenter.boxes[0].kind, forms::MessageBox::Kind::FaultReport);
     EXPECT_EQ(program.presenter.boxes[0].text, c.report);
     EXPECT_EQ(program.presenter.focused, program.Panel().FindControl(c.edit));
     EXPECT_TRUE(HeadlessProgram::AllPixels(program.View().Image->Picture, 255, 255, 255));
-    EXPECT_EQ(program.Panel().ViewState().Eye, graph3d::TPoint3D{});  // the view was not set up
+    EXPECT_EQ(program.Panel().ViewState().Eye, geometry::TPoint3D{});  // the view was not set up
   }
 }
 
@@ -148,10 +148,10 @@ TEST(ReadControls, AFaultWhileSettingUpNamesTheEditItDividesBy) {
   };
   for (const auto& c : cases) {
     HeadlessProgram program;
-    static_cast<ui::TEdit*>(program.Panel().FindControl(c.edit))->SetText(c.text);
+    static_cast<forms::TEdit*>(program.Panel().FindControl(c.edit))->SetText(c.text);
     program.Start();
     ASSERT_EQ(program.presenter.boxes.size(), 1u) << c.edit << "=" << c.text;
-    EXPECT_EQ(program.presenter.boxes[0].kind, ui::MessageBox::Kind::FaultReport);
+    EXPECT_EQ(program.presenter.boxes[0].kind, forms::MessageBox::Kind::FaultReport);
     EXPECT_EQ(program.presenter.boxes[0].text, c.report);
     EXPECT_EQ(program.presenter.focused, program.Panel().FindControl(c.edit));
   }

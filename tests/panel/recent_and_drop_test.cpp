@@ -15,7 +15,7 @@ namespace {
 class RecentAndDrop : public testing::Test {
  protected:
   void SetUp() override {
-    Panel().OnRecentScenes = [this](const panel::TRecentScenes& list) { kept.push_back(list); };
+    Panel().OnRecentScenes = [this](const scenefile::TRecentScenes& list) { kept.push_back(list); };
   }
   panel::TControl_Panel& Panel() { return program.Panel(); }
   std::string Scene(const std::string& name, const std::string& beta) {
@@ -26,14 +26,14 @@ class RecentAndDrop : public testing::Test {
   // The captions of the view menu's recent scenes.
   std::vector<std::string> RecentMenu() {
     std::vector<std::string> captions;
-    for (const ui::TCommand& item : program.View().FindCommand("Recent scenes")->Items)
+    for (const forms::TCommand& item : program.View().FindCommand("Recent scenes")->Items)
       captions.push_back(item.Caption);
     return captions;
   }
 
   testing_support::HeadlessProgram program;
   testing_support::TempFolder folder;
-  std::vector<panel::TRecentScenes> kept;  // each list the desktop was given to keep
+  std::vector<scenefile::TRecentScenes> kept;  // each list the desktop was given to keep
 };
 
 TEST_F(RecentAndDrop, OpensAndSavesGoFirstInTheListAndTheMenu) {
@@ -44,7 +44,7 @@ TEST_F(RecentAndDrop, OpensAndSavesGoFirstInTheListAndTheMenu) {
   program.presenter.saveAnswer = (folder / "c.tess").string();
   Panel().SaveSceneAs(nullptr);
   Panel().OpenScene((folder / "." / "a.tess").string());  // the same file another way
-  const panel::TRecentScenes expected = {a, (folder / "c.tess").string(), b};
+  const scenefile::TRecentScenes expected = {a, (folder / "c.tess").string(), b};
   EXPECT_EQ(Panel().RecentScenes(), expected);
   ASSERT_EQ(kept.size(), 4u);
   EXPECT_EQ(kept.back(), expected);
@@ -70,9 +70,9 @@ TEST_F(RecentAndDrop, AMissingRecentSceneSaysSoAndLeavesTheList) {
   EXPECT_EQ(program.presenter.boxes[0].text,
             "cannot open scene " + b +
                 ": the file is no longer there; it is taken off the recent scenes");
-  EXPECT_EQ(Panel().RecentScenes(), panel::TRecentScenes{a});
+  EXPECT_EQ(Panel().RecentScenes(), scenefile::TRecentScenes{a});
   ASSERT_EQ(kept.size(), 1u);
-  EXPECT_EQ(kept.back(), panel::TRecentScenes{a});
+  EXPECT_EQ(kept.back(), scenefile::TRecentScenes{a});
   EXPECT_EQ(RecentMenu(), std::vector<std::string>{"1  " + a});
 }
 
@@ -80,10 +80,10 @@ TEST_F(RecentAndDrop, AFileDroppedOnEitherWindowOpensAsOpenDoes) {
   const std::string a = Scene("a.tess", "10"), b = Scene("b.tess", "20");
   program.View().DropFile(a);
   EXPECT_EQ(Panel().EditBeta->Text(), "10");
-  EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted);
+  EXPECT_EQ(Panel().Run.end, render::TRunOutcome::End::Painted);
   Panel().DropFile(b);
   EXPECT_EQ(Panel().EditBeta->Text(), "20");
-  EXPECT_EQ(Panel().RecentScenes(), (panel::TRecentScenes{b, a}));
+  EXPECT_EQ(Panel().RecentScenes(), (scenefile::TRecentScenes{b, a}));
   EXPECT_TRUE(program.presenter.boxes.empty());
   // A file that is no scene: the box Open shows, and nothing changes.
   const std::string text = (folder / "notes.txt").string();
@@ -94,7 +94,7 @@ TEST_F(RecentAndDrop, AFileDroppedOnEitherWindowOpensAsOpenDoes) {
   ASSERT_EQ(program.presenter.boxes.size(), 2u);
   EXPECT_EQ(program.presenter.boxes[1].text, program.presenter.boxes[0].text);
   EXPECT_EQ(Panel().EditBeta->Text(), "20");
-  EXPECT_EQ(Panel().RecentScenes(), (panel::TRecentScenes{b, a}));
+  EXPECT_EQ(Panel().RecentScenes(), (scenefile::TRecentScenes{b, a}));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ namespace {
 using namespace std::chrono_literals;
 using panel::TRunContext;
 using panel::TRunController;
-using panel::TRunOutcome;
+using render::TRunOutcome;
 using testing_support::HeadlessProgram;
 using testing_support::SamePixels;
 using testing_support::SameTextsRun;
@@ -57,7 +57,7 @@ class RunControllerTest : public ::testing::Test {
   bool Drain(TRunController& runs) {
     return presenter.RunPostedUntil([&runs] { return !runs.Running(); }, 10s);
   }
-  ui::HeadlessPresenter presenter;
+  forms::HeadlessPresenter presenter;
   Jobs jobs;
 };
 
@@ -96,7 +96,7 @@ TEST_F(RunControllerTest, GoingStopsTheRunAndWaitsForIt) {
 }
 
 TEST(RunControllerAtOnce, WithoutThreadsTheResultArrivesBeforeStartReturns) {
-  ui::HeadlessPresenter presenter;
+  forms::HeadlessPresenter presenter;
   TRunController runs(presenter);
   Jobs jobs;
   runs.Start(jobs.Job(7));
@@ -107,7 +107,7 @@ TEST(RunControllerAtOnce, WithoutThreadsTheResultArrivesBeforeStartReturns) {
 class ThreadedPanel : public ::testing::Test {
  protected:
   panel::TControl_Panel& Panel() { return program.Panel(); }
-  ui::TImage& Image() { return *program.View().Image; }
+  forms::TImage& Image() { return *program.View().Image; }
 
   HeadlessProgram program{true};
 };
@@ -115,15 +115,15 @@ class ThreadedPanel : public ::testing::Test {
 // A Start of about 20 seconds is superseded by a Start of the default
 // surface, which shows its own picture long before the first would end.
 TEST_F(ThreadedPanel, ASecondStartSupersedesALongOne) {
-  const panel::TPanelTexts defaults = Panel().Texts();
+  const scene::TPanelTexts defaults = Panel().Texts();
   testing_support::TypeSlowSurface(Panel());
   program.Start();
   EXPECT_TRUE(Panel().Running());
   std::this_thread::sleep_for(200ms);  // well into the sampling
   program.presenter.RunPosted();
   EXPECT_TRUE(Panel().Running());
-  for (int f = 0; f < panel::field::kCount; ++f)
-    Panel().FieldEdit(static_cast<panel::field::Field>(f))->SetText(defaults[f]);
+  for (int f = 0; f < scene::field::kCount; ++f)
+    Panel().FieldEdit(static_cast<scene::field::Field>(f))->SetText(defaults[f]);
   const auto started = std::chrono::steady_clock::now();
   program.Start();
   ASSERT_TRUE(program.WaitForRuns(10s));
@@ -145,10 +145,10 @@ TEST_F(ThreadedPanel, TheLatestDragPositionWins) {
     Panel().EditAlfa->SetText("85");
     Panel().EditBeta->SetText("25");
     program.presenter.repaints = 0;
-    Image().Mouse(ui::TMouseAction::Down, 100, 100);
+    Image().Mouse(forms::TMouseAction::Down, 100, 100);
     for (int step = 1; step <= 4; ++step)
-      Image().Mouse(ui::TMouseAction::Move, 100 + c.dx * step / 4, 100 + c.dy * step / 4);
-    Image().Mouse(ui::TMouseAction::Up, 100 + c.dx, 100 + c.dy);
+      Image().Mouse(forms::TMouseAction::Move, 100 + c.dx * step / 4, 100 + c.dy * step / 4);
+    Image().Mouse(forms::TMouseAction::Up, 100 + c.dx, 100 + c.dy);
     EXPECT_EQ(Panel().EditAlfa->Text(), c.alfa);
     EXPECT_EQ(Panel().EditBeta->Text(), c.beta);
     ASSERT_TRUE(program.WaitForRuns());
@@ -166,13 +166,13 @@ TEST_F(ThreadedPanel, ADragShowsTheRunInProgressThenTheLatestPosition) {
   Panel().EditAlfa->SetText("85");
   Panel().EditBeta->SetText("25");
   program.presenter.repaints = 0;
-  Image().Mouse(ui::TMouseAction::Down, 100, 100);
-  for (int step = 1; step <= 4; ++step) Image().Mouse(ui::TMouseAction::Move, 100 + 10 * step, 100);
+  Image().Mouse(forms::TMouseAction::Down, 100, 100);
+  for (int step = 1; step <= 4; ++step) Image().Mouse(forms::TMouseAction::Move, 100 + 10 * step, 100);
   ASSERT_TRUE(program.WaitForRuns());
   EXPECT_EQ(Panel().EditAlfa->Text(), "65");
   EXPECT_EQ(program.presenter.repaints, 2);
   EXPECT_TRUE(SamePixels(Image().Picture, SameTextsRun(Panel().Texts()).picture));
-  Image().Mouse(ui::TMouseAction::Up, 140, 100);
+  Image().Mouse(forms::TMouseAction::Up, 140, 100);
   ASSERT_TRUE(program.WaitForRuns());
   EXPECT_EQ(program.presenter.repaints, 2);
   EXPECT_TRUE(program.presenter.boxes.empty());
@@ -197,7 +197,7 @@ TEST(ThreadedProgram, TurntableCancelWorksWhilePaintingAndEncoding) {
     program->presenter.saveAnswer = path;
     program->View().Execute("Save turntable\xE2\x80\xA6");
     ASSERT_TRUE(program->WaitForRuns());
-    const ui::ProgressRecord& shown = program->presenter.progress.back();
+    const forms::ProgressRecord& shown = program->presenter.progress.back();
     EXPECT_TRUE(shown.closed);
     if (cancelAt) {
       // Frames finishing together are counted as one step: no step came
@@ -239,7 +239,7 @@ TEST(ThreadedProgram, ClosingOrExitDuringARunEndsTheProgramAtOnce) {
     ASSERT_TRUE(program->Panel().Running());
     const auto closing = std::chrono::steady_clock::now();
     if (exit) {
-      EXPECT_THROW(program->Panel().Exit_Button->Click(), ui::HaltRequest);
+      EXPECT_THROW(program->Panel().Exit_Button->Click(), forms::HaltRequest);
     } else {
       program->View().Close();
       EXPECT_EQ(program->presenter.quitRequests, 1);

@@ -18,7 +18,7 @@
 
 namespace {
 
-namespace field = panel::field;
+namespace field = scene::field;
 using testing_support::SamePixels;
 using testing_support::SameTextsRun;
 
@@ -29,10 +29,10 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
 // The view menu's check item of each draw option.
 const struct {
   const char* caption;
-  bool panel::TDrawOptions::*option;
-} kChecks[] = {{"Leave holes where undefined", &panel::TDrawOptions::holes},
-               {"Grid lines", &panel::TDrawOptions::grid},
-               {"Exact hiding", &panel::TDrawOptions::exactHiding}};
+  bool scene::TDrawOptions::*option;
+} kChecks[] = {{"Leave holes where undefined", &scene::TDrawOptions::holes},
+               {"Grid lines", &scene::TDrawOptions::grid},
+               {"Exact hiding", &scene::TDrawOptions::exactHiding}};
 
 class SceneCommands : public testing::Test {
  protected:
@@ -43,14 +43,14 @@ class SceneCommands : public testing::Test {
 
   // The panel draws with `options`, its check items say so, and the picture
   // is the one the command line paints for its texts with those options.
-  void ExpectDrawing(const panel::TDrawOptions& options) {
+  void ExpectDrawing(const scene::TDrawOptions& options) {
     EXPECT_EQ(Panel().DrawOptions(), options);
     for (const auto& check : kChecks) {
-      const ui::TCommand* command = program.View().FindCommand(check.caption);
+      const forms::TCommand* command = program.View().FindCommand(check.caption);
       ASSERT_NE(command, nullptr) << check.caption;
       EXPECT_EQ(command->Checked, std::optional<bool>(options.*check.option)) << check.caption;
     }
-    ASSERT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted) << Panel().Run.Text();
+    ASSERT_EQ(Panel().Run.end, render::TRunOutcome::End::Painted) << Panel().Run.Text();
     EXPECT_TRUE(
         SamePixels(program.View().Image->Picture, SameTextsRun(Panel().Texts(), options).picture));
   }
@@ -59,14 +59,14 @@ class SceneCommands : public testing::Test {
 TEST_F(SceneCommands, OpeningFillsThePanelRecomputesYToAndPaints) {
   WriteBytes(folder_ / "a.tess", "tessaline-scene 1\nalfa = \"40 \"\nx2 = 10\nz = sin(s)\n");
   Panel().OpenScene(Path("a.tess"));
-  panel::TPanelTexts texts = panel::DefaultTexts();
+  scene::TPanelTexts texts = scene::DefaultTexts();
   texts[field::EditAlfa] = "40 ";
   texts[field::EditX2] = "10";
   texts[field::EditRovZ] = "sin(s)";
   texts[field::EditY2] = "10.00";
   EXPECT_EQ(Panel().Texts(), texts);
   EXPECT_TRUE(program.presenter.boxes.empty());
-  EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted);
+  EXPECT_EQ(Panel().Run.end, render::TRunOutcome::End::Painted);
   EXPECT_TRUE(SamePixels(program.View().Image->Picture, SameTextsRun(texts).picture));
 }
 
@@ -88,15 +88,15 @@ TEST_F(SceneCommands, TheTitleAndTheBoxShowOutsideTextEscaped) {
 // picture. A scene opened after one with options draws with its own, the
 // ones it leaves out off.
 TEST_F(SceneCommands, OpeningSetsTheDrawOptionsAndTheirCheckItems) {
-  const panel::TPanelTexts kuen = panel::PresetTexts(*panel::FindPreset("kuen"));
-  const panel::TDrawOptions cases[] = {
+  const scene::TPanelTexts kuen = scene::PresetTexts(*scene::FindPreset("kuen"));
+  const scene::TDrawOptions cases[] = {
       {.holes = true, .grid = true, .exactHiding = true},
       {.grid = true},
       {.exactHiding = true},
       {},
   };
-  for (const panel::TDrawOptions& options : cases) {
-    const std::string scene = panel::WriteScene(kuen, options);
+  for (const scene::TDrawOptions& options : cases) {
+    const std::string scene = scene::WriteScene(kuen, options);
     SCOPED_TRACE(scene);
     WriteBytes(folder_ / "a.tess", scene);
     Panel().OpenScene(Path("a.tess"));
@@ -125,29 +125,29 @@ TEST_F(SceneCommands, TheOptionsAreSavedAndATogglesMarksTheTitle) {
   program.View().Execute("Exact hiding");
   program.View().Execute("Save scene");
   EXPECT_EQ(program.View().Caption(), saved);
-  const panel::TDrawOptions expected{.grid = true, .exactHiding = true};
-  EXPECT_EQ(panel::OpenScene(Path("a.tess")).options, expected);
+  const scene::TDrawOptions expected{.grid = true, .exactHiding = true};
+  EXPECT_EQ(scenefile::OpenScene(Path("a.tess")).options, expected);
 
   program.presenter.saveAnswer = Path("a.png");
   Panel().Execute("Save picture\xE2\x80\xA6");
   ASSERT_TRUE(program.presenter.boxes.empty());
   program.View().Execute("Grid lines");  // not painted in the saved picture
-  EXPECT_EQ(panel::OpenScene(Path("a.png")).options, expected);
+  EXPECT_EQ(scenefile::OpenScene(Path("a.png")).options, expected);
   Panel().OpenScene(Path("a.png"));
   ExpectDrawing(expected);
 }
 
 // The state a session begins with sets the options as an open does.
 TEST_F(SceneCommands, TheStateBegunWithSetsTheOptions) {
-  const panel::TDrawOptions options{.grid = true, .exactHiding = true};
-  Panel().BeginWith(panel::PresetTexts(*panel::FindPreset("kuen")), options);
+  const scene::TDrawOptions options{.grid = true, .exactHiding = true};
+  Panel().BeginWith(scene::PresetTexts(*scene::FindPreset("kuen")), options);
   ExpectDrawing(options);
 }
 
 TEST_F(SceneCommands, ASceneThatCannotBeReadChangesNothing) {
   WriteBytes(folder_ / "bad.tess", "tessaline-scene 1\nalfa = 40\nbeta\n");
   Panel().EditBeta->SetText("12");
-  const panel::TPanelTexts before = Panel().Texts();
+  const scene::TPanelTexts before = Panel().Texts();
   Panel().OpenScene(Path("bad.tess"));
   EXPECT_EQ(Panel().Texts(), before);
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
@@ -164,14 +164,14 @@ TEST_F(SceneCommands, KeysLeftOutAreNamedAndTheRestIsPainted) {
   EXPECT_EQ(program.presenter.boxes[0].text,
             "The scene was opened without what it holds beyond the panel's fields:\n" +
                 Path("a.tess") + ": line 2: unknown key \"background\" left out");
-  EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted);
+  EXPECT_EQ(Panel().Run.end, render::TRunOutcome::End::Painted);
 }
 
 TEST_F(SceneCommands, ASavedPictureOpensAsTheSceneItShows) {
   Panel().EditAlfa->SetText("33");
   Panel().EditRovZ->SetText("r*s/9");
   program.Start();
-  panel::TPanelTexts shown = Panel().Texts();
+  scene::TPanelTexts shown = Panel().Texts();
   shown[field::EditY2] = "7.00";  // as leaving x from writes it
   Panel().EditAlfa->SetText("34");  // typed, not painted: not the picture's scene
   program.presenter.saveAnswer = Path("shown.png");
@@ -195,9 +195,9 @@ TEST_F(SceneCommands, AScenesParametersArePaintedNotedAndSaved) {
              "tessaline-scene 1\nx = sin(r)*(4+k*cos(s))\ny = cos(r)*(4+k*cos(s))\n"
              "z = k*sin(s)\nk = 2\n");
   Panel().OpenScene(Path("k.tess"));
-  ASSERT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted) << Panel().Run.Text();
+  ASSERT_EQ(Panel().Run.end, render::TRunOutcome::End::Painted) << Panel().Run.Text();
   EXPECT_EQ(Panel().DrawOptions().parameters.texts[0], "2");
-  EXPECT_TRUE(SamePixels(program.View().Image->Picture, SameTextsRun(panel::DefaultTexts()).picture));
+  EXPECT_TRUE(SamePixels(program.View().Image->Picture, SameTextsRun(scene::DefaultTexts()).picture));
   for (const field::Field f : {field::EditRovX, field::EditRovY, field::EditRovZ}) {
     EXPECT_EQ(Panel().FieldEdit(f)->Hint(), "") << f;
     EXPECT_FALSE(Panel().FieldEdit(f)->Marked()) << f;
@@ -208,11 +208,11 @@ TEST_F(SceneCommands, AScenesParametersArePaintedNotedAndSaved) {
   program.View().Execute("Save scene as\xE2\x80\xA6");
   ASSERT_TRUE(program.presenter.boxes.empty());
   for (const char* saved : {"k.png", "saved.tess"})
-    EXPECT_EQ(panel::OpenScene(Path(saved)).options.parameters.texts[0], "2") << saved;
+    EXPECT_EQ(scenefile::OpenScene(Path(saved)).options.parameters.texts[0], "2") << saved;
   // A scene without K sets it back to 0, and the note returns.
   WriteBytes(folder_ / "zero.tess", "tessaline-scene 1\nz = k*sin(s)\n");
   Panel().OpenScene(Path("zero.tess"));
-  EXPECT_EQ(Panel().DrawOptions(), panel::TDrawOptions{});
+  EXPECT_EQ(Panel().DrawOptions(), scene::TDrawOptions{});
   EXPECT_EQ(Panel().EditRovZ->Hint(), kNote);
 }
 
@@ -226,7 +226,7 @@ TEST_F(SceneCommands, SaveSceneAsksOnceThenWritesToTheSameFileAndTheTitleFollows
   program.presenter.saveAnswer = Path("s.tess");
   program.View().Execute("Save scene");
   EXPECT_EQ(program.presenter.saveSuggestions, std::vector<std::string>{"surface.tess"});
-  EXPECT_EQ(testing_support::FileBytes(Path("s.tess")), panel::WriteScene(Panel().Texts(), Panel().DrawOptions()));
+  EXPECT_EQ(testing_support::FileBytes(Path("s.tess")), scene::WriteScene(Panel().Texts(), Panel().DrawOptions()));
   EXPECT_EQ(program.View().Caption(), "s.tess \xE2\x80\x94 Tessaline");
 
   Panel().EditAlfa->SetText("51");
@@ -236,7 +236,7 @@ TEST_F(SceneCommands, SaveSceneAsksOnceThenWritesToTheSameFileAndTheTitleFollows
   Panel().EditAlfa->SetText("52");
   Panel().Execute("Save scene");  // the panel's shortcut too; no second dialog
   EXPECT_EQ(program.presenter.saveSuggestions.size(), 1u);
-  EXPECT_EQ(panel::OpenScene(Path("s.tess")).texts[field::EditAlfa], "52");
+  EXPECT_EQ(scenefile::OpenScene(Path("s.tess")).texts[field::EditAlfa], "52");
   EXPECT_EQ(program.View().Caption(), "s.tess \xE2\x80\x94 Tessaline");
 
   program.presenter.saveAnswer = Path("t.tess");
@@ -265,6 +265,20 @@ TEST_F(SceneCommands, OpenAsksNearTheLastSceneAndAPicturesSceneIsSavedBesideIt) 
   program.presenter.saveAnswer = std::nullopt;
   program.View().Execute("Save scene");
   EXPECT_EQ(program.presenter.saveSuggestions.back(), Path("shown.tess"));
+  EXPECT_TRUE(program.presenter.boxes.empty());
+}
+
+// A name that is only the ending names no scene file (`render --save-scene`
+// refuses it by the same rule): the scene opens, and Save scene asks.
+TEST_F(SceneCommands, ANameThatIsOnlyTheEndingIsNoSceneFileAndSaveSceneAsks) {
+  WriteBytes(folder_ / ".tess", "tessaline-scene 1\nalfa = 40\n");
+  program.presenter.openAnswer = Path(".tess");
+  program.View().Execute(kOpen);
+  EXPECT_EQ(Panel().EditAlfa->Text(), "40");
+  const std::size_t asked = program.presenter.saveSuggestions.size();
+  program.presenter.saveAnswer = std::nullopt;
+  program.View().Execute("Save scene");
+  EXPECT_EQ(program.presenter.saveSuggestions.size(), asked + 1);
   EXPECT_TRUE(program.presenter.boxes.empty());
 }
 

@@ -17,7 +17,7 @@
 namespace {
 
 using testing_support::HeadlessProgram;
-namespace field = panel::field;
+namespace field = scene::field;
 
 constexpr const char* kSaveTurntable = "Save turntable\xE2\x80\xA6";
 
@@ -64,7 +64,7 @@ TEST_F(TurntableSave, WaitsForTheFirstStartThenWritesTheCommandLinesBytes) {
   EXPECT_EQ(Panel().EditY2->Text(), "8.00");
   ASSERT_EQ(program.presenter.progress.size(), 1u);
   // The frames painted, then one step for the encoding.
-  const ui::ProgressRecord& shown = program.presenter.progress[0];
+  const forms::ProgressRecord& shown = program.presenter.progress[0];
   EXPECT_EQ(shown.total, 37);
   ExpectCountedUpTo(shown.steps, 37);
   EXPECT_EQ(shown.steps.back(), 37);
@@ -126,7 +126,7 @@ TEST_F(TurntableSave, AFailingFrameShowsItsNumberInABoxAndWritesNothing) {
   const struct {
     std::vector<std::pair<field::Field, const char*>> typed;
     std::string box;
-    ui::TEdit* focused;
+    forms::TEdit* focused;
   } cases[] = {
       // Frame 16 looks from exactly 180 degrees, where the surface far out
       // along y projects beyond any pixel.
@@ -149,11 +149,11 @@ TEST_F(TurntableSave, AFailingFrameShowsItsNumberInABoxAndWritesNothing) {
     SCOPED_TRACE(c.box);
     program.presenter.boxes.clear();
     program.presenter.focused = nullptr;
-    const panel::TPanelTexts typed = Panel().Texts();
+    const scene::TPanelTexts typed = Panel().Texts();
     for (const auto& [edit, text] : c.typed) Panel().FieldEdit(edit)->SetText(text);
     SaveAs("spin.gif");
     ASSERT_EQ(program.presenter.boxes.size(), 1u);
-    EXPECT_EQ(program.presenter.boxes[0].kind, ui::MessageBox::Kind::Error);
+    EXPECT_EQ(program.presenter.boxes[0].kind, forms::MessageBox::Kind::Error);
     EXPECT_EQ(program.presenter.boxes[0].text, c.box);
     EXPECT_EQ(program.presenter.focused, c.focused);
     EXPECT_TRUE(program.presenter.progress.back().closed);

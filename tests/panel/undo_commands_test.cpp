@@ -17,28 +17,28 @@
 
 namespace {
 
-namespace field = panel::field;
+namespace field = scene::field;
 using testing_support::SamePixels;
 using testing_support::SameTextsRun;
 
 class UndoCommands : public testing::Test {
  protected:
   panel::TControl_Panel& Panel() { return program.Panel(); }
-  ui::TImage& Image() { return *program.View().Image; }
-  void Type(ui::TEdit* edit, const std::string& text) {
+  forms::TImage& Image() { return *program.View().Image; }
+  void Type(forms::TEdit* edit, const std::string& text) {
     edit->SetText(text);
     edit->Exit();
   }
   void Drag(int dx, int dy) {
-    Image().Mouse(ui::TMouseAction::Down, 100, 100);
-    Image().Mouse(ui::TMouseAction::Move, 100 + dx / 2, 100 + dy / 2);
-    Image().Mouse(ui::TMouseAction::Move, 100 + dx, 100 + dy);
-    Image().Mouse(ui::TMouseAction::Up, 100 + dx, 100 + dy);
+    Image().Mouse(forms::TMouseAction::Down, 100, 100);
+    Image().Mouse(forms::TMouseAction::Move, 100 + dx / 2, 100 + dy / 2);
+    Image().Mouse(forms::TMouseAction::Move, 100 + dx, 100 + dy);
+    Image().Mouse(forms::TMouseAction::Up, 100 + dx, 100 + dy);
   }
   // The texts on screen are `texts`, and so is the picture: Start was pressed.
-  void ExpectShown(const panel::TPanelTexts& texts) {
+  void ExpectShown(const scene::TPanelTexts& texts) {
     EXPECT_EQ(Panel().Texts(), texts);
-    EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted) << Panel().Run.Text();
+    EXPECT_EQ(Panel().Run.end, render::TRunOutcome::End::Painted) << Panel().Run.Text();
     EXPECT_TRUE(SamePixels(Image().Picture, SameTextsRun(texts).picture));
   }
 
@@ -68,17 +68,17 @@ TEST_F(UndoCommands, EachChangeIsOneStepBackAndForth) {
       {"a held key", [&] {
          for (int press = 0; press < 3; ++press) program.View().Execute("View Left");
        }},
-      {"a gallery pick", [&] { Panel().ShowPreset(panel::Presets()[2]); }},
+      {"a gallery pick", [&] { Panel().ShowPreset(scene::Presets()[2]); }},
       {"an open", [&] { Panel().OpenScene(scene); }},
       {"reset to defaults", [&] { program.View().Execute("Reset to defaults"); }},
   };
-  std::vector<panel::TPanelTexts> before;
+  std::vector<scene::TPanelTexts> before;
   for (const auto& step : steps) {
     before.push_back(Panel().Texts());
     step.change();
     ASSERT_NE(Panel().Texts(), before.back()) << step.name << " changed nothing";
   }
-  const panel::TPanelTexts last = Panel().Texts();
+  const scene::TPanelTexts last = Panel().Texts();
   for (std::size_t i = std::size(steps); i-- > 0;) {
     SCOPED_TRACE(std::string("undo of ") + steps[i].name);
     program.View().Execute("Undo");
@@ -100,7 +100,7 @@ TEST_F(UndoCommands, AnEditNotYetLeftIsUndoneWhole) {
   Panel().EditRovX->SetText("s");
   Panel().EditRovX->SetText("sin(s)");  // the caret still in it
   program.View().Execute("Undo");
-  ExpectShown(panel::DefaultTexts());
+  ExpectShown(scene::DefaultTexts());
   program.View().Execute("Redo");
   EXPECT_EQ(Panel().EditRovX->Text(), "sin(s)");
 }
@@ -115,7 +115,7 @@ TEST_F(UndoCommands, ThePicturesBetweenStartsAreTheSteps) {
     std::function<void()> start;
   } starts[] = {
       {"Start", [&] { Panel().Start_Button->Click(); }},
-      {"a gallery pick", [&] { Panel().ShowPreset(panel::Presets()[4]); }},
+      {"a gallery pick", [&] { Panel().ShowPreset(scene::Presets()[4]); }},
       {"an open", [&] { Panel().OpenScene(scene); }},
       {"a drag", [&] { Drag(20, 10); }},
       {"a key", [&] { program.View().Execute("View Left"); }},
@@ -125,7 +125,7 @@ TEST_F(UndoCommands, ThePicturesBetweenStartsAreTheSteps) {
   for (const auto& start : starts) {
     SCOPED_TRACE(start.name);
     Panel().Start_Button->Click();
-    const panel::TPanelTexts picture = Panel().Texts();
+    const scene::TPanelTexts picture = Panel().Texts();
     Type(Panel().EditRovX, "r*cos(s)");
     Type(Panel().EditRovY, "r*sin(s)");
     Type(Panel().EditRovZ, "s/2");
@@ -187,12 +187,12 @@ TEST_F(UndoCommands, UndoAfterAResizeKeepsYToWithTheWindow) {
 // undo right after a restart leaves it on screen instead of going back to
 // the built-in defaults. The draw options are not part of the history.
 TEST_F(UndoCommands, TheStateASessionBeginsWithIsWhereUndoStops) {
-  panel::TPanelTexts kept = panel::DefaultTexts();
+  scene::TPanelTexts kept = scene::DefaultTexts();
   kept[field::EditRovZ] = "3*sin(s)";
   kept[field::EditBeta] = "60";
-  const panel::TDrawOptions options{.holes = true};  // the same picture here
+  const scene::TDrawOptions options{.holes = true};  // the same picture here
   Panel().BeginWith(kept, options);
-  const panel::TPanelTexts begun = Panel().Texts();
+  const scene::TPanelTexts begun = Panel().Texts();
   program.View().Execute("Undo");
   ExpectShown(begun);
   Type(Panel().EditAlfa, "10");

@@ -11,14 +11,14 @@
 
 namespace {
 
-using panel::TPanelTexts;
+using scene::TPanelTexts;
 using panel::TUndoHistory;
 using namespace std::chrono_literals;
 
 // The panel's texts with the horizontal angle set to `alfa`.
 TPanelTexts Alfa(const std::string& alfa) {
-  TPanelTexts texts = panel::DefaultTexts();
-  texts[panel::field::EditAlfa] = alfa;
+  TPanelTexts texts = scene::DefaultTexts();
+  texts[scene::field::EditAlfa] = alfa;
   return texts;
 }
 
@@ -97,7 +97,7 @@ TEST(UndoHistory, AChangeOfYToAloneIsTheCurrentStepsOwn) {
   TUndoHistory history(Alfa("85"));
   history.Record(Alfa("10"));
   TPanelTexts reshaped = Alfa("10");
-  reshaped[panel::field::EditY2] = "2.33";
+  reshaped[scene::field::EditY2] = "2.33";
   history.Record(reshaped);
   EXPECT_EQ(history.Undo(), Alfa("85"));
   EXPECT_EQ(history.Redo(), reshaped);

@@ -19,12 +19,12 @@ using testing_support::SameTextsRun;
 class ViewKeyCommands : public testing::Test {
  protected:
   panel::TControl_Panel& Panel() { return program.Panel(); }
-  graph3d::TDraw3D& View() { return program.View(); }
+  panel::TDraw3D& View() { return program.View(); }
   void Press(const std::string& key) { View().Execute("View " + key); }
   void Drag(int dx, int dy) {
-    View().Image->Mouse(ui::TMouseAction::Down, 100, 100);
-    View().Image->Mouse(ui::TMouseAction::Move, 100 + dx, 100 + dy);
-    View().Image->Mouse(ui::TMouseAction::Up, 100 + dx, 100 + dy);
+    View().Image->Mouse(forms::TMouseAction::Down, 100, 100);
+    View().Image->Mouse(forms::TMouseAction::Move, 100 + dx, 100 + dy);
+    View().Image->Mouse(forms::TMouseAction::Up, 100 + dx, 100 + dy);
   }
   std::string Window() const {
     const panel::TControl_Panel& p = *panel::Control_Panel;
@@ -55,7 +55,7 @@ TEST_F(ViewKeyCommands, EachKeyWritesTheFieldsAndPaintsThem) {
     EXPECT_EQ(Panel().EditAlfa->Text(), c.alfa);
     EXPECT_EQ(Panel().EditBeta->Text(), c.beta);
     EXPECT_EQ(Window(), c.window);
-    EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted);
+    EXPECT_EQ(Panel().Run.end, render::TRunOutcome::End::Painted);
     EXPECT_TRUE(SamePixels(View().Image->Picture, SameTextsRun(Panel().Texts()).picture));
   }
   EXPECT_TRUE(program.presenter.boxes.empty());
@@ -66,7 +66,7 @@ TEST_F(ViewKeyCommands, HomeGoesBackToTheLastStartByHandAfterDragsWheelsAndKeys)
   Panel().EditX2->SetText("9");
   Panel().EditX2->Exit();  // y to follows
   Panel().Start_Button->Click();
-  const panel::TPanelTexts started = Panel().Texts();
+  const scene::TPanelTexts started = Panel().Texts();
   Drag(20, 30);
   View().Image->MouseWheel(2);
   Press("Shift+Left");
@@ -97,19 +97,19 @@ TEST_F(ViewKeyCommands, KeysMoveBetweenTheWindowsAndOpenTheMenu) {
     SCOPED_TRACE(key);
     program.presenter.activated = nullptr;
     Panel().Hide();  // closed with its close box: the key brings it back
-    for (const ui::TCommand& command : View().Commands())
+    for (const forms::TCommand& command : View().Commands())
       if (command.Shortcut == key) command.OnExecute(&View());
     EXPECT_EQ(program.presenter.activated, &Panel());
     EXPECT_TRUE(Panel().Visible());
-    for (const ui::TCommand& command : Panel().Commands())
+    for (const forms::TCommand& command : Panel().Commands())
       if (command.Shortcut == key) command.OnExecute(&Panel());
     EXPECT_EQ(program.presenter.activated, &View());
   }
   for (const char* key : {"Shift+F10", "Menu"}) {
     program.presenter.menus.clear();
-    for (const ui::TCommand& command : View().Commands())
+    for (const forms::TCommand& command : View().Commands())
       if (command.Shortcut == key) command.OnExecute(&View());
-    EXPECT_EQ(program.presenter.menus, std::vector<ui::TForm*>{&View()}) << key;
+    EXPECT_EQ(program.presenter.menus, std::vector<forms::TForm*>{&View()}) << key;
   }
 }
 

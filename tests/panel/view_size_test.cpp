@@ -18,7 +18,7 @@
 namespace {
 
 using testing_support::HeadlessProgram;
-namespace field = panel::field;
+namespace field = scene::field;
 
 TEST(ViewPictureSize, IsTheClientAreaInDevicePixelsWithinThePictureBounds) {
   const struct {
@@ -75,7 +75,7 @@ TEST(ViewSize, BeforeTheFirstStartThePicturesTakeTheSizeWhite) {
   program.View().Resized(300, 200, 2);
   EXPECT_EQ(program.View().Picture().Width(), 500);  // until the size settles
   program.presenter.RunPosted();
-  const ui::TBitmap& picture = program.View().Image->Picture;
+  const image::TBitmap& picture = program.View().Image->Picture;
   EXPECT_EQ(picture.Width(), 600);
   EXPECT_EQ(picture.Height(), 400);
   EXPECT_TRUE(HeadlessProgram::AllPixels(picture, 255, 255, 255));
@@ -96,9 +96,9 @@ TEST(ViewSize, BeforeTheFirstStartThePicturesTakeTheSizeWhite) {
 TEST(ViewSize, AQuickSeriesOfResizesPaintsOnceAtTheLastSize) {
   HeadlessProgram program;
   program.Start();
-  const ui::TBitmap first = program.View().Picture();
+  const image::TBitmap first = program.View().Picture();
   std::vector<std::pair<int, int>> repainted;
-  program.presenter.onRepaint = [&](ui::TImage& image) {
+  program.presenter.onRepaint = [&](forms::TImage& image) {
     repainted.emplace_back(image.Picture.Width(), image.Picture.Height());
   };
   for (const auto& [width, height] : {std::pair{700, 500}, {800, 300}, {640, 480}})
@@ -141,9 +141,9 @@ TEST(ViewSize, SavePictureIsTheCommandLinesPictureAtTheViewsSize) {
     program.Panel().Execute("Save picture\xE2\x80\xA6");
     const std::string command = (folder / "command.png").string();
     std::vector<std::string> args = {"--size", c.size, "-o", command};
-    const panel::TPanelTexts texts = program.Panel().Texts();
+    const scene::TPanelTexts texts = program.Panel().Texts();
     for (int f = 0; f < field::kCount; ++f) {
-      const std::string_view option = panel::FieldDesign(static_cast<field::Field>(f)).option;
+      const std::string_view option = scene::FieldDesign(static_cast<field::Field>(f)).option;
       if (!option.empty()) args.insert(args.end(), {std::string(option), texts[f]});
     }
     const auto run = testing_support::RenderWith(args);
@@ -168,7 +168,7 @@ TEST(ViewSize, SavePictureRefusesASceneThatCouldNotBeReadBack) {
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
   EXPECT_EQ(program.presenter.boxes[0].text,
             "cannot write " + path + ": the scene takes " +
-                std::to_string(panel::WriteScene(program.Panel().Texts(), {}).size()) +
+                std::to_string(scene::WriteScene(program.Panel().Texts(), {}).size()) +
                 " bytes; a scene file holds at most 64 KB");
   EXPECT_FALSE(std::filesystem::exists(path));
 }

@@ -27,7 +27,7 @@ DesktopTest::DesktopTest() {
   application.CreateForm(panel::Control_Panel);
 }
 
-QWidget& DesktopTest::Widget(const ui::TControl& control) {
+QWidget& DesktopTest::Widget(const forms::TControl& control) {
   QWidget* widget = presenter.WidgetOf(control);
   if (!widget) throw std::logic_error("no widget for " + control.Name());
   return *widget;
@@ -47,7 +47,7 @@ void DesktopTest::ActivatePanel() {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&PanelWindow()));
 }
 
-QLineEdit& DesktopTest::Retype(const ui::TEdit* edit, const char* text) {
+QLineEdit& DesktopTest::Retype(const forms::TEdit* edit, const char* text) {
   QLineEdit& line = Edit(edit);
   line.setFocus(Qt::MouseFocusReason);
   line.selectAll();

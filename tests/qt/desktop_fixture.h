@@ -35,9 +35,9 @@ class DesktopTest : public ::testing::Test {
   DesktopTest();
 
   // The widget showing a control or form; fails the test if there is none.
-  QWidget& Widget(const ui::TControl& control);
+  QWidget& Widget(const forms::TControl& control);
   QWidget& PanelWindow() { return Widget(Panel()); }
-  QWidget& ViewWindow() { return Widget(*graph3d::Draw3D); }
+  QWidget& ViewWindow() { return Widget(*panel::Draw3D); }
   // The view window's client area: all of the window below its menu bar.
   QRect ViewClient();
   QImage GrabViewClient() { return ViewWindow().grab(ViewClient()).toImage(); }
@@ -47,9 +47,9 @@ class DesktopTest : public ::testing::Test {
   // Makes the panel the active window, so that focus moves inside it.
   void ActivatePanel();
   // The line edit showing an edit control.
-  QLineEdit& Edit(const ui::TEdit* edit) { return static_cast<QLineEdit&>(Widget(*edit)); }
+  QLineEdit& Edit(const forms::TEdit* edit) { return static_cast<QLineEdit&>(Widget(*edit)); }
   // Clicks into the edit and types `text` over the whole of its text.
-  QLineEdit& Retype(const ui::TEdit* edit, const char* text);
+  QLineEdit& Retype(const forms::TEdit* edit, const char* text);
   // Runs the event loop until no run or turntable save is in progress, its
   // end shown; fails the test if one still is after a minute.
   void WaitForRuns();
@@ -58,7 +58,7 @@ class DesktopTest : public ::testing::Test {
 
   QApplication& app_ = App();
   qt::QtPresenter presenter;
-  ui::TApplication application{presenter};
+  forms::TApplication application{presenter};
   std::vector<ShownBox> boxes;  // every box shown, oldest first
 };
 

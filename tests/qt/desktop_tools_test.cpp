@@ -36,8 +36,8 @@ using testing_support::SameTextsRun;
 
 class DesktopToolsTest : public DesktopTest {
  protected:
-  QWidget& Picture() { return Widget(*graph3d::Draw3D->Image); }
-  const ui::TBitmap& Shown() { return graph3d::Draw3D->Image->Picture; }
+  QWidget& Picture() { return Widget(*panel::Draw3D->Image); }
+  const image::TBitmap& Shown() { return panel::Draw3D->Image->Picture; }
 
   void SendMouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
     QMouseEvent event(type, at, Picture().mapToGlobal(at), button, held, Qt::NoModifier);
@@ -128,7 +128,7 @@ TEST_F(DesktopToolsTest, LeaveHolesIsACheckItemThatPaintsAgain) {
   WaitForRuns();
   EXPECT_TRUE(holes->isChecked());
   EXPECT_TRUE(Panel().DrawOptions().holes);
-  EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted);
+  EXPECT_EQ(Panel().Run.end, render::TRunOutcome::End::Painted);
   holes->trigger();
   WaitForRuns();
   EXPECT_FALSE(holes->isChecked());
@@ -161,7 +161,7 @@ TEST_F(DesktopToolsTest, TheBoxOffersCommonNotationAndTakingItPaints) {
   EXPECT_EQ(boxes.size(), 1u);
   EXPECT_TRUE(Panel().DrawOptions().commonNotation);
   EXPECT_TRUE(common->isChecked());
-  EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted);
+  EXPECT_EQ(Panel().Run.end, render::TRunOutcome::End::Painted);
   EXPECT_GT(Panel().Run.N, 0);
   EXPECT_EQ(Edit(Panel().EditRovX).toolTip(), "runs as 3*sin(r)*cos(s)");
   // Off again, the same formula is refused as before (this box's offer
@@ -173,7 +173,7 @@ TEST_F(DesktopToolsTest, TheBoxOffersCommonNotationAndTakingItPaints) {
   common->trigger();
   WaitForRuns();
   EXPECT_FALSE(Panel().DrawOptions().commonNotation);
-  EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Message);
+  EXPECT_EQ(Panel().Run.end, render::TRunOutcome::End::Message);
   EXPECT_EQ(boxes.size(), 2u);
 }
 
@@ -230,11 +230,11 @@ TEST_F(DesktopToolsTest, CtrlSInEitherWindowSavesWhatTheCommandLineWrites) {
   struct Case {
     QWidget* window;
     const char* name;
-    cli::PictureFormat format;
+    imagefile::PictureFormat format;
     const char* offered;  // the dialog proposes the name used last
   };
-  const Case cases[] = {{&ViewWindow(), "view.png", cli::PictureFormat::Png, "/surface.png"},
-                        {&PanelWindow(), "panel.ppm", cli::PictureFormat::Ppm, "/view.png"}};
+  const Case cases[] = {{&ViewWindow(), "view.png", imagefile::PictureFormat::Png, "/surface.png"},
+                        {&PanelWindow(), "panel.ppm", imagefile::PictureFormat::Ppm, "/view.png"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = (folder / c.name).string();
@@ -250,8 +250,8 @@ TEST_F(DesktopToolsTest, CtrlSInEitherWindowSavesWhatTheCommandLineWrites) {
     EXPECT_TRUE(offered.endsWith(c.offered)) << offered.toStdString();
     std::ifstream file(path, std::ios::binary);
     const std::vector<unsigned char> saved{std::istreambuf_iterator<char>(file), {}};
-    EXPECT_EQ(saved, cli::EncodePicture(expected.picture, c.format,
-                                        panel::ScenePictureText(Panel().Texts(), Panel().DrawOptions()))
+    EXPECT_EQ(saved, imagefile::EncodePicture(expected.picture, c.format,
+                                        scenefile::ScenePictureText(Panel().Texts(), Panel().DrawOptions()))
                          .bytes);
   }
   EXPECT_TRUE(boxes.empty());
@@ -325,7 +325,7 @@ TEST_F(DesktopToolsTest, CtrlCPutsThePictureOnTheClipboard) {
   Press(ViewWindow(), QKeySequence("Ctrl+C"));
   const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_BGR888);
   ASSERT_EQ(copied.size(), QSize(500, 500));
-  ui::TBitmap asBitmap = testing_support::FreshPicture();
+  image::TBitmap asBitmap = testing_support::FreshPicture();
   for (int y = 0; y < 500; ++y) std::memcpy(asBitmap.ScanLine(y), copied.constScanLine(y), 1500);
   EXPECT_TRUE(SamePixels(asBitmap, SameTextsRun(Panel().Texts()).picture));
 }
@@ -354,7 +354,7 @@ TEST_F(DesktopToolsTest, AFailingSettingDuringADragShowsItsBoxOnlyAtTheEnd) {
   SendMouse(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
   SendMouse(QEvent::MouseMove, {120, 100}, Qt::NoButton, Qt::LeftButton);
   WaitForRuns();
-  EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Message);
+  EXPECT_EQ(Panel().Run.end, render::TRunOutcome::End::Message);
   EXPECT_TRUE(boxes.empty());
   SendMouse(QEvent::MouseButtonRelease, {120, 100}, Qt::LeftButton, Qt::NoButton);
   WaitForRuns();
@@ -382,7 +382,7 @@ TEST_F(DesktopToolsTest, EnterInAnEditRecomputesYToThenStarts) {
   QTest::keyClick(&x2, Qt::Key_Return);
   WaitForRuns();
   EXPECT_EQ(Edit(Panel().EditY2).text(), "10.00");
-  EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted);
+  EXPECT_EQ(Panel().Run.end, render::TRunOutcome::End::Painted);
   EXPECT_TRUE(SamePixels(Shown(), SameTextsRun(Panel().Texts()).picture));
 }
 
@@ -390,7 +390,7 @@ TEST_F(DesktopToolsTest, EnterOrSpaceOnAFocusedButtonPressesIt) {
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
     SCOPED_TRACE(key);
     int clicks = 0;
-    Panel().Start_Button->OnClick = [&clicks](ui::TControl*) { ++clicks; };
+    Panel().Start_Button->OnClick = [&clicks](forms::TControl*) { ++clicks; };
     ActivatePanel();
     Widget(*Panel().Start_Button).setFocus(Qt::TabFocusReason);
     QTest::keyClick(&Widget(*Panel().Start_Button), key);

@@ -18,12 +18,12 @@ class EditExitTest : public DesktopTest {
  protected:
   EditExitTest() {
     // Record every exit of EditX2 and every Start click, with the Y2 shown.
-    const ui::TNotifyEvent setY2 = Panel().EditX2->OnExit;
-    Panel().EditX2->OnExit = [this, setY2](ui::TControl* sender) {
+    const forms::TNotifyEvent setY2 = Panel().EditX2->OnExit;
+    Panel().EditX2->OnExit = [this, setY2](forms::TControl* sender) {
       events.push_back("exit");
       setY2(sender);
     };
-    Panel().Start_Button->OnClick = [this](ui::TControl*) {
+    Panel().Start_Button->OnClick = [this](forms::TControl*) {
       events.push_back("click with Y2 " + Panel().EditY2->Text());
     };
   }
@@ -88,7 +88,7 @@ namespace {
 // why; a text that needs no note takes both away again.
 TEST_F(EditExitTest, AnEditIsTintedWithTheReasonInItsTooltip) {
   struct Step {
-    const ui::TEdit* edit;
+    const forms::TEdit* edit;
     const char* text;
     QString tooltip;  // empty: not tinted
   };

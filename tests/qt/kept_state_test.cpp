@@ -48,7 +48,7 @@ TEST_F(KeptStateTest, PlacesBeyondTheScreenAreBroughtOntoIt) {
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   const struct {
     const char* line;
-    panel::TWindowPlace expected;
+    scenefile::TWindowPlace expected;
   } cases[] = {
       {"panel = 0 0 2147483647 2147483647", {0, 0, screen.width(), screen.height()}},
       {"panel = 2147483000 2147483000 500 300",
@@ -61,13 +61,13 @@ TEST_F(KeptStateTest, PlacesBeyondTheScreenAreBroughtOntoIt) {
     Write("last.tess", "tessaline-scene 1\n");
     const qt::StartState start = qt::ReadStartState(Panel());
     ASSERT_TRUE(start.last.state) << c.line;
-    qt::Restore(start, Panel(), *graph3d::Draw3D);
+    qt::Restore(start, Panel(), *panel::Draw3D);
     QTest::qWait(20);
-    const panel::TWindowPlace panelPlace{Panel().Left(), Panel().Top(), Panel().Width(),
+    const scenefile::TWindowPlace panelPlace{Panel().Left(), Panel().Top(), Panel().Width(),
                                          Panel().Height()};
     EXPECT_EQ(panelPlace, c.expected) << c.line;
-    EXPECT_LE(graph3d::Draw3D->Width(), screen.width()) << c.line;
-    EXPECT_LE(graph3d::Draw3D->Left() + graph3d::Draw3D->Width(), screen.right() + 1) << c.line;
+    EXPECT_LE(panel::Draw3D->Width(), screen.width()) << c.line;
+    EXPECT_LE(panel::Draw3D->Left() + panel::Draw3D->Width(), screen.right() + 1) << c.line;
     EXPECT_LE(ViewWindow().width(), screen.width()) << c.line;
     WaitForRuns();
   }
@@ -80,9 +80,9 @@ TEST_F(KeptStateTest, FilesThatCannotBeReadAreToldOnceAndLeftAsTheyAre) {
   fs::create_symlink("/dev/zero", folder_ / "recent");
   testing::internal::CaptureStderr();
   const qt::StartState start = qt::ReadStartState(Panel());
-  qt::Restore(start, Panel(), *graph3d::Draw3D);
+  qt::Restore(start, Panel(), *panel::Draw3D);
   Panel().OpenScene((folder_ / "last.tess").string());  // as `tessaline FIFO` opens it
-  qt::KeepState(start, Panel(), *graph3d::Draw3D);
+  qt::KeepState(start, Panel(), *panel::Draw3D);
   const std::string said = testing::internal::GetCapturedStderr();
   const std::string told[] = {
       "tessaline: the last state was not read; it is left as it is: cannot open scene " +

@@ -74,7 +74,7 @@ TEST_F(KeysAndDropTest, CtrlZInAnEditUndoesThePanelsStep) {
   }
   EXPECT_EQ(Panel().EditRovZ->Text(), "sin(s)");
   EXPECT_EQ(Panel().EditBeta->Text(), "40");
-  EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted);
+  EXPECT_EQ(Panel().Run.end, render::TRunOutcome::End::Painted);
 }
 
 TEST_F(KeysAndDropTest, TheViewWindowsKeysTurnAndZoom) {
@@ -123,7 +123,7 @@ TEST_F(KeysAndDropTest, AFileDroppedOnAWindowOrAnEditOpens) {
   const std::unique_ptr<QMimeData> first(Files({a})), second(Files({b}));
   EXPECT_TRUE(DragAndDrop(ViewWindow(), *first));
   EXPECT_EQ(Panel().EditBeta->Text(), "10");
-  EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted);
+  EXPECT_EQ(Panel().Run.end, render::TRunOutcome::End::Painted);
   // Onto an edit: the scene opens, the file's name is not typed in.
   const QString formula = Edit(Panel().EditRovX).text();
   EXPECT_TRUE(DragAndDrop(Edit(Panel().EditRovX), *second));

@@ -28,7 +28,7 @@ void PostTyping(QLineEdit& line, const QString& text) {
 }
 
 TEST_F(DesktopTest, DuringALongStartThePanelTakesTypingAndASecondStartSupersedesIt) {
-  const panel::TPanelTexts defaults = Panel().Texts();
+  const scene::TPanelTexts defaults = Panel().Texts();
   testing_support::TypeSlowSurface(Panel());
   ActivatePanel();
   QElapsedTimer clock;
@@ -48,16 +48,16 @@ TEST_F(DesktopTest, DuringALongStartThePanelTakesTypingAndASecondStartSupersedes
   EXPECT_LT(typed, 2000);
   EXPECT_TRUE(Panel().Running());  // the long run goes on meanwhile
 
-  for (int f = 0; f < panel::field::kCount; ++f)
-    Panel().FieldEdit(static_cast<panel::field::Field>(f))->SetText(defaults[f]);
+  for (int f = 0; f < scene::field::kCount; ++f)
+    Panel().FieldEdit(static_cast<scene::field::Field>(f))->SetText(defaults[f]);
   clock.restart();
   ClickStart();
   // Far sooner than the 20 seconds the first run would have taken.
   RecordProperty("superseded_ms", static_cast<int>(clock.elapsed()));
   EXPECT_LT(clock.elapsed(), 10000);
   EXPECT_TRUE(boxes.empty());
-  EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted);
-  EXPECT_TRUE(SamePixels(graph3d::Draw3D->Image->Picture, SameTextsRun(defaults).picture));
+  EXPECT_EQ(Panel().Run.end, render::TRunOutcome::End::Painted);
+  EXPECT_TRUE(SamePixels(panel::Draw3D->Image->Picture, SameTextsRun(defaults).picture));
 }
 
 TEST_F(DesktopTest, ClosingTheViewWindowDuringAStartEndsTheLoop) {

@@ -73,7 +73,7 @@ TEST_F(MenuBarTest, TheMenusHoldTheViewsCommandsWithTheirKeys) {
     EXPECT_EQ(Texts(*BarMenu(menu.menu)), menu.items);
   }
   QStringList gallery;
-  for (const panel::TPreset& preset : panel::Presets())
+  for (const scene::TPreset& preset : scene::Presets())
     gallery << QString::fromUtf8(preset.name.data(), preset.name.size());
   ASSERT_NE(BarMenu("Gallery"), nullptr);
   EXPECT_EQ(Texts(*BarMenu("Gallery")), gallery);
@@ -139,10 +139,10 @@ TEST_F(MenuBarTest, AGalleryPickAndTheKeysHelpFromTheBar) {
   helicoid->trigger();
   WaitForRuns();
   // y to follows the window, as ever.
-  panel::TPanelTexts picked = panel::PresetTexts(*panel::FindPreset("helicoid"));
-  picked[panel::field::EditY2] = Panel().EditY2->Text();
+  scene::TPanelTexts picked = scene::PresetTexts(*scene::FindPreset("helicoid"));
+  picked[scene::field::EditY2] = Panel().EditY2->Text();
   EXPECT_EQ(Panel().Texts(), picked);
-  EXPECT_EQ(Panel().Run.end, panel::TRunOutcome::End::Painted);
+  EXPECT_EQ(Panel().Run.end, render::TRunOutcome::End::Painted);
   Item("Help", "Keys and mouse")->trigger();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, "Keys and mouse");
@@ -159,20 +159,20 @@ TEST_F(MenuBarTest, TheClientAreaIsTheWindowBelowTheBar) {
   EXPECT_TRUE(View().MenuBar()->isVisible());
   EXPECT_EQ(View().MenuBar()->geometry(), QRect(0, 0, View().width(), bar));
   EXPECT_EQ(ViewWindow().size(), QSize(500, 500 + bar));
-  EXPECT_EQ(graph3d::Draw3D->ClientWidth(), 500);
-  EXPECT_EQ(graph3d::Draw3D->ClientHeight(), 500);
-  EXPECT_EQ(Widget(*graph3d::Draw3D->Image).mapTo(&ViewWindow(), QPoint(0, 0)), QPoint(1, 1 + bar));
+  EXPECT_EQ(panel::Draw3D->ClientWidth(), 500);
+  EXPECT_EQ(panel::Draw3D->ClientHeight(), 500);
+  EXPECT_EQ(Widget(*panel::Draw3D->Image).mapTo(&ViewWindow(), QPoint(0, 0)), QPoint(1, 1 + bar));
   ClickStart();
-  EXPECT_EQ(graph3d::Draw3D->Picture().Width(), 500);
-  EXPECT_EQ(graph3d::Draw3D->Picture().Height(), 500);
+  EXPECT_EQ(panel::Draw3D->Picture().Width(), 500);
+  EXPECT_EQ(panel::Draw3D->Picture().Height(), 500);
   ViewWindow().resize(320, 240 + bar);
-  EXPECT_EQ(graph3d::Draw3D->ClientWidth(), 320);
-  EXPECT_EQ(graph3d::Draw3D->ClientHeight(), 240);
+  EXPECT_EQ(panel::Draw3D->ClientWidth(), 320);
+  EXPECT_EQ(panel::Draw3D->ClientHeight(), 240);
   EXPECT_EQ(View().MenuBar()->width(), 320);
 }
 
 TEST_F(MenuBarTest, TheEmptyViewSaysHowToBeginUntilTheFirstStart) {
-  auto& line = static_cast<QLabel&>(Widget(*graph3d::Draw3D->BeginLine));
+  auto& line = static_cast<QLabel&>(Widget(*panel::Draw3D->BeginLine));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&ViewWindow()));
   EXPECT_TRUE(line.isVisible());
   EXPECT_EQ(line.text(), "Press Start on the control panel, or pick a surface from Gallery");

@@ -18,13 +18,13 @@ namespace qt_test {
 namespace {
 
 // The kind of control a widget stands for and the text it shows.
-std::pair<ui::ControlKind, QString> Shown(QWidget& widget) {
+std::pair<forms::ControlKind, QString> Shown(QWidget& widget) {
   if (auto* button = qobject_cast<QPushButton*>(&widget))
-    return {ui::ControlKind::Button, button->text()};
-  if (auto* edit = qobject_cast<QLineEdit*>(&widget)) return {ui::ControlKind::Edit, edit->text()};
+    return {forms::ControlKind::Button, button->text()};
+  if (auto* edit = qobject_cast<QLineEdit*>(&widget)) return {forms::ControlKind::Edit, edit->text()};
   if (auto* label = qobject_cast<QLabel*>(&widget))
-    return {ui::ControlKind::StaticText, label->text()};
-  return {ui::ControlKind::Form, {}};
+    return {forms::ControlKind::StaticText, label->text()};
+  return {forms::ControlKind::Form, {}};
 }
 
 // The area in which the widget's style lets its text show.
@@ -53,7 +53,7 @@ TEST_F(DesktopTest, PanelShowsEveryControlWithItsDefault) {
   EXPECT_EQ(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 37 + 7);
   for (const panel::ControlDesign& design : panel::kPanelDesign) {
     SCOPED_TRACE(std::string(design.name));
-    const ui::TControl* control = Panel().FindControl(std::string(design.name));
+    const forms::TControl* control = Panel().FindControl(std::string(design.name));
     ASSERT_NE(control, nullptr);
     QWidget& widget = Widget(*control);
     EXPECT_EQ(widget.parentWidget(), &window);
@@ -84,7 +84,7 @@ TEST_F(DesktopTest, TheParameterRowShowsLegiblyBesideTheDesign) {
   for (const char* name :
        {"StaticTextParameters", "StaticTextK", "EditK", "StaticTextN", "EditN", "StaticTextT", "EditT"}) {
     SCOPED_TRACE(name);
-    const ui::TControl* control = Panel().FindControl(name);
+    const forms::TControl* control = Panel().FindControl(name);
     ASSERT_NE(control, nullptr);
     QWidget& widget = Widget(*control);
     EXPECT_TRUE(widget.isVisible());
@@ -123,7 +123,7 @@ TEST_F(DesktopTest, WindowsTakeTheirPlacesSizesAndCaptions) {
 }
 
 TEST_F(DesktopTest, ViewWindowShowsThePictureAndHidesTheMarkerPicture) {
-  const graph3d::TDraw3D& view = *graph3d::Draw3D;
+  const panel::TDraw3D& view = *panel::Draw3D;
   // The client area begins below the menu bar.
   EXPECT_EQ(Widget(*view.Panel).geometry(), QRect(0, ViewClient().top(), 500, 500));
   EXPECT_EQ(Widget(*view.Image).geometry(), QRect(1, 1, 500, 500));
@@ -134,8 +134,8 @@ TEST_F(DesktopTest, ViewWindowShowsThePictureAndHidesTheMarkerPicture) {
 
 TEST_F(DesktopTest, ResizingTheViewWindowResizesItsClientArea) {
   ResizeViewClient(300, 200);
-  EXPECT_EQ(graph3d::Draw3D->ClientWidth(), 300);
-  EXPECT_EQ(graph3d::Draw3D->ClientHeight(), 200);
+  EXPECT_EQ(panel::Draw3D->ClientWidth(), 300);
+  EXPECT_EQ(panel::Draw3D->ClientHeight(), 200);
   EXPECT_EQ(ViewClient().size(), QSize(300, 200));
 }
 

@@ -13,7 +13,7 @@ namespace qt_test {
 namespace {
 
 // Fills the visible picture with a pattern that differs in every channel.
-void PaintPattern(ui::TBitmap& bitmap) {
+void PaintPattern(image::TBitmap& bitmap) {
   for (int y = 0; y < bitmap.Height(); ++y) {
     std::uint8_t* row = bitmap.ScanLine(y);
     for (int x = 0; x < bitmap.Width(); ++x) {
@@ -24,15 +24,15 @@ void PaintPattern(ui::TBitmap& bitmap) {
   }
 }
 
-QColor BitmapColor(const ui::TBitmap& bitmap, int x, int y) {
+QColor BitmapColor(const image::TBitmap& bitmap, int x, int y) {
   const std::uint8_t* pixel = bitmap.ScanLine(y) + 3 * x;
   return QColor(pixel[2], pixel[1], pixel[0]);
 }
 
 TEST_F(DesktopTest, ViewWindowShowsTheBitmapOnePixelInFromThePanelCorner) {
-  ui::TBitmap& bitmap = graph3d::Draw3D->Image->Picture;
+  image::TBitmap& bitmap = panel::Draw3D->Image->Picture;
   PaintPattern(bitmap);
-  graph3d::Draw3D->BeginLine->SetVisible(false);  // it lies over the empty view
+  panel::Draw3D->BeginLine->SetVisible(false);  // it lies over the empty view
   const QImage shown = GrabViewClient();
   ASSERT_EQ(shown.size(), QSize(500, 500));
   int wrong = 0;
@@ -62,7 +62,7 @@ class PaintCounter : public QObject {
 // Start returns at once; the picture is shown while the run paints it.
 TEST_F(DesktopTest, StartRepaintsThePictureWhileItRuns) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&ViewWindow()));
-  QWidget& image = Widget(*graph3d::Draw3D->Image);
+  QWidget& image = Widget(*panel::Draw3D->Image);
   PaintCounter counter;
   image.installEventFilter(&counter);
   Panel().Start_Button->Click();

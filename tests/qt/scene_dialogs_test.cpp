@@ -54,11 +54,11 @@ TEST_F(SceneDialogsTest, CtrlOOpensASceneAndCtrlShiftSSavesIt) {
   Answer(saved);
   Press(PanelWindow(), QKeySequence(QString::fromUtf8("Ctrl+Shift+S")));  // a.tess: no dialog
   EXPECT_EQ(title, "Open scene");
-  EXPECT_EQ(panel::OpenScene(scene).texts[panel::field::EditBeta], "12");
-  graph3d::Draw3D->Execute("Save scene as\xE2\x80\xA6");  // in the view window's menu
+  EXPECT_EQ(scenefile::OpenScene(scene).texts[scene::field::EditBeta], "12");
+  panel::Draw3D->Execute("Save scene as\xE2\x80\xA6");  // in the view window's menu
   EXPECT_EQ(title, "Save scene");
   EXPECT_EQ(filters, QStringList{"Scenes (*.tess)"});
-  EXPECT_EQ(testing_support::FileBytes(saved), panel::WriteScene(Panel().Texts(), Panel().DrawOptions()));
+  EXPECT_EQ(testing_support::FileBytes(saved), scene::WriteScene(Panel().Texts(), Panel().DrawOptions()));
   EXPECT_EQ(ViewWindow().windowTitle(), QString::fromUtf8("b.tess \xE2\x80\x94 Tessaline"));
 }
 

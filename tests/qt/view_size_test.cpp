@@ -16,7 +16,7 @@
 namespace qt_test {
 namespace {
 
-QColor BitmapColor(const ui::TBitmap& bitmap, int x, int y) {
+QColor BitmapColor(const image::TBitmap& bitmap, int x, int y) {
   const std::uint8_t* pixel = bitmap.ScanLine(y) + 3 * x;
   return QColor(pixel[2], pixel[1], pixel[0]);
 }
@@ -25,7 +25,7 @@ QColor BitmapColor(const ui::TBitmap& bitmap, int x, int y) {
 bool PictureArrives(panel::TControl_Panel& panel, int width, int height) {
   return QTest::qWaitFor(
       [&] {
-        const ui::TBitmap& picture = graph3d::Draw3D->Picture();
+        const image::TBitmap& picture = panel::Draw3D->Picture();
         return picture.Width() == width && picture.Height() == height && !panel.Running();
       },
       60000);
@@ -40,7 +40,7 @@ TEST_F(DesktopTest, AResizedViewShowsTheOldPictureScaledThenItsOwnPixelForPixel)
   const QImage stretched = GrabViewClient();
   ASSERT_EQ(stretched.size(), QSize(800, 600));
   EXPECT_EQ(stretched.pixelColor(795, 595), QColor(255, 255, 230));
-  EXPECT_EQ(graph3d::Draw3D->Picture().Width(), 500);
+  EXPECT_EQ(panel::Draw3D->Picture().Width(), 500);
 
   ASSERT_TRUE(PictureArrives(Panel(), 800, 600));
   EXPECT_TRUE(boxes.empty());
@@ -48,7 +48,7 @@ TEST_F(DesktopTest, AResizedViewShowsTheOldPictureScaledThenItsOwnPixelForPixel)
   EXPECT_EQ(Panel().EditX1->Text(), "-9.333333333333334");
   EXPECT_EQ(Panel().EditY1->Text(), "-7");
   EXPECT_EQ(Panel().EditY2->Text(), "7");
-  const ui::TBitmap& bitmap = graph3d::Draw3D->Picture();
+  const image::TBitmap& bitmap = panel::Draw3D->Picture();
   const QImage shown = GrabViewClient();
   int wrong = 0;
   for (int y = 0; y < 599; ++y)
@@ -56,24 +56,24 @@ TEST_F(DesktopTest, AResizedViewShowsTheOldPictureScaledThenItsOwnPixelForPixel)
       wrong += shown.pixelColor(x + 1, y + 1) != BitmapColor(bitmap, x, y);
   EXPECT_EQ(wrong, 0);
   // The mouse reaches the whole picture: the image covers the window.
-  EXPECT_EQ(Widget(*graph3d::Draw3D->Image).geometry(), QRect(1, 1, 800, 600));
+  EXPECT_EQ(Widget(*panel::Draw3D->Image).geometry(), QRect(1, 1, 800, 600));
 }
 
 // Full screen and back: the surface stays where it was on the view plane,
 // all of it shown, and leaving full screen gives the window back as typed.
 TEST_F(DesktopTest, FullScreenKeepsTheWindowsCentreAndLeavingItGivesTheWindowBack) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&ViewWindow()));
-  Panel().ShowPreset(*panel::FindPreset("helicoid"));
+  Panel().ShowPreset(*scene::FindPreset("helicoid"));
   ASSERT_TRUE(PictureArrives(Panel(), 500, 500));
   const std::string before[] = {Panel().EditX1->Text(), Panel().EditX2->Text(),
                                 Panel().EditY1->Text(), Panel().EditY2->Text()};
-  graph3d::Draw3D->Execute("Full screen");
+  panel::Draw3D->Execute("Full screen");
   const QSize screen = ViewWindow().screen()->size();
   ASSERT_TRUE(QTest::qWaitFor([&] {
-    const ui::TBitmap& picture = graph3d::Draw3D->Picture();
+    const image::TBitmap& picture = panel::Draw3D->Picture();
     return picture.Width() != 500 && !Panel().Running();
   }, 60000));
-  const auto number = [](ui::TEdit* edit) {
+  const auto number = [](forms::TEdit* edit) {
     return static_cast<double>(numeric::ReadNumber(edit->Text()).value());
   };
   const double x1 = number(Panel().EditX1), x2 = number(Panel().EditX2),
@@ -86,7 +86,7 @@ TEST_F(DesktopTest, FullScreenKeepsTheWindowsCentreAndLeavingItGivesTheWindowBac
   EXPECT_GE(x2 - x1, X2 - X1 - 1e-9);
   EXPECT_GE(y2 - y1, Y2 - Y1 - 1e-9);
   EXPECT_TRUE(screen.isValid());
-  graph3d::Draw3D->Execute("Leave full screen");
+  panel::Draw3D->Execute("Leave full screen");
   ASSERT_TRUE(PictureArrives(Panel(), 500, 500));
   EXPECT_EQ(Panel().EditX1->Text(), before[0]);
   EXPECT_EQ(Panel().EditX2->Text(), before[1]);
@@ -97,22 +97,22 @@ TEST_F(DesktopTest, FullScreenKeepsTheWindowsCentreAndLeavingItGivesTheWindowBac
 
 TEST_F(DesktopTest, F11PutsTheViewInFullScreenAndEscapeTakesItOut) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&ViewWindow()));
-  graph3d::Draw3D->Execute("Full screen");
+  panel::Draw3D->Execute("Full screen");
   EXPECT_TRUE(ViewWindow().isFullScreen());
-  EXPECT_TRUE(graph3d::Draw3D->FullScreen());
+  EXPECT_TRUE(panel::Draw3D->FullScreen());
   ASSERT_TRUE(QTest::qWaitFor(
-      [] { return graph3d::Draw3D->FindCommand("Full screen")->Checked == true; }));
-  graph3d::Draw3D->Execute("Leave full screen");
+      [] { return panel::Draw3D->FindCommand("Full screen")->Checked == true; }));
+  panel::Draw3D->Execute("Leave full screen");
   EXPECT_FALSE(ViewWindow().isFullScreen());
-  EXPECT_FALSE(graph3d::Draw3D->FullScreen());
+  EXPECT_FALSE(panel::Draw3D->FullScreen());
 }
 
 TEST_F(DesktopTest, ThePanelKeepsEveryControlInSightAndWidensItsFormulas) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&PanelWindow()));
   PanelWindow().resize(120, 80);  // smaller than allowed
   EXPECT_EQ(PanelWindow().size(), QSize(panel::kPanelClientWidth, panel::kPanelClientHeight));
-  for (const ui::TControl* control : {static_cast<ui::TControl*>(Panel().Start_Button),
-                                      static_cast<ui::TControl*>(Panel().Exit_Button)}) {
+  for (const forms::TControl* control : {static_cast<forms::TControl*>(Panel().Start_Button),
+                                      static_cast<forms::TControl*>(Panel().Exit_Button)}) {
     const QWidget& button = Widget(*control);
     EXPECT_TRUE(button.isVisible()) << control->Name();
     EXPECT_TRUE(PanelWindow().rect().contains(button.geometry())) << control->Name();
@@ -133,10 +133,10 @@ namespace {
 TEST_F(DesktopTest, AViewSizedByTheProgramPaintsAtThatSize) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&ViewWindow()));
   ClickStart();
-  graph3d::Draw3D->SetClientWidth(640);
-  graph3d::Draw3D->SetClientHeight(360);
+  panel::Draw3D->SetClientWidth(640);
+  panel::Draw3D->SetClientHeight(360);
   ASSERT_TRUE(PictureArrives(Panel(), 640, 360));
-  EXPECT_EQ(Widget(*graph3d::Draw3D->Image).geometry(), QRect(1, 1, 640, 360));
+  EXPECT_EQ(Widget(*panel::Draw3D->Image).geometry(), QRect(1, 1, 640, 360));
   EXPECT_EQ(Panel().EditX1->Text(), "-12.444444444444445");  // 7 * 640 / 360
   EXPECT_EQ(Panel().EditY2->Text(), "7");
 }
@@ -146,9 +146,9 @@ TEST_F(DesktopTest, AViewSizedByTheProgramPaintsAtThatSize) {
 TEST_F(DesktopTest, AViewMovedByTheUserStaysThereWhenItsTitleChanges) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&ViewWindow()));
   ViewWindow().move(600, 300);
-  graph3d::Draw3D->SetCaption("elsewhere");
+  panel::Draw3D->SetCaption("elsewhere");
   EXPECT_EQ(ViewWindow().pos(), QPoint(600, 300));
-  graph3d::Draw3D->SetLeft(200);  // the form placing it still does
+  panel::Draw3D->SetLeft(200);  // the form placing it still does
   EXPECT_EQ(ViewWindow().pos(), QPoint(200, 40));
 }
 

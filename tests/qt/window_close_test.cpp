@@ -14,7 +14,7 @@ TEST_F(DesktopTest, ClosingThePanelOnlyHidesIt) {
   PanelWindow().close();
   EXPECT_FALSE(Panel().Visible());
   EXPECT_FALSE(PanelWindow().isVisible());
-  EXPECT_TRUE(graph3d::Draw3D->Visible());
+  EXPECT_TRUE(panel::Draw3D->Visible());
   EXPECT_TRUE(ViewWindow().isVisible());
 }
 

@@ -12,16 +12,16 @@
 #include "image/Bitmap.h"
 #include "support/BlankPicture.h"
 
-namespace graph3d {
+namespace raster {
 inline void PrintTo(const TPixelPoint& p, std::ostream* out) {
   *out << "(" << p.x << ", " << p.y << ")";
 }
-}  // namespace graph3d
+}  // namespace raster
 
 namespace raster_test {
 
-using graph3d::TPixelPoint;
-using graph3d::TPoint3D;
+using raster::TPixelPoint;
+using geometry::TPoint3D;
 
 struct Colour {
   int red, green, blue;
@@ -44,13 +44,13 @@ struct Painted {
 inline constexpr Colour kBackground{255, 255, 230};
 inline constexpr Colour kWhite{255, 255, 255};
 
-inline Colour ColourAt(const ui::TBitmap& picture, TPixelPoint p) {
+inline Colour ColourAt(const image::TBitmap& picture, TPixelPoint p) {
   const std::uint8_t* pixel = picture.ScanLine(p.y) + 3 * p.x;
   return {pixel[2], pixel[1], pixel[0]};
 }
 
 // The pixels that differ from `background`, row by row from the top.
-inline std::vector<Painted> Changed(const ui::TBitmap& picture, Colour background) {
+inline std::vector<Painted> Changed(const image::TBitmap& picture, Colour background) {
   std::vector<Painted> changed;
   for (int y = 0; y < picture.Height(); ++y)
     for (int x = 0; x < picture.Width(); ++x)
@@ -59,15 +59,15 @@ inline std::vector<Painted> Changed(const ui::TBitmap& picture, Colour backgroun
   return changed;
 }
 
-inline graph3d::TRgb Rgb(Colour c) {
+inline raster::TRgb Rgb(Colour c) {
   return {static_cast<std::uint8_t>(c.red), static_cast<std::uint8_t>(c.green),
           static_cast<std::uint8_t>(c.blue)};
 }
 
 // A 24-bit picture of the given size, every pixel of one colour.
-inline ui::TBitmap Picture(int width, int height, Colour colour) {
-  ui::TBitmap picture = testing_support::BlankPicture(width, height);
-  graph3d::ClearPicture(picture, Rgb(colour));
+inline image::TBitmap Picture(int width, int height, Colour colour) {
+  image::TBitmap picture = testing_support::BlankPicture(width, height);
+  raster::ClearPicture(picture, Rgb(colour));
   return picture;
 }
 
@@ -78,34 +78,34 @@ class Canvas {
   Canvas(int width, int height)
       : visible_(Picture(width, height, kBackground)), hidden_(Picture(width, height, kWhite)) {}
 
-  const ui::TBitmap& Visible() const { return visible_; }
-  const ui::TBitmap& Hidden() const { return hidden_; }
+  const image::TBitmap& Visible() const { return visible_; }
+  const image::TBitmap& Hidden() const { return hidden_; }
   std::vector<Painted> VisibleChanges() const { return Changed(Visible(), kBackground); }
   std::vector<Painted> HiddenChanges() const { return Changed(Hidden(), kWhite); }
 
   // The colour GetPixelColor reads from the visible picture.
   Colour PixelColor(TPixelPoint p) const {
-    const graph3d::TRgb c = graph3d::GetPixelColor(visible_, p);
+    const raster::TRgb c = raster::GetPixelColor(visible_, p);
     return {c.red, c.green, c.blue};
   }
 
   void ShadeLine(TPixelPoint from, TPixelPoint to, Colour c1, Colour c2) {
-    graph3d::ShadeLine(visible_, from, to, Rgb(c1), Rgb(c2));
+    raster::ShadeLine(visible_, from, to, Rgb(c1), Rgb(c2));
   }
   void MarkLine(TPixelPoint from, TPixelPoint to, Colour c) {
-    graph3d::MarkLine(hidden_, from, to, Rgb(c));
+    raster::MarkLine(hidden_, from, to, Rgb(c));
   }
   void ShadeTriangle(TPixelPoint p1, TPixelPoint p2, TPixelPoint p3, Colour c1, Colour c2,
                      Colour c3) {
-    graph3d::ShadeTriangle(visible_, p1, p2, p3, Rgb(c1), Rgb(c2), Rgb(c3));
+    raster::ShadeTriangle(visible_, p1, p2, p3, Rgb(c1), Rgb(c2), Rgb(c3));
   }
-  void DrawTriangle(const graph3d::TView& view, TPoint3D p1, TPoint3D p2, TPoint3D p3, Colour c1,
+  void DrawTriangle(const geometry::TView& view, geometry::TPoint3D p1, geometry::TPoint3D p2, geometry::TPoint3D p3, Colour c1,
                     Colour c2, Colour c3) {
-    graph3d::DrawTriangle(view, visible_, p1, p2, p3, Rgb(c1), Rgb(c2), Rgb(c3));
+    raster::DrawTriangle(view, visible_, p1, p2, p3, Rgb(c1), Rgb(c2), Rgb(c3));
   }
 
  private:
-  ui::TBitmap visible_, hidden_;
+  image::TBitmap visible_, hidden_;
 };
 
 }  // namespace raster_test

@@ -23,23 +23,23 @@
 
 namespace {
 
-using graph3d::TPixelPoint;
-using graph3d::TRgb;
+using raster::TPixelPoint;
+using raster::TRgb;
 
 constexpr int kWidth = 37, kHeight = 29;
 // The larger picture reaches this far beyond each edge of the small one,
 // the farthest a corner of the first reference's triangles lies.
 constexpr int kMargin = kWidth;
 
-ui::TBitmap Filled(int width, int height, std::uint8_t value) {
-  ui::TBitmap picture = testing_support::BlankPicture(width, height);
+image::TBitmap Filled(int width, int height, std::uint8_t value) {
+  image::TBitmap picture = testing_support::BlankPicture(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < 3 * width; ++x) picture.ScanLine(y)[x] = value;
   return picture;
 }
 
 // The part of `large` that lies where the small picture does.
-bool SameAsCut(const ui::TBitmap& small, const ui::TBitmap& large, int& differ) {
+bool SameAsCut(const image::TBitmap& small, const image::TBitmap& large, int& differ) {
   differ = 0;
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < 3 * kWidth; ++x)
@@ -70,19 +70,19 @@ TEST(Clipped, TrianglesAndLinesAcrossTheEdgeGiveThePixelsOfTheWholeOnALargerPict
     SCOPED_TRACE(n);
     const TPixelPoint a = numbers.Corner(), b = numbers.Corner(), c = numbers.Corner();
     const TRgb ca = numbers.Colour(), cb = numbers.Colour(), cc = numbers.Colour();
-    ui::TBitmap small = Filled(kWidth, kHeight, 9);
-    ui::TBitmap large = Filled(kWidth + 2 * kMargin, kHeight + 2 * kMargin, 9);
-    graph3d::ShadeTriangleClipped(small, a, b, c, ca, cb, cc);
-    graph3d::ShadeTriangle(large, Moved(a), Moved(b), Moved(c), ca, cb, cc);
-    graph3d::ShadeLineClipped(small, a, c, cc, cb);
-    graph3d::ShadeLine(large, Moved(a), Moved(c), cc, cb);
+    image::TBitmap small = Filled(kWidth, kHeight, 9);
+    image::TBitmap large = Filled(kWidth + 2 * kMargin, kHeight + 2 * kMargin, 9);
+    raster::ShadeTriangleClipped(small, a, b, c, ca, cb, cc);
+    raster::ShadeTriangle(large, Moved(a), Moved(b), Moved(c), ca, cb, cc);
+    raster::ShadeLineClipped(small, a, c, cc, cb);
+    raster::ShadeLine(large, Moved(a), Moved(c), cc, cb);
     int differ = 0;
     EXPECT_TRUE(SameAsCut(small, large, differ)) << differ << " bytes differ";
     // Painted in two bands of rows, as two threads paint it, the same.
-    ui::TBitmap banded = Filled(kWidth, kHeight, 9);
-    for (const graph3d::TRows rows : {graph3d::TRows{0, 11}, graph3d::TRows{11, kHeight}}) {
-      graph3d::ShadeTriangleClipped(banded, a, b, c, ca, cb, cc, rows);
-      graph3d::ShadeLineClipped(banded, a, c, cc, cb, rows);
+    image::TBitmap banded = Filled(kWidth, kHeight, 9);
+    for (const raster::TRows rows : {raster::TRows{0, 11}, raster::TRows{11, kHeight}}) {
+      raster::ShadeTriangleClipped(banded, a, b, c, ca, cb, cc, rows);
+      raster::ShadeLineClipped(banded, a, c, cc, cb, rows);
     }
     EXPECT_TRUE(SameAsCut(banded, large, differ)) << differ << " bytes differ in bands";
   }
@@ -95,9 +95,9 @@ TEST(Clipped, ATriangleInsideIsPaintedAsThePlainFillPaintsIt) {
     const TPixelPoint b{numbers.Next(0, kWidth - 1), numbers.Next(0, kHeight - 1)};
     const TPixelPoint c{numbers.Next(0, kWidth - 1), numbers.Next(0, kHeight - 1)};
     const TRgb ca = numbers.Colour(), cb = numbers.Colour(), cc = numbers.Colour();
-    ui::TBitmap clipped = Filled(kWidth, kHeight, 9), plain = Filled(kWidth, kHeight, 9);
-    graph3d::ShadeTriangleClipped(clipped, a, b, c, ca, cb, cc);
-    graph3d::ShadeTriangle(plain, a, b, c, ca, cb, cc);
+    image::TBitmap clipped = Filled(kWidth, kHeight, 9), plain = Filled(kWidth, kHeight, 9);
+    raster::ShadeTriangleClipped(clipped, a, b, c, ca, cb, cc);
+    raster::ShadeTriangle(plain, a, b, c, ca, cb, cc);
     for (int y = 0; y < kHeight; ++y)
       ASSERT_EQ(0, std::memcmp(clipped.ScanLine(y), plain.ScanLine(y), 3 * kWidth)) << n;
   }
@@ -105,7 +105,7 @@ TEST(Clipped, ATriangleInsideIsPaintedAsThePlainFillPaintsIt) {
 
 // A plane of reciprocal depths over the small picture, and the same plane
 // over the larger one.
-graph3d::TDepthPlane Plane(double a, double b, double c, int shift) {
+geometry::TDepthPlane Plane(double a, double b, double c, int shift) {
   return {a, b, c - a * shift - b * shift, 0, 1e9};
 }
 
@@ -113,9 +113,9 @@ TEST(Clipped, WithExactHidingTheNearerOfTwoCrossingTrianglesShowsAsOnTheLargerPi
   Sequence numbers;
   for (int n = 0; n < 200; ++n) {
     SCOPED_TRACE(n);
-    ui::TBitmap small = Filled(kWidth, kHeight, 9);
-    ui::TBitmap large = Filled(kWidth + 2 * kMargin, kHeight + 2 * kMargin, 9);
-    graph3d::TDepthBuffer smallDepth, largeDepth;
+    image::TBitmap small = Filled(kWidth, kHeight, 9);
+    image::TBitmap large = Filled(kWidth + 2 * kMargin, kHeight + 2 * kMargin, 9);
+    raster::TDepthBuffer smallDepth, largeDepth;
     smallDepth.Reset(kWidth, kHeight);
     largeDepth.Reset(kWidth + 2 * kMargin, kHeight + 2 * kMargin);
     for (int t = 0; t < 2; ++t) {
@@ -125,12 +125,12 @@ TEST(Clipped, WithExactHidingTheNearerOfTwoCrossingTrianglesShowsAsOnTheLargerPi
       // the picture.
       const double slopeX = numbers.Next(-10, 10) * 1e-3, slopeY = numbers.Next(-10, 10) * 1e-3;
       const double base = 1 + numbers.Next(0, 10) * 1e-2;
-      graph3d::ShadeTriangleClipped(small, smallDepth, Plane(slopeX, slopeY, base, 0), a, b, c,
+      raster::ShadeTriangleClipped(small, smallDepth, Plane(slopeX, slopeY, base, 0), a, b, c,
                                     ca, cb, cc);
-      graph3d::ShadeTriangle(large, largeDepth, Plane(slopeX, slopeY, base, kMargin), Moved(a),
+      raster::ShadeTriangle(large, largeDepth, Plane(slopeX, slopeY, base, kMargin), Moved(a),
                              Moved(b), Moved(c), ca, cb, cc);
-      graph3d::ShadeLineClipped(small, smallDepth, Plane(slopeX, slopeY, base, 0), a, b, cc, ca);
-      graph3d::ShadeLine(large, largeDepth, Plane(slopeX, slopeY, base, kMargin), Moved(a),
+      raster::ShadeLineClipped(small, smallDepth, Plane(slopeX, slopeY, base, 0), a, b, cc, ca);
+      raster::ShadeLine(large, largeDepth, Plane(slopeX, slopeY, base, kMargin), Moved(a),
                          Moved(b), cc, ca);
     }
     int differ = 0;
@@ -177,8 +177,8 @@ TEST(Clipped, TrianglesFarBeyondThePictureFillTheirClippedPolygonWithTheirColour
   const TRgb colours[3] = {{250, 20, 20}, {20, 240, 30}, {30, 40, 230}};
   for (const auto& p : cases) {
     SCOPED_TRACE(p[0].x);
-    ui::TBitmap picture = Filled(kWidth, kHeight, 9);
-    graph3d::ShadeTriangleClipped(picture, p[0], p[1], p[2], colours[0], colours[1], colours[2]);
+    image::TBitmap picture = Filled(kWidth, kHeight, 9);
+    raster::ShadeTriangleClipped(picture, p[0], p[1], p[2], colours[0], colours[1], colours[2]);
     // The colours' largest change from one pixel to the next.
     double gradient = 0;
     for (int channel = 0; channel < 3; ++channel) {

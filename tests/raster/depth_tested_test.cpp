@@ -18,20 +18,20 @@
 
 namespace {
 
-using graph3d::TDepthBuffer;
-using graph3d::TDepthPlane;
-using graph3d::TPixelPoint;
-using graph3d::TRgb;
+using raster::TDepthBuffer;
+using geometry::TDepthPlane;
+using raster::TPixelPoint;
+using raster::TRgb;
 
-ui::TBitmap Patterned(int width, int height) {
-  ui::TBitmap picture = testing_support::BlankPicture(width, height);
+image::TBitmap Patterned(int width, int height) {
+  image::TBitmap picture = testing_support::BlankPicture(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
       std::memset(picture.ScanLine(y) + 3 * x, (x * 7 + y * 13) % 251, 3);
   return picture;
 }
 
-bool Same(const ui::TBitmap& a, const ui::TBitmap& b) {
+bool Same(const image::TBitmap& a, const image::TBitmap& b) {
   for (int y = 0; y < a.Height(); ++y)
     if (std::memcmp(a.ScanLine(y), b.ScanLine(y), 3 * std::size_t(a.Width())) != 0) return false;
   return true;
@@ -40,7 +40,7 @@ bool Same(const ui::TBitmap& a, const ui::TBitmap& b) {
 struct Shape {
   std::array<TPixelPoint, 3> p;
   std::array<TRgb, 3> c;
-  graph3d::TRows rows;
+  raster::TRows rows;
 };
 
 // Triangles the fill treats differently: flat, steep, one pixel, on one
@@ -75,15 +75,15 @@ TEST(DepthTested, AloneTheTriangleAndTheLinePaintWhatThePlainOnesPaint) {
     SCOPED_TRACE(::testing::Message() << "(" << s.p[0].x << "," << s.p[0].y << ") (" << s.p[1].x
                                       << "," << s.p[1].y << ") (" << s.p[2].x << "," << s.p[2].y
                                       << ") rows " << s.rows.from << ".." << s.rows.to);
-    ui::TBitmap plain = Patterned(32, 32), hidden = Patterned(32, 32);
+    image::TBitmap plain = Patterned(32, 32), hidden = Patterned(32, 32);
     TDepthBuffer depth;
     depth.Reset(32, 32);
-    graph3d::ShadeTriangle(plain, s.p[0], s.p[1], s.p[2], s.c[0], s.c[1], s.c[2], s.rows);
-    graph3d::ShadeTriangle(hidden, depth, tilted, s.p[0], s.p[1], s.p[2], s.c[0], s.c[1], s.c[2],
+    raster::ShadeTriangle(plain, s.p[0], s.p[1], s.p[2], s.c[0], s.c[1], s.c[2], s.rows);
+    raster::ShadeTriangle(hidden, depth, tilted, s.p[0], s.p[1], s.p[2], s.c[0], s.c[1], s.c[2],
                            s.rows);
     EXPECT_TRUE(Same(plain, hidden)) << "triangle";
-    graph3d::ShadeLine(plain, s.p[0], s.p[2], s.c[0], s.c[2], s.rows);
-    graph3d::ShadeLine(hidden, depth, tilted, s.p[0], s.p[2], s.c[0], s.c[2], s.rows);
+    raster::ShadeLine(plain, s.p[0], s.p[2], s.c[0], s.c[2], s.rows);
+    raster::ShadeLine(hidden, depth, tilted, s.p[0], s.p[2], s.c[0], s.c[2], s.rows);
     EXPECT_TRUE(Same(plain, hidden)) << "line";
   }
 }
@@ -96,26 +96,26 @@ TEST(DepthTested, EachPixelShowsTheNearestCoveringTriangleAndTiesGoToTheLater) {
   std::mt19937 random(5);
   std::uniform_int_distribution<int> depthOf(1, 4);
   std::vector<int> depths;
-  ui::TBitmap picture = Patterned(32, 32);
-  const ui::TBitmap background = Patterned(32, 32);
+  image::TBitmap picture = Patterned(32, 32);
+  const image::TBitmap background = Patterned(32, 32);
   TDepthBuffer depth;
   depth.Reset(32, 32);
   std::vector<int> nearest(32 * 32, 0);
-  ui::TBitmap expected = Patterned(32, 32);
+  image::TBitmap expected = Patterned(32, 32);
   for (const Shape& s : shapes) {
     const int d = depthOf(random);
-    graph3d::ShadeTriangle(picture, depth, {0, 0, 1.0 / d, 1.0 / d, 1.0 / d}, s.p[0], s.p[1], s.p[2], s.c[0],
+    raster::ShadeTriangle(picture, depth, {0, 0, 1.0 / d, 1.0 / d, 1.0 / d}, s.p[0], s.p[1], s.p[2], s.c[0],
                            s.c[1], s.c[2], s.rows);
     // Alone, on two backgrounds: the pixels it covers come out the same.
-    ui::TBitmap alone[2] = {Patterned(32, 32), Patterned(32, 32)};
-    graph3d::ClearPicture(alone[0], {0, 0, 0});
-    graph3d::ClearPicture(alone[1], {255, 255, 255});
-    for (ui::TBitmap& a : alone)
-      graph3d::ShadeTriangle(a, s.p[0], s.p[1], s.p[2], s.c[0], s.c[1], s.c[2], s.rows);
+    image::TBitmap alone[2] = {Patterned(32, 32), Patterned(32, 32)};
+    raster::ClearPicture(alone[0], {0, 0, 0});
+    raster::ClearPicture(alone[1], {255, 255, 255});
+    for (image::TBitmap& a : alone)
+      raster::ShadeTriangle(a, s.p[0], s.p[1], s.p[2], s.c[0], s.c[1], s.c[2], s.rows);
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x) {
-        const TRgb colour = graph3d::GetPixelColor(alone[0], {x, y});
-        const bool covered = colour == graph3d::GetPixelColor(alone[1], {x, y});
+        const TRgb colour = raster::GetPixelColor(alone[0], {x, y});
+        const bool covered = colour == raster::GetPixelColor(alone[1], {x, y});
         int& shown = nearest[y * 32 + x];
         if (!covered || (shown != 0 && d > shown)) continue;
         shown = d;
@@ -125,7 +125,7 @@ TEST(DepthTested, EachPixelShowsTheNearestCoveringTriangleAndTiesGoToTheLater) {
   }
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x)
-      EXPECT_EQ(graph3d::GetPixelColor(picture, {x, y}), graph3d::GetPixelColor(expected, {x, y}))
+      EXPECT_EQ(raster::GetPixelColor(picture, {x, y}), raster::GetPixelColor(expected, {x, y}))
           << "pixel (" << x << ", " << y << ") at depth " << nearest[y * 32 + x];
   EXPECT_FALSE(Same(picture, background));
 }
@@ -149,7 +149,7 @@ TEST(DepthTested, ADepthBeyondReachIsInfinitelyFar) {
   };
   for (const auto& c : cases) {
     float shown = c.shown;
-    EXPECT_EQ(graph3d::NearerOrTied(shown, c.near), c.wins) << c.shown << " vs " << c.near;
+    EXPECT_EQ(raster::NearerOrTied(shown, c.near), c.wins) << c.shown << " vs " << c.near;
     EXPECT_EQ(shown, c.kept) << c.shown << " vs " << c.near;
   }
 }

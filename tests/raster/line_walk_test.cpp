@@ -259,20 +259,20 @@ namespace {
 // a size draws nothing, and a triangle that does not fit a small picture is
 // dropped.
 TEST(Clipping, PrimitivesStayInsideTheBitmapTheyWrite) {
-  ui::TBitmap empty;
-  graph3d::ShadeLine(empty, {10, 10}, {20, 20}, {1, 2, 3}, {4, 5, 6});
-  graph3d::MarkLine(empty, {10, 10}, {20, 20}, {1, 2, 3});
-  graph3d::ShadeTriangle(empty, {0, 0}, {5, 0}, {0, 5}, {1, 2, 3}, {4, 5, 6}, {7, 8, 9});
+  image::TBitmap empty;
+  raster::ShadeLine(empty, {10, 10}, {20, 20}, {1, 2, 3}, {4, 5, 6});
+  raster::MarkLine(empty, {10, 10}, {20, 20}, {1, 2, 3});
+  raster::ShadeTriangle(empty, {0, 0}, {5, 0}, {0, 5}, {1, 2, 3}, {4, 5, 6}, {7, 8, 9});
   EXPECT_EQ(empty.Width(), 0);
 
-  ui::TBitmap picture;
+  image::TBitmap picture;
   picture.SetWidth(4);
   picture.SetHeight(4);
-  graph3d::ShadeTriangle(picture, {0, 0}, {8, 0}, {0, 8}, {}, {}, {});
-  graph3d::ShadeLine(picture, {0, 0}, {8, 8}, {}, {});
-  const graph3d::TRgb white{255, 255, 255};
+  raster::ShadeTriangle(picture, {0, 0}, {8, 0}, {0, 8}, {}, {}, {});
+  raster::ShadeLine(picture, {0, 0}, {8, 8}, {}, {});
+  const raster::TRgb white{255, 255, 255};
   for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 4; ++x) EXPECT_EQ(graph3d::GetPixelColor(picture, {x, y}), white);
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(raster::GetPixelColor(picture, {x, y}), white);
 }
 
 // Clearing sets every pixel, the first row's and the others', and nothing
@@ -280,16 +280,16 @@ TEST(Clipping, PrimitivesStayInsideTheBitmapTheyWrite) {
 // the 255 a new bitmap holds. Pictures of one row, of one column, of rows
 // that need padding and of rows that do not.
 TEST(Clipping, ClearingSetsEveryPixelAndNoPadding) {
-  const graph3d::TRgb colour{10, 20, 30};
+  const raster::TRgb colour{10, 20, 30};
   for (const auto& [width, height] : {std::pair{1, 1}, {7, 1}, {1, 6}, {5, 3}, {4, 5}, {0, 3}}) {
-    ui::TBitmap picture;
-    picture.SetPixelFormat(ui::PixelFormat::Bits24);
+    image::TBitmap picture;
+    picture.SetPixelFormat(image::PixelFormat::Bits24);
     picture.SetWidth(width);
     picture.SetHeight(height);
-    graph3d::ClearPicture(picture, colour);
+    raster::ClearPicture(picture, colour);
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x)
-        EXPECT_EQ(graph3d::GetPixelColor(picture, {x, y}), colour)
+        EXPECT_EQ(raster::GetPixelColor(picture, {x, y}), colour)
             << width << " x " << height << " at " << x << ", " << y;
       for (int b = 3 * width; b < picture.Stride(); ++b)
         EXPECT_EQ(picture.ScanLine(y)[b], 255) << width << " x " << height << " row " << y;

@@ -22,12 +22,12 @@ namespace {
 using Corners = std::array<TPixelPoint, 3>;
 using Colours = std::array<Colour, 3>;
 
-bool IsMarker(const ui::TBitmap& hidden, int x, int y) {
+bool IsMarker(const image::TBitmap& hidden, int x, int y) {
   return ColourAt(hidden, {x, y}) == Colour{254, 254, 254};
 }
 
 void ReferenceFill(Canvas& canvas, const Corners& p, const Colours& c) {
-  const ui::TBitmap& hidden = canvas.Hidden();
+  const image::TBitmap& hidden = canvas.Hidden();
   const int minX = std::min({p[0].x, p[1].x, p[2].x}), maxX = std::max({p[0].x, p[1].x, p[2].x});
   const int minY = std::min({p[0].y, p[1].y, p[2].y}), maxY = std::max({p[0].y, p[1].y, p[2].y});
   if (minX < 0 || maxX >= hidden.Width() || minY < 0 || maxY >= hidden.Height()) return;
@@ -47,7 +47,7 @@ void ReferenceFill(Canvas& canvas, const Corners& p, const Colours& c) {
   for (const auto& [a, b] : edges) canvas.MarkLine(p[a], p[b], kWhite);
 }
 
-bool SamePicture(const ui::TBitmap& a, const ui::TBitmap& b) {
+bool SamePicture(const image::TBitmap& a, const image::TBitmap& b) {
   for (int y = 0; y < a.Height(); ++y)
     if (std::memcmp(a.ScanLine(y), b.ScanLine(y), 3 * static_cast<std::size_t>(a.Width())) != 0)
       return false;

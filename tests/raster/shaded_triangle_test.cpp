@@ -158,14 +158,14 @@ class DrawTriangle : public ::testing::Test {
  protected:
   // The panel's defaults: window -7 ... 7, Alfa 85, Beta 25, Dist 15.
   DrawTriangle() {
-    graph3d::SetWindow(view, -7, 7, -7, 7, 500, 500);
-    graph3d::SetView(view, 85, 25, 15);
+    geometry::SetWindow(view, -7, 7, -7, 7, 500, 500);
+    geometry::SetView(view, 85, 25, 15);
   }
   void Draw(Canvas& canvas, TPoint3D p1, TPoint3D p2, TPoint3D p3) const {
     canvas.DrawTriangle(view, p1, p2, p3, c1, c2, c3);
   }
   static constexpr Colour c1{200, 10, 10}, c2{10, 200, 10}, c3{10, 10, 200};
-  graph3d::TView view;
+  geometry::TView view;
 };
 
 // (0, 0, 2), (6, 0, 0) and the origin fall on pixels (250, 181), (30, 258)

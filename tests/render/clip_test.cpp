@@ -17,34 +17,33 @@
 
 namespace {
 
-namespace field = panel::field;
-using panel::TDrawOptions;
-using panel::TPanelTexts;
-using panel::TPictureShape;
+namespace field = scene::field;
+using scene::TDrawOptions;
+using scene::TPanelTexts;
+using render::TPictureShape;
 
 struct Painted {
-  panel::TRunOutcome outcome;
-  ui::TBitmap picture;
+  render::TRunOutcome outcome;
+  image::TBitmap picture;
 };
 
 Painted Paint(const TPanelTexts& texts, TPictureShape shape, const TDrawOptions& options,
               int threads) {
-  panel::TRenderer renderer(threads);
-  graph3d::TViewState state;
+  render::TRenderer renderer(threads);
+  render::TViewState state;
   Painted painted;
-  painted.outcome =
-      testing_support::RunTexts(renderer, texts, state, shape, painted.picture, options);
+  painted.outcome = testing_support::RunTexts(renderer, texts, state, shape, painted.picture, options);
   return painted;
 }
 
-bool Same(const ui::TBitmap& a, const ui::TBitmap& b) {
+bool Same(const image::TBitmap& a, const image::TBitmap& b) {
   if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
   for (int y = 0; y < a.Height(); ++y)
     if (std::memcmp(a.ScanLine(y), b.ScanLine(y), 3 * std::size_t(a.Width())) != 0) return false;
   return true;
 }
 
-int BackgroundPixels(const ui::TBitmap& picture) {
+int BackgroundPixels(const image::TBitmap& picture) {
   int count = 0;
   for (int y = 0; y < picture.Height(); ++y)
     for (int x = 0; x < picture.Width(); ++x) {
@@ -57,7 +56,7 @@ int BackgroundPixels(const ui::TBitmap& picture) {
 // A square sheet z = 0, 20 x 20, seen from above through a window far
 // inside it.
 TPanelTexts Sheet() {
-  TPanelTexts texts = panel::DefaultTexts();
+  TPanelTexts texts = scene::DefaultTexts();
   texts[field::EditRovX] = "r";
   texts[field::EditRovY] = "s";
   texts[field::EditRovZ] = "0";
@@ -76,14 +75,14 @@ TEST(Clip, ASurfaceLargerThanTheWindowCoversEveryPixelOnlyWhenClipped) {
     clipped.clip = true;
     const Painted plain = Paint(Sheet(), {200, 200, 1}, options, 2);
     const Painted clip = Paint(Sheet(), {200, 200, 1}, clipped, 2);
-    ASSERT_EQ(clip.outcome.end, panel::TRunOutcome::End::Painted);
+    ASSERT_EQ(clip.outcome.end, render::TRunOutcome::End::Painted);
     EXPECT_GT(BackgroundPixels(plain.picture), 1000);  // the edges' sawtooth and more
     EXPECT_EQ(BackgroundPixels(clip.picture), 0);
   }
 }
 
 TEST(Clip, TheClippedPictureIsTheSameOnAnyNumberOfThreads) {
-  TPanelTexts helicoid = panel::PresetTexts(*panel::FindPreset("helicoid"));
+  TPanelTexts helicoid = scene::PresetTexts(*scene::FindPreset("helicoid"));
   helicoid[field::EditX1] = "-3";
   helicoid[field::EditX2] = "2";
   helicoid[field::EditY1] = "-2";
@@ -95,7 +94,7 @@ TEST(Clip, TheClippedPictureIsTheSameOnAnyNumberOfThreads) {
           TDrawOptions{.exactHiding = true, .clip = true},
           TDrawOptions{.grid = true, .exactHiding = true, .clip = true}}) {
       const Painted one = Paint(helicoid, shape, options, 1);
-      ASSERT_EQ(one.outcome.end, panel::TRunOutcome::End::Painted);
+      ASSERT_EQ(one.outcome.end, render::TRunOutcome::End::Painted);
       for (const int threads : {2, 3, 8})
         EXPECT_TRUE(Same(one.picture, Paint(helicoid, shape, options, threads).picture))
             << threads << " threads, grid " << options.grid << ", exact " << options.exactHiding
@@ -105,16 +104,15 @@ TEST(Clip, TheClippedPictureIsTheSameOnAnyNumberOfThreads) {
 
 TEST(Clip, APictureWhollyInsideIsUnchanged) {
   // Every gallery entry, fitted so that all of it lies inside.
-  for (const panel::TPreset& preset : panel::Presets()) {
-    TPanelTexts texts = panel::PresetTexts(preset);
-    panel::TRenderer renderer(2);
-    graph3d::TViewState state;
-    ui::TBitmap picture;
-    const panel::TRunOutcome first =
-        testing_support::RunTexts(renderer, texts, state, {200, 200, 1}, picture);
-    const auto fit = panel::FitView(renderer.Facets(), first.I, first.J, first.Alfa, first.Beta,
+  for (const scene::TPreset& preset : scene::Presets()) {
+    TPanelTexts texts = scene::PresetTexts(preset);
+    render::TRenderer renderer(2);
+    render::TViewState state;
+    image::TBitmap picture;
+    const render::TRunOutcome first = testing_support::RunTexts(renderer, texts, state, {200, 200, 1}, picture);
+    const auto fit = render::FitView(renderer.Facets(), first.I, first.J, first.Alfa, first.Beta,
                                     state.Dist, 200, 200);
-    ASSERT_TRUE(fit && panel::TypeFit(*fit, 200, 200, texts)) << preset.name;
+    ASSERT_TRUE(fit && render::TypeFit(*fit, 200, 200, texts)) << preset.name;
     for (const TDrawOptions options : {TDrawOptions{}, TDrawOptions{.grid = true},
                                        TDrawOptions{.exactHiding = true}}) {
       TDrawOptions clipped = options;

@@ -15,7 +15,7 @@
 
 namespace {
 
-using Map = panel::TDrawOptions::ColourMap;
+using Map = scene::TDrawOptions::ColourMap;
 
 struct Published {
   Map map;
@@ -51,14 +51,14 @@ constexpr Published kPublished[] = {
 TEST(ColourMaps, HoldThePublishedTablesAndMeetEachEntryAtItsPlace) {
   const std::pair<Map, std::size_t> sizes[] = {
       {Map::Viridis, 256}, {Map::Plasma, 256}, {Map::Coolwarm, 33}, {Map::Grey, 2}};
-  for (const auto& [map, size] : sizes) EXPECT_EQ(panel::MapTable(map).size(), size);
+  for (const auto& [map, size] : sizes) EXPECT_EQ(render::MapTable(map).size(), size);
   for (const Published& p : kPublished) {
-    const panel::TMapColour kept = panel::MapTable(p.map)[p.entry];
+    const render::TMapColour kept = render::MapTable(p.map)[p.entry];
     EXPECT_EQ(kept.red, p.red) << int(p.map) << " " << p.entry;
     EXPECT_EQ(kept.green, p.green) << int(p.map) << " " << p.entry;
     EXPECT_EQ(kept.blue, p.blue) << int(p.map) << " " << p.entry;
-    const double t = double(p.entry) / double(panel::MapTable(p.map).size() - 1);
-    const panel::TMapColour at = panel::MapColour(p.map, t);
+    const double t = double(p.entry) / double(render::MapTable(p.map).size() - 1);
+    const render::TMapColour at = render::MapColour(p.map, t);
     EXPECT_NEAR(at.red, p.red, 1e-12);
     EXPECT_NEAR(at.green, p.green, 1e-12);
     EXPECT_NEAR(at.blue, p.blue, 1e-12);
@@ -67,16 +67,16 @@ TEST(ColourMaps, HoldThePublishedTablesAndMeetEachEntryAtItsPlace) {
 
 TEST(ColourMaps, BetweenEntriesLieBetweenThemAndOutsideTakeTheEnds) {
   // Halfway between coolwarm's entries 16 and 17.
-  const panel::TMapColour a = panel::MapTable(Map::Coolwarm)[16],
-                          b = panel::MapTable(Map::Coolwarm)[17];
-  const panel::TMapColour half = panel::MapColour(Map::Coolwarm, 16.5 / 32);
+  const render::TMapColour a = render::MapTable(Map::Coolwarm)[16],
+                          b = render::MapTable(Map::Coolwarm)[17];
+  const render::TMapColour half = render::MapColour(Map::Coolwarm, 16.5 / 32);
   EXPECT_NEAR(half.red, (a.red + b.red) / 2, 1e-12);
   EXPECT_NEAR(half.blue, (a.blue + b.blue) / 2, 1e-12);
   const double outside[] = {-1, 2, std::numeric_limits<double>::infinity(),
                             std::numeric_limits<double>::quiet_NaN()};
   for (const double t : outside) {
-    const panel::TMapColour c = panel::MapColour(Map::Viridis, t);
-    const panel::TMapColour end = panel::MapTable(Map::Viridis)[t > 1 ? 255 : 0];
+    const render::TMapColour c = render::MapColour(Map::Viridis, t);
+    const render::TMapColour end = render::MapTable(Map::Viridis)[t > 1 ? 255 : 0];
     EXPECT_EQ(c.red, end.red) << t;
     EXPECT_EQ(c.blue, end.blue) << t;
   }
@@ -87,8 +87,8 @@ TEST(ColourMaps, BetweenEntriesLieBetweenThemAndOutsideTakeTheEnds) {
 // highest its last, each times the corner's intensity; the same
 // map value seen from the back is another colour.
 TEST(ColourByHeight, TheLowestAndHighestCornersTakeTheMapsEnds) {
-  namespace field = panel::field;
-  panel::TPanelTexts texts = panel::DefaultTexts();
+  namespace field = scene::field;
+  scene::TPanelTexts texts = scene::DefaultTexts();
   const std::pair<field::Field, const char*> typed[] = {
       {field::EditRovX, "r"},  {field::EditRovY, "s"},  {field::EditRovZ, "r*s"},
       {field::EditR1, "-1"},   {field::EditR2, "1"},    {field::EditSegmR, "10"},
@@ -96,28 +96,27 @@ TEST(ColourByHeight, TheLowestAndHighestCornersTakeTheMapsEnds) {
       {field::EditX1, "-2.5"}, {field::EditX2, "2.5"},  {field::EditY1, "-2.5"},
       {field::EditY2, "2.5"},  {field::EditD, "12"}};
   for (const auto& [f, text] : typed) texts[f] = text;
-  panel::TDrawOptions options;
-  options.colouring = panel::TDrawOptions::Colouring::Height;
+  scene::TDrawOptions options;
+  options.colouring = scene::TDrawOptions::Colouring::Height;
   options.colourMap = Map::Plasma;
-  options.light = panel::TDrawOptions::Light::Soft;  // every corner lit
-  panel::TRenderer renderer(1);
-  graph3d::TViewState state;
-  ui::TBitmap picture = testing_support::FreshPicture();
-  panel::TRunPresentation none;
-  const panel::TRunOutcome run =
-      testing_support::RunTexts(renderer, texts, state, picture, none, nullptr, options);
-  ASSERT_EQ(run.end, panel::TRunOutcome::End::Painted);
+  options.light = scene::TDrawOptions::Light::Soft;  // every corner lit
+  render::TRenderer renderer(1);
+  render::TViewState state;
+  image::TBitmap picture = testing_support::FreshPicture();
+  render::TRunPresentation none;
+  const render::TRunOutcome run = testing_support::RunTexts(renderer, texts, state, picture, none, nullptr, options);
+  ASSERT_EQ(run.end, render::TRunOutcome::End::Painted);
   ASSERT_GT(run.N, 0);
   // The painted grid reaches a step beyond the typed ranges.
   double low = 0, high = 0;
   for (std::int32_t k = 0; k < run.N; ++k)
-    for (const graph3d::TPoint3D& p : renderer.ListedEntry(k).Corner)
+    for (const geometry::TPoint3D& p : renderer.ListedEntry(k).Corner)
       low = std::min(low, p.z), high = std::max(high, p.z);
   ASSERT_LT(low, -1);
   ASSERT_GT(high, 1);
   int ends[2] = {0, 0};
   for (std::int32_t k = 0; k < run.N; ++k) {
-    const panel::TFacet e = renderer.ListedEntry(k);
+    const render::TFacet e = renderer.ListedEntry(k);
     const auto triangles = renderer.ListedTriangles(state, k);
     if (!triangles) continue;
     constexpr int kCorner[2][3] = {{0, 1, 2}, {0, 3, 2}};
@@ -127,8 +126,8 @@ TEST(ColourByHeight, TheLowestAndHighestCornersTakeTheMapsEnds) {
         if (z != low && z != high) continue;
         const float shade = e.Shade[kCorner[t][c]];
         const bool front = e.Shade[t == 0 ? 0 : 2] > 0;  // as the painting chooses
-        const panel::TMapColour end = panel::MapTable(Map::Plasma)[z == high ? 255 : 0];
-        const graph3d::TRgb got = triangles->corner[t][c].colour;
+        const render::TMapColour end = render::MapTable(Map::Plasma)[z == high ? 255 : 0];
+        const raster::TRgb got = triangles->corner[t][c].colour;
         if (front) {
           EXPECT_NEAR(got.red, end.red * std::fabs(shade) * 255, 1.0) << k;
           EXPECT_NEAR(got.green, end.green * std::fabs(shade) * 255, 1.0) << k;

@@ -34,9 +34,9 @@ TEST(CornerColour, AgreesWithTheExtendedProductForEveryIntensity) {
       for (float f : {std::nextafter(edge, 0.0f), edge, std::nextafter(edge, 2.0f)})
         intensities.insert(intensities.end(), {f, -f});
     }
-  for (const panel::Palette& palette : {panel::kFrontPalette, panel::kBackPalette})
+  for (const render::Palette& palette : {render::kFrontPalette, render::kBackPalette})
     for (float intensity : intensities) {
-      const graph3d::TRgb colour = panel::CornerColour(intensity, palette);
+      const raster::TRgb colour = render::CornerColour(intensity, palette);
       ASSERT_EQ(colour.red, ExtendedChannel(intensity, palette.red)) << intensity;
       ASSERT_EQ(colour.green, ExtendedChannel(intensity, palette.green)) << intensity;
       ASSERT_EQ(colour.blue, ExtendedChannel(intensity, palette.blue)) << intensity;

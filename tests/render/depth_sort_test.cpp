@@ -30,7 +30,7 @@ void PlainQuicksort(std::vector<std::pair<float, int>>& a, int L, int R) {
 // Sorts `keys` with both and compares the resulting order of the entries.
 void ExpectSameOrder(const std::vector<float>& keys) {
   std::vector<std::pair<float, int>> expected;
-  std::vector<panel::TFacet> list(keys.size());
+  std::vector<render::TFacet> list(keys.size());
   for (int k = 0; k < static_cast<int>(keys.size()); ++k) {
     list[k].Depth = keys[k];
     list[k].Corner[0].x = k;  // identifies the entry
@@ -38,7 +38,7 @@ void ExpectSameOrder(const std::vector<float>& keys) {
   }
   const int n = static_cast<int>(keys.size());
   PlainQuicksort(expected, 0, n - 1);
-  panel::SortFacets(list.data(), 0, n - 1);
+  render::SortFacets(list.data(), 0, n - 1);
   for (int k = 0; k < n; ++k) {
     ASSERT_EQ(list[k].Depth, expected[k].first) << k;
     ASSERT_EQ(list[k].Corner[0].x, expected[k].second) << "entry order at " << k;
@@ -57,7 +57,7 @@ TEST(SortFacets, GivesThePlainQuicksortsOrderForEqualKeys) {
 }
 
 TEST(SortFacets, HandlesOrderedReversedAndUniformListsOfFullSize) {
-  const int n = panel::kDrawListSize;
+  const int n = render::kDrawListSize;
   std::vector<float> ascending(n), descending(n), uniform(n, 7.0f);
   for (int k = 0; k < n; ++k) {
     ascending[k] = static_cast<float>(k);
@@ -77,7 +77,7 @@ std::vector<KeysCase> KeysCases() {
   const auto uniform = [&random](float from, float to) {
     return std::uniform_real_distribution<float>(from, to)(random);
   };
-  constexpr int n = panel::kDrawListSize - 1;
+  constexpr int n = render::kDrawListSize - 1;
   std::vector<KeysCase> cases;
   // Distinct keys but for a few equal pairs and triples scattered through
   // the list, as a surface's depth keys are.
@@ -118,13 +118,13 @@ TEST(SortDepthKeys, GivesThePlainQuicksortsOrder) {
   for (const KeysCase& c : KeysCases()) {
     SCOPED_TRACE(c.name);
     std::vector<std::pair<float, int>> expected;
-    panel::TDrawOrder keys;
+    render::TDrawOrder keys;
     for (int k = 0; k < static_cast<int>(c.keys.size()); ++k) {
       expected.emplace_back(c.keys[k], k);
       keys.push_back({c.keys[k], k});
     }
     if (!expected.empty()) PlainQuicksort(expected, 0, static_cast<int>(expected.size()) - 1);
-    panel::SortDepthKeys(keys);
+    render::SortDepthKeys(keys);
     ASSERT_EQ(keys.size(), expected.size());
     for (std::size_t k = 0; k < keys.size(); ++k)
       ASSERT_EQ(keys[k].entry, expected[k].second) << "entry order at " << k;

@@ -21,10 +21,10 @@
 
 namespace {
 
-using graph3d::TPixelPoint;
-using graph3d::TPoint3D;
-using graph3d::TRgb;
-namespace field = panel::field;
+using raster::TPixelPoint;
+using geometry::TPoint3D;
+using raster::TRgb;
+namespace field = scene::field;
 using Extended = long double;
 
 constexpr int kSize = 100;
@@ -44,9 +44,9 @@ Vec Cross(Vec p, Vec q) {
 }
 Vec AsVec(TPoint3D p) { return {p.x, p.y, p.z}; }
 
-TPixelPoint PixelOf(const graph3d::TView& view, TPoint3D p) {
-  const graph3d::TPlanePoint q = graph3d::ProjectPoint(view, graph3d::CentralProject(view, p));
-  return {graph3d::ScreenX(view, q.u), graph3d::ScreenY(view, q.v)};
+TPixelPoint PixelOf(const geometry::TView& view, TPoint3D p) {
+  const geometry::TPlanePoint q = geometry::ProjectPoint(view, geometry::CentralProject(view, p));
+  return {geometry::ScreenX(view, q.u), geometry::ScreenY(view, q.v)};
 }
 
 // One painted triangle: its corners, and the pixels its fill gives when
@@ -60,37 +60,37 @@ struct Triangle {
 // pictures of different backgrounds.
 std::vector<std::pair<TPixelPoint, TRgb>> Fill(const std::array<TPixelPoint, 3>& p,
                                                const std::array<TRgb, 3>& c) {
-  ui::TBitmap on[2] = {panel::NewPicture(kSize, kSize), panel::NewPicture(kSize, kSize)};
-  graph3d::ClearPicture(on[0], {0, 0, 0});
-  graph3d::ClearPicture(on[1], {255, 255, 255});
-  for (ui::TBitmap& picture : on) graph3d::ShadeTriangle(picture, p[0], p[1], p[2], c[0], c[1], c[2]);
+  image::TBitmap on[2] = {render::NewPicture(kSize, kSize), render::NewPicture(kSize, kSize)};
+  raster::ClearPicture(on[0], {0, 0, 0});
+  raster::ClearPicture(on[1], {255, 255, 255});
+  for (image::TBitmap& picture : on) raster::ShadeTriangle(picture, p[0], p[1], p[2], c[0], c[1], c[2]);
   std::vector<std::pair<TPixelPoint, TRgb>> pixels;
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
-      const TRgb a = graph3d::GetPixelColor(on[0], {x, y});
-      if (a == graph3d::GetPixelColor(on[1], {x, y})) pixels.push_back({{x, y}, a});
+      const TRgb a = raster::GetPixelColor(on[0], {x, y});
+      if (a == raster::GetPixelColor(on[1], {x, y})) pixels.push_back({{x, y}, a});
     }
   return pixels;
 }
 
 // The painting list's triangles, each with the palette its entry's
 // intensities choose, in the order they are painted.
-std::vector<Triangle> PaintedTriangles(const panel::TRenderer& renderer, int N,
-                                       const graph3d::TView& view) {
+std::vector<Triangle> PaintedTriangles(const render::TRenderer& renderer, int N,
+                                       const geometry::TView& view) {
   constexpr int kCorners[2][3] = {{0, 1, 2}, {0, 3, 2}};
   std::vector<Triangle> triangles;
   for (int k = N - 1; k >= 0; --k) {
-    const panel::TFacet e = renderer.ListedEntry(k);
+    const render::TFacet e = renderer.ListedEntry(k);
     for (int t = 0; t < 2; ++t) {
-      const panel::Palette& palette =
-          e.Shade[t == 0 ? 0 : 2] > 0 ? panel::kFrontPalette : panel::kBackPalette;
+      const render::Palette& palette =
+          e.Shade[t == 0 ? 0 : 2] > 0 ? render::kFrontPalette : render::kBackPalette;
       Triangle triangle;
       std::array<TPixelPoint, 3> pixel;
       std::array<TRgb, 3> colour;
       for (int c = 0; c < 3; ++c) {
         triangle.corner[c] = e.Corner[kCorners[t][c]];
         pixel[c] = PixelOf(view, triangle.corner[c]);
-        colour[c] = panel::CornerColour(e.Shade[kCorners[t][c]], palette);
+        colour[c] = render::CornerColour(e.Shade[kCorners[t][c]], palette);
       }
       triangle.pixels = Fill(pixel, colour);
       triangles.push_back(std::move(triangle));
@@ -105,7 +105,7 @@ std::vector<Triangle> PaintedTriangles(const panel::TRenderer& renderer, int N,
 // triangle); a triangle with no plane, or one the ray runs along, lies at
 // the depth of its centroid. A plane the ray meets only behind the eye is
 // not seen there: infinitely far.
-Extended RayDepth(const graph3d::TView& view, const Triangle& t, int x, int y) {
+Extended RayDepth(const geometry::TView& view, const Triangle& t, int x, int y) {
   const auto& m = view.ProjMatrix;
   const Extended u = (x - Extended(view.OffsetX)) / view.ScaleX;
   const Extended v = (Extended(view.OffsetY) - y) / view.ScaleY;
@@ -145,7 +145,7 @@ bool Neighbours(const Triangle& a, const Triangle& b) {
 }
 
 // Every pixel of the picture against the reference.
-Comparison Compare(const ui::TBitmap& picture, const graph3d::TView& view,
+Comparison Compare(const image::TBitmap& picture, const geometry::TView& view,
                    const std::vector<Triangle>& triangles) {
   struct Candidate {
     Extended depth;
@@ -159,7 +159,7 @@ Comparison Compare(const ui::TBitmap& picture, const graph3d::TView& view,
   Comparison out;
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
-      const TRgb shown = graph3d::GetPixelColor(picture, {x, y});
+      const TRgb shown = raster::GetPixelColor(picture, {x, y});
       std::vector<Candidate>& c = at[y * kSize + x];
       if (c.empty()) {
         out.wrong += shown != kBackground;
@@ -177,8 +177,8 @@ Comparison Compare(const ui::TBitmap& picture, const graph3d::TView& view,
   return out;
 }
 
-panel::TPanelTexts Preset(const char* name) {
-  panel::TPanelTexts texts = panel::PresetTexts(*panel::FindPreset(name));
+scene::TPanelTexts Preset(const char* name) {
+  scene::TPanelTexts texts = scene::PresetTexts(*scene::FindPreset(name));
   texts[field::EditY2] = texts[field::EditX2];  // the presets' windows are square
   return texts;
 }
@@ -186,8 +186,8 @@ panel::TPanelTexts Preset(const char* name) {
 // Two planes, z = y and z = -y, crossing along the x axis at a right angle:
 // r below 0 walks the first, above 0 the second, and the strip between
 // them joins their far edges.
-panel::TPanelTexts CrossingPlanes() {
-  panel::TPanelTexts texts = panel::DefaultTexts();
+scene::TPanelTexts CrossingPlanes() {
+  scene::TPanelTexts texts = scene::DefaultTexts();
   const std::pair<field::Field, const char*> typed[] = {
       {field::EditRovX, "s"},       {field::EditRovY, "r-r/abs(r)"},
       {field::EditRovZ, "1-abs(r)"}, {field::EditR1, "-1"},
@@ -202,7 +202,7 @@ panel::TPanelTexts CrossingPlanes() {
 }
 
 // A gallery surface with fewer segments, for a small picture.
-panel::TPanelTexts Coarser(panel::TPanelTexts texts, const char* segmR, const char* segmS) {
+scene::TPanelTexts Coarser(scene::TPanelTexts texts, const char* segmR, const char* segmS) {
   texts[field::EditSegmR] = segmR;
   texts[field::EditSegmS] = segmS;
   return texts;
@@ -210,7 +210,7 @@ panel::TPanelTexts Coarser(panel::TPanelTexts texts, const char* segmR, const ch
 
 struct Case {
   const char* name;
-  panel::TPanelTexts texts;
+  scene::TPanelTexts texts;
 };
 
 TEST(ExactHiding, EveryPixelShowsTheNearestTriangleWherePaintingFarToNearDoesNot) {
@@ -224,12 +224,12 @@ TEST(ExactHiding, EveryPixelShowsTheNearestTriangleWherePaintingFarToNearDoesNot
     SCOPED_TRACE(c.name);
     for (const bool exact : {true, false}) {
       SCOPED_TRACE(exact ? "exact" : "painter's order");
-      panel::TRenderer renderer(2);
-      graph3d::TViewState state;
-      ui::TBitmap picture;
-      const panel::TRunOutcome run = testing_support::RunTexts(
-          renderer, c.texts, state, {kSize, kSize, 1}, picture, {.exactHiding = exact});
-      ASSERT_EQ(run.end, panel::TRunOutcome::End::Painted);
+      render::TRenderer renderer(2);
+      render::TViewState state;
+      image::TBitmap picture;
+      const render::TRunOutcome run = testing_support::RunTexts(renderer, c.texts, state, {kSize, kSize, 1}, picture,
+                                                  {.exactHiding = exact});
+      ASSERT_EQ(run.end, render::TRunOutcome::End::Painted);
       ASSERT_EQ(run.behindEye, 0);
       const Comparison seen = Compare(picture, state, PaintedTriangles(renderer, run.N, state));
       EXPECT_GT(seen.covered, kSize * kSize / 10);

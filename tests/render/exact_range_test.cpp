@@ -24,16 +24,16 @@
 
 namespace {
 
-namespace field = panel::field;
-using graph3d::TPoint3D;
-using panel::TDrawOptions;
-using panel::TPanelTexts;
+namespace field = scene::field;
+using geometry::TPoint3D;
+using scene::TDrawOptions;
+using scene::TPanelTexts;
 
 // A surface whose corners the test computes itself: x = r, y = s, and a
 // bumpy z, so that neighbouring cells differ in intensity.
 TPanelTexts Bumps(const std::string& r1, const std::string& r2, const std::string& s1,
                   const std::string& s2, int segmR, int segmS) {
-  TPanelTexts texts = panel::DefaultTexts();
+  TPanelTexts texts = scene::DefaultTexts();
   texts[field::EditRovX] = "r";
   texts[field::EditRovY] = "s";
   texts[field::EditRovZ] = "sin(3*r)*cos(2*s)";
@@ -59,13 +59,13 @@ TEST(ExactRange, TheListHoldsExactlyTheTypedCellsWithTheirNeighboursIntensitiesI
                {"0.1", "0.7", "-2", "-1", 1, 1}};
   for (const auto& g : grids) {
     SCOPED_TRACE(std::to_string(g.segmR) + " x " + std::to_string(g.segmS) + " from " + g.r1);
-    panel::TRenderer renderer(2);
-    graph3d::TViewState state;
-    ui::TBitmap picture;
-    const panel::TRunOutcome run =
-        testing_support::RunTexts(renderer, Bumps(g.r1, g.r2, g.s1, g.s2, g.segmR, g.segmS), state,
-                                  {120, 120, 1}, picture, TDrawOptions{.exactRange = true});
-    ASSERT_EQ(run.end, panel::TRunOutcome::End::Painted) << run.Text();
+    render::TRenderer renderer(2);
+    render::TViewState state;
+    image::TBitmap picture;
+    const render::TRunOutcome run =
+        testing_support::RunTexts(renderer, Bumps(g.r1, g.r2, g.s1, g.s2, g.segmR, g.segmS), state, {120, 120, 1},
+                     picture, TDrawOptions{.exactRange = true});
+    ASSERT_EQ(run.end, render::TRunOutcome::End::Painted) << run.Text();
     ASSERT_EQ(run.N, g.segmR * g.segmS);
 
     // The reference: the grid's values, each cell's intensity from its own
@@ -82,14 +82,14 @@ TEST(ExactRange, TheListHoldsExactlyTheTypedCellsWithTheirNeighboursIntensitiesI
     const auto cell = [&](int i, int j) {  // 0-based, clamped to the range
       i = std::min(i, g.segmR - 1);
       j = std::min(j, g.segmS - 1);
-      panel::TFacet f{{at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j)}, 0, {}, false};
+      render::TFacet f{{at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j)}, 0, {}, false};
       return f;
     };
-    std::map<std::tuple<double, double>, panel::TFacet> expected;
+    std::map<std::tuple<double, double>, render::TFacet> expected;
     for (int i = 0; i < g.segmR; ++i)
       for (int j = 0; j < g.segmS; ++j) {
-        panel::TFacet e = cell(i, j);
-        const auto shade = [&](int a, int b) { return panel::Intensity(state, cell(a, b)); };
+        render::TFacet e = cell(i, j);
+        const auto shade = [&](int a, int b) { return render::Intensity(state, cell(a, b)); };
         e.Shade[0] = shade(i, j);
         if (i + 1 < g.segmR / 2) {
           e.Shade[1] = e.Shade[2] = e.Shade[3] = e.Shade[0];
@@ -101,7 +101,7 @@ TEST(ExactRange, TheListHoldsExactlyTheTypedCellsWithTheirNeighboursIntensitiesI
         expected[{e.Corner[0].x, e.Corner[0].y}] = e;
       }
     for (int k = 0; k < run.N; ++k) {
-      const panel::TFacet got = renderer.ListedEntry(k);
+      const render::TFacet got = renderer.ListedEntry(k);
       const auto found = expected.find({got.Corner[0].x, got.Corner[0].y});
       ASSERT_NE(found, expected.end()) << "an entry at r = " << got.Corner[0].x << ", s = "
                                        << got.Corner[0].y << " outside the typed cells";
@@ -122,14 +122,13 @@ TEST(ExactRange, TheListHoldsExactlyTheTypedCellsWithTheirNeighboursIntensitiesI
 TEST(ExactRange, PaintsTheTypedRangeWhereTheWalkGoesAStepPast) {
   for (const int segments : {19, 20, 24, 30, 49}) {
     SCOPED_TRACE(segments);
-    panel::TRenderer renderer(1);
-    graph3d::TViewState state;
-    ui::TBitmap picture;
+    render::TRenderer renderer(1);
+    render::TViewState state;
+    image::TBitmap picture;
     const TPanelTexts texts = Bumps("0", "1", "0", "1", segments, 10);
-    const panel::TRunOutcome walked =
-        testing_support::RunTexts(renderer, texts, state, {100, 100, 1}, picture);
-    const panel::TRunOutcome exact = testing_support::RunTexts(
-        renderer, texts, state, {100, 100, 1}, picture, TDrawOptions{.exactRange = true});
+    const render::TRunOutcome walked = testing_support::RunTexts(renderer, texts, state, {100, 100, 1}, picture);
+    const render::TRunOutcome exact =
+        testing_support::RunTexts(renderer, texts, state, {100, 100, 1}, picture, TDrawOptions{.exactRange = true});
     EXPECT_EQ(walked.N, (walked.I - 2) * (walked.J - 2));
     EXPECT_EQ(exact.N, segments * 10);
     double highest = 0;
@@ -144,7 +143,7 @@ TEST(ExactRange, AFormulaUndefinedJustPastItsRangeIsPainted) {
   // Kuen's surface as gnuplot's demo gallery draws it (demo/kuen.dem,
   // v from 0.05 to pi - 0.05): ln(tan(v/2)) is undefined from v = pi on,
   // where the walk's row past the range lies for 30 segments.
-  TPanelTexts kuen = panel::DefaultTexts();
+  TPanelTexts kuen = scene::DefaultTexts();
   kuen[field::EditRovX] = "2*(cos(s)+s*sin(s))*sin(r)/(1+sqr(s)*sqr(sin(r)))";
   kuen[field::EditRovY] = "2*(sin(s)-s*cos(s))*sin(r)/(1+sqr(s)*sqr(sin(r)))";
   kuen[field::EditRovZ] = "ln(tan(r/2))+2*cos(r)/(1+sqr(s)*sqr(sin(r)))";
@@ -154,15 +153,14 @@ TEST(ExactRange, AFormulaUndefinedJustPastItsRangeIsPainted) {
   kuen[field::EditS2] = "4.5";
   kuen[field::EditSegmR] = "30";
   kuen[field::EditSegmS] = "40";
-  panel::TRenderer renderer(2);
-  graph3d::TViewState state;
-  ui::TBitmap picture;
-  const panel::TRunOutcome walked =
-      testing_support::RunTexts(renderer, kuen, state, {100, 100, 1}, picture);
-  EXPECT_EQ(walked.end, panel::TRunOutcome::End::Message) << walked.Text();
-  const panel::TRunOutcome exact = testing_support::RunTexts(
-      renderer, kuen, state, {100, 100, 1}, picture, TDrawOptions{.exactRange = true});
-  EXPECT_EQ(exact.end, panel::TRunOutcome::End::Painted) << exact.Text();
+  render::TRenderer renderer(2);
+  render::TViewState state;
+  image::TBitmap picture;
+  const render::TRunOutcome walked = testing_support::RunTexts(renderer, kuen, state, {100, 100, 1}, picture);
+  EXPECT_EQ(walked.end, render::TRunOutcome::End::Message) << walked.Text();
+  const render::TRunOutcome exact =
+      testing_support::RunTexts(renderer, kuen, state, {100, 100, 1}, picture, TDrawOptions{.exactRange = true});
+  EXPECT_EQ(exact.end, render::TRunOutcome::End::Painted) << exact.Text();
   EXPECT_EQ(exact.N, 30 * 40);
 }
 
@@ -171,35 +169,34 @@ TEST(ExactRange, MessagesHolesAndFitWorkOnTheTypedCells) {
   // cell in the list's order that needs it; with holes those cells go.
   TPanelTexts texts = Bumps("0", "1", "0", "1", 5, 4);
   texts[field::EditRovZ] = "sqrt(0.5-r)";
-  panel::TRenderer renderer(2);
-  graph3d::TViewState state;
-  ui::TBitmap picture;
-  const panel::TRunOutcome stopped = testing_support::RunTexts(
-      renderer, texts, state, {100, 100, 1}, picture, TDrawOptions{.exactRange = true});
-  ASSERT_EQ(stopped.end, panel::TRunOutcome::End::Message);
+  render::TRenderer renderer(2);
+  render::TViewState state;
+  image::TBitmap picture;
+  const render::TRunOutcome stopped =
+      testing_support::RunTexts(renderer, texts, state, {100, 100, 1}, picture, TDrawOptions{.exactRange = true});
+  ASSERT_EQ(stopped.end, render::TRunOutcome::End::Message);
   EXPECT_EQ(stopped.formula, 2);
   EXPECT_DOUBLE_EQ(state.R, 0.6);
-  const panel::TRunOutcome holed =
-      testing_support::RunTexts(renderer, texts, state, {100, 100, 1}, picture,
-                                TDrawOptions{.holes = true, .exactRange = true});
-  ASSERT_EQ(holed.end, panel::TRunOutcome::End::Painted) << holed.Text();
+  const render::TRunOutcome holed = testing_support::RunTexts(renderer, 
+      texts, state, {100, 100, 1}, picture, TDrawOptions{.holes = true, .exactRange = true});
+  ASSERT_EQ(holed.end, render::TRunOutcome::End::Painted) << holed.Text();
   EXPECT_EQ(holed.holes, 3 * 4);  // the rows of cells reaching r = 0.6 and beyond
   EXPECT_EQ(holed.N, 2 * 4);
   ASSERT_TRUE(holed.firstHole);
   EXPECT_DOUBLE_EQ(holed.firstHole->R, 0.6);
 
   // Fit frames the typed cells.
-  const panel::TRunOutcome run =
-      testing_support::RunTexts(renderer, Bumps("0", "3", "0", "2", 12, 8), state, {200, 200, 1},
-                                picture, TDrawOptions{.exactRange = true});
-  const auto fit = panel::FitView(renderer.Facets(), run.I, run.J, run.Alfa, run.Beta,
+  const render::TRunOutcome run = testing_support::RunTexts(renderer, Bumps("0", "3", "0", "2", 12, 8), state,
+                                              {200, 200, 1}, picture,
+                                              TDrawOptions{.exactRange = true});
+  const auto fit = render::FitView(renderer.Facets(), run.I, run.J, run.Alfa, run.Beta,
                                   state.Dist, 200, 200);
   ASSERT_TRUE(fit);
   TPanelTexts fitted = Bumps("0", "3", "0", "2", 12, 8);
-  ASSERT_TRUE(panel::TypeFit(*fit, 200, 200, fitted));
-  const panel::TRunOutcome framed = testing_support::RunTexts(
-      renderer, fitted, state, {200, 200, 1}, picture, TDrawOptions{.exactRange = true});
-  EXPECT_EQ(framed.end, panel::TRunOutcome::End::Painted);
+  ASSERT_TRUE(render::TypeFit(*fit, 200, 200, fitted));
+  const render::TRunOutcome framed =
+      testing_support::RunTexts(renderer, fitted, state, {200, 200, 1}, picture, TDrawOptions{.exactRange = true});
+  EXPECT_EQ(framed.end, render::TRunOutcome::End::Painted);
   EXPECT_EQ(framed.N, 12 * 8);
   int left = 200, right = -1;
   for (int y = 0; y < 200; ++y)
@@ -216,29 +213,29 @@ TEST(ExactRange, MessagesHolesAndFitWorkOnTheTypedCells) {
 TEST(ExactRange, CountsTheGridCannotHoldAreRefused) {
   const struct {
     int segmR, segmS;
-    graph3d::TMessage message;
-  } cases[] = {{panel::kMostTypedRows + 1, 2, graph3d::TMessage::TooManySegments},
-               {2, panel::kMostTypedColumns + 1, graph3d::TMessage::TooManySegments},
-               {-3, 2, graph3d::TMessage::NegativeCount}};
+    formula::TMessage message;
+  } cases[] = {{render::kMostTypedRows + 1, 2, formula::TMessage::TooManySegments},
+               {2, render::kMostTypedColumns + 1, formula::TMessage::TooManySegments},
+               {-3, 2, formula::TMessage::NegativeCount}};
   for (const auto& c : cases) {
-    panel::TRenderer renderer(1);
-    graph3d::TViewState state;
-    ui::TBitmap picture;
-    const panel::TRunOutcome run =
-        testing_support::RunTexts(renderer, Bumps("0", "1", "0", "1", c.segmR, c.segmS), state,
-                                  {50, 50, 1}, picture, TDrawOptions{.exactRange = true});
-    EXPECT_EQ(run.end, panel::TRunOutcome::End::Message);
+    render::TRenderer renderer(1);
+    render::TViewState state;
+    image::TBitmap picture;
+    const render::TRunOutcome run =
+        testing_support::RunTexts(renderer, Bumps("0", "1", "0", "1", c.segmR, c.segmS), state, {50, 50, 1}, picture,
+                     TDrawOptions{.exactRange = true});
+    EXPECT_EQ(run.end, render::TRunOutcome::End::Message);
     EXPECT_EQ(run.message, c.message) << c.segmR << " x " << c.segmS;
   }
   // The largest counts paint.
-  panel::TRenderer renderer(2);
-  graph3d::TViewState state;
-  ui::TBitmap picture;
-  const panel::TRunOutcome run = testing_support::RunTexts(
-      renderer, Bumps("0", "1", "0", "1", panel::kMostTypedRows, panel::kMostTypedColumns), state,
+  render::TRenderer renderer(2);
+  render::TViewState state;
+  image::TBitmap picture;
+  const render::TRunOutcome run = testing_support::RunTexts(renderer, 
+      Bumps("0", "1", "0", "1", render::kMostTypedRows, render::kMostTypedColumns), state,
       {50, 50, 1}, picture, TDrawOptions{.exactRange = true});
-  EXPECT_EQ(run.end, panel::TRunOutcome::End::Painted) << run.Text();
-  EXPECT_EQ(run.N, panel::kMostTypedRows * panel::kMostTypedColumns);
+  EXPECT_EQ(run.end, render::TRunOutcome::End::Painted) << run.Text();
+  EXPECT_EQ(run.N, render::kMostTypedRows * render::kMostTypedColumns);
 }
 
 }  // namespace
@@ -248,20 +245,19 @@ namespace {
 // A second run of the same surface, such as Fit's, takes the points the
 // first evaluated; another range evaluates its own.
 TEST(ExactRange, TheTypedPointsAreKeptForTheNextRunOfTheSameSurface) {
-  panel::TGridCache grids;
-  graph3d::TViewState state;
+  render::TGridCache grids;
+  render::TViewState state;
   state.R1 = 0, state.R2 = 1, state.DR = 0.25, state.S1 = 0, state.S2 = 1, state.DS = 0.5;
   TPanelTexts texts = Bumps("0", "1", "0", "1", 4, 2);
-  panel::TRunCodes codes;
+  render::TRunCodes codes;
   const field::Field formulas[] = {field::EditRovX, field::EditRovY, field::EditRovZ};
   for (int f = 0; f < 3; ++f)
-    ASSERT_EQ(graph3d::CompileFormula(texts[formulas[f]], codes[f]), graph3d::TMessage::None);
-  const auto key = [&] { return panel::GridKey(panel::FormulaTexts(texts), state, 4, 2); };
-  const auto first = grids.TypedPoints(key(), codes, state, 4, 2);
-  const auto again = grids.TypedPoints(key(), codes, state, 4, 2);
+    ASSERT_EQ(formula::CompileFormula(texts[formulas[f]], codes[f]), formula::TMessage::None);
+  const auto first = grids.TypedPoints(render::GridKey(render::FormulaTexts(texts), state, 4, 2), codes, state, 4, 2);
+  const auto again = grids.TypedPoints(render::GridKey(render::FormulaTexts(texts), state, 4, 2), codes, state, 4, 2);
   EXPECT_EQ(first, again);
   state.R2 = 2;
-  const auto other = grids.TypedPoints(key(), codes, state, 4, 2);
+  const auto other = grids.TypedPoints(render::GridKey(render::FormulaTexts(texts), state, 4, 2), codes, state, 4, 2);
   EXPECT_NE(other, first);
   EXPECT_EQ(other->R(4), 2);
 }

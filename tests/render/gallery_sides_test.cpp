@@ -16,8 +16,8 @@ TEST(GallerySides, EntriesWithAnOutsideShowItsFrontColour) {
   for (const char* name : {"torus", "sphere", "ellipsoid", "cylinder", "seashell", "saddle",
                            "monkey-saddle", "ripple"}) {
     SCOPED_TRACE(name);
-    const testing_support::SameTextsRun run(panel::PresetTexts(*panel::FindPreset(name)));
-    ASSERT_EQ(run.outcome.end, panel::TRunOutcome::End::Painted);
+    const testing_support::SameTextsRun run(scene::PresetTexts(*scene::FindPreset(name)));
+    ASSERT_EQ(run.outcome.end, render::TRunOutcome::End::Painted);
     // The front palette is warm (red above blue), the back one cool.
     int front = 0, back = 0;
     for (int y = 0; y < run.picture.Height(); ++y)

@@ -15,31 +15,30 @@
 
 namespace {
 
-using graph3d::TPixelPoint;
-using graph3d::TRgb;
-namespace field = panel::field;
+using raster::TPixelPoint;
+using raster::TRgb;
+namespace field = scene::field;
 
 struct Ran {
-  std::unique_ptr<panel::TRenderer> renderer;
-  panel::TRunOutcome outcome;
-  graph3d::TViewState state;
-  ui::TBitmap picture = testing_support::FreshPicture();
+  std::unique_ptr<render::TRenderer> renderer;
+  render::TRunOutcome outcome;
+  render::TViewState state;
+  image::TBitmap picture = testing_support::FreshPicture();
 };
 
-Ran Started(const panel::TPanelTexts& texts, bool grid, int threads = 1) {
+Ran Started(const scene::TPanelTexts& texts, bool grid, int threads = 1) {
   Ran ran;
-  panel::TRunPresentation none;
-  ran.renderer = std::make_unique<panel::TRenderer>(threads);
-  ran.outcome = testing_support::RunTexts(*ran.renderer, texts, ran.state, ran.picture, none,
-                                          nullptr, {.grid = grid});
+  render::TRunPresentation none;
+  ran.renderer = std::make_unique<render::TRenderer>(threads);
+  ran.outcome = testing_support::RunTexts(*ran.renderer, texts, ran.state, ran.picture, none, nullptr, {.grid = grid});
   return ran;
 }
 
 // The plane z = 0 over -2 to 2 in 8 segments, painted as 9 x 9 facets (the
 // last row and column start at 2), seen and lit from straight above: every
 // facet in one colour, wholly inside the picture.
-panel::TPanelTexts PlaneFromAbove() {
-  panel::TPanelTexts texts = panel::DefaultTexts();
+scene::TPanelTexts PlaneFromAbove() {
+  scene::TPanelTexts texts = scene::DefaultTexts();
   const std::pair<field::Field, const char*> typed[] = {
       {field::EditRovX, "r"},   {field::EditRovY, "s"},   {field::EditRovZ, "0"},
       {field::EditR1, "-2"},    {field::EditR2, "2"},     {field::EditSegmR, "8"},
@@ -49,28 +48,28 @@ panel::TPanelTexts PlaneFromAbove() {
   return texts;
 }
 
-TPixelPoint PixelOf(const graph3d::TView& view, graph3d::TPoint3D p) {
-  const graph3d::TPlanePoint onPlane =
-      graph3d::ProjectPoint(view, graph3d::CentralProject(view, p));
-  return {graph3d::ScreenX(view, onPlane.u), graph3d::ScreenY(view, onPlane.v)};
+TPixelPoint PixelOf(const geometry::TView& view, geometry::TPoint3D p) {
+  const geometry::TPlanePoint onPlane =
+      geometry::ProjectPoint(view, geometry::CentralProject(view, p));
+  return {geometry::ScreenX(view, onPlane.u), geometry::ScreenY(view, onPlane.v)};
 }
 
 TEST(GridLines, EveryFacetEdgeIsDrawnInTheFacetsColourHalvedAndNothingElseChanges) {
-  const panel::TPanelTexts texts = PlaneFromAbove();
+  const scene::TPanelTexts texts = PlaneFromAbove();
   const Ran plain = Started(texts, false);
   const Ran lined = Started(texts, true);
-  ASSERT_EQ(lined.outcome.end, panel::TRunOutcome::End::Painted);
+  ASSERT_EQ(lined.outcome.end, render::TRunOutcome::End::Painted);
   ASSERT_EQ(lined.outcome.N, 81);
 
   // The edge pixels: each entry's corners projected and joined by the same
   // line walk, on a picture of their own.
-  ui::TBitmap edges = testing_support::FreshPicture();
+  image::TBitmap edges = testing_support::FreshPicture();
   const TRgb unmarked{255, 255, 255}, marked{0, 0, 0};
-  graph3d::ClearPicture(edges, unmarked);
+  raster::ClearPicture(edges, unmarked);
   for (int k = 0; k < lined.outcome.N; ++k) {
-    const panel::TFacet e = lined.renderer->ListedEntry(k);
+    const render::TFacet e = lined.renderer->ListedEntry(k);
     for (int c = 0; c < 4; ++c)
-      graph3d::MarkLine(edges, PixelOf(lined.state, e.Corner[c]),
+      raster::MarkLine(edges, PixelOf(lined.state, e.Corner[c]),
                         PixelOf(lined.state, e.Corner[(c + 1) % 4]), marked);
   }
 
@@ -78,9 +77,9 @@ TEST(GridLines, EveryFacetEdgeIsDrawnInTheFacetsColourHalvedAndNothingElseChange
   int edgePixels = 0;
   for (int y = 0; y < 500; ++y)
     for (int x = 0; x < 500; ++x) {
-      const TRgb before = graph3d::GetPixelColor(plain.picture, {x, y});
-      const TRgb after = graph3d::GetPixelColor(lined.picture, {x, y});
-      if (graph3d::GetPixelColor(edges, {x, y}) == marked) {
+      const TRgb before = raster::GetPixelColor(plain.picture, {x, y});
+      const TRgb after = raster::GetPixelColor(lined.picture, {x, y});
+      if (raster::GetPixelColor(edges, {x, y}) == marked) {
         ++edgePixels;
         ASSERT_NE(before, background) << x << ", " << y;  // on a facet
         const TRgb halved{static_cast<std::uint8_t>(before.red / 2),
@@ -98,12 +97,12 @@ TEST(GridLines, EveryFacetEdgeIsDrawnInTheFacetsColourHalvedAndNothingElseChange
 // Painted in bands side by side, the lines are cut at the bands' edges and
 // still give the picture of one thread.
 TEST(GridLines, AnyNumberOfThreadsDrawsTheSameLines) {
-  panel::TPanelTexts texts = panel::DefaultTexts();
+  scene::TPanelTexts texts = scene::DefaultTexts();
   texts[field::EditSegmR] = "90";
   texts[field::EditSegmS] = "90";
   const Ran one = Started(texts, true, 1);
   const Ran three = Started(texts, true, 3);
-  ASSERT_EQ(one.outcome.end, panel::TRunOutcome::End::Painted);
+  ASSERT_EQ(one.outcome.end, render::TRunOutcome::End::Painted);
   EXPECT_TRUE(testing_support::SamePixels(three.picture, one.picture));
   EXPECT_FALSE(testing_support::SamePixels(one.picture, Started(texts, false, 1).picture));
 }

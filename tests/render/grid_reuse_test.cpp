@@ -15,27 +15,27 @@
 
 namespace {
 
-using panel::TRunOutcome;
-namespace field = panel::field;
+using render::TRunOutcome;
+namespace field = scene::field;
 
 struct Typed {
   field::Field field;
   const char* text;
 };
 
-panel::TPanelTexts Texts(const std::vector<Typed>& typed) {
-  panel::TPanelTexts texts = panel::DefaultTexts();
+scene::TPanelTexts Texts(const std::vector<Typed>& typed) {
+  scene::TPanelTexts texts = scene::DefaultTexts();
   for (const Typed& t : typed) texts[t.field] = t.text;
   return texts;
 }
 
 struct Ran {
   TRunOutcome outcome;
-  graph3d::TViewState state;
-  ui::TBitmap picture;
+  render::TViewState state;
+  image::TBitmap picture;
 };
 
-Ran RunOn(panel::TRenderer& renderer, const panel::TPanelTexts& texts, int size = 200) {
+Ran RunOn(render::TRenderer& renderer, const scene::TPanelTexts& texts, int size = 200) {
   Ran ran;
   ran.outcome = testing_support::RunTexts(renderer, texts, ran.state, {size, size, 1}, ran.picture);
   return ran;
@@ -89,15 +89,15 @@ TEST(GridReuse, AChangedViewEndsAsAFreshRunWould) {
        {field::EditAlfaLight, "300"}},
   };
   for (const auto& surface : surfaces) {
-    panel::TRenderer kept(2);
+    render::TRenderer kept(2);
     const Ran first = RunOn(kept, Texts(surface.surface));
     EXPECT_EQ(first.outcome.end, surface.end) << surface.what;
     EXPECT_EQ(first.outcome.missingCells, surface.missing) << surface.what;
     for (std::size_t v = 0; v < views.size(); ++v) {
       std::vector<Typed> typed = surface.surface;
       typed.insert(typed.end(), views[v].begin(), views[v].end());
-      const panel::TPanelTexts texts = Texts(typed);
-      panel::TRenderer fresh(1);
+      const scene::TPanelTexts texts = Texts(typed);
+      render::TRenderer fresh(1);
       const std::string what = std::string(surface.what) + ", view " + std::to_string(v);
       ExpectSameRun(RunOn(kept, texts), RunOn(fresh, texts), what);
       ExpectSameRun(RunOn(kept, texts, 96), RunOn(fresh, texts, 96), what + " at 96 pixels");
@@ -122,11 +122,11 @@ TEST(GridReuse, AChangedFormulaRangeOrCountEvaluatesAnew) {
       {{field::EditRovX, "sqrt(3-r)"}},
   };
   for (const auto& change : changes) {
-    const panel::TPanelTexts texts = Texts(change);
-    const std::string what = std::string(panel::FieldName(change[0].field)) + " " + change[0].text;
-    panel::TRenderer kept(2);
+    const scene::TPanelTexts texts = Texts(change);
+    const std::string what = std::string(scene::FieldName(change[0].field)) + " " + change[0].text;
+    render::TRenderer kept(2);
     RunOn(kept, Texts({}));
-    panel::TRenderer fresh(1);
+    render::TRenderer fresh(1);
     const Ran changed = RunOn(kept, texts);
     ExpectSameRun(changed, RunOn(fresh, texts), what);
     // And back: the torus again, not the changed surface kept.
@@ -138,19 +138,19 @@ TEST(GridReuse, AChangedFormulaRangeOrCountEvaluatesAnew) {
 // evaluation cut short by a stop does not.
 TEST(GridReuse, TheCacheKeepsOnlyWholeValuesForTheirKey) {
   const char* const formulas[] = {"r", "s", "r*s"};
-  panel::TRunCodes codes;
-  for (int f = 0; f < 3; ++f) graph3d::CompileFormula(formulas[f], codes[f]);
-  graph3d::TViewState state;
+  render::TRunCodes codes;
+  for (int f = 0; f < 3; ++f) formula::CompileFormula(formulas[f], codes[f]);
+  render::TViewState state;
   state.R1 = state.S1 = 0;
   state.R2 = state.S2 = 1;
   state.DR = state.DS = 0.25;
-  const panel::TGridCheck grid = panel::CheckGrid(state, 4, 4);
-  ASSERT_EQ(grid.problem, graph3d::TMessage::None);
-  const panel::TPanelTexts texts = Texts(UnitSquare("r*s"));
-  const panel::TGridKey key = panel::GridKey(panel::FormulaTexts(texts), state, 4, 4);
+  const render::TGridCheck grid = render::CheckGrid(state, 4, 4);
+  ASSERT_EQ(grid.problem, formula::TMessage::None);
+  const scene::TPanelTexts texts = Texts(UnitSquare("r*s"));
+  const render::TGridKey key = render::GridKey(render::FormulaTexts(texts), state, 4, 4);
 
-  panel::TWorkers workers(2);
-  panel::TGridCache cache;
+  threads::TWorkers workers(2);
+  render::TGridCache cache;
   const std::atomic<bool> stopped{true};
   EXPECT_EQ(cache.Values(key, codes, state, grid.corners, workers, &stopped), nullptr);
   const auto first = cache.Values(key, codes, state, grid.corners, workers);
@@ -158,19 +158,19 @@ TEST(GridReuse, TheCacheKeepsOnlyWholeValuesForTheirKey) {
   EXPECT_EQ(first->Corners(), grid.corners);
   EXPECT_EQ(cache.Values(key, codes, state, grid.corners, workers), first);
 
-  graph3d::TViewState negativeZero = state;
+  render::TViewState negativeZero = state;
   negativeZero.R1 = -0.0;
-  const panel::TGridKey others[] = {
-      panel::GridKey(panel::FormulaTexts(Texts(UnitSquare("r*s+0"))), state, 4, 4),
-      panel::GridKey(panel::FormulaTexts(texts), negativeZero, 4, 4),
-      panel::GridKey(panel::FormulaTexts(texts), state, 5, 4),
-      panel::GridKey(panel::FormulaTexts(texts), state, 4, 5),
+  const render::TGridKey others[] = {
+      render::GridKey(render::FormulaTexts(Texts(UnitSquare("r*s+0"))), state, 4, 4),
+      render::GridKey(render::FormulaTexts(texts), negativeZero, 4, 4),
+      render::GridKey(render::FormulaTexts(texts), state, 5, 4),
+      render::GridKey(render::FormulaTexts(texts), state, 4, 5),
   };
-  for (const panel::TGridKey& other : others)
+  for (const render::TGridKey& other : others)
     EXPECT_NE(cache.Values(other, codes, state, grid.corners, workers), first);
 
   // A cache for one run holds nothing: the run's values are its own to let go.
-  panel::TGridCache unkept(panel::TGridCache::Keeps::Nothing);
+  render::TGridCache unkept(render::TGridCache::Keeps::Nothing);
   const auto once = unkept.Values(key, codes, state, grid.corners, workers);
   ASSERT_NE(once, nullptr);
   EXPECT_EQ(once->Corners(), grid.corners);

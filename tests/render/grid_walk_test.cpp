@@ -22,16 +22,16 @@ struct Walked {
   std::size_t corners = 0;
   bool fits = true;
   bool faulted = false;
-  panel::GridSize size;
+  render::GridSize size;
 };
 
-Walked WalkEveryCorner(const panel::GridSteps& g) {
+Walked WalkEveryCorner(const render::GridSteps& g) {
   Walked out;
   double r = 0, s = 0;
   try {
-    out.size = panel::WalkGrid(g, r, s, [&](std::int32_t i, std::int32_t j, int) {
+    out.size = render::WalkGrid(g, r, s, [&](std::int32_t i, std::int32_t j, int) {
       ++out.corners;
-      return i < panel::kGridRows && j < panel::kGridColumns;
+      return i < render::kGridRows && j < render::kGridColumns;
     });
     out.fits = out.size.complete;
   } catch (const numeric::FloatFaultError&) {
@@ -42,7 +42,7 @@ Walked WalkEveryCorner(const panel::GridSteps& g) {
 
 struct WalkCase {
   std::string name;
-  panel::GridSteps steps;  // R1, R2, DR, S1, S2, DS
+  render::GridSteps steps;  // R1, R2, DR, S1, S2, DS
 };
 
 // A step as the program computes it: the range over the count, rounded.
@@ -72,21 +72,21 @@ TEST(GridWalk, CountedSizeIsTheSizeOfTheWholeWalk) {
   for (const WalkCase& c : cases) {
     SCOPED_TRACE(c.name);
     const Walked walked = WalkEveryCorner(c.steps);
-    graph3d::TViewState state;
+    render::TViewState state;
     state.R1 = c.steps.R1;
     state.R2 = c.steps.R2;
     state.DR = c.steps.DR;
     state.S1 = c.steps.S1;
     state.S2 = c.steps.S2;
     state.DS = c.steps.DS;
-    const panel::TGridCheck check = panel::CheckGrid(state, 1, 1);
-    EXPECT_EQ(check.problem == graph3d::TMessage::None, walked.fits);
+    const render::TGridCheck check = render::CheckGrid(state, 1, 1);
+    EXPECT_EQ(check.problem == formula::TMessage::None, walked.fits);
     if (walked.fits) {
       EXPECT_EQ(check.corners, walked.corners);
     }
     if (walked.faulted) continue;
-    const std::optional<panel::GridSize> counted =
-        panel::CountGrid(c.steps, {panel::kGridRows, panel::kGridColumns});
+    const std::optional<render::GridSize> counted =
+        render::CountGrid(c.steps, {render::kGridRows, render::kGridColumns});
     ASSERT_EQ(counted.has_value(), walked.fits);
     if (!counted) continue;
     EXPECT_EQ(counted->I, walked.size.I);

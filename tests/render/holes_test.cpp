@@ -27,9 +27,9 @@ using testing_support::Started;
 using testing_support::Typed;
 using testing_support::UnitSquare;
 
-using panel::TRunOutcome;
+using render::TRunOutcome;
 using End = TRunOutcome::End;
-namespace field = panel::field;
+namespace field = scene::field;
 
 // The upper half of the sphere of radius 3 over the square -3 to 3, in
 // steps of 0.5: undefined outside the disc.
@@ -38,7 +38,7 @@ const std::vector<Typed> kHemisphere = {
     {field::EditR1, "-3"},   {field::EditR2, "3"},    {field::EditSegmR, "12"},
     {field::EditS1, "-3"},   {field::EditS2, "3"},    {field::EditSegmS, "12"}};
 
-bool Cleared(const ui::TBitmap& picture) {
+bool Cleared(const image::TBitmap& picture) {
   return testing_support::HeadlessProgram::AllPixels(picture, 255, 255, 230);
 }
 
@@ -55,12 +55,12 @@ std::set<std::pair<int, int>> MissingPainted(const Ran& ran) {
 // The cells whose entries the painting list holds, found by their corner 0.
 std::set<std::pair<int, int>> Listed(const Ran& ran) {
   std::set<std::pair<int, int>> listed;
-  const panel::TFacetGrid& facets = ran.renderer->Facets();
+  const render::TFacetGrid& facets = ran.renderer->Facets();
   for (int k = 0; k < ran.outcome.N; ++k)
     for (int i = 1; i <= ran.outcome.I - 2; ++i)
       for (int j = 1; j <= ran.outcome.J - 2; ++j)
-        if (const panel::TFacet e = ran.renderer->ListedEntry(k);
-            std::memcmp(&e.Corner[0], &facets[i][j].Corner[0], sizeof(graph3d::TPoint3D)) == 0)
+        if (const render::TFacet e = ran.renderer->ListedEntry(k);
+            std::memcmp(&e.Corner[0], &facets[i][j].Corner[0], sizeof(geometry::TPoint3D)) == 0)
           listed.insert({i, j});
   return listed;
 }
@@ -98,7 +98,7 @@ TEST(Holes, AFailingPaintedCellIsLeftOutAndTheRunGoesOn) {
     const TRunOutcome& run = one.outcome;
     ASSERT_EQ(run.end, End::Painted) << c.what;
     EXPECT_EQ(run.holes, c.holes) << c.what;
-    EXPECT_EQ(panel::FirstHoleText(run), c.firstHole) << c.what;
+    EXPECT_EQ(render::FirstHoleText(run), c.firstHole) << c.what;
     const std::set<std::pair<int, int>> missing = MissingPainted(one);
     EXPECT_EQ(static_cast<std::int32_t>(missing.size()), run.holes) << c.what;
     if (!c.missing.empty()) {
@@ -118,7 +118,7 @@ TEST(Holes, AFailingPaintedCellIsLeftOutAndTheRunGoesOn) {
     EXPECT_EQ(three.outcome.end, run.end) << c.what;
     EXPECT_EQ(three.outcome.holes, run.holes) << c.what;
     EXPECT_EQ(three.outcome.missingCells, run.missingCells) << c.what;
-    EXPECT_EQ(panel::FirstHoleText(three.outcome), c.firstHole) << c.what;
+    EXPECT_EQ(render::FirstHoleText(three.outcome), c.firstHole) << c.what;
     EXPECT_TRUE(testing_support::SamePixels(three.picture, one.picture)) << c.what;
   }
 }
@@ -138,10 +138,10 @@ TEST(Holes, TheHemisphereLeavesOutExactlyTheCellsWithACornerOutsideTheDisc) {
 }
 
 // The painting list's entry of cell (i, j).
-panel::TFacet EntryOf(const Ran& ran, int i, int j) {
-  const panel::TFacet& cell = ran.renderer->Facets()[i][j];
+render::TFacet EntryOf(const Ran& ran, int i, int j) {
+  const render::TFacet& cell = ran.renderer->Facets()[i][j];
   for (int k = 0; k < ran.outcome.N; ++k)
-    if (const panel::TFacet e = ran.renderer->ListedEntry(k);
+    if (const render::TFacet e = ran.renderer->ListedEntry(k);
         std::memcmp(&e.Corner, &cell.Corner, sizeof cell.Corner) == 0)
       return e;
   ADD_FAILURE() << "no entry for cell (" << i << ", " << j << ")";
@@ -151,7 +151,7 @@ panel::TFacet EntryOf(const Ran& ran, int i, int j) {
 TEST(Holes, EntriesBesideAHoleTakeTheirOwnIntensityWhereItWouldLendOne) {
   const Ran ran = Started(UnitSquare("1/(sqr(r-0.5)+sqr(s-0.5))"), 1, {.holes = true});
   ASSERT_EQ(ran.outcome.end, End::Painted);
-  const panel::TFacetGrid& facets = ran.renderer->Facets();
+  const render::TFacetGrid& facets = ran.renderer->Facets();
   const auto own = [&](int i, int j) { return facets[i][j].Shade[0]; };
   // Rows 2 to 5 are interpolated; (2, 2), (2, 3), (3, 2) and (3, 3) are missing.
   const struct {
@@ -164,7 +164,7 @@ TEST(Holes, EntriesBesideAHoleTakeTheirOwnIntensityWhereItWouldLendOne) {
       {4, 4, {own(4, 4), own(4, 5), own(5, 5), own(5, 4)}},
   };
   for (const auto& e : entries) {
-    const panel::TFacet entry = EntryOf(ran, e.i, e.j);
+    const render::TFacet entry = EntryOf(ran, e.i, e.j);
     for (int k = 0; k < 4; ++k)
       EXPECT_EQ(entry.Shade[k], e.shade[k]) << "cell (" << e.i << ", " << e.j << ") corner " << k;
   }

@@ -14,8 +14,8 @@
 
 namespace {
 
-namespace field = panel::field;
-using Options = panel::TDrawOptions;
+namespace field = scene::field;
+using Options = scene::TDrawOptions;
 
 // The background the run clears to, in the bitmap's byte order.
 bool Background(const std::uint8_t* p) { return p[0] == 230 && p[1] == 255 && p[2] == 255; }
@@ -23,8 +23,8 @@ bool Background(const std::uint8_t* p) { return p[0] == 230 && p[1] == 255 && p[
 // The saddle z = r s (Wolfram MathWorld, "Hyperbolic Paraboloid"), seen
 // from the default angles: with the system's light most of it is turned
 // away from the light.
-panel::TPanelTexts Saddle() {
-  panel::TPanelTexts texts = panel::DefaultTexts();
+scene::TPanelTexts Saddle() {
+  scene::TPanelTexts texts = scene::DefaultTexts();
   const std::pair<field::Field, const char*> typed[] = {
       {field::EditRovX, "r"},  {field::EditRovY, "s"},  {field::EditRovZ, "r*s"},
       {field::EditR1, "-1"},   {field::EditR2, "1"},    {field::EditSegmR, "20"},
@@ -41,7 +41,7 @@ struct Darkness {
   int painted = 0, belowAmbient = 0;
 };
 
-Darkness Count(const ui::TBitmap& picture) {
+Darkness Count(const image::TBitmap& picture) {
   // Blue, green, red: a quarter of the front palette (255, 188, 112) and of
   // the back one (143, 235, 255), each channel truncated, less one.
   constexpr int kFront[3] = {27, 46, 62}, kBack[3] = {62, 57, 34};
@@ -62,14 +62,14 @@ Darkness Count(const ui::TBitmap& picture) {
 TEST(SoftLight, NoPaintedPixelIsDarkerThanTheAmbientPart) {
   struct Case {
     const char* name;
-    panel::TPanelTexts texts;
-  } cases[] = {{"torus", panel::DefaultTexts()}, {"saddle", Saddle()}};
+    scene::TPanelTexts texts;
+  } cases[] = {{"torus", scene::DefaultTexts()}, {"saddle", Saddle()}};
   for (const Case& c : cases)
     for (const Options::Shading shading : {Options::Shading::System, Options::Shading::Smooth}) {
       const testing_support::SameTextsRun system(c.texts, {.shading = shading});
       const testing_support::SameTextsRun soft(
           c.texts, {.light = Options::Light::Soft, .shading = shading});
-      ASSERT_EQ(soft.outcome.end, panel::TRunOutcome::End::Painted) << c.name;
+      ASSERT_EQ(soft.outcome.end, render::TRunOutcome::End::Painted) << c.name;
       const Darkness before = Count(system.picture), after = Count(soft.picture);
       // The system's light leaves faces black; soft light none.
       EXPECT_GT(before.belowAmbient, before.painted / 50) << c.name;
@@ -88,14 +88,14 @@ TEST(SoftLight, LightsTheSideSeenByTheSameRuleOnEitherSide) {
                {-0.5, 0.0f, -0.25f},   {0.5, -1.0f, 0.25f},   {-0.5, 1.0f, -0.25f},
                {0.2, 0.5f, 0.625f},    {-0.2, -0.5f, -0.625f}};
   for (const Case& k : cases)
-    EXPECT_FLOAT_EQ(panel::SoftIntensity(k.c, k.shade), k.intensity) << k.c << " " << k.shade;
+    EXPECT_FLOAT_EQ(render::SoftIntensity(k.c, k.shade), k.intensity) << k.c << " " << k.shade;
 }
 
 // Mean brightness of the painted pixels of each frame.
 std::vector<double> FrameBrightness(const Options& options) {
-  panel::TTurntable t{panel::DefaultTexts(), 36, {200, 200, 1}, 1, options};
+  render::TTurntable t{scene::DefaultTexts(), 36, {200, 200, 1}, 1, options};
   std::vector<double> means;
-  panel::RenderTurntable(t, [&](int, const ui::TBitmap& frame) {
+  render::RenderTurntable(t, [&](int, const image::TBitmap& frame) {
     double sum = 0;
     int painted = 0;
     for (int y = 0; y < frame.Height(); ++y)
@@ -128,13 +128,13 @@ TEST(LightFollowsView, TheTorusTurntablesFramesKeepTheirBrightness) {
 }
 
 TEST(LightFollowsView, TakesTheLightsAnglesFromTheViews) {
-  panel::TPanelTexts texts = panel::DefaultTexts();
+  scene::TPanelTexts texts = scene::DefaultTexts();
   texts[field::EditAlfa] = "100";
   texts[field::EditBeta] = "20";
   texts[field::EditAlfaLight] = "-30";
   texts[field::EditBetaLight] = "10";
   const testing_support::SameTextsRun run(texts, {.lightFollowsView = true});
-  const graph3d::TPoint3D expected = graph3d::SetLight(70, 30);
+  const geometry::TPoint3D expected = geometry::SetLight(70, 30);
   EXPECT_DOUBLE_EQ(run.state.Light.x, expected.x);
   EXPECT_DOUBLE_EQ(run.state.Light.y, expected.y);
   EXPECT_DOUBLE_EQ(run.state.Light.z, expected.z);
@@ -142,16 +142,16 @@ TEST(LightFollowsView, TakesTheLightsAnglesFromTheViews) {
 
 // Every entry of the painting list: flat when its four corners share one
 // intensity.
-std::vector<bool> FlatEntries(const panel::TPanelTexts& texts, Options::Shading shading) {
-  panel::TRenderer renderer(1);
-  graph3d::TViewState state;
-  ui::TBitmap picture = testing_support::FreshPicture();
-  panel::TRunPresentation none;
-  const panel::TRunOutcome run = testing_support::RunTexts(renderer, texts, state, picture, none,
-                                                           nullptr, {.shading = shading});
+std::vector<bool> FlatEntries(const scene::TPanelTexts& texts, Options::Shading shading) {
+  render::TRenderer renderer(1);
+  render::TViewState state;
+  image::TBitmap picture = testing_support::FreshPicture();
+  render::TRunPresentation none;
+  const render::TRunOutcome run =
+      testing_support::RunTexts(renderer, texts, state, picture, none, nullptr, {.shading = shading});
   std::vector<bool> flat;
   for (std::int32_t k = 0; k < run.N; ++k) {
-    const panel::TFacet e = renderer.ListedEntry(k);
+    const render::TFacet e = renderer.ListedEntry(k);
     flat.push_back(e.Shade[1] == e.Shade[0] && e.Shade[2] == e.Shade[0] &&
                    e.Shade[3] == e.Shade[0]);
   }
@@ -159,7 +159,7 @@ std::vector<bool> FlatEntries(const panel::TPanelTexts& texts, Options::Shading 
 }
 
 TEST(Shading, SmoothOrFlatShadeEveryRowAlike) {
-  const panel::TPanelTexts texts = panel::DefaultTexts();
+  const scene::TPanelTexts texts = scene::DefaultTexts();
   const auto count = [](const std::vector<bool>& v) { return std::count(v.begin(), v.end(), true); };
   const std::vector<bool> system = FlatEntries(texts, Options::Shading::System);
   const std::vector<bool> smooth = FlatEntries(texts, Options::Shading::Smooth);

@@ -24,9 +24,9 @@ using testing_support::Started;
 using testing_support::Typed;
 using testing_support::UnitSquare;
 
-using panel::TRunOutcome;
+using render::TRunOutcome;
 using End = TRunOutcome::End;
-namespace field = panel::field;
+namespace field = scene::field;
 
 struct Case {
   const char* what;
@@ -96,7 +96,7 @@ TEST(MissingCells, OnlyAFailureInAPaintedCellEndsTheRun) {
 // A 5 x 5 grid: cells 1 to 3 painted, every row interpolated. Each cell's
 // intensity is 10 i + j; cells (4, 2), (2, 4) and (4, 4) are missing.
 TEST(MissingCells, AMissingNeighbourLendsTheEntryItsOwnIntensity) {
-  static panel::TFacetGrid facets;
+  static render::TFacetGrid facets;
   for (int i = 0; i < 5; ++i)
     for (int j = 0; j < 5; ++j) {
       facets[i][j].Shade[0] = static_cast<float>(10 * i + j);
@@ -115,7 +115,7 @@ TEST(MissingCells, AMissingNeighbourLendsTheEntryItsOwnIntensity) {
       {3, 3, {33, 34, 33, 43}},  // corner 2 at (4, 4)
   };
   for (const auto& e : entries) {
-    const panel::TFacet entry = panel::DrawListEntry(facets, 5, 5, (e.i - 1) * 3 + (e.j - 1));
+    const render::TFacet entry = render::DrawListEntry(facets, 5, 5, (e.i - 1) * 3 + (e.j - 1));
     for (int k = 0; k < 4; ++k)
       EXPECT_EQ(entry.Shade[k], e.shade[k]) << "cell (" << e.i << ", " << e.j << ") corner " << k;
   }
@@ -127,10 +127,10 @@ TEST(MissingCells, EntriesBesideTheMissingLastRowAndColumnUseTheirOwnIntensity) 
   const Ran ran = Started(UnitSquare("sqrt(1.25-r)+sqrt(1.25-s)"), 2);
   ASSERT_EQ(ran.outcome.end, End::Painted);
   ASSERT_EQ(ran.outcome.missingCells, 13);  // row 6 and column 6
-  const panel::TFacetGrid& facets = ran.renderer->Facets();
+  const render::TFacetGrid& facets = ran.renderer->Facets();
   for (int k = 0; k < 25; ++k) {
     const int i = 1 + k / 5, j = 1 + k % 5;
-    const panel::TFacet e = panel::DrawListEntry(facets, 7, 7, k);
+    const render::TFacet e = render::DrawListEntry(facets, 7, 7, k);
     const float own = facets[i][j].Shade[0];
     if (i < 2) continue;  // flat: rows 1 to (7 - 2) / 2 - 1
     EXPECT_EQ(e.Shade[1], j == 5 ? own : facets[i][j + 1].Shade[0]) << k;

@@ -22,7 +22,7 @@ struct BandCase {
 };
 
 // The rows of the triangles that lie in the band.
-long TriangleRows(const std::vector<Triangle>& triangles, graph3d::TRows band) {
+long TriangleRows(const std::vector<Triangle>& triangles, raster::TRows band) {
   long rows = 0;
   for (const Triangle& t : triangles)
     for (int y = t.minY; y <= t.maxY; ++y) rows += band.Contain(y);
@@ -43,16 +43,16 @@ TEST(PaintingBands, EveryRowInExactlyOneBandInOrder) {
        {{-3, 10, 4}, {45, 60, 4}, {10, 5, 4}, {20, 21, -1}}},
   };
   for (const BandCase& c : cases) {
-    panel::TRowWork work(c.height), half(c.height);
+    render::TRowWork work(c.height), half(c.height);
     // Counted in two parts and merged, as the painting's threads count.
     for (std::size_t k = 0; k < c.triangles.size(); ++k)
       (k % 2 ? half : work).AddTriangle(c.triangles[k].minY, c.triangles[k].maxY,
                                         c.triangles[k].width);
     work.Merge(half);
-    const std::vector<graph3d::TRows> bands = work.Bands(c.parts);
+    const std::vector<raster::TRows> bands = work.Bands(c.parts);
     ASSERT_EQ(bands.size(), std::size_t(c.parts)) << c.what;
     int next = 0;
-    for (const graph3d::TRows& band : bands) {
+    for (const raster::TRows& band : bands) {
       EXPECT_EQ(band.from, next) << c.what;
       EXPECT_LE(band.from, band.to) << c.what;
       next = band.to;
@@ -67,9 +67,9 @@ TEST(PaintingBands, BandsFollowTheWork) {
   // leaving each band a fair part of their rows.
   std::vector<Triangle> lower;
   for (int k = 0; k < 1000; ++k) lower.push_back({400 + k % 97, 402 + k % 97, 6});
-  panel::TRowWork work(500);
+  render::TRowWork work(500);
   for (const Triangle& t : lower) work.AddTriangle(t.minY, t.maxY, t.width);
-  const std::vector<graph3d::TRows> bands = work.Bands(2);
+  const std::vector<raster::TRows> bands = work.Bands(2);
   ASSERT_EQ(bands.size(), 2u);
   EXPECT_GT(bands[0].to, 400);
   EXPECT_LT(bands[0].to, 499);

@@ -22,8 +22,8 @@
 
 namespace {
 
-using graph3d::TPoint3D;
-using panel::TFacet;
+using geometry::TPoint3D;
+using render::TFacet;
 
 struct Painted {
   std::vector<TFacet> list;
@@ -37,37 +37,37 @@ using BehindEye = std::function<bool(TPoint3D)>;
 
 // Records the repaints; one that shows the picture growing has it painted
 // a chunk at a time, one that does not all at once.
-struct Recording : panel::TRunPresentation {
+struct Recording : render::TRunPresentation {
   Recording(std::vector<bool>& calls, bool progress) : calls_(calls), progress_(progress) {}
-  void Repaint(const ui::TBitmap&, bool last) override { calls_.push_back(last); }
+  void Repaint(const image::TBitmap&, bool last) override { calls_.push_back(last); }
   bool ShowsProgress() const override { return progress_; }
   std::vector<bool>& calls_;
   bool progress_;
 };
 
-ui::TBitmap Cleared() {
-  ui::TBitmap picture;
+image::TBitmap Cleared() {
+  image::TBitmap picture;
   picture.SetWidth(500);
   picture.SetHeight(500);
-  graph3d::ClearPicture(picture, {255, 255, 230});
+  raster::ClearPicture(picture, {255, 255, 230});
   return picture;
 }
 
-std::vector<std::uint8_t> Pixels(const ui::TBitmap& b) {
+std::vector<std::uint8_t> Pixels(const image::TBitmap& b) {
   return {b.ScanLine(0), b.ScanLine(0) + static_cast<std::size_t>(b.Stride()) * b.Height()};
 }
 
 // Triangle after triangle, from the farthest entry of the sorted list,
 // leaving out those with a corner `behind` the eye.
-Painted OneByOne(const graph3d::TView& view, const panel::TFacetGrid& facets, std::int32_t I,
+Painted OneByOne(const geometry::TView& view, const render::TFacetGrid& facets, std::int32_t I,
                  std::int32_t J, const BehindEye& behind) {
-  static TFacet list[panel::kDrawListSize];
+  static TFacet list[render::kDrawListSize];
   Painted out;
-  ui::TBitmap picture = Cleared();
+  image::TBitmap picture = Cleared();
   std::int32_t n = 0;
   for (std::int32_t i = 1; i <= I - 2; ++i)
-    for (std::int32_t j = 1; j <= J - 2; ++j, ++n) list[n] = panel::DrawListEntry(facets, I, J, n);
-  if (n > 0) panel::SortFacets(list, 0, n - 1);
+    for (std::int32_t j = 1; j <= J - 2; ++j, ++n) list[n] = render::DrawListEntry(facets, I, J, n);
+  if (n > 0) render::SortFacets(list, 0, n - 1);
   out.list.assign(list, list + n);
   for (std::int32_t k = 0; k < n; ++k)
     out.behindEye += std::any_of(std::begin(list[k].Corner), std::end(list[k].Corner), behind);
@@ -79,12 +79,12 @@ Painted OneByOne(const graph3d::TView& view, const panel::TFacetGrid& facets, st
         continue;
       }
       for (const auto& [a, b, c, chooser] : {std::array{0, 1, 2, 0}, std::array{0, 3, 2, 2}}) {
-        const panel::Palette& palette = e.Shade[chooser] > 0 ? panel::kFrontPalette
-                                                             : panel::kBackPalette;
-        graph3d::DrawTriangle(view, picture, e.Corner[a], e.Corner[b], e.Corner[c],
-                              panel::CornerColour(e.Shade[a], palette),
-                              panel::CornerColour(e.Shade[b], palette),
-                              panel::CornerColour(e.Shade[c], palette));
+        const render::Palette& palette = e.Shade[chooser] > 0 ? render::kFrontPalette
+                                                             : render::kBackPalette;
+        raster::DrawTriangle(view, picture, e.Corner[a], e.Corner[b], e.Corner[c],
+                              render::CornerColour(e.Shade[a], palette),
+                              render::CornerColour(e.Shade[b], palette),
+                              render::CornerColour(e.Shade[c], palette));
       }
       if (k % 100 == 0) out.repaints.push_back(k == 0);
     }
@@ -95,23 +95,23 @@ Painted OneByOne(const graph3d::TView& view, const panel::TFacetGrid& facets, st
   return out;
 }
 
-Painted Shared(const graph3d::TView& view, panel::TFacetGrid& facets, std::int32_t I,
+Painted Shared(const geometry::TView& view, render::TFacetGrid& facets, std::int32_t I,
                std::int32_t J, int threads, bool progress) {
-  panel::TDrawOrder order;
+  render::TDrawOrder order;
   Painted out;
-  ui::TBitmap picture = Cleared();
+  image::TBitmap picture = Cleared();
   Recording recording(out.repaints, progress);
-  panel::TRunOutcome run;
+  render::TRunOutcome run;
   run.I = I;
   run.J = J;
   try {
-    panel::TWorkers workers(threads);
-    panel::PaintSurface(view, {facets, order, picture}, run, recording, workers);
+    threads::TWorkers workers(threads);
+    render::PaintSurface(view, {facets, order, picture}, run, recording, workers);
   } catch (const numeric::FloatFaultError& error) {
     out.fault = error.fault;
   }
-  for (const panel::TDepthKey& key : order)
-    out.list.push_back(panel::DrawListEntry(facets, I, J, key.entry));
+  for (const render::TDepthKey& key : order)
+    out.list.push_back(render::DrawListEntry(facets, I, J, key.entry));
   out.pixels = Pixels(picture);
   out.behindEye = run.behindEye;
   return out;
@@ -134,12 +134,12 @@ void ExpectSamePainting(const Painted& got, const Painted& expected, const std::
 }
 
 // Depth keys from the view's eye and random intensities.
-void KeysAndShades(const graph3d::TView& view, panel::TFacetGrid& facets, std::int32_t I,
+void KeysAndShades(const geometry::TView& view, render::TFacetGrid& facets, std::int32_t I,
                    std::int32_t J, std::mt19937& random) {
   std::uniform_real_distribution<double> shade(-1, 1);
   for (int i = 0; i < I; ++i)
     for (int j = 0; j < J; ++j) {
-      facets[i][j].Depth = panel::DepthKey(view.Eye, facets[i][j].Corner[0]);
+      facets[i][j].Depth = render::DepthKey(view.Eye, facets[i][j].Corner[0]);
       facets[i][j].Shade[0] = static_cast<float>(shade(random));
     }
 }
@@ -147,7 +147,7 @@ void KeysAndShades(const graph3d::TView& view, panel::TFacetGrid& facets, std::i
 // A sampled surface: cells share their corners with their neighbours, and
 // every seventh cell has corner 1 moved off the shared point, as rounding in
 // the sampling's walk can leave it (here far enough to move its pixel).
-void FillSharedGrid(panel::TFacetGrid& facets, std::int32_t I, std::int32_t J,
+void FillSharedGrid(render::TFacetGrid& facets, std::int32_t I, std::int32_t J,
                     std::mt19937& random) {
   std::uniform_real_distribution<double> bump(-1, 1);
   std::vector<TPoint3D> points(static_cast<std::size_t>(I + 1) * (J + 1));
@@ -167,7 +167,7 @@ void FillSharedGrid(panel::TFacetGrid& facets, std::int32_t I, std::int32_t J,
 }
 
 // Unrelated quadrilaterals, no two sharing a corner.
-void FillLooseQuads(panel::TFacetGrid& facets, std::int32_t I, std::int32_t J,
+void FillLooseQuads(render::TFacetGrid& facets, std::int32_t I, std::int32_t J,
                     std::mt19937& random) {
   std::uniform_real_distribution<double> coordinate(-6, 6);
   for (int i = 0; i < I; ++i)
@@ -196,16 +196,16 @@ TEST(Painting, BandsOnAnyThreadsGiveTheOneByOnePicture) {
       {15, BeforeTheEye, 3}, {4, Nowhere, 0},   {-4, Nowhere, 0},  // eye among the corners
   };
   std::mt19937 random(20261214);
-  static panel::TFacetGrid facets;
+  static render::TFacetGrid facets;
   for (const Case& c : cases) {
-    graph3d::TView view;
-    graph3d::SetWindow(view, -7, 7, -7, 7, 500, 500);
-    graph3d::SetView(view, 85, 25, c.dist);
+    geometry::TView view;
+    geometry::SetWindow(view, -7, 7, -7, 7, 500, 500);
+    geometry::SetView(view, 85, 25, c.dist);
     const TPoint3D u{view.ProjMatrix[0][0], view.ProjMatrix[1][0], view.ProjMatrix[2][0]};
     const TPoint3D& n = view.Normal;
     const TPoint3D beforeTheEye{view.Eye.x - 1e-9 * n.x + u.x, view.Eye.y - 1e-9 * n.y + u.y,
                                 view.Eye.z - 1e-9 * n.z + u.z};
-    const BehindEye behind = [&view](TPoint3D p) { return graph3d::BehindEye(view, p); };
+    const BehindEye behind = [&view](TPoint3D p) { return geometry::BehindEye(view, p); };
     for (const bool shared : {false, true}) {
       for (int scene = 0; scene < 4; ++scene) {
         const std::int32_t I = 40 + scene * 20, J = 30 + scene * 10;
@@ -261,13 +261,13 @@ TEST(Painting, EntriesWithACornerBehindTheEyeAreLeftOut) {
       {50, [](TPoint3D) { return false; }, None},
   };
   std::mt19937 random(20261215);
-  static panel::TFacetGrid facets;
+  static render::TFacetGrid facets;
   const std::int32_t I = 40, J = 30;  // grid points at x = -6 + 0.3 i, x = 3 at i = 30
   for (const Case& c : cases) {
     const std::string what = "Dist " + std::to_string(c.dist);
-    graph3d::TView view;
-    graph3d::SetWindow(view, -7, 7, -7, 7, 500, 500);
-    graph3d::SetView(view, 0, 0, c.dist);
+    geometry::TView view;
+    geometry::SetWindow(view, -7, 7, -7, 7, 500, 500);
+    geometry::SetView(view, 0, 0, c.dist);
     ASSERT_EQ(view.Eye, (TPoint3D{c.dist, 0, 0})) << what;
     ASSERT_EQ(view.Normal, (TPoint3D{1, 0, 0})) << what;
     FillSharedGrid(facets, I, J, random);

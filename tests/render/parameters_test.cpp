@@ -15,19 +15,19 @@
 
 namespace {
 
-using panel::TRunOutcome;
-namespace field = panel::field;
+using render::TRunOutcome;
+namespace field = scene::field;
 
 struct Family {
   const char* what;
   const char* withLetters[3];  // x, y, z reading K, N or T
-  panel::TParameters parameters;
+  scene::TParameters parameters;
   const char* writtenIn[3];  // the same with the values in their place
   const char* ranges[4];     // r from, r to, s from, s to
 };
 
-panel::TPanelTexts Texts(const char* const formulas[3], const char* const ranges[4]) {
-  panel::TPanelTexts texts = panel::DefaultTexts();
+scene::TPanelTexts Texts(const char* const formulas[3], const char* const ranges[4]) {
+  scene::TPanelTexts texts = scene::DefaultTexts();
   texts[field::EditRovX] = formulas[0];
   texts[field::EditRovY] = formulas[1];
   texts[field::EditRovZ] = formulas[2];
@@ -38,20 +38,20 @@ panel::TPanelTexts Texts(const char* const formulas[3], const char* const ranges
 
 struct Ran {
   TRunOutcome outcome;
-  graph3d::TViewState state;
-  ui::TBitmap picture;
+  render::TViewState state;
+  image::TBitmap picture;
 };
 
-Ran RunOn(panel::TRenderer& renderer, const panel::TPanelTexts& texts,
-          const panel::TDrawOptions& options) {
+Ran RunOn(render::TRenderer& renderer, const scene::TPanelTexts& texts,
+          const scene::TDrawOptions& options) {
   Ran ran;
   ran.outcome =
       testing_support::RunTexts(renderer, texts, ran.state, {200, 200, 1}, ran.picture, options);
   return ran;
 }
 
-panel::TDrawOptions With(const panel::TParameters& parameters) {
-  panel::TDrawOptions options;
+scene::TDrawOptions With(const scene::TParameters& parameters) {
+  scene::TDrawOptions options;
   options.parameters = parameters;
   return options;
 }
@@ -71,12 +71,12 @@ TEST(Parameters, ASetParameterPaintsAsItsValueWrittenIn) {
       {"helicoid", {"r*cos(t*s)", "r*sin(t*s)", "s"}, {{"0", "0", " 1,5"}},
        {"r*cos(1.5*s)", "r*sin(1.5*s)", "s"}, {"-3", "3", "-3", "3"}},
   };
-  panel::TRenderer renderer;  // keeps the last grid's values between runs
+  render::TRenderer renderer;  // keeps the last grid's values between runs
   for (const Family& f : families) {
-    const panel::TPanelTexts letters = Texts(f.withLetters, f.ranges);
+    const scene::TPanelTexts letters = Texts(f.withLetters, f.ranges);
     const Ran atZero = RunOn(renderer, letters, {});
     const Ran set = RunOn(renderer, letters, With(f.parameters));
-    panel::TRenderer fresh;
+    render::TRenderer fresh;
     const Ran written = RunOn(fresh, Texts(f.writtenIn, f.ranges), {});
     ASSERT_EQ(written.outcome.end, TRunOutcome::End::Painted) << f.what << written.outcome.Text();
     EXPECT_EQ(set.outcome.end, TRunOutcome::End::Painted) << f.what << set.outcome.Text();
@@ -90,11 +90,11 @@ TEST(Parameters, ASetParameterPaintsAsItsValueWrittenIn) {
 
 TEST(Parameters, OneThatIsNotANumberIsRefusedBeforeAnythingIsDrawn) {
   for (const char* text : {"abc", "", "1.5x", "2 2"}) {
-    panel::TParameters parameters;
+    scene::TParameters parameters;
     parameters.texts[2] = text;
-    testing_support::SameTextsRun run(panel::DefaultTexts(), With(parameters));
+    testing_support::SameTextsRun run(scene::DefaultTexts(), With(parameters));
     EXPECT_EQ(run.outcome.end, TRunOutcome::End::Message) << text;
-    EXPECT_EQ(run.outcome.message, graph3d::TMessage::BadNumber) << text;
+    EXPECT_EQ(run.outcome.message, formula::TMessage::BadNumber) << text;
     ASSERT_TRUE(run.outcome.parameterNotANumber) << text;
     EXPECT_EQ(run.outcome.parameterNotANumber->parameter, 2) << text;
     EXPECT_EQ(run.outcome.parameterNotANumber->text, text);
@@ -106,7 +106,7 @@ TEST(Parameters, OneThatIsNotANumberIsRefusedBeforeAnythingIsDrawn) {
 // last, both exactly, in even steps between.
 TEST(Parameters, ASweepsFramesRunFromEndToEnd) {
   const struct {
-    panel::TParameterSweep sweep;
+    render::TParameterSweep sweep;
     std::vector<std::string> values;
   } cases[] = {
       {{2, 0.5, 2}, {"0.5", "1", "1.5", "2"}},
@@ -116,18 +116,18 @@ TEST(Parameters, ASweepsFramesRunFromEndToEnd) {
   };
   for (const auto& c : cases) {
     const int n = static_cast<int>(c.values.size());
-    for (int k = 0; k < n; ++k) EXPECT_EQ(panel::FrameValue(c.sweep, k, n), c.values[k]) << k;
+    for (int k = 0; k < n; ++k) EXPECT_EQ(render::FrameValue(c.sweep, k, n), c.values[k]) << k;
   }
   // The ends of 0 to 1 in 48 frames, and the frame's options set from it.
-  const panel::TParameterSweep sweep{2, 0, 1};
-  EXPECT_EQ(panel::FrameValue(sweep, 47, 48), "1");
-  panel::TTurntable turntable{panel::DefaultTexts(), 48};
+  const render::TParameterSweep sweep{2, 0, 1};
+  EXPECT_EQ(render::FrameValue(sweep, 47, 48), "1");
+  render::TTurntable turntable{scene::DefaultTexts(), 48};
   turntable.sweep = sweep;
-  panel::TPanelTexts texts = turntable.texts;
-  panel::TDrawOptions options;
-  EXPECT_EQ(panel::FrameSetting(turntable, 47, texts, options), "1");
+  scene::TPanelTexts texts = turntable.texts;
+  scene::TDrawOptions options;
+  EXPECT_EQ(render::FrameSetting(turntable, 47, texts, options), "1");
   EXPECT_EQ(options.parameters.texts[2], "1");
-  EXPECT_EQ(texts, panel::DefaultTexts());  // the view stays as typed
+  EXPECT_EQ(texts, scene::DefaultTexts());  // the view stays as typed
 }
 
 }  // namespace

@@ -12,14 +12,14 @@
 
 namespace {
 
-using panel::TRunOutcome;
-using panel::TRunStage;
+using render::TRunOutcome;
+using render::TRunStage;
 using End = TRunOutcome::End;
-namespace field = panel::field;
+namespace field = scene::field;
 
-struct Counting : panel::TRunPresentation {
+struct Counting : render::TRunPresentation {
   void Show() override { ++shows; }
-  void Repaint(const ui::TBitmap&, bool) override { ++repaints; }
+  void Repaint(const image::TBitmap&, bool) override { ++repaints; }
   int shows = 0, repaints = 0;
 };
 
@@ -58,15 +58,14 @@ TEST(RunOutcome, TellsHowWhereAndInWhichFormulaTheRunEnded) {
        TRunStage::Sampling, 2, 1, 0},
   };
   for (const OutcomeCase& c : cases) {
-    panel::TPanelTexts texts = panel::DefaultTexts();
+    scene::TPanelTexts texts = scene::DefaultTexts();
     for (const Typed& t : c.typed) texts[t.field] = t.text;
-    ui::TBitmap picture;
+    image::TBitmap picture;
     picture.SetWidth(500);
     picture.SetHeight(500);
-    graph3d::TViewState state;
+    render::TViewState state;
     Counting counting;
-    const TRunOutcome run =
-        testing_support::RunTexts(panel::TRenderer(), texts, state, picture, counting);
+    const TRunOutcome run = testing_support::RunTexts(render::TRenderer(), texts, state, picture, counting);
     EXPECT_EQ(run.end, c.end) << c.what;
     EXPECT_EQ(run.Text(), c.text) << c.what;
     EXPECT_EQ(run.stage, c.stage) << c.what;
@@ -79,15 +78,14 @@ TEST(RunOutcome, TellsHowWhereAndInWhichFormulaTheRunEnded) {
 // The figures of a run that stops at a point: the rows and columns reached,
 // and R and S where the formula failed.
 TEST(RunOutcome, AStopAtAPointKeepsWhereItStopped) {
-  panel::TPanelTexts texts = panel::DefaultTexts();
+  scene::TPanelTexts texts = scene::DefaultTexts();
   texts[field::EditRovZ] = "sqrt(3-r)";
-  ui::TBitmap picture;
+  image::TBitmap picture;
   picture.SetWidth(500);
   picture.SetHeight(500);
-  graph3d::TViewState state;
-  panel::TRunPresentation none;
-  const TRunOutcome run =
-      testing_support::RunTexts(panel::TRenderer(), texts, state, picture, none);
+  render::TViewState state;
+  render::TRunPresentation none;
+  const TRunOutcome run = testing_support::RunTexts(render::TRenderer(), texts, state, picture, none);
   EXPECT_EQ(run.formula, 2);
   // 3 - r is first negative at R = 3.14, corner 2 of cell (10, 0); column 0
   // is not painted, so the run stops at corner 2 of cell (10, 1).

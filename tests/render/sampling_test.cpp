@@ -19,9 +19,9 @@
 
 namespace {
 
-using graph3d::TPoint3D;
-using graph3d::TViewState;
-using panel::TRunOutcome;
+using geometry::TPoint3D;
+using render::TViewState;
+using render::TRunOutcome;
 
 // What one sampling left behind.
 struct Sampled {
@@ -34,21 +34,21 @@ struct Sampled {
 // Corner k of f at the current R and S: x, y and z in turn, then the depth
 // key after corner 0 and the intensity after corner 3. False at a message,
 // which `run` keeps with its formula; a fault is thrown.
-bool ComputeCorner(const panel::TRunCodes& codes, const TViewState& state, panel::TFacet& f,
+bool ComputeCorner(const render::TRunCodes& codes, const TViewState& state, render::TFacet& f,
                    int k, TRunOutcome& run) {
   TPoint3D& p = f.Corner[k];
   double* coordinates[] = {&p.x, &p.y, &p.z};
   for (run.formula = 0; run.formula < 3; ++run.formula) {
-    const auto e = graph3d::EvaluateFormula(codes[run.formula], state.Variables());
+    const auto e = formula::EvaluateFormula(codes[run.formula], state.Variables());
     *coordinates[run.formula] = e.value;
-    if (e.message != graph3d::TMessage::None) {
+    if (e.message != formula::TMessage::None) {
       run.message = e.message;
       return false;
     }
   }
   run.formula = -1;
-  if (k == 0) f.Depth = panel::DepthKey(state.Eye, p);
-  if (k == 3) f.Shade[0] = panel::Intensity(state, f);
+  if (k == 0) f.Depth = render::DepthKey(state.Eye, p);
+  if (k == 3) f.Shade[0] = render::Intensity(state, f);
   return true;
 }
 
@@ -57,21 +57,21 @@ bool ComputeCorner(const panel::TRunCodes& codes, const TViewState& state, panel
 // columns 1 to J - 2 of the grid the walk fills; every cell but row 0 and
 // column 0 when the walk faults) stops it; in any other cell it leaves the
 // cell missing and its remaining corners uncomputed.
-Sampled OneByOne(const panel::TRunCodes& codes, TViewState state, panel::TFacetGrid& facets) {
+Sampled OneByOne(const render::TRunCodes& codes, TViewState state, render::TFacetGrid& facets) {
   Sampled out;
-  const panel::GridSteps steps{state.R1, state.R2, state.DR, state.S1, state.S2, state.DS};
+  const render::GridSteps steps{state.R1, state.R2, state.DR, state.S1, state.S2, state.DS};
   std::int32_t lastRow = std::numeric_limits<std::int32_t>::max(), lastColumn = lastRow;
   try {
     double r, s;
-    const panel::GridSize size = panel::WalkGrid(steps, r, s, [](auto...) { return true; });
+    const render::GridSize size = render::WalkGrid(steps, r, s, [](auto...) { return true; });
     lastRow = size.I - 2;
     lastColumn = size.J - 2;
   } catch (const numeric::FloatFaultError&) {
   }
   try {
-    const panel::GridSize size = panel::WalkGrid(
+    const render::GridSize size = render::WalkGrid(
         steps, state.R, state.S, [&](std::int32_t i, std::int32_t j, int k) {
-          panel::TFacet& f = facets[i][j];
+          render::TFacet& f = facets[i][j];
           if (k == 0) f.Missing = false;
           if (f.Missing) return true;
           if (i >= 1 && j >= 1 && i <= lastRow && j <= lastColumn)
@@ -96,15 +96,15 @@ Sampled OneByOne(const panel::TRunCodes& codes, TViewState state, panel::TFacetG
   return out;
 }
 
-Sampled Shared(const panel::TRunCodes& codes, TViewState state, panel::TFacetGrid& facets,
+Sampled Shared(const render::TRunCodes& codes, TViewState state, render::TFacetGrid& facets,
                int threads) {
   Sampled out;
   try {
-    const panel::TGridCheck grid = panel::CheckGrid(state, 1, 1);
-    EXPECT_EQ(grid.problem, graph3d::TMessage::None);
-    panel::TWorkers workers(threads);
-    const panel::TCornerValues values(codes, state, grid.corners, workers);
-    out.completed = panel::SampleGrid(values, state, facets, out.run, workers);
+    const render::TGridCheck grid = render::CheckGrid(state, 1, 1);
+    EXPECT_EQ(grid.problem, formula::TMessage::None);
+    threads::TWorkers workers(threads);
+    const render::TCornerValues values(codes, state, grid.corners, workers);
+    out.completed = render::SampleGrid(values, state, facets, out.run, workers);
   } catch (const numeric::FloatFaultError& error) {
     out.fault = error.fault;
   }
@@ -115,19 +115,19 @@ Sampled Shared(const panel::TRunCodes& codes, TViewState state, panel::TFacetGri
 
 // Every byte of the grid: corners, depth keys, intensities and the marks of
 // missing cells.
-void ExpectSameFacets(const panel::TFacetGrid& a, const panel::TFacetGrid& b,
+void ExpectSameFacets(const render::TFacetGrid& a, const render::TFacetGrid& b,
                       const std::string& what) {
-  for (int i = 0; i < panel::kGridRows; ++i)
-    for (int j = 0; j < panel::kGridColumns; ++j)
-      ASSERT_EQ(std::memcmp(&a[i][j], &b[i][j], sizeof(panel::TFacet)), 0)
+  for (int i = 0; i < render::kGridRows; ++i)
+    for (int j = 0; j < render::kGridColumns; ++j)
+      ASSERT_EQ(std::memcmp(&a[i][j], &b[i][j], sizeof(render::TFacet)), 0)
           << what << " at cell (" << i << ", " << j << ")";
 }
 
 // Samples on 1, 2 and 8 threads and expects the one-by-one result, which it
 // returns.
-Sampled ExpectOneByOneResult(const panel::TRunCodes& codes, const TViewState& state,
+Sampled ExpectOneByOneResult(const render::TRunCodes& codes, const TViewState& state,
                              const std::string& what) {
-  static panel::TFacetGrid reference, shared;
+  static render::TFacetGrid reference, shared;
   std::memset(&reference, 0x5A, sizeof reference);  // what a coordinate not written keeps
   const Sampled expected = OneByOne(codes, state, reference);
   for (int threads : {1, 2, 8}) {
@@ -148,10 +148,10 @@ Sampled ExpectOneByOneResult(const panel::TRunCodes& codes, const TViewState& st
   return expected;
 }
 
-panel::TRunCodes Compiled(const std::array<const char*, 3>& formulas) {
-  panel::TRunCodes codes;
+render::TRunCodes Compiled(const std::array<const char*, 3>& formulas) {
+  render::TRunCodes codes;
   for (int f = 0; f < 3; ++f)
-    EXPECT_EQ(graph3d::CompileFormula(formulas[f], codes[f]), graph3d::TMessage::None);
+    EXPECT_EQ(formula::CompileFormula(formulas[f], codes[f]), formula::TMessage::None);
   return codes;
 }
 
@@ -177,8 +177,8 @@ TEST(Sampling, DistinctPointsOnAnyThreadsGiveTheOneByOneResult) {
       what += std::string(" ") + formula;
     }
     TViewState state;
-    graph3d::SetView(state, value(0, 360), value(-89, 89), value(5, 30));
-    state.Light = graph3d::SetLight(value(0, 360), value(-89, 89));
+    geometry::SetView(state, value(0, 360), value(-89, 89), value(5, 30));
+    state.Light = geometry::SetLight(value(0, 360), value(-89, 89));
     // A range from 0 makes sqrt(r) or sqrt(s) fail in row or column 0 alone.
     state.R1 = pick(3) == 0 ? 0 : value(-3, 3);
     state.R2 = state.R1 + value(-1, 6);
@@ -216,8 +216,8 @@ TEST(Sampling, CellsFailingOnlyWhereNothingIsPaintedAreMissing) {
   };
   for (const auto& c : cases) {
     TViewState state;
-    graph3d::SetView(state, 85, 25, 15);
-    state.Light = graph3d::SetLight(60, 30);
+    geometry::SetView(state, 85, 25, 15);
+    state.Light = geometry::SetLight(60, 30);
     state.R1 = c.R1;
     state.R2 = c.R2;
     state.DR = (c.R2 - c.R1) / 4;

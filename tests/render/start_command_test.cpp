@@ -21,7 +21,7 @@ struct Typed {
 
 void Type(HeadlessProgram& program, const std::vector<Typed>& typed) {
   for (const auto& t : typed)
-    static_cast<ui::TEdit*>(program.Panel().FindControl(t.edit))->SetText(t.text);
+    static_cast<forms::TEdit*>(program.Panel().FindControl(t.edit))->SetText(t.text);
 }
 
 bool Cleared(const HeadlessProgram& program) {
@@ -31,7 +31,7 @@ bool Cleared(const HeadlessProgram& program) {
 TEST(StartCommand, DefaultRunSamplesPaintsAndShowsTheLastRepaint) {
   HeadlessProgram program;
   program.Start();
-  const panel::TRunOutcome& run = program.Panel().Run;
+  const render::TRunOutcome& run = program.Panel().Run;
   EXPECT_TRUE(program.presenter.boxes.empty());
   EXPECT_EQ(run.I, 23);
   EXPECT_EQ(run.J, 13);
@@ -49,11 +49,11 @@ TEST(StartCommand, CellCornersFollowTheSampledParameters) {
   HeadlessProgram program;
   Type(program, {{"EditRovX", "r"}, {"EditRovY", "s"}, {"EditRovZ", "0"}});
   program.Start();
-  const graph3d::TViewState& v = program.Panel().ViewState();
-  const panel::TFacetGrid& Facets = program.Panel().Renderer().Facets();
-  EXPECT_EQ(Facets[1][1].Corner[0], (graph3d::TPoint3D{v.R1, v.S1, 0}));
-  EXPECT_EQ(Facets[0][0].Corner[0], (graph3d::TPoint3D{v.R1 - v.DR, v.S1 - v.DS, 0}));
-  const panel::TFacet& f = Facets[3][4];
+  const render::TViewState& v = program.Panel().ViewState();
+  const render::TFacetGrid& Facets = program.Panel().Renderer().Facets();
+  EXPECT_EQ(Facets[1][1].Corner[0], (geometry::TPoint3D{v.R1, v.S1, 0}));
+  EXPECT_EQ(Facets[0][0].Corner[0], (geometry::TPoint3D{v.R1 - v.DR, v.S1 - v.DS, 0}));
+  const render::TFacet& f = Facets[3][4];
   EXPECT_EQ(f.Corner[1].x, f.Corner[0].x);
   EXPECT_GT(f.Corner[1].y, f.Corner[0].y);
   EXPECT_GT(f.Corner[2].x, f.Corner[1].x);
@@ -63,10 +63,10 @@ TEST(StartCommand, CellCornersFollowTheSampledParameters) {
 TEST(StartCommand, FirstHalfOfTheRowsIsFlatAndTheRestInterpolated) {
   HeadlessProgram program;
   program.Start();
-  const panel::TFacetGrid& Facets = program.Panel().Renderer().Facets();
+  const render::TFacetGrid& Facets = program.Panel().Renderer().Facets();
   for (int k = 0; k < 231; ++k) {
     const int i = 1 + k / 11, j = 1 + k % 11;
-    const panel::TFacet e = panel::DrawListEntry(Facets, 23, 13, k);
+    const render::TFacet e = render::DrawListEntry(Facets, 23, 13, k);
     const float own = Facets[i][j].Shade[0];
     const bool flat = k < 99;
     EXPECT_EQ(e.Shade[0], own);
@@ -81,7 +81,7 @@ TEST(StartCommand, FirstHalfOfTheRowsIsFlatAndTheRestInterpolated) {
 TEST(StartCommand, TheDrawListHoldsEveryInnerCellSortedByDepth) {
   HeadlessProgram program;
   program.Start();
-  const panel::TRenderer& renderer = program.Panel().Renderer();
+  const render::TRenderer& renderer = program.Panel().Renderer();
   std::vector<float> cells, listed;
   for (int i = 1; i <= 21; ++i)
     for (int j = 1; j <= 11; ++j) cells.push_back(renderer.Facets()[i][j].Depth);
@@ -93,39 +93,39 @@ TEST(StartCommand, TheDrawListHoldsEveryInnerCellSortedByDepth) {
 
 struct Stop {
   std::vector<Typed> typed;
-  ui::MessageBox::Kind kind;
+  forms::MessageBox::Kind kind;
   std::string text;
 };
 
 TEST(StartCommand, MessagesAndFaultsStopTheRunWithThePictureCleared) {
   const Stop cases[] = {
       {{{"EditRovX", "sqrt(3-r)"}, {"EditR2", "6"}, {"EditSegmR", "6"}},
-       ui::MessageBox::Kind::Error, "Záporný argument odmocniny"},
-      {{{"EditRovY", "1..2"}}, ui::MessageBox::Kind::Error, "Chybne cislo"},
-      {{{"EditRovX", "sin("}, {"EditRovY", "1..2"}}, ui::MessageBox::Kind::Error,
+       forms::MessageBox::Kind::Error, "Záporný argument odmocniny"},
+      {{{"EditRovY", "1..2"}}, forms::MessageBox::Kind::Error, "Chybne cislo"},
+      {{{"EditRovX", "sin("}, {"EditRovY", "1..2"}}, forms::MessageBox::Kind::Error,
        "Chybny vyraz"},
-      {{{"EditRovZ", "1/(s-s)"}}, ui::MessageBox::Kind::Error, "Dělení nulou"},
-      {{{"EditSegmR", "0"}, {"EditRovX", "sin("}}, ui::MessageBox::Kind::FaultReport,
+      {{{"EditRovZ", "1/(s-s)"}}, forms::MessageBox::Kind::Error, "Dělení nulou"},
+      {{{"EditSegmR", "0"}, {"EditRovX", "sin("}}, forms::MessageBox::Kind::FaultReport,
        "Floating point division by zero."},
       {{{"EditSegmS", "0"}, {"EditS1", "3"}, {"EditS2", "3"}},
-       ui::MessageBox::Kind::FaultReport, "Invalid floating point operation."},
+       forms::MessageBox::Kind::FaultReport, "Invalid floating point operation."},
       {{{"EditAlfa", "0"}, {"EditRovY", testing_support::kFarSidewaysY}},
-       ui::MessageBox::Kind::FaultReport, "Invalid floating point operation."},
-      {{{"EditX2", "-7"}}, ui::MessageBox::Kind::FaultReport,
+       forms::MessageBox::Kind::FaultReport, "Invalid floating point operation."},
+      {{{"EditX2", "-7"}}, forms::MessageBox::Kind::FaultReport,
        "Floating point division by zero."},
   };
   for (const auto& c : cases) {
     HeadlessProgram program;
     Type(program, c.typed);
     std::vector<std::size_t> boxesAtRepaint;
-    program.presenter.onRepaint = [&](ui::TImage&) {
+    program.presenter.onRepaint = [&](forms::TImage&) {
       boxesAtRepaint.push_back(program.presenter.boxes.size());
     };
     program.Start();
     ASSERT_EQ(program.presenter.boxes.size(), 1u) << c.text;
     EXPECT_EQ(program.presenter.boxes[0].kind, c.kind);
     EXPECT_EQ(program.presenter.boxes[0].caption,
-              c.kind == ui::MessageBox::Kind::Error ? "Error" : "Tessaline");
+              c.kind == forms::MessageBox::Kind::Error ? "Error" : "Tessaline");
     // The system's text is the box's first line; the lines under it say
     // where (see the panel's tests).
     const std::string& text = program.presenter.boxes[0].text;
@@ -145,8 +145,7 @@ TEST(StartCommand, FailingCornerEndsTheSamplingWhereItIsMet) {
   // Corner 2 of cell (4, 1): cell (4, 0) meets r = 4 first, but column 0 is
   // not painted.
   EXPECT_EQ(program.Panel().ViewState().R, 4);
-  EXPECT_EQ(program.Panel().ViewState().S,
-            program.Panel().ViewState().S1 + program.Panel().ViewState().DS);
+  EXPECT_EQ(program.Panel().ViewState().S, program.Panel().ViewState().S1 + program.Panel().ViewState().DS);
   EXPECT_EQ(program.Panel().Run.I, 4);
   EXPECT_EQ(program.Panel().Run.J, 1);
   EXPECT_EQ(program.Panel().Run.N, 0);
@@ -191,14 +190,14 @@ TEST(StartCommand, GridsBeyondTheArraysOrWithoutEndAreRefusedBeforeSampling) {
     program.Start();
     if (!c.message.empty()) {
       ASSERT_EQ(program.presenter.boxes.size(), 1u);
-      EXPECT_EQ(program.presenter.boxes[0].kind, ui::MessageBox::Kind::Error);
+      EXPECT_EQ(program.presenter.boxes[0].kind, forms::MessageBox::Kind::Error);
       const std::string& text = program.presenter.boxes[0].text;
       EXPECT_EQ(text.substr(0, text.find('\n')), c.message);
       EXPECT_TRUE(Cleared(program));
     } else {
       EXPECT_TRUE(program.presenter.boxes.empty());
       // Accumulated rounding may take one row or column off the full 501 x 101.
-      const panel::TRunOutcome& run = program.Panel().Run;
+      const render::TRunOutcome& run = program.Panel().Run;
       EXPECT_GE(run.I, 500);
       EXPECT_GE(run.J, 100);
       EXPECT_EQ(run.N, (run.I - 2) * (run.J - 2));
@@ -209,7 +208,7 @@ TEST(StartCommand, GridsBeyondTheArraysOrWithoutEndAreRefusedBeforeSampling) {
 TEST(StartCommand, ASecondRunPaintsTheSamePicture) {
   HeadlessProgram program;
   program.Start();
-  const ui::TBitmap first = program.View().Image->Picture;
+  const image::TBitmap first = program.View().Image->Picture;
   Type(program, {{"EditRovX", "1/0"}});
   program.Start();
   Type(program, {{"EditRovX", "sin(r)*(4+2*cos(s))"}});

@@ -13,9 +13,9 @@
 
 namespace {
 
-using panel::TTurntableResult;
+using render::TTurntableResult;
 
-std::vector<std::uint8_t> Bytes(const ui::TBitmap& picture) {
+std::vector<std::uint8_t> Bytes(const image::TBitmap& picture) {
   std::vector<std::uint8_t> bytes;
   for (int y = 0; y < picture.Height(); ++y)
     bytes.insert(bytes.end(), picture.ScanLine(y), picture.ScanLine(y) + 3 * picture.Width());
@@ -29,10 +29,10 @@ struct Collected {
   std::vector<std::vector<std::uint8_t>> frames;
 };
 
-Collected Collect(const panel::TTurntable& t, std::vector<int> which = {},
-                  const panel::TTurntableProgress& progress = {}) {
+Collected Collect(const render::TTurntable& t, std::vector<int> which = {},
+                  const render::TTurntableProgress& progress = {}) {
   Collected c;
-  c.result = panel::RenderTurntable(t, [&](int k, const ui::TBitmap& frame) {
+  c.result = render::RenderTurntable(t, [&](int k, const image::TBitmap& frame) {
     c.order.push_back(k);
     c.frames.push_back(Bytes(frame));
     return true;
@@ -40,28 +40,28 @@ Collected Collect(const panel::TTurntable& t, std::vector<int> which = {},
   return c;
 }
 
-panel::TTurntable Small(int frames, int threads, const std::string& alfa = "85") {
-  panel::TTurntable t{panel::DefaultTexts(), frames, {64, 64, 2}, threads};
-  t.texts[panel::field::EditAlfa] = alfa;
+render::TTurntable Small(int frames, int threads, const std::string& alfa = "85") {
+  render::TTurntable t{scene::DefaultTexts(), frames, {64, 64, 2}, threads};
+  t.texts[scene::field::EditAlfa] = alfa;
   return t;
 }
 
 // The angle handed to the run reads back, by the number rule, to exactly the
 // Double it was formed as; whole degrees give short texts.
 TEST(Turntable, FrameAnglesReadBackToTheirDoubles) {
-  EXPECT_EQ(panel::FrameAngle("85", 0, 4), "85");
-  EXPECT_EQ(panel::FrameAngle("85", 3, 4), "355");
-  EXPECT_EQ(panel::FrameAngle("12,5 ", 1, 2), "192.5");  // a comma and a blank as typed
-  EXPECT_EQ(panel::FrameAngle("abc", 1, 2), "abc");  // no number: the run refuses it
-  EXPECT_EQ(panel::FrameAngle("-7.5", 2, 720), "-6.5");
-  EXPECT_EQ(panel::FrameAngle("1e-5", 0, 3), "1e-05");
+  EXPECT_EQ(render::FrameAngle("85", 0, 4), "85");
+  EXPECT_EQ(render::FrameAngle("85", 3, 4), "355");
+  EXPECT_EQ(render::FrameAngle("12,5 ", 1, 2), "192.5");  // a comma and a blank as typed
+  EXPECT_EQ(render::FrameAngle("abc", 1, 2), "abc");  // no number: the run refuses it
+  EXPECT_EQ(render::FrameAngle("-7.5", 2, 720), "-6.5");
+  EXPECT_EQ(render::FrameAngle("1e-5", 0, 3), "1e-05");
   int longerThanShortest = 0;
   for (const char* typed : {"85", "0.1", "-33.3", "1e-5", "123456.789"})
     for (const int n : {3, 7, 36, 719})
       for (int k = 0; k < n; ++k) {
         const numeric::Extended step = static_cast<numeric::Extended>(k) * 360 / n;
         const double formed = numeric::StoreDouble(*numeric::ReadNumber(typed) + step);
-        const std::string text = panel::FrameAngle(typed, k, n);
+        const std::string text = render::FrameAngle(typed, k, n);
         ASSERT_EQ(numeric::StoreDouble(numeric::ReadNumber(text).value()), formed) << typed << " " << text;
         char shortest[32];
         const auto end = std::to_chars(shortest, shortest + sizeof shortest, formed).ptr;
@@ -69,7 +69,7 @@ TEST(Turntable, FrameAnglesReadBackToTheirDoubles) {
       }
   // The rule's reading needs a longer text now and then, not often.
   EXPECT_LT(longerThanShortest, 100);
-  EXPECT_THROW(panel::FrameAngle("1e400", 0, 2), numeric::FloatFaultError);
+  EXPECT_THROW(render::FrameAngle("1e400", 0, 2), numeric::FloatFaultError);
 }
 
 // Each frame is the Start run at its angle, handed on in order, and any
@@ -79,8 +79,8 @@ TEST(Turntable, FramesAreTheRunsAtTheirAnglesForAnyNumberOfThreads) {
   const Collected one = Collect(Small(5, 1));
   const Collected two = Collect(Small(5, 2));
   const Collected three = Collect(Small(5, 3));
-  panel::TTurntable shared = Small(5, 2);
-  shared.grids = std::make_shared<panel::TGridCache>();
+  render::TTurntable shared = Small(5, 2);
+  shared.grids = std::make_shared<render::TGridCache>();
   const Collected first = Collect(shared, {1});
   const Collected later = Collect(shared, {0, 2, 4});
   ASSERT_EQ(one.result.end, TTurntableResult::End::Painted);
@@ -91,14 +91,13 @@ TEST(Turntable, FramesAreTheRunsAtTheirAnglesForAnyNumberOfThreads) {
   EXPECT_EQ(first.order, std::vector<int>{1});
   EXPECT_EQ(later.order, (std::vector<int>{0, 2, 4}));
   ASSERT_EQ(later.frames.size(), 3u);
-  panel::TRenderer renderer;
+  render::TRenderer renderer;
   for (int k = 0; k < 5; ++k) {
-    panel::TPanelTexts texts = panel::DefaultTexts();
-    texts[panel::field::EditAlfa] = panel::FrameAngle("85", k, 5);
-    graph3d::TViewState state;
-    ui::TBitmap alone;
-    ASSERT_EQ(testing_support::RunTexts(renderer, texts, state, {64, 64, 2}, alone).end,
-              panel::TRunOutcome::End::Painted);
+    scene::TPanelTexts texts = scene::DefaultTexts();
+    texts[scene::field::EditAlfa] = render::FrameAngle("85", k, 5);
+    render::TViewState state;
+    image::TBitmap alone;
+    ASSERT_EQ(testing_support::RunTexts(renderer, texts, state, {64, 64, 2}, alone).end, render::TRunOutcome::End::Painted);
     EXPECT_EQ(one.frames[k], Bytes(alone)) << k;
     EXPECT_EQ(two.frames[k], Bytes(alone)) << k;
     EXPECT_EQ(three.frames[k], Bytes(alone)) << k;
@@ -120,7 +119,7 @@ TEST(Turntable, ManyFramesComeInOrderAndARefusingSinkStopsThem) {
 
   std::vector<int> taken;
   const TTurntableResult refused =
-      panel::RenderTurntable(Small(30, 3), [&](int k, const ui::TBitmap&) {
+      render::RenderTurntable(Small(30, 3), [&](int k, const image::TBitmap&) {
         taken.push_back(k);
         return k < 7;
       });
@@ -139,14 +138,14 @@ TEST(Turntable, TheLowestFailingFrameEndsTheTurntable) {
   } cases[] = {{"0", 2, 0, "0"}, {"90", 4, 1, "180"}, {"270", 8, 2, "360"}};
   for (const auto& c : cases)
     for (const int threads : {1, 2, 4}) {
-      panel::TTurntable t = Small(c.frames, threads, c.alfa);
-      t.texts[panel::field::EditRovY] = testing_support::kFarSidewaysY;
+      render::TTurntable t = Small(c.frames, threads, c.alfa);
+      t.texts[scene::field::EditRovY] = testing_support::kFarSidewaysY;
       const Collected collected = Collect(t);
       const TTurntableResult& result = collected.result;
       EXPECT_EQ(result.end, TTurntableResult::End::Failed) << c.alfa;
       EXPECT_EQ(result.failedFrame, c.failed) << c.alfa << " on " << threads;
       EXPECT_EQ(result.failedAngle, c.angle) << c.alfa;
-      EXPECT_EQ(result.outcome.end, panel::TRunOutcome::End::Fault) << c.alfa;
+      EXPECT_EQ(result.outcome.end, render::TRunOutcome::End::Fault) << c.alfa;
       EXPECT_EQ(result.outcome.fault, numeric::FloatFault::InvalidOperation) << c.alfa;
       // Only the frames before the failing one may have been handed on.
       EXPECT_LE(collected.order.size(), static_cast<std::size_t>(c.failed)) << c.alfa;

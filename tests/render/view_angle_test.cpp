@@ -15,7 +15,7 @@
 namespace {
 
 using testing_support::SameTextsRun;
-namespace field = panel::field;
+namespace field = scene::field;
 
 std::string Text(double angle) {
   char text[32];
@@ -24,14 +24,14 @@ std::string Text(double angle) {
 }
 
 SameTextsRun RunAt(double alfa, double beta) {
-  panel::TPanelTexts texts = panel::DefaultTexts();
+  scene::TPanelTexts texts = scene::DefaultTexts();
   texts[field::EditAlfa] = Text(alfa);
   texts[field::EditBeta] = Text(beta);
   return SameTextsRun(texts);
 }
 
 // The mean over all pixels and channels of the difference in levels.
-double MeanDifference(const ui::TBitmap& a, const ui::TBitmap& b) {
+double MeanDifference(const image::TBitmap& a, const image::TBitmap& b) {
   double sum = 0;
   for (int y = 0; y < a.Height(); ++y)
     for (int x = 0; x < 3 * a.Width(); ++x) sum += std::abs(a.ScanLine(y)[x] - b.ScanLine(y)[x]);
@@ -48,9 +48,9 @@ TEST(ViewAngles, SingularAnglesPaintLikeTheirNeighbours) {
       const std::string what = "Alfa " + Text(alfa) + ", Beta " + Text(beta);
       const SameTextsRun at = RunAt(alfa, beta);
       const SameTextsRun beside = RunAt(alfa + 0.001, beta + 0.001);
-      ASSERT_EQ(at.outcome.end, panel::TRunOutcome::End::Painted)
+      ASSERT_EQ(at.outcome.end, render::TRunOutcome::End::Painted)
           << what << ": " << at.outcome.Text();
-      ASSERT_EQ(beside.outcome.end, panel::TRunOutcome::End::Painted) << what;
+      ASSERT_EQ(beside.outcome.end, render::TRunOutcome::End::Painted) << what;
       EXPECT_FALSE(testing_support::HeadlessProgram::AllPixels(at.picture, 255, 255, 230)) << what;
       const double difference = MeanDifference(at.picture, beside.picture);
       EXPECT_LT(difference, 2) << what;

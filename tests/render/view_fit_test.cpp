@@ -18,10 +18,10 @@
 
 namespace {
 
-namespace field = panel::field;
-using panel::TPanelTexts;
-using panel::TPictureShape;
-using panel::TRunOutcome;
+namespace field = scene::field;
+using scene::TPanelTexts;
+using render::TPictureShape;
+using render::TRunOutcome;
 
 // The box of the pixels that are not the background.
 struct PaintedBox {
@@ -29,7 +29,7 @@ struct PaintedBox {
   bool empty() const { return left > right; }
 };
 
-PaintedBox PaintedPixels(const ui::TBitmap& picture) {
+PaintedBox PaintedPixels(const image::TBitmap& picture) {
   PaintedBox box{picture.Width(), -1, picture.Height(), -1};
   for (int y = 0; y < picture.Height(); ++y) {
     const std::uint8_t* row = picture.ScanLine(y);
@@ -46,22 +46,22 @@ PaintedBox PaintedPixels(const ui::TBitmap& picture) {
 struct FittedRun {
   TRunOutcome first, fitted;
   TPanelTexts texts;
-  ui::TBitmap picture;
+  image::TBitmap picture;
 };
 
 // A run of `texts`, Fit from its grid, and the run of the fitted texts.
 FittedRun RunFitted(TPanelTexts texts, TPictureShape shape) {
-  panel::TRenderer renderer(2);
-  graph3d::TViewState state;
+  render::TRenderer renderer(2);
+  render::TViewState state;
   FittedRun result;
   result.first = testing_support::RunTexts(renderer, texts, state, shape, result.picture);
-  EXPECT_TRUE(panel::GridSampled(result.first)) << result.first.Text();
-  const std::optional<panel::TFitView> fit =
-      panel::FitView(renderer.Facets(), result.first.I, result.first.J, result.first.Alfa,
+  EXPECT_TRUE(render::GridSampled(result.first)) << result.first.Text();
+  const std::optional<render::TFitView> fit =
+      render::FitView(renderer.Facets(), result.first.I, result.first.J, result.first.Alfa,
                      result.first.Beta, state.Dist, shape.PaintedWidth(), shape.PaintedHeight());
   EXPECT_TRUE(fit.has_value());
   if (fit) {
-    EXPECT_TRUE(panel::TypeFit(*fit, shape.PaintedWidth(), shape.PaintedHeight(), texts));
+    EXPECT_TRUE(render::TypeFit(*fit, shape.PaintedWidth(), shape.PaintedHeight(), texts));
   }
   result.texts = texts;
   result.fitted = testing_support::RunTexts(renderer, texts, state, shape, result.picture);
@@ -92,8 +92,8 @@ void ExpectFramed(const FittedRun& run, const std::string& name) {
 TEST(ViewFit, FramesEveryGalleryEntryInPicturesOfThreeShapes) {
   for (const TPictureShape shape : {TPictureShape{500, 500, 1}, TPictureShape{400, 250, 1},
                                     TPictureShape{160, 300, 2}})
-    for (const panel::TPreset& preset : panel::Presets()) {
-      const FittedRun run = RunFitted(panel::PresetTexts(preset), shape);
+    for (const scene::TPreset& preset : scene::Presets()) {
+      const FittedRun run = RunFitted(scene::PresetTexts(preset), shape);
       ExpectFramed(run, std::string(preset.name) + " at " + std::to_string(shape.width) + "x" +
                             std::to_string(shape.height));
       // The gallery's views see every entry from outside.
@@ -105,7 +105,7 @@ TEST(ViewFit, FramesEveryGalleryEntryInPicturesOfThreeShapes) {
 // view.
 TPanelTexts Sphere(const std::string& radius, const std::string& cx, const std::string& cy,
                    const std::string& cz) {
-  TPanelTexts texts = panel::DefaultTexts();
+  TPanelTexts texts = scene::DefaultTexts();
   texts[field::EditRovX] = cx + "+" + radius + "*sin(r)*cos(s)";
   texts[field::EditRovY] = cy + "+" + radius + "*sin(r)*sin(s)";
   texts[field::EditRovZ] = cz + "+" + radius + "*cos(r)";
@@ -127,7 +127,7 @@ TEST(ViewFit, FramesSurfacesOfEverySizeAndPlaceMovingTheEyeOutOfThem) {
     TPanelTexts texts;
     bool eyeMoves;
   };
-  TPanelTexts needle = panel::DefaultTexts();  // a thin tube 10000 long
+  TPanelTexts needle = scene::DefaultTexts();  // a thin tube 10000 long
   needle[field::EditRovX] = "r";
   needle[field::EditRovY] = "0.01*cos(s)";
   needle[field::EditRovZ] = "0.01*sin(s)";
@@ -161,7 +161,7 @@ TEST(ViewFit, KeepsTheAnglesTheLightAndTheFormulasAndWritesYToByItsRule) {
   for (int f = 0; f < field::kCount; ++f) {
     if (f == field::EditX1 || f == field::EditX2 || f == field::EditY1 || f == field::EditY2)
       continue;
-    EXPECT_EQ(run.texts[f], before[f]) << panel::FieldName(static_cast<field::Field>(f));
+    EXPECT_EQ(run.texts[f], before[f]) << scene::FieldName(static_cast<field::Field>(f));
   }
   const auto number = [&](field::Field f) {
     return static_cast<double>(numeric::ReadNumber(run.texts[f]).value());
@@ -176,17 +176,16 @@ TEST(ViewFit, KeepsTheAnglesTheLightAndTheFormulasAndWritesYToByItsRule) {
 }
 
 TEST(ViewFit, GivesNothingForAGridThatPaintsNoCellOrOnlyAPoint) {
-  panel::TRenderer renderer(1);
-  graph3d::TViewState state;
-  ui::TBitmap picture;
-  TPanelTexts point = panel::DefaultTexts();
+  render::TRenderer renderer(1);
+  render::TViewState state;
+  image::TBitmap picture;
+  TPanelTexts point = scene::DefaultTexts();
   point[field::EditRovX] = point[field::EditRovY] = point[field::EditRovZ] = "1";
-  const TRunOutcome run =
-      testing_support::RunTexts(renderer, point, state, TPictureShape{100, 100, 1}, picture);
+  const TRunOutcome run = testing_support::RunTexts(renderer, point, state, TPictureShape{100, 100, 1}, picture);
   ASSERT_EQ(run.end, TRunOutcome::End::Painted);
-  EXPECT_FALSE(panel::FitView(renderer.Facets(), run.I, run.J, run.Alfa, run.Beta, state.Dist,
+  EXPECT_FALSE(render::FitView(renderer.Facets(), run.I, run.J, run.Alfa, run.Beta, state.Dist,
                               100, 100));
-  EXPECT_FALSE(panel::FitView(renderer.Facets(), 2, 2, run.Alfa, run.Beta, state.Dist, 100, 100));
+  EXPECT_FALSE(render::FitView(renderer.Facets(), 2, 2, run.Alfa, run.Beta, state.Dist, 100, 100));
 }
 
 }  // namespace

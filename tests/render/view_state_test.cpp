@@ -8,7 +8,9 @@
 
 #include "render/ViewState.h"
 
-namespace graph3d {
+namespace render {
+
+using formula::TVariables;
 namespace {
 
 TEST(ViewState, EachFieldIsTheValueOfItsOwnLetter) {
@@ -24,4 +26,4 @@ TEST(ViewState, EachFieldIsTheValueOfItsOwnLetter) {
 }
 
 }  // namespace
-}  // namespace graph3d
+}  // namespace render

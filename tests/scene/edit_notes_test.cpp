@@ -14,7 +14,7 @@
 namespace {
 
 using testing_support::HeadlessProgram;
-namespace field = panel::field;
+namespace field = scene::field;
 
 struct Typed {
   field::Field edit;
@@ -45,7 +45,7 @@ TEST(EditNotes, FollowTheTextAsItIsTyped) {
   };
   HeadlessProgram program;
   for (const Typed& step : steps) {
-    ui::TEdit* edit = program.Panel().FieldEdit(step.edit);
+    forms::TEdit* edit = program.Panel().FieldEdit(step.edit);
     edit->SetText(step.text);
     EXPECT_EQ(edit->Marked(), *step.note != '\0') << '"' << step.text << '"';
     EXPECT_EQ(edit->Hint(), step.note) << '"' << step.text << '"';
@@ -56,7 +56,7 @@ TEST(EditNotes, EveryNumberEditIsWatched) {
   HeadlessProgram program;
   panel::TControl_Panel& p = program.Panel();
   for (int f = 0; f < field::kCount; ++f) {
-    ui::TEdit* edit = p.FieldEdit(static_cast<field::Field>(f));
+    forms::TEdit* edit = p.FieldEdit(static_cast<field::Field>(f));
     edit->SetText("7 x");
     const bool formula = edit == p.EditRovX || edit == p.EditRovY || edit == p.EditRovZ;
     EXPECT_EQ(edit->Marked(), !formula) << edit->Name();
@@ -79,10 +79,10 @@ TEST(EditNotes, AParameterAt0IsNotedUntilItIsSet) {
       {"x+t", {"0", "0", "1"}, "x is always 0 here; the parameters are r and s"},
   };
   for (const auto& c : cases) {
-    panel::TParameters parameters;
+    scene::TParameters parameters;
     parameters.texts = c.parameters;
-    EXPECT_EQ(panel::AlwaysZeroNote(c.formula, parameters), c.note) << c.formula;
-    EXPECT_EQ(panel::EditNote(field::EditRovZ, c.formula, false, parameters), c.note) << c.formula;
+    EXPECT_EQ(scene::AlwaysZeroNote(c.formula, parameters), c.note) << c.formula;
+    EXPECT_EQ(scene::EditNote(field::EditRovZ, c.formula, false, parameters), c.note) << c.formula;
   }
 }
 

@@ -30,8 +30,8 @@ TEST(KeptWindow, KeepsTheCentreAndShowsAllItShowedInEveryShape) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.newWidth) + " x " + std::to_string(c.newHeight));
     const double Y2 = c.Y1 + (c.X2 - c.X1) * c.oldHeight / c.oldWidth;  // as it was shown
-    const graph3d::TPlaneWindow w =
-        panel::KeptWindow(c.X1, c.X2, c.Y1, c.oldWidth, c.oldHeight, c.newWidth, c.newHeight);
+    const geometry::TPlaneWindow w =
+        scene::KeptWindow(c.X1, c.X2, c.Y1, c.oldWidth, c.oldHeight, c.newWidth, c.newHeight);
     const double scale = std::abs(c.X2 - c.X1) * 1e-12;
     EXPECT_NEAR(w.X1 + w.X2, c.X1 + c.X2, scale);
     EXPECT_NEAR(w.Y1 + w.Y2, c.Y1 + Y2, scale);
@@ -46,7 +46,7 @@ TEST(KeptWindow, KeepsTheCentreAndShowsAllItShowedInEveryShape) {
     EXPECT_EQ(w.X2 > w.X1, c.X2 > c.X1);
   }
   // The same shape gives the same window bit for bit.
-  const graph3d::TPlaneWindow same = panel::KeptWindow(-7, 7, -7, 500, 500, 500, 500);
+  const geometry::TPlaneWindow same = scene::KeptWindow(-7, 7, -7, 500, 500, 500, 500);
   EXPECT_EQ(same.X1, -7);
   EXPECT_EQ(same.X2, 7);
   EXPECT_EQ(same.Y1, -7);
@@ -56,7 +56,7 @@ TEST(KeptWindow, KeepsTheCentreAndShowsAllItShowedInEveryShape) {
 TEST(KeptWindow, NumbersAreWrittenSoThatTheyReadBackTheSame) {
   for (const double value : {-7.0, 0.1, -9.333333333333334, 1e-300, 123456789.125, 1e6,
                              -2.5e-7}) {
-    const std::string text = panel::ExactNumberText(value);
+    const std::string text = numeric::RoundTripText(value);
     EXPECT_EQ(static_cast<double>(numeric::ReadNumber(text).value()), value) << text;
   }
 }

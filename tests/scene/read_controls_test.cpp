@@ -10,24 +10,24 @@
 
 namespace {
 
-using panel::field::Field;
-namespace field = panel::field;
+using scene::field::Field;
+namespace field = scene::field;
 
 double Narrowed(const char* text) { return numeric::Narrow40(*numeric::ReadNumber(text)); }
 
 TEST(ReadControlsValues, EachEditGoesWhereTheTableSaysConvertedAsItSays) {
-  panel::TPanelTexts texts = panel::DefaultTexts();
+  scene::TPanelTexts texts = scene::DefaultTexts();
   texts[field::EditX1] = "-6.28";
   texts[field::EditR2] = " 6.28";
   texts[field::EditSegmR] = "20.9";  // narrowed, then truncated toward zero
   texts[field::EditSegmS] = "-3,7";  // a comma as typed
   texts[field::EditAlfa] = "6.28";   // not narrowed
   texts[field::EditD] = "1e-3";
-  panel::TParameters parameters;
+  scene::TParameters parameters;
   parameters.texts = {"0.1", "-2", "1e300"};
-  const panel::TControlsRead read = panel::ReadControls(texts, parameters);
+  const scene::TControlsRead read = scene::ReadControls(texts, parameters);
   ASSERT_TRUE(read.Read());
-  const panel::TSceneValues& v = read.values;
+  const scene::TSceneValues& v = read.values;
   EXPECT_EQ(v.X1, Narrowed("-6.28"));
   EXPECT_NE(v.X1, -6.28);  // the narrowing shows
   EXPECT_EQ(v.X2, 7);
@@ -125,11 +125,11 @@ TEST(ReadControlsValues, TheFirstNonNumberInTabOrderComesBeforeAnyFault) {
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.what);
-    panel::TPanelTexts texts = panel::DefaultTexts();
+    scene::TPanelTexts texts = scene::DefaultTexts();
     for (const auto& [f, text] : c.edits) texts[f] = text;
-    panel::TParameters parameters;
+    scene::TParameters parameters;
     parameters.texts = {c.parameters[0], c.parameters[1], c.parameters[2]};
-    const panel::TControlsRead read = panel::ReadControls(texts, parameters);
+    const scene::TControlsRead read = scene::ReadControls(texts, parameters);
     EXPECT_FALSE(read.Read());
     EXPECT_EQ(read.notANumber, c.notANumber);
     EXPECT_EQ(read.parameterNotANumber, c.parameterNotANumber);
@@ -141,9 +141,9 @@ TEST(ReadControlsValues, TheFirstNonNumberInTabOrderComesBeforeAnyFault) {
 
 // The values read before a fault are kept, in the order read; none after.
 TEST(ReadControlsValues, AFaultKeepsWhatWasReadBeforeIt) {
-  panel::TPanelTexts texts = panel::DefaultTexts();
+  scene::TPanelTexts texts = scene::DefaultTexts();
   texts[field::EditSegmS] = "1e40";
-  const panel::TControlsRead read = panel::ReadControls(texts, {});
+  const scene::TControlsRead read = scene::ReadControls(texts, {});
   ASSERT_EQ(read.faultField, field::EditSegmS);
   EXPECT_EQ(read.values.R2, 6.279999999998836);
   EXPECT_EQ(read.values.SegmR, 20);

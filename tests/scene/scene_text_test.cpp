@@ -11,17 +11,17 @@
 
 namespace {
 
-namespace field = panel::field;
-using panel::ReadScene;
-using panel::TPanelTexts;
-using panel::WriteScene;
+namespace field = scene::field;
+using scene::ReadScene;
+using scene::TPanelTexts;
+using scene::WriteScene;
 
 // Every keyed field gets a text of its own, so that a key read into the
 // wrong field shows.
 TPanelTexts DistinctTexts(const std::string& stem) {
-  TPanelTexts texts = panel::DefaultTexts();
+  TPanelTexts texts = scene::DefaultTexts();
   for (int f = 0; f < field::kCount; ++f)
-    if (!panel::SceneKey(static_cast<field::Field>(f)).empty())
+    if (!scene::SceneKey(static_cast<field::Field>(f)).empty())
       texts[f] = stem + std::to_string(f);
   return texts;
 }
@@ -29,20 +29,20 @@ TPanelTexts DistinctTexts(const std::string& stem) {
 void ExpectSameKeyedTexts(const TPanelTexts& read, const TPanelTexts& written) {
   for (int f = 0; f < field::kCount; ++f) {
     const auto keyed = static_cast<field::Field>(f);
-    if (panel::SceneKey(keyed).empty()) continue;
-    EXPECT_EQ(read[f], written[f]) << panel::FieldDesign(keyed).name;
+    if (scene::SceneKey(keyed).empty()) continue;
+    EXPECT_EQ(read[f], written[f]) << scene::FieldDesign(keyed).name;
   }
 }
 
 TEST(SceneText, KeysAreTheOptionsWithoutDashesAndYToHasNone) {
-  EXPECT_EQ(panel::SceneKey(field::EditAlfa), "alfa");
-  EXPECT_EQ(panel::SceneKey(field::EditRovX), "x");
-  EXPECT_EQ(panel::SceneKey(field::EditAlfaLight), "alfa-light");
-  EXPECT_EQ(panel::SceneKey(field::EditY2), "");
+  EXPECT_EQ(scene::SceneKey(field::EditAlfa), "alfa");
+  EXPECT_EQ(scene::SceneKey(field::EditRovX), "x");
+  EXPECT_EQ(scene::SceneKey(field::EditAlfaLight), "alfa-light");
+  EXPECT_EQ(scene::SceneKey(field::EditY2), "");
 }
 
 TEST(SceneText, DefaultsAreWrittenPlainOneLineAField) {
-  EXPECT_EQ(WriteScene(panel::DefaultTexts(), {}),
+  EXPECT_EQ(WriteScene(scene::DefaultTexts(), {}),
             "tessaline-scene 1\n"
             "alfa = 85\nbeta = 25\nx1 = -7\nx2 = 7\ny1 = -7\n"
             "r1 = 0\nr2 = 6.28\ns1 = 2.6\ns2 = 6.64\n"
@@ -53,12 +53,12 @@ TEST(SceneText, DefaultsAreWrittenPlainOneLineAField) {
 
 TEST(SceneText, EveryCombinationOfOptionsComesBack) {
   for (int bits = 0; bits < 32; ++bits) {
-    const panel::TDrawOptions options{.holes = (bits & 1) != 0,
+    const scene::TDrawOptions options{.holes = (bits & 1) != 0,
                                       .grid = (bits & 2) != 0,
                                       .exactHiding = (bits & 4) != 0,
                                       .clip = (bits & 8) != 0,
                                       .exactRange = (bits & 16) != 0};
-    const std::string scene = WriteScene(panel::DefaultTexts(), options);
+    const std::string scene = WriteScene(scene::DefaultTexts(), options);
     // Clipping and the exact range came later: their lines are written
     // only when they are on, so a scene without them is written as before.
     const std::string lines = std::string("holes = ") + (options.holes ? "yes" : "no") +
@@ -67,10 +67,10 @@ TEST(SceneText, EveryCombinationOfOptionsComesBack) {
                               (options.clip ? "clip = yes\n" : "") +
                               (options.exactRange ? "exact-range = yes\n" : "");
     EXPECT_TRUE(scene.ends_with("segm-s = 10\n" + lines)) << scene;
-    const panel::TSceneRead read = ReadScene(scene);
+    const scene::TSceneRead read = ReadScene(scene);
     ASSERT_TRUE(read.read) << read.error;
     EXPECT_EQ(read.options, options) << scene;
-    EXPECT_EQ(read.texts, panel::DefaultTexts()) << scene;
+    EXPECT_EQ(read.texts, scene::DefaultTexts()) << scene;
   }
 }
 
@@ -78,9 +78,9 @@ TEST(SceneText, EveryCombinationOfOptionsComesBack) {
 // defaults, after the others, so that every scene written before them is
 // written again byte for byte; each comes back.
 TEST(SceneText, LaterOptionsAreWrittenOnlyWhenNotTheirDefault) {
-  using O = panel::TDrawOptions;
+  using O = scene::TDrawOptions;
   const struct {
-    panel::TDrawOptions options;
+    scene::TDrawOptions options;
     const char* lines;
   } cases[] = {
       {{.colouring = O::Colouring::Height}, "colour = height\n"},
@@ -95,12 +95,12 @@ TEST(SceneText, LaterOptionsAreWrittenOnlyWhenNotTheirDefault) {
        "colour = r\ncolour-map = plasma\nlight = soft\nlight-follows-view = yes\n"
        "shading = smooth\n"},
   };
-  const std::string plain = WriteScene(panel::DefaultTexts(), {});
+  const std::string plain = WriteScene(scene::DefaultTexts(), {});
   EXPECT_TRUE(plain.ends_with("segm-s = 10\nholes = no\ngrid = no\nhiding = painter\n")) << plain;
   for (const auto& c : cases) {
-    const std::string scene = WriteScene(panel::DefaultTexts(), c.options);
+    const std::string scene = WriteScene(scene::DefaultTexts(), c.options);
     EXPECT_TRUE(scene.ends_with(std::string("hiding = painter\n") + c.lines)) << scene;
-    const panel::TSceneRead read = ReadScene(scene);
+    const scene::TSceneRead read = ReadScene(scene);
     ASSERT_TRUE(read.read) << read.error;
     EXPECT_EQ(read.options, c.options) << scene;
   }
@@ -111,7 +111,7 @@ TEST(SceneText, LaterOptionsAreWrittenOnlyWhenNotTheirDefault) {
 TEST(SceneText, OptionsLeftOutAreOff) {
   const struct {
     const char* text;
-    panel::TDrawOptions options;
+    scene::TDrawOptions options;
   } cases[] = {
       {"tessaline-scene 1\nalfa = 40\n", {}},
       {"tessaline-scene 1\ngrid = yes\nalfa = 40\n", {.grid = true}},
@@ -121,7 +121,7 @@ TEST(SceneText, OptionsLeftOutAreOff) {
       {"tessaline-scene 1\nclip = no\nalfa = 40\n", {}},
   };
   for (const auto& c : cases) {
-    const panel::TSceneRead read = ReadScene(c.text);
+    const scene::TSceneRead read = ReadScene(c.text);
     ASSERT_TRUE(read.read) << read.error;
     EXPECT_EQ(read.options, c.options) << c.text;
     EXPECT_EQ(read.texts[field::EditAlfa], "40") << c.text;
@@ -131,7 +131,7 @@ TEST(SceneText, OptionsLeftOutAreOff) {
 
 TEST(SceneText, EveryFieldComesBackAsTyped) {
   const TPanelTexts texts = DistinctTexts("t");
-  const panel::TSceneRead read = ReadScene(WriteScene(texts, {}));
+  const scene::TSceneRead read = ReadScene(WriteScene(texts, {}));
   ASSERT_TRUE(read.read) << read.error;
   EXPECT_TRUE(read.warnings.empty());
   ExpectSameKeyedTexts(read.texts, texts);
@@ -165,19 +165,19 @@ TEST(SceneText, OddTextsComeBackAsTyped) {
       {std::string("r\0s", 3), true},
   };
   for (const Case& c : cases) {
-    TPanelTexts texts = panel::DefaultTexts();
+    TPanelTexts texts = scene::DefaultTexts();
     texts[field::EditRovZ] = c.text;
     const std::string scene = WriteScene(texts, {});
     const auto at = scene.find("\nz = ") + 5;
     EXPECT_EQ(scene[at] == '"', c.quoted) << scene;
-    const panel::TSceneRead read = ReadScene(scene);
+    const scene::TSceneRead read = ReadScene(scene);
     ASSERT_TRUE(read.read) << read.error;
     EXPECT_EQ(read.texts[field::EditRovZ], c.text) << scene;
   }
 }
 
 TEST(SceneText, CommentsBlanksAndMissingKeysAreAllowed) {
-  const panel::TSceneRead read = ReadScene(
+  const scene::TSceneRead read = ReadScene(
       "\xEF\xBB\xBFtessaline-scene 1\r\n"
       "# a torus\r\n"
       "\r\n"
@@ -186,7 +186,7 @@ TEST(SceneText, CommentsBlanksAndMissingKeysAreAllowed) {
       "segm-r =\n"
       "  # indented comment\n");
   ASSERT_TRUE(read.read) << read.error;
-  TPanelTexts expected = panel::DefaultTexts();
+  TPanelTexts expected = scene::DefaultTexts();
   expected[field::EditAlfa] = "40";
   expected[field::EditRovZ] = "r ";
   expected[field::EditSegmR] = "";
@@ -195,12 +195,12 @@ TEST(SceneText, CommentsBlanksAndMissingKeysAreAllowed) {
 }
 
 TEST(SceneText, UnknownKeysAreLeftOutWithAWarning) {
-  const panel::TSceneRead read =
+  const scene::TSceneRead read =
       ReadScene("tessaline-scene 1\nbackground = red\nalfa = 10\ny2 = 3\n--beta = 4\n");
   ASSERT_TRUE(read.read) << read.error;
   EXPECT_EQ(read.texts[field::EditAlfa], "10");
-  EXPECT_EQ(read.texts[field::EditY2], panel::DefaultTexts()[field::EditY2]);
-  EXPECT_EQ(read.texts[field::EditBeta], panel::DefaultTexts()[field::EditBeta]);
+  EXPECT_EQ(read.texts[field::EditY2], scene::DefaultTexts()[field::EditY2]);
+  EXPECT_EQ(read.texts[field::EditBeta], scene::DefaultTexts()[field::EditBeta]);
   EXPECT_EQ(read.warnings, (std::vector<std::string>{"line 2: unknown key \"background\" left out",
                                                      "line 4: unknown key \"y2\" left out",
                                                      "line 5: unknown key \"--beta\" left out"}));
@@ -250,35 +250,35 @@ TEST(SceneText, AFileThatCannotBeReadInFullGivesNothing) {
   };
   for (const Case& c : cases) {
     const std::string& text = c.text;
-    const panel::TSceneRead read = ReadScene(text);
+    const scene::TSceneRead read = ReadScene(text);
     EXPECT_FALSE(read.read) << text;
     EXPECT_EQ(read.error, c.error) << text;
-    EXPECT_EQ(read.texts, panel::DefaultTexts()) << text;
-    EXPECT_EQ(read.options, panel::TDrawOptions{}) << text;
+    EXPECT_EQ(read.texts, scene::DefaultTexts()) << text;
+    EXPECT_EQ(read.options, scene::TDrawOptions{}) << text;
     EXPECT_TRUE(read.warnings.empty()) << text;
   }
 }
 
 TEST(SceneText, SixtyFourKilobytesAreTheLimit) {
   const std::string head = "tessaline-scene 1\nx = ";
-  std::string atLimit = head + std::string(panel::kMaxSceneBytes - head.size() - 1, 'r') + "\n";
-  ASSERT_EQ(atLimit.size(), panel::kMaxSceneBytes);
-  const panel::TSceneRead read = ReadScene(atLimit);
+  std::string atLimit = head + std::string(scene::kMaxSceneBytes - head.size() - 1, 'r') + "\n";
+  ASSERT_EQ(atLimit.size(), scene::kMaxSceneBytes);
+  const scene::TSceneRead read = ReadScene(atLimit);
   ASSERT_TRUE(read.read) << read.error;
-  EXPECT_EQ(read.texts[field::EditRovX].size(), panel::kMaxSceneBytes - head.size() - 1);
+  EXPECT_EQ(read.texts[field::EditRovX].size(), scene::kMaxSceneBytes - head.size() - 1);
 
-  const panel::TSceneRead over = ReadScene(atLimit + "#");
+  const scene::TSceneRead over = ReadScene(atLimit + "#");
   EXPECT_FALSE(over.read);
   EXPECT_EQ(over.error, "a scene is at most 64 KB; this is 65537 bytes");
-  EXPECT_EQ(over.texts, panel::DefaultTexts());
+  EXPECT_EQ(over.texts, scene::DefaultTexts());
 }
 
 }  // namespace
 
 namespace {
 
-panel::TDrawOptions WithParameters(const char* k, const char* n, const char* t) {
-  panel::TDrawOptions options;
+scene::TDrawOptions WithParameters(const char* k, const char* n, const char* t) {
+  scene::TDrawOptions options;
   options.parameters.texts = {k, n, t};
   return options;
 }
@@ -287,11 +287,11 @@ panel::TDrawOptions WithParameters(const char* k, const char* n, const char* t) 
 // not the untouched 0: a scene that sets none is written as before they
 // could be set, and one that is read comes back the same once written.
 TEST(SceneText, ParametersSetComeBackAsTyped) {
-  const std::string defaults = WriteScene(panel::DefaultTexts(), {});
+  const std::string defaults = WriteScene(scene::DefaultTexts(), {});
   const struct {
-    panel::TDrawOptions options;
+    scene::TDrawOptions options;
     const char* lines;  // after the draw options
-    panel::TDrawOptions read;
+    scene::TDrawOptions read;
   } cases[] = {
       {WithParameters("2", "0", "0"), "k = 2\n", WithParameters("2", "0", "0")},
       {WithParameters("0", "-0.25", "1e3"), "n = -0.25\nt = 1e3\n",
@@ -306,26 +306,26 @@ TEST(SceneText, ParametersSetComeBackAsTyped) {
       {WithParameters("a", "0", "0"), "k = a\n", WithParameters("a", "0", "0")},
   };
   for (const auto& c : cases) {
-    const std::string scene = WriteScene(panel::DefaultTexts(), c.options);
+    const std::string scene = WriteScene(scene::DefaultTexts(), c.options);
     EXPECT_EQ(scene, defaults + c.lines);
-    const panel::TSceneRead read = ReadScene(scene);
+    const scene::TSceneRead read = ReadScene(scene);
     ASSERT_TRUE(read.read) << read.error;
     EXPECT_EQ(read.options, c.read) << scene;
-    EXPECT_EQ(read.texts, panel::DefaultTexts()) << scene;
+    EXPECT_EQ(read.texts, scene::DefaultTexts()) << scene;
   }
 }
 
 TEST(SceneText, ParametersAreReadAnywhereOnceEach) {
-  const panel::TSceneRead read = ReadScene("tessaline-scene 1\nt = 0.5\nalfa = 30\nK = 1\nk = 3\n");
+  const scene::TSceneRead read = ReadScene("tessaline-scene 1\nt = 0.5\nalfa = 30\nK = 1\nk = 3\n");
   ASSERT_TRUE(read.read) << read.error;
   EXPECT_EQ(read.options, WithParameters("3", "0", "0.5"));
   EXPECT_EQ(read.texts[field::EditAlfa], "30");
   ASSERT_EQ(read.warnings.size(), 1u);  // keys are lower case, as every other
   EXPECT_EQ(read.warnings[0], "line 4: unknown key \"K\" left out");
-  const panel::TSceneRead twice = ReadScene("tessaline-scene 1\nn = 1\nn = 2\n");
+  const scene::TSceneRead twice = ReadScene("tessaline-scene 1\nn = 1\nn = 2\n");
   EXPECT_FALSE(twice.read);
   EXPECT_EQ(twice.error, "line 3: \"n\" is given twice (first on line 2)");
-  EXPECT_EQ(twice.options, panel::TDrawOptions{});
+  EXPECT_EQ(twice.options, scene::TDrawOptions{});
 }
 
 }  // namespace
@@ -336,8 +336,8 @@ namespace {
 // of each kind from the defaults: every field (y to, which is not kept,
 // among them), every option, a parameter typed as another way of writing 0.
 TEST(SceneText, SameSceneAgreesWithTheWrittenScenes) {
-  using panel::TDrawOptions;
-  const TPanelTexts texts = panel::DefaultTexts();
+  using scene::TDrawOptions;
+  const TPanelTexts texts = scene::DefaultTexts();
   const TDrawOptions options;
   std::vector<std::pair<TPanelTexts, TDrawOptions>> changed;
   for (int f = 0; f < field::kCount; ++f) {
@@ -365,7 +365,7 @@ TEST(SceneText, SameSceneAgreesWithTheWrittenScenes) {
   int same = 0;
   for (const auto& [other, otherOptions] : changed) {
     const bool written = WriteScene(texts, options) == WriteScene(other, otherOptions);
-    EXPECT_EQ(panel::SameScene(texts, options, other, otherOptions), written)
+    EXPECT_EQ(scene::SameScene(texts, options, other, otherOptions), written)
         << WriteScene(other, otherOptions);
     same += written;
   }

@@ -16,7 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-namespace field = panel::field;
+namespace field = scene::field;
 
 // Sets the three variables the folder follows for one test and puts them
 // back afterwards; nullptr unsets one.
@@ -55,7 +55,7 @@ TEST(LastState, TheFolderFollowsTheVariablesInOrder) {
   };
   for (const auto& c : cases) {
     const Environment environment(c.own, c.xdg, c.home);
-    EXPECT_EQ(panel::ConfigFolder(), c.folder)
+    EXPECT_EQ(scenefile::ConfigFolder(), c.folder)
         << (c.own ? c.own : "-") << " " << (c.xdg ? c.xdg : "-") << " " << (c.home ? c.home : "-");
   }
 }
@@ -63,7 +63,7 @@ TEST(LastState, TheFolderFollowsTheVariablesInOrder) {
 TEST(LastState, AnEmptyFolderHoldsNone) {
   const testing_support::TempFolder folder;
   const Environment environment(folder.Path().c_str(), nullptr, nullptr);
-  const panel::TLastStateRead read = panel::ReadLastState();
+  const scenefile::TLastStateRead read = scenefile::ReadLastState();
   EXPECT_EQ(read.state, std::nullopt);
   EXPECT_TRUE(read.problems.empty());
 }
@@ -72,14 +72,14 @@ TEST(LastState, WhatIsKeptComesBackIntoAFolderMadeForIt) {
   const testing_support::TempFolder folder;
   const fs::path config = folder / "made/for/it";
   const Environment environment(config.c_str(), nullptr, nullptr);
-  panel::TLastState kept{panel::DefaultTexts(),
+  scenefile::TLastState kept{scene::DefaultTexts(),
                          {.grid = true, .exactHiding = true, .commonNotation = true},
-                         panel::TWindowPlace{10, 20, 400, 300},
-                         panel::TWindowPlace{420, 20, 508, 527}};
+                         scenefile::TWindowPlace{10, 20, 400, 300},
+                         scenefile::TWindowPlace{420, 20, 508, 527}};
   kept.texts[field::EditRovZ] = "sqrt(abs(r)) # typed";
   kept.texts[field::EditAlfa] = " 40";
-  ASSERT_EQ(panel::KeepLastState(kept), "");
-  const std::optional<panel::TLastState> read = panel::ReadLastState().state;
+  ASSERT_EQ(scenefile::KeepLastState(kept), "");
+  const std::optional<scenefile::TLastState> read = scenefile::ReadLastState().state;
   ASSERT_TRUE(read);
   EXPECT_EQ(read->texts[field::EditRovZ], kept.texts[field::EditRovZ]);
   EXPECT_EQ(read->texts[field::EditAlfa], kept.texts[field::EditAlfa]);
@@ -89,26 +89,26 @@ TEST(LastState, WhatIsKeptComesBackIntoAFolderMadeForIt) {
   EXPECT_FALSE(read->fitNewSurfaces);
   // Fit new surfaces, off by default, comes back on once kept on.
   kept.fitNewSurfaces = true;
-  ASSERT_EQ(panel::KeepLastState(kept), "");
-  EXPECT_TRUE(panel::ReadLastState().state->fitNewSurfaces);
-  EXPECT_EQ(panel::ReadLastState().state->view, kept.view);
+  ASSERT_EQ(scenefile::KeepLastState(kept), "");
+  EXPECT_TRUE(scenefile::ReadLastState().state->fitNewSurfaces);
+  EXPECT_EQ(scenefile::ReadLastState().state->view, kept.view);
 }
 
 // A broken places file loses the places only; a broken scene, the state.
 TEST(LastState, WhatCannotBeReadIsPassedOver) {
   const testing_support::TempFolder folder;
   const Environment environment(folder.Path().c_str(), nullptr, nullptr);
-  ASSERT_EQ(panel::KeepLastState({panel::DefaultTexts(), {}, std::nullopt, std::nullopt}), "");
+  ASSERT_EQ(scenefile::KeepLastState({scene::DefaultTexts(), {}, std::nullopt, std::nullopt}), "");
   std::ofstream(folder / "windows") << "panel = 1 2 three 4\nview = 5 6 0 8\nview = 1 2 3 4\n";
-  const std::optional<panel::TLastState> read = panel::ReadLastState().state;
+  const std::optional<scenefile::TLastState> read = scenefile::ReadLastState().state;
   ASSERT_TRUE(read);
   EXPECT_EQ(read->panel, std::nullopt);
-  EXPECT_EQ(read->view, (panel::TWindowPlace{1, 2, 3, 4}));
+  EXPECT_EQ(read->view, (scenefile::TWindowPlace{1, 2, 3, 4}));
   std::ofstream(folder / "windows") << "panel = 2147483648 0 10 10\nview = 1 2 3 99999999999\n";
-  EXPECT_EQ(panel::ReadLastState().state->panel, std::nullopt);  // beyond an int
-  EXPECT_EQ(panel::ReadLastState().state->view, std::nullopt);
+  EXPECT_EQ(scenefile::ReadLastState().state->panel, std::nullopt);  // beyond an int
+  EXPECT_EQ(scenefile::ReadLastState().state->view, std::nullopt);
   std::ofstream(folder / "last.tess") << "not a scene\n";
-  EXPECT_EQ(panel::ReadLastState().state, std::nullopt);
+  EXPECT_EQ(scenefile::ReadLastState().state, std::nullopt);
 }
 
 // Files in the folder that are not ours to read — a FIFO nobody writes, an
@@ -135,9 +135,9 @@ TEST(LastState, FilesThatCannotBeReadAreToldAndLeftAsTheyAre) {
   for (const auto& c : cases) {
     const testing_support::TempFolder folder;
     const Environment environment(folder.Path().c_str(), nullptr, nullptr);
-    const panel::TLastState kept{panel::DefaultTexts(), {}, panel::TWindowPlace{1, 2, 300, 200},
+    const scenefile::TLastState kept{scene::DefaultTexts(), {}, scenefile::TWindowPlace{1, 2, 300, 200},
                                  std::nullopt};
-    ASSERT_EQ(panel::KeepLastState(kept), "");
+    ASSERT_EQ(scenefile::KeepLastState(kept), "");
     const fs::path file = folder / c.name;
     fs::remove(file);
     switch (c.kind) {
@@ -149,19 +149,19 @@ TEST(LastState, FilesThatCannotBeReadAreToldAndLeftAsTheyAre) {
       case Kind::Broken: std::ofstream(file) << "not a scene\n"; break;
     }
     const fs::file_status before = fs::symlink_status(file);
-    const panel::TLastStateRead read = panel::ReadLastState();
+    const scenefile::TLastStateRead read = scenefile::ReadLastState();
     ASSERT_EQ(read.problems.size(), 1u) << c.name;
     EXPECT_NE(read.problems[0].find(c.problem), std::string::npos) << read.problems[0];
     EXPECT_EQ(read.unread.scene, std::string(c.name) == "last.tess") << c.name;
     EXPECT_EQ(read.unread.places, std::string(c.name) == "windows") << c.name;
     EXPECT_EQ(read.state.has_value(), std::string(c.name) == "windows") << c.name;
-    EXPECT_EQ(panel::KeepLastState(kept, read.unread), "") << read.problems[0];
+    EXPECT_EQ(scenefile::KeepLastState(kept, read.unread), "") << read.problems[0];
     EXPECT_EQ(fs::symlink_status(file).type(), before.type()) << read.problems[0];
     if (c.kind == Kind::Broken || c.kind == Kind::Large) {
       EXPECT_EQ(fs::file_size(file), c.kind == Kind::Large ? 5000u : 12u);
     }
     if (c.kind == Kind::Fifo) {  // kept anew, such a file is still not written into
-      EXPECT_NE(panel::KeepLastState(kept).find("it is not a regular file; it is left as it is"),
+      EXPECT_NE(scenefile::KeepLastState(kept).find("it is not a regular file; it is left as it is"),
                 std::string::npos);
     }
   }
@@ -171,17 +171,17 @@ TEST(LastState, FilesThatCannotBeReadAreToldAndLeftAsTheyAre) {
 // $XDG_CONFIG_HOME it belongs in.
 TEST(LastState, OnlyTheFolderOfOurOwnIsMade) {
   const testing_support::TempFolder folder;
-  const panel::TLastState kept{panel::DefaultTexts(), {}, std::nullopt, std::nullopt};
+  const scenefile::TLastState kept{scene::DefaultTexts(), {}, std::nullopt, std::nullopt};
   {
     const Environment environment(nullptr, nullptr, (folder / "home").c_str());
-    EXPECT_NE(panel::KeepLastState(kept).find(".config is not there"), std::string::npos);
+    EXPECT_NE(scenefile::KeepLastState(kept).find(".config is not there"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder / "home"));
     fs::create_directories(folder / "home" / ".config");
-    EXPECT_EQ(panel::KeepLastState(kept), "");
+    EXPECT_EQ(scenefile::KeepLastState(kept), "");
     EXPECT_TRUE(fs::is_regular_file(folder / "home" / ".config" / "tessaline" / "last.tess"));
   }
   const Environment environment(nullptr, (folder / "xdg").c_str(), nullptr);
-  EXPECT_NE(panel::KeepLastState(kept), "");
+  EXPECT_NE(scenefile::KeepLastState(kept), "");
   EXPECT_FALSE(fs::exists(folder / "xdg"));
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-using panel::TRecentScenes;
+using scenefile::TRecentScenes;
 
 TEST(RecentScenes, TheLatestGoesFirstOnceAndTheOldestGoBeyondTheLimit) {
   const struct {
@@ -38,10 +38,10 @@ TEST(RecentScenes, TheLatestGoesFirstOnceAndTheOldestGoBeyondTheLimit) {
       {"nor an empty one", {"/a.tess"}, "", {"/a.tess"}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(panel::WithRecent(c.list, c.path), c.after) << c.name;
+    EXPECT_EQ(scenefile::WithRecent(c.list, c.path), c.after) << c.name;
   }
-  EXPECT_EQ(panel::WithoutRecent({"/a", "/b", "/c"}, "/b"), (TRecentScenes{"/a", "/c"}));
-  EXPECT_EQ(panel::WithoutRecent({"/a"}, "/b"), (TRecentScenes{"/a"}));
+  EXPECT_EQ(scenefile::WithoutRecent({"/a", "/b", "/c"}, "/b"), (TRecentScenes{"/a", "/c"}));
+  EXPECT_EQ(scenefile::WithoutRecent({"/a"}, "/b"), (TRecentScenes{"/a"}));
 }
 
 class RecentScenesKept : public testing::Test {
@@ -59,12 +59,12 @@ class RecentScenesKept : public testing::Test {
 };
 
 TEST_F(RecentScenesKept, TheListComesBackAsItWasKept) {
-  EXPECT_TRUE(panel::ReadRecentScenes().list.empty());  // none kept yet
+  EXPECT_TRUE(scenefile::ReadRecentScenes().list.empty());  // none kept yet
   const TRecentScenes list = {"/home/u/torus.tess", "/tmp/a picture.png", "/x/\xC4\x8D.tess"};
-  ASSERT_EQ(panel::KeepRecentScenes(list), "");  // makes the folder
-  EXPECT_EQ(panel::ReadRecentScenes().list, list);
-  ASSERT_EQ(panel::KeepRecentScenes({}), "");
-  EXPECT_TRUE(panel::ReadRecentScenes().list.empty());
+  ASSERT_EQ(scenefile::KeepRecentScenes(list), "");  // makes the folder
+  EXPECT_EQ(scenefile::ReadRecentScenes().list, list);
+  ASSERT_EQ(scenefile::KeepRecentScenes({}), "");
+  EXPECT_TRUE(scenefile::ReadRecentScenes().list.empty());
 }
 
 // A file edited by hand: empty lines, repeats and too many lines.
@@ -72,17 +72,17 @@ TEST_F(RecentScenesKept, AFileEditedByHandGivesAListOfOurs) {
   std::filesystem::create_directories(folder_ / "config");
   std::ofstream(folder_ / "config" / "recent")
       << "/1\n\n/2\n/1\n/3\n/4\n/5\n/6\n/7\n/8\n/9\n/10\n";
-  EXPECT_EQ(panel::ReadRecentScenes().list,
+  EXPECT_EQ(scenefile::ReadRecentScenes().list,
             (TRecentScenes{"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8"}));
   // Far larger than a list of ours: passed over whole, not read line by line.
   std::ofstream(folder_ / "config" / "recent") << "/1\n" << std::string(100000, 'x') << "\n";
-  EXPECT_TRUE(panel::ReadRecentScenes().list.empty());
-  EXPECT_NE(panel::ReadRecentScenes().problem.find("larger than 65536 bytes"), std::string::npos);
+  EXPECT_TRUE(scenefile::ReadRecentScenes().list.empty());
+  EXPECT_NE(scenefile::ReadRecentScenes().problem.find("larger than 65536 bytes"), std::string::npos);
   // A folder where the file should be.
   std::filesystem::remove(folder_ / "config" / "recent");
   std::filesystem::create_directory(folder_ / "config" / "recent");
-  EXPECT_TRUE(panel::ReadRecentScenes().list.empty());
-  EXPECT_NE(panel::ReadRecentScenes().problem.find("Is a directory"), std::string::npos);
+  EXPECT_TRUE(scenefile::ReadRecentScenes().list.empty());
+  EXPECT_NE(scenefile::ReadRecentScenes().problem.find("Is a directory"), std::string::npos);
 }
 
 }  // namespace

@@ -20,11 +20,11 @@
 
 namespace {
 
-namespace field = panel::field;
-using panel::TPanelTexts;
+namespace field = scene::field;
+using scene::TPanelTexts;
 
 TPanelTexts OddTexts() {
-  TPanelTexts texts = panel::DefaultTexts();
+  TPanelTexts texts = scene::DefaultTexts();
   texts[field::EditAlfa] = "40 ";
   texts[field::EditRovX] = "r # s";
   texts[field::EditRovZ] = "\"s\"\n";
@@ -33,9 +33,9 @@ TPanelTexts OddTexts() {
 }
 
 // Not the defaults, and not all alike, so that a lost or swapped option shows.
-constexpr panel::TDrawOptions kOddOptions{.holes = true, .exactHiding = true};
+constexpr scene::TDrawOptions kOddOptions{.holes = true, .exactHiding = true};
 
-ui::TBitmap Picture() {
+image::TBitmap Picture() {
   return testing_support::BlankPicture(6, 4);
 }
 
@@ -48,7 +48,7 @@ class SceneFiles : public testing::Test {
   testing_support::TempFolder folder_;
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
   // Y to follows from the window, so the scene keeps it as the defaults have it.
-  static void ExpectOpened(const panel::TSceneRead& read, const TPanelTexts& texts) {
+  static void ExpectOpened(const scene::TSceneRead& read, const TPanelTexts& texts) {
     ASSERT_TRUE(read.read) << read.error;
     EXPECT_EQ(read.texts, texts);
     EXPECT_EQ(read.options, kOddOptions);
@@ -56,30 +56,30 @@ class SceneFiles : public testing::Test {
 };
 
 TEST_F(SceneFiles, ASavedSceneOpensAsItWasSaved) {
-  ASSERT_EQ(panel::SaveScene(OddTexts(), kOddOptions, Path("odd.tess")), "");
-  ExpectOpened(panel::OpenScene(Path("odd.tess")), OddTexts());
+  ASSERT_EQ(scenefile::SaveScene(OddTexts(), kOddOptions, Path("odd.tess")), "");
+  ExpectOpened(scenefile::OpenScene(Path("odd.tess")), OddTexts());
 }
 
 TEST_F(SceneFiles, APictureOpensAsTheSceneItCarries) {
   ASSERT_TRUE(
-      cli::WritePicture(Picture(), Path("odd.png"), panel::ScenePictureText(OddTexts(), kOddOptions)).written);
-  ExpectOpened(panel::OpenScene(Path("odd.png")), OddTexts());
+      imagefile::WritePicture(Picture(), Path("odd.png"), scenefile::ScenePictureText(OddTexts(), kOddOptions)).written);
+  ExpectOpened(scenefile::OpenScene(Path("odd.png")), OddTexts());
   // By its bytes, not its name.
   std::filesystem::rename(Path("odd.png"), Path("odd.tess"));
-  ExpectOpened(panel::OpenScene(Path("odd.tess")), OddTexts());
+  ExpectOpened(scenefile::OpenScene(Path("odd.tess")), OddTexts());
 }
 
 TEST_F(SceneFiles, WarningsNameTheFile) {
   WriteBytes(folder_ / "a.tess", "tessaline-scene 1\nbackground = red\n");
-  const panel::TSceneRead read = panel::OpenScene(Path("a.tess"));
+  const scene::TSceneRead read = scenefile::OpenScene(Path("a.tess"));
   ASSERT_TRUE(read.read);
   EXPECT_EQ(read.warnings,
             std::vector<std::string>{Path("a.tess") + ": line 2: unknown key \"background\" left out"});
 }
 
 TEST_F(SceneFiles, WhatCannotBeOpenedSaysWhy) {
-  ASSERT_TRUE(cli::WritePicture(Picture(), Path("plain.png")).written);
-  ASSERT_TRUE(cli::WritePicture(Picture(), Path("other.png"), cli::PictureText{"Comment", "x"}).written);
+  ASSERT_TRUE(imagefile::WritePicture(Picture(), Path("plain.png")).written);
+  ASSERT_TRUE(imagefile::WritePicture(Picture(), Path("other.png"), imagefile::PictureText{"Comment", "x"}).written);
   WriteBytes(folder_ / "big.tess", "tessaline-scene 1\n" + std::string(70000, '#'));
   // Sparse: 5 GiB told as its size, not as the part read.
   WriteBytes(folder_ / "huge.tess", "tessaline-scene 1\n");
@@ -100,13 +100,13 @@ TEST_F(SceneFiles, WhatCannotBeOpenedSaysWhy) {
       {"folder.tess", "Is a directory"},
   };
   for (const auto& c : cases) {
-    const panel::TSceneRead read = panel::OpenScene(Path(c.name));
+    const scene::TSceneRead read = scenefile::OpenScene(Path(c.name));
     EXPECT_FALSE(read.read) << c.name;
     EXPECT_EQ(read.error, "cannot open scene " + Path(c.name) + ": " + c.why);
-    EXPECT_EQ(read.texts, panel::DefaultTexts());
-    EXPECT_EQ(read.options, panel::TDrawOptions{});
+    EXPECT_EQ(read.texts, scene::DefaultTexts());
+    EXPECT_EQ(read.options, scene::TDrawOptions{});
   }
-  const panel::TSceneRead broken = panel::OpenScene(Path("broken.png"));
+  const scene::TSceneRead broken = scenefile::OpenScene(Path("broken.png"));
   EXPECT_FALSE(broken.read);
   EXPECT_TRUE(broken.error.starts_with("cannot open scene " + Path("broken.png") +
                                        ": not a PNG this program reads: "))
@@ -150,20 +150,20 @@ class PipedStandardInput {
 // A scene or a picture comes through a FIFO, or standard input by "-" or
 // /dev/stdin, read once as it is written: a picture is not opened twice.
 TEST_F(SceneFiles, AFifoOrStandardInputIsReadOnceAsItIsWritten) {
-  ASSERT_EQ(panel::SaveScene(OddTexts(), kOddOptions, Path("odd.tess")), "");
-  ASSERT_TRUE(cli::WritePicture(Picture(), Path("odd.png"),
-                                panel::ScenePictureText(OddTexts(), kOddOptions))
+  ASSERT_EQ(scenefile::SaveScene(OddTexts(), kOddOptions, Path("odd.tess")), "");
+  ASSERT_TRUE(imagefile::WritePicture(Picture(), Path("odd.png"),
+                                scenefile::ScenePictureText(OddTexts(), kOddOptions))
                   .written);
   for (const char* file : {"odd.tess", "odd.png"}) {
     const std::string bytes = FileBytes(folder_ / file);
     const std::string fifo = Path(std::string(file) + ".fifo");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     std::thread writer([&] { WriteAndClose(open(fifo.c_str(), O_WRONLY), bytes); });
-    ExpectOpened(panel::OpenScene(fifo), OddTexts());
+    ExpectOpened(scenefile::OpenScene(fifo), OddTexts());
     writer.join();
     for (const char* name : {"-", "/dev/stdin"}) {
       const PipedStandardInput input(bytes);
-      ExpectOpened(panel::OpenScene(name), OddTexts());
+      ExpectOpened(scenefile::OpenScene(name), OddTexts());
     }
   }
 }
@@ -175,38 +175,38 @@ TEST_F(SceneFiles, DevicesAreRefusedAndTheWindowWaitsForNoWriter) {
   std::filesystem::create_symlink("/dev/zero", folder_ / "zero.tess");
   std::filesystem::create_symlink("/dev/urandom", folder_ / "random.png");
   for (const char* name : {"zero.tess", "random.png"})
-    EXPECT_EQ(panel::OpenScene(Path(name)).error,
+    EXPECT_EQ(scenefile::OpenScene(Path(name)).error,
               "cannot open scene " + Path(name) +
                   ": Is a character device, not a regular file or a FIFO");
   const std::string fifo = Path("a.fifo");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const panel::TSceneRead unwritten = panel::OpenScene(fifo, cli::InputKinds::RegularAndReady);
+  const scene::TSceneRead unwritten = scenefile::OpenScene(fifo, imagefile::InputKinds::RegularAndReady);
   EXPECT_FALSE(unwritten.read);
   const int writer = open(fifo.c_str(), O_RDWR);  // a writer that is there but still writing
   ASSERT_GE(writer, 0);
   ASSERT_EQ(write(writer, "tessaline-scene 1\n", 18), 18);
-  EXPECT_EQ(panel::OpenScene(fifo, cli::InputKinds::RegularAndReady).error,
+  EXPECT_EQ(scenefile::OpenScene(fifo, imagefile::InputKinds::RegularAndReady).error,
             "cannot open scene " + fifo +
                 ": nothing more is there to read yet, and the window does not wait for a writer");
   close(writer);
-  EXPECT_EQ(panel::OpenScene(fifo, cli::InputKinds::Regular).error,
+  EXPECT_EQ(scenefile::OpenScene(fifo, imagefile::InputKinds::Regular).error,
             "cannot open scene " + fifo + ": Is a FIFO, not a regular file");
 }
 
 TEST_F(SceneFiles, ASaveThatCannotBeMadeSaysWhere) {
   std::filesystem::create_directory(folder_ / "folder.tess");
   for (const char* name : {"missing/a.tess", "folder.tess"}) {
-    const std::string failure = panel::SaveScene(OddTexts(), kOddOptions, Path(name));
+    const std::string failure = scenefile::SaveScene(OddTexts(), kOddOptions, Path(name));
     EXPECT_TRUE(failure.starts_with("cannot write " + Path(name) + ": ")) << failure;
   }
   EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
 
   // A scene that could not be opened again is not written.
   TPanelTexts large = OddTexts();
-  large[field::EditRovX] = std::string(panel::kMaxSceneBytes, 'r');
-  EXPECT_EQ(panel::SaveScene(large, kOddOptions, Path("large.tess")),
+  large[field::EditRovX] = std::string(scene::kMaxSceneBytes, 'r');
+  EXPECT_EQ(scenefile::SaveScene(large, kOddOptions, Path("large.tess")),
             "cannot write " + Path("large.tess") + ": the scene takes " +
-                std::to_string(panel::WriteScene(large, kOddOptions).size()) +
+                std::to_string(scene::WriteScene(large, kOddOptions).size()) +
                 " bytes; a scene file holds at most 64 KB");
   EXPECT_FALSE(std::filesystem::exists(folder_ / "large.tess"));
 }

@@ -7,9 +7,9 @@
 
 namespace testing_support {
 
-inline ui::TBitmap BlankPicture(int width, int height) {
-  ui::TBitmap picture;
-  picture.SetPixelFormat(ui::PixelFormat::Bits24);
+inline image::TBitmap BlankPicture(int width, int height) {
+  image::TBitmap picture;
+  picture.SetPixelFormat(image::PixelFormat::Bits24);
   picture.SetWidth(width);
   picture.SetHeight(height);
   return picture;

@@ -12,12 +12,12 @@
 
 namespace testing_support {
 
-inline Rendered CommandLineTurntable(const panel::TPanelTexts& texts, int frames,
+inline Rendered CommandLineTurntable(const scene::TPanelTexts& texts, int frames,
                                      const std::string& path, const std::string& size = "500") {
   std::vector<std::string> args = {"--turntable", std::to_string(frames), "-o", path,
                                    "--size", size};
-  for (int f = 0; f < panel::field::kCount; ++f) {
-    const std::string_view option = panel::FieldDesign(static_cast<panel::field::Field>(f)).option;
+  for (int f = 0; f < scene::field::kCount; ++f) {
+    const std::string_view option = scene::FieldDesign(static_cast<scene::field::Field>(f)).option;
     if (!option.empty()) args.insert(args.end(), {std::string(option), texts[f]});
   }
   return RenderWith(args);

@@ -20,7 +20,7 @@ struct HeadlessProgram {
   }
 
   panel::TControl_Panel& Panel() const { return *panel::Control_Panel; }
-  graph3d::TDraw3D& View() const { return *graph3d::Draw3D; }
+  panel::TDraw3D& View() const { return *panel::Draw3D; }
 
   // Presses Start.
   void Start() { Panel().Start_Button->Click(); }
@@ -32,7 +32,7 @@ struct HeadlessProgram {
   }
 
   // Every pixel of a picture equals (red, green, blue).
-  static bool AllPixels(const ui::TBitmap& picture, int red, int green, int blue) {
+  static bool AllPixels(const image::TBitmap& picture, int red, int green, int blue) {
     for (int y = 0; y < picture.Height(); ++y)
       for (int x = 0; x < picture.Width(); ++x) {
         const std::uint8_t* p = picture.ScanLine(y) + 3 * x;
@@ -41,8 +41,8 @@ struct HeadlessProgram {
     return true;
   }
 
-  ui::HeadlessPresenter presenter;
-  ui::TApplication application{presenter};
+  forms::HeadlessPresenter presenter;
+  forms::TApplication application{presenter};
 };
 
 }  // namespace testing_support

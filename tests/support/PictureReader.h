@@ -30,7 +30,7 @@ inline bool ReadPng(const std::string& path, RgbPicture& picture) {
 }
 
 // The bitmap's blue, green, red rows as red, green, blue.
-inline RgbPicture FromBitmap(const ui::TBitmap& bitmap) {
+inline RgbPicture FromBitmap(const image::TBitmap& bitmap) {
   RgbPicture picture{bitmap.Width(), bitmap.Height(), {}};
   for (int y = 0; y < bitmap.Height(); ++y)
     for (int x = 0; x < bitmap.Width(); ++x)

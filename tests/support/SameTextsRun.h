@@ -13,23 +13,23 @@
 
 namespace testing_support {
 
-inline ui::TBitmap FreshPicture() {
+inline image::TBitmap FreshPicture() {
   return BlankPicture(500, 500);
 }
 
 struct SameTextsRun {
-  explicit SameTextsRun(const panel::TPanelTexts& texts, const panel::TDrawOptions& options = {}) {
-    panel::TRunPresentation headless;
-    panel::TRenderer renderer;
+  explicit SameTextsRun(const scene::TPanelTexts& texts, const scene::TDrawOptions& options = {}) {
+    render::TRunPresentation headless;
+    render::TRenderer renderer;
     outcome = RunTexts(renderer, texts, state, picture, headless, nullptr, options);
   }
-  ui::TBitmap picture = FreshPicture();
-  graph3d::TViewState state;
-  panel::TRunOutcome outcome;
+  image::TBitmap picture = FreshPicture();
+  render::TViewState state;
+  render::TRunOutcome outcome;
 };
 
 // The two bitmaps have the same size and the same pixels.
-inline bool SamePixels(const ui::TBitmap& a, const ui::TBitmap& b) {
+inline bool SamePixels(const image::TBitmap& a, const image::TBitmap& b) {
   if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
   for (int y = 0; y < a.Height(); ++y)
     if (std::memcmp(a.ScanLine(y), b.ScanLine(y), 3 * static_cast<std::size_t>(a.Width())) != 0)

@@ -19,7 +19,7 @@ inline std::string Slowed(const std::string& formula) {
 inline void TypeSlowSurface(panel::TControl_Panel& panel) {
   panel.EditSegmR->SetText("498");
   panel.EditSegmS->SetText("98");
-  for (ui::TEdit* edit : {panel.EditRovX, panel.EditRovY, panel.EditRovZ})
+  for (forms::TEdit* edit : {panel.EditRovX, panel.EditRovY, panel.EditRovZ})
     edit->SetText(Slowed(edit->Text()));
 }
 

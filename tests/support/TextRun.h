@@ -13,24 +13,24 @@ namespace testing_support {
 
 // A run of `shape`, painted on `picture`'s memory, on a renderer (or a
 // temporary one).
-inline panel::TRunOutcome RunTexts(auto&& renderer, const panel::TPanelTexts& texts,
-                                   graph3d::TViewState& state, panel::TPictureShape shape,
-                                   ui::TBitmap& picture, const panel::TDrawOptions& options = {}) {
-  panel::TRunResult run =
-      panel::StartFromTexts(renderer, texts, shape, options, nullptr, nullptr, std::move(picture));
+inline render::TRunOutcome RunTexts(auto&& renderer, const scene::TPanelTexts& texts,
+                                   render::TViewState& state, render::TPictureShape shape,
+                                   image::TBitmap& picture, const scene::TDrawOptions& options = {}) {
+  render::TRunResult run =
+      render::StartFromTexts(renderer, texts, shape, options, nullptr, nullptr, std::move(picture));
   state = run.view;
   picture = std::move(run.picture);
   return run.outcome;
 }
 
 // A run of the picture's size, as the window runs it, shown to `presentation`.
-inline panel::TRunOutcome RunTexts(auto&& renderer, const panel::TPanelTexts& texts,
-                                   graph3d::TViewState& state, ui::TBitmap& picture,
-                                   panel::TRunPresentation& presentation,
+inline render::TRunOutcome RunTexts(auto&& renderer, const scene::TPanelTexts& texts,
+                                   render::TViewState& state, image::TBitmap& picture,
+                                   render::TRunPresentation& presentation,
                                    const std::atomic<bool>* stop = nullptr,
-                                   const panel::TDrawOptions& options = {}) {
-  const panel::TPictureShape shape{picture.Width(), picture.Height(), 1};
-  panel::TRunResult run = panel::StartFromTexts(renderer, texts, shape, options, stop,
+                                   const scene::TDrawOptions& options = {}) {
+  const render::TPictureShape shape{picture.Width(), picture.Height(), 1};
+  render::TRunResult run = render::StartFromTexts(renderer, texts, shape, options, stop,
                                                 &presentation, std::move(picture));
   state = run.view;
   picture = std::move(run.picture);

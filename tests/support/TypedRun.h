@@ -14,7 +14,7 @@
 namespace testing_support {
 
 struct Typed {
-  panel::field::Field field;
+  scene::field::Field field;
   const char* text;
 };
 
@@ -22,26 +22,26 @@ struct Typed {
 // steps and every parameter sampled are exact, 7 rows and 7 columns, the
 // painted ones from 0 to 1.25 (25 cells).
 inline std::vector<Typed> UnitSquare(const char* z) {
-  namespace field = panel::field;
+  namespace field = scene::field;
   return {{field::EditRovX, "r"},  {field::EditRovY, "s"},   {field::EditRovZ, z},
           {field::EditR1, "0"},    {field::EditR2, "1"},     {field::EditSegmR, "4"},
           {field::EditS1, "0"},    {field::EditS2, "1"},     {field::EditSegmS, "4"}};
 }
 
 struct Ran {
-  std::unique_ptr<panel::TRenderer> renderer;  // holding the grid the run left
-  panel::TRunOutcome outcome;
-  graph3d::TViewState state;
-  ui::TBitmap picture = FreshPicture();
+  std::unique_ptr<render::TRenderer> renderer;  // holding the grid the run left
+  render::TRunOutcome outcome;
+  render::TViewState state;
+  image::TBitmap picture = FreshPicture();
 };
 
 inline Ran Started(const std::vector<Typed>& typed, int threads,
-                   const panel::TDrawOptions& options = {}) {
-  panel::TPanelTexts texts = panel::DefaultTexts();
+                   const scene::TDrawOptions& options = {}) {
+  scene::TPanelTexts texts = scene::DefaultTexts();
   for (const Typed& t : typed) texts[t.field] = t.text;
   Ran ran;
-  panel::TRunPresentation none;
-  ran.renderer = std::make_unique<panel::TRenderer>(threads);
+  render::TRunPresentation none;
+  ran.renderer = std::make_unique<render::TRenderer>(threads);
   ran.outcome = RunTexts(*ran.renderer, texts, ran.state, ran.picture, none, nullptr, options);
   return ran;
 }

@@ -32,7 +32,7 @@ TEST(ShownText, EscapesControlCharactersAndBytesThatAreNotUtf8) {
       {"cut\xe2\x80", "cut\\xe2\\x80"},         // a character cut short
       {"back\\slash", "back\\slash"},
   };
-  for (const auto& c : cases) EXPECT_EQ(cli::Shown(c.text), c.shown) << c.shown;
+  for (const auto& c : cases) EXPECT_EQ(terminal::Shown(c.text), c.shown) << c.shown;
 }
 
 // Every message that echoes a file name, an option value or a name shows
@@ -45,7 +45,7 @@ TEST(ShownText, CommandsEchoOutsideTextEscaped) {
     std::string shown;
   } cases[] = {
       {{"-o", "name\x1b]0;title\x07.txt"}, "-o name\\x1b]0;title\\x07.txt: the name"},
-      {{"-o", missing + "/x.png"}, "cannot write " + cli::Shown(missing) + "/x.png"},
+      {{"-o", missing + "/x.png"}, "cannot write " + terminal::Shown(missing) + "/x.png"},
       {{"--preset", "tor\nus", "--info"}, "unknown preset \"tor\\nus\""},
       {{"--alfa", "8\t5", "--info"}, "--alfa \"8\\t5\" is not a number"},
       {{"--bo\x1b" "gus"}, "unknown option \"--bo\\x1bgus\""},

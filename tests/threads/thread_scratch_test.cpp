@@ -28,8 +28,8 @@ TEST(ThreadScratch, EachThreadKeepsItsOwnUntilItEnds) {
   std::atomic<int> wrong{0};
   for (int t = 0; t < kThreads; ++t)
     threads.emplace_back([t, &wrong] {
-      for (int k = 0; k < kCalls; ++k) panel::TThreadScratch<Counted>::Mine().written.push_back(t);
-      const std::vector<int>& mine = panel::TThreadScratch<Counted>::Mine().written;
+      for (int k = 0; k < kCalls; ++k) threads::TThreadScratch<Counted>::Mine().written.push_back(t);
+      const std::vector<int>& mine = threads::TThreadScratch<Counted>::Mine().written;
       if (mine != std::vector<int>(kCalls, t)) ++wrong;
     });
   for (std::thread& thread : threads) thread.join();

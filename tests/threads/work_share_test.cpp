@@ -35,9 +35,9 @@ TEST(ThreadsFor, OnePerShareOfWorkButNoneForTooLittle) {
       {8, 3500, 1000, 4},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(panel::TWorkers(c.threads).ThreadsFor(c.items, c.perThread), c.wanted)
+    EXPECT_EQ(threads::TWorkers(c.threads).ThreadsFor(c.items, c.perThread), c.wanted)
         << c.threads << " threads, " << c.items << " items";
-  EXPECT_GE(panel::TWorkers(0).Threads(), 1);  // 0: one per core
+  EXPECT_GE(threads::TWorkers(0).Threads(), 1);  // 0: one per core
 }
 
 // Every round runs each of its pieces once, whatever the rounds before it
@@ -58,7 +58,7 @@ TEST(Workers, EveryPieceOfARoundRunsOnceAndIsDoneWhenPiecesReturns) {
                         {12, milliseconds(0), milliseconds(10)}};
   for (const Case& c : cases)
     for (const int threads : {1, 2, 3, 8}) {
-      panel::TWorkers workers(threads);
+      threads::TWorkers workers(threads);
       for (int round = 0; round < c.rounds; ++round) {
         const int wanted = 1 + (round * 7 + round / 3) % threads;  // rises and falls
         const std::size_t pieces = 1 + (round * 13) % 40;
@@ -84,11 +84,11 @@ TEST(Workers, EveryPieceOfARoundRunsOnceAndIsDoneWhenPiecesReturns) {
 // Share cuts the range into pieces of the size asked, the last shorter:
 // together they write every item once, each piece a contiguous run.
 TEST(Workers, ShareGivesEveryItemToOnePieceOfTheSizeAsked) {
-  panel::TWorkers workers(3);
+  threads::TWorkers workers(3);
   for (const std::size_t count : {std::size_t{0}, std::size_t{5}, std::size_t{1000}}) {
     std::vector<int> visits(count, 0);
     std::atomic<int> wrongSize = 0;
-    workers.Share(count, 64, 3, [&](int, panel::TShare share) {
+    workers.Share(count, 64, 3, [&](int, threads::TShare share) {
       if (share.begin % 64 != 0 || share.end - share.begin != std::min<std::size_t>(64, count - share.begin))
         ++wrongSize;
       for (std::size_t n = share.begin; n < share.end; ++n) ++visits[n];
@@ -103,7 +103,7 @@ TEST(Workers, ShareGivesEveryItemToOnePieceOfTheSizeAsked) {
 // piece below it ran, and the next round starts clean.
 TEST(Workers, TheLowestPieceThatThrowsIsThrownByPieces) {
   for (const int threads : {1, 2, 3, 8}) {
-    panel::TWorkers workers(threads);
+    threads::TWorkers workers(threads);
     std::vector<std::atomic<int>> ran(200);
     try {
       workers.Pieces(200, threads, [&](int, std::size_t piece) {
@@ -140,7 +140,7 @@ TEST(WorkersDeathTest, WithoutHelpersTheCallerRunsEveryPiece) {
   EXPECT_EXIT(
       {
         alarm(10);  // a round that waits for a piece nothing runs ends here, killed
-        panel::TWorkers workers(4);
+        threads::TWorkers workers(4);
         rlimit limit{};
         getrlimit(RLIMIT_AS, &limit);
         limit.rlim_cur = MappedBytes() + (std::size_t{1} << 20);  // no room for an 8 MB stack
