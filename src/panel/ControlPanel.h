@@ -11,6 +11,7 @@
 
 #include "scene/Gallery.h"
 #include "panel/MouseSteering.h"
+#include "panel/ParameterSliders.h"
 #include "panel/PanelDesign.h"
 #include "panel/PictureExport.h"
 #include "panel/RunController.h"
@@ -20,6 +21,7 @@
 #include "panel/ViewSize.h"
 #include "render/Renderer.h"
 #include "render/StartRun.h"
+#include "render/Turntable.h"
 #include "forms/Application.h"
 #include "scenefile/RecentScenes.h"
 
@@ -53,6 +55,8 @@ class TControl_Panel : public forms::TForm {
 
   // The edits of K, N and T, in the order of kParameterDesigns.
   forms::TEdit* ParameterEdit(int p) const { return parameterEdits_[p]; }
+  // Their sliders and ranges, under them.
+  TParameterSliders& Sliders() { return sliders_; }
   // The edit of each field, by the design's index.
   forms::TEdit* FieldEdit(scene::field::Field f) const { return edits_[f]; }
   // Every edit's text, as a Start run reads them.
@@ -86,6 +90,10 @@ class TControl_Panel : public forms::TForm {
   // there, with its progress shown; a cancel or a failing frame saves
   // nothing.
   void SaveTurntable(forms::TControl* Sender);
+  // Animate…: asks for a parameter, its range, the frames and a .gif, .mp4
+  // or .webm name, and saves the animation of the panel's settings over it
+  // there as Save turntable saves a turntable, with its progress shown.
+  void Animate(forms::TControl* Sender);
   // Asks for a mesh file's name and writes the surface of the picture on
   // screen there, from a run of its own beside the window's.
   void ExportSurface(forms::TControl* Sender);
@@ -143,6 +151,11 @@ class TControl_Panel : public forms::TForm {
   void ViewKey(const TViewKey& key);
   // The texts a view key reads and changes, as they are now.
   TViewTexts ViewTexts() const;
+  // The same as a run reads them: in common notation an angle or edge typed
+  // as a constant expression (90/2, -pi) by the shortest decimal of its value.
+  TViewTexts ViewValues() const;
+  // One number edit's text as a run reads it.
+  std::string ReadAs(const forms::TEdit& edit) const;
   // Fit: x from, x to, y from, y to (and Center Dist where the eye is among
   // the surface) that frame the surface the last run sampled, typed in as
   // one step of the undo history and started; the grid is not evaluated
@@ -170,6 +183,7 @@ class TControl_Panel : public forms::TForm {
   const scene::TDrawOptions& DrawOptions() const { return options_; }
 
  private:
+  friend class TParameterSliders;  // the parameters' ranges are the draw options'
   // The controls follow the panel's width: the formula edits widen.
   void PlaceControls();
   // The view window's size changed: its last picture shows scaled at once,
@@ -196,10 +210,13 @@ class TControl_Panel : public forms::TForm {
   // The view state and the outcome of a run that has ended are the
   // panel's.
   void Take(const TRunCopy& copy);
-  // Paints, encodes and writes a turntable on the saves' worker, each frame
-  // as it is painted, telling the progress the palette and each frame.
-  void SaveTurntableRun(const TRunContext& run, const scene::TPanelTexts& texts, render::TPictureShape shape,
-                        const scene::TDrawOptions& options, const std::string& path);
+  // Paints, encodes and writes a turntable or an animation on the saves'
+  // worker, each frame as it is painted, telling the progress a GIF's
+  // palette and each frame.
+  void SaveFramesRun(const TRunContext& run, const render::TTurntable& frames, const std::string& path);
+  // Frames of that shape fit the machine, one at a time; else a box says
+  // what `saving` needs.
+  bool FramesFit(render::TPictureShape shape, const std::string& saving);
   // The turntable's progress goes, and its run with it.
   void EndSaving();
   // Save picture, Copy picture and Save turntable are offered only while
@@ -210,9 +227,9 @@ class TControl_Panel : public forms::TForm {
   void ReportRun(const scene::TPanelTexts& texts);
   // The view window's menu and the shortcuts of both windows.
   void SetCommands();
-  // Turns one of the draw options on or off, with its check item of that
-  // caption, and paints again.
-  void ToggleOption(const char* caption, bool scene::TDrawOptions::*option);
+  // Turns one of the draw options on or off, with the menu's checks, and
+  // paints again.
+  void ToggleOption(bool scene::TDrawOptions::*option);
   // Sets a drawing choice to a value, with its submenu's checks, and paints
   // again.
   void ChooseOption(const TOptionChoice& choice, int value);
@@ -248,8 +265,8 @@ class TControl_Panel : public forms::TForm {
   // The commands of the keyboard: undo and redo, the view's keys, the
   // other window, the view's menu. `view` picks the view window's.
   std::vector<forms::TCommand> KeyCommands(bool view);
-  // Types every text, y to as well, and presses Start.
-  void StartWithAll(const scene::TPanelTexts& texts);
+  // Types every text, y to as well, and the parameters, and presses Start.
+  void StartWithAll(const TUndoStep& step);
   // Fit from the grid the last run to reach the window left in the
   // renderer, which no other run is using.
   void FitLastRun();
@@ -264,9 +281,11 @@ class TControl_Panel : public forms::TForm {
   TDraw3D* draw3D_ = nullptr;
   TSceneDocument scene_;   // the scene last opened or saved
   TPictureExport export_;  // the picture on screen's scene, and the names proposed
+  forms::AnimationAsk lastAnimation_{{"K", "N", "T"}, 0, "", "", 24, 2, 720, "family.gif"};
   // The gallery entries' pictures, by name, once drawn beside the window.
   std::map<std::string, std::shared_ptr<const image::TBitmap>> galleryIcons_;
   TMouseSteering steering_{*this};
+  TParameterSliders sliders_{*this};
   TUndoHistory history_;
   // Where Home goes: the view of the last Start given by hand.
   TViewTexts home_;

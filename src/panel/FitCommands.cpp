@@ -36,8 +36,9 @@ void TControl_Panel::Fit(forms::TControl*) {
 void TControl_Panel::FitLastRun() {
   if (!GridSampled(Run)) return;
   const TPictureSize picture = ViewPicture();
-  const std::optional<TFitView> fit = FitView(renderer_.Facets(), Run.I, Run.J, Run.Alfa, Run.Beta,
-                                              viewState_.Dist, picture.width, picture.height);
+  const std::optional<TFitView> fit =
+      FitView(renderer_.Facets(), Run.I, Run.J, Run.Alfa, Run.Beta, viewState_.Dist, picture.width,
+              picture.height, render::FitRoomOf(options_));
   TPanelTexts texts = Texts();
   if (!fit || !TypeFit(*fit, picture.width, picture.height, texts)) return;
   for (int f = 0; f < field::kCount; ++f) edits_[f]->SetText(texts[f]);

@@ -7,13 +7,12 @@
 #include "panel/ControlPanel.h"
 #include "imagefile/FileEndings.h"
 #include "panel/Draw3D.h"
-#include "render/MessageOrigin.h"
+#include "messages/RunMessage.h"
 #include "scenefile/SceneFiles.h"
 #include "terminal/ShownText.h"
 
 namespace panel {
 
-using render::FirstHoleText;
 using scene::TSceneRead;
 using scene::WriteScene;
 using scenefile::OpenScene;
@@ -73,7 +72,7 @@ void TControl_Panel::ShowTitle() {
   std::string title = scene_.Title(Texts(), options_) + "Tessaline";
   if (Run.holes > 0)
     title += " \xE2\x80\x94 " + std::to_string(Run.holes) + " facets left out; first " +
-             FirstHoleText(Run);
+             messages::FirstHoleText(Run);
   draw3D_->SetCaption(title);
 }
 

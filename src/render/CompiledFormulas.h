@@ -4,6 +4,7 @@
 // texts they were compiled from.
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "formula/Formula.h"
@@ -21,6 +22,7 @@ struct TCompiledFormulas {
   // message; -1 when all three did. Those after it are not compiled.
   int failed = -1;
   formula::TMessage message = formula::TMessage::None;
+  std::size_t stop = 0;  // where in that formula's text compiling stopped, in bytes
 };
 
 // Compiles x, y and z in turn, up to the first message.

@@ -9,6 +9,7 @@
 
 #include "scene/Fields.h"
 #include "render/GridCache.h"
+#include "render/RunFrame.h"
 #include "render/SurfaceSteps.h"
 #include "render/TypedRange.h"
 #include "raster/Raster.h"
@@ -66,13 +67,24 @@ bool Compiled(const TCompiledFormulas& formulas, TRunOutcome& run) {
   if (formulas.failed < 0) return true;
   run.formula = formulas.failed;
   run.message = formulas.message;
+  run.compiledText = formulas.texts[formulas.failed];
+  run.compileStop = formulas.stop;
   return false;
 }
 
+// Ends the run at a message, unless a fault ended it already.
 bool Stop(TRunOutcome& run, TMessage message) {
+  if (run.end == TRunOutcome::End::Fault) return false;
   run.end = TRunOutcome::End::Message;
   if (message != TMessage::None) run.message = message;
   return false;
+}
+
+// A grid refused: its message, and the edit that makes it so.
+bool Refuse(TRunOutcome& run, const TGridCheck& grid) {
+  run.gridMessage = grid.problem;
+  run.gridField = grid.about;
+  return Stop(run, TMessage::None);
 }
 
 // The grid the walk of R and S fills, as the system samples it; false
@@ -83,7 +95,7 @@ bool SampleWalkedGrid(const TCompiledFormulas& formulas, TViewState& state,
                       TRunOutcome& run) {
   run.stage = TRunStage::Sizing;
   const TGridCheck grid = CheckGrid(state, run.SegmR, run.SegmS);
-  if (grid.problem != TMessage::None) return Stop(run, grid.problem);
+  if (grid.problem != TGridMessage::None) return Refuse(run, grid);
 
   run.stage = TRunStage::Sampling;
   {
@@ -102,9 +114,9 @@ bool SampleExactRange(const TCompiledFormulas& formulas, TViewState& state,
                       const TRunBuffers& buffers, TGridCache& grids, const std::atomic<bool>* stop,
                       const scene::TDrawOptions& options, TRunOutcome& run) {
   run.stage = TRunStage::Sizing;
-  if (const TMessage problem = TypedRangeProblem(state, run.SegmR, run.SegmS);
-      problem != TMessage::None)
-    return Stop(run, problem);
+  if (const TGridCheck grid = TypedRangeProblem(state, run.SegmR, run.SegmS);
+      grid.problem != TGridMessage::None)
+    return Refuse(run, grid);
   run.stage = TRunStage::Sampling;
   const std::shared_ptr<const TTypedPoints> points =
       grids.TypedPoints(GridKey(formulas.texts, state, run.SegmR, run.SegmS), formulas.codes, state,
@@ -142,16 +154,46 @@ bool Steps(const scene::TSceneValues& values, const TCompiledFormulas& formulas,
   if (StopAsked(stop)) return false;
   run.stage = TRunStage::Painting;
   PaintSurface(state, buffers, run, presentation, workers, stop, options);
+  if (run.end == TRunOutcome::End::Fault) return false;
+  // The box, axes and colour bar over the painted surface; without the
+  // font their text is left out, which the command line warns of.
+  if (DrawsFrame(options) && !StopAsked(stop)) {
+    PaintFrame(RunFrame(state, buffers.facets, run.I, run.J, options, buffers.picture.Width(),
+                        buffers.picture.Height()),
+               buffers.picture, options.exactHiding ? buffers.depth : nullptr);
+    presentation.Repaint(buffers.picture, true);
+  }
   run.stage = TRunStage::Done;
   return true;
 }
 
 }  // namespace
 
+std::string_view GridMessageText(TGridMessage message) {
+  switch (message) {
+    case TGridMessage::None: return "";
+    case TGridMessage::TooManySegments: return "Příliš mnoho segmentů";
+    case TGridMessage::ZeroRange: return "Nulový rozsah parametru";
+    case TGridMessage::NegativeCount: return "Záporný počet segmentů";
+  }
+  return "";
+}
+
+std::optional<scene::field::Field> TRunOutcome::Concerns() const {
+  if (end == End::Painted) return std::nullopt;
+  if (notANumber) return notANumber->field;
+  if (faultField) return faultField;
+  if (formula >= 0 && formula < 3) return scene::kFormulaFields[formula];
+  if (end == End::Message) return gridField;
+  return std::nullopt;
+}
+
 std::string TRunOutcome::Text() const {
   switch (end) {
     case End::Painted: return "";
-    case End::Message: return std::string(formula::MessageText(message));
+    case End::Message:
+      return std::string(gridMessage != TGridMessage::None ? GridMessageText(gridMessage)
+                                                            : formula::MessageText(message));
     case End::Fault: return std::string(numeric::FaultText(fault));
   }
   return "";
@@ -184,8 +226,10 @@ TRunOutcome RunStart(const scene::TSceneValues& values, const TCompiledFormulas&
   try {
     Steps(values, formulas, state, buffers, presentation, workers, grids, stop, options, run);
   } catch (const numeric::FloatFaultError& error) {
-    run.end = TRunOutcome::End::Fault;
-    run.fault = error.fault;
+    run.EndAtFault(error.fault);
+    // A fault of the walk itself, between the points it evaluates.
+    if (run.stage == TRunStage::Sampling && !run.point)
+      run.point = TRunOutcome::TPoint{state.R, state.S};
   }
   return run;
 }

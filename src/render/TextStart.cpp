@@ -39,7 +39,7 @@ TRunResult RefusedRun(const scene::TControlsRead& read) {
 TRunResult StartFromTexts(TRenderer& renderer, const scene::TPanelTexts& typed, TPictureShape shape,
                           const scene::TDrawOptions& options, const std::atomic<bool>* stop,
                           TRunPresentation* presentation, image::TBitmap into) {
-  const scene::TPanelTexts texts = options.commonNotation ? scene::SystemTexts(typed) : typed;
+  const scene::TPanelTexts texts = options.commonNotation ? scene::SystemTexts(typed, options.parameters.names) : typed;
   const scene::TControlsRead read = scene::ReadControls(texts, options.parameters);
   if (!read.Read()) {
     TRunResult refused = RefusedRun(read);

@@ -149,7 +149,7 @@ class FrameQueue {
 // the swept parameter aside (each frame sets its own), and the formulas.
 struct TFrameScene {
   explicit TFrameScene(const TTurntable& t) {
-    const scene::TPanelTexts texts = t.options.commonNotation ? scene::SystemTexts(t.texts) : t.texts;
+    const scene::TPanelTexts texts = t.options.commonNotation ? scene::SystemTexts(t.texts, t.options.parameters.names) : t.texts;
     alfa = texts[field::EditAlfa];
     scene::TParameters parameters = t.options.parameters;
     if (t.sweep.parameter >= 0) parameters.texts[t.sweep.parameter] = "0";
@@ -167,15 +167,18 @@ struct TFrameScene {
 TRunResult RunFrame(const TTurntable& t, const TFrameScene& scene, int k, TRenderer& renderer,
                     image::TBitmap frame, std::string& setting) {
   scene::TSceneValues values = scene.read.values;
-  if (t.sweep.parameter < 0) {
-    const std::optional<double> angle = FrameAngleValue(scene.alfa, k, t.frames);
+  const bool sweeps = t.sweep.parameter >= 0;
+  if (const int turn = sweeps ? t.sweep.turn : t.frames; turn > 0) {
+    const std::optional<double> angle = FrameAngleValue(scene.alfa, k, turn);
     setting = angle ? numeric::ShortestNumberText(*angle) : scene.alfa;
     if (angle) values.Alfa = *angle;
-  } else {
+  }
+  if (sweeps) {
     const double value = FrameSweepValue(t.sweep, k, t.frames);
     setting = numeric::ShortestNumberText(value);
-    double scene::TSceneValues::*const swept[] = {&scene::TSceneValues::VarK, &scene::TSceneValues::VarN,
-                                           &scene::TSceneValues::VarT};
+    double scene::TSceneValues::* const swept[] = {&scene::TSceneValues::VarK,
+                                                   &scene::TSceneValues::VarN,
+                                                   &scene::TSceneValues::VarT};
     values.*swept[t.sweep.parameter] = value;
   }
   if (!scene.read.Read()) {
@@ -265,13 +268,16 @@ std::string FrameValue(const TParameterSweep& sweep, int k, int n) {
   return numeric::ShortestNumberText(FrameSweepValue(sweep, k, n));
 }
 
-std::string FrameSetting(const TTurntable& t, int k, scene::TPanelTexts& texts, scene::TDrawOptions& options) {
-  if (t.sweep.parameter < 0) {
+std::string FrameSetting(const TTurntable& t, int k, scene::TPanelTexts& texts,
+                         scene::TDrawOptions& options) {
+  const bool sweeps = t.sweep.parameter >= 0;
+  if (const int turn = sweeps ? t.sweep.turn : t.frames; turn > 0) {
     // In common notation the first angle may be a constant expression.
     const std::string& alfa = t.texts[field::EditAlfa];
-    return texts[field::EditAlfa] =
-               FrameAngle(t.options.commonNotation ? SystemNumber(alfa) : alfa, k, t.frames);
+    texts[field::EditAlfa] =
+        FrameAngle(t.options.commonNotation ? SystemNumber(alfa) : alfa, k, turn);
   }
+  if (!sweeps) return texts[field::EditAlfa];
   return options.parameters.texts[t.sweep.parameter] = FrameValue(t.sweep, k, t.frames);
 }
 
