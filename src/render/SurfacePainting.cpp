@@ -27,7 +27,7 @@
 
 #include "render/CornerPaint.h"
 #include "render/DepthSort.h"
-#include "render/LargeArrays.h"
+#include "storage/LargeArrays.h"
 #include "render/PaintingBands.h"
 #include "render/Palette.h"
 #include "render/SurfaceSteps.h"
@@ -39,6 +39,9 @@
 #include "numeric/Checked.h"
 
 namespace render {
+
+using storage::TUnfilled;
+using storage::LargeStorageBytes;
 
 using scene::TDrawOptions;
 using threads::TShare;

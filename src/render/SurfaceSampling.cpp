@@ -14,12 +14,15 @@
 
 #include "render/CornerValues.h"
 #include "render/GridWalk.h"
-#include "render/LargeArrays.h"
+#include "storage/LargeArrays.h"
 #include "render/SurfaceSteps.h"
 #include "threads/WorkShare.h"
 #include "geometry/Vector.h"
 
 namespace render {
+
+using storage::TUnfilled;
+using storage::AdviseHugePages;
 
 using scene::kSoftAmbient;
 using threads::TShare;
