@@ -14,8 +14,9 @@ set(TESSALINE_LAYERS
   "notation:numeric,formula"    # common notation read into the formula language
   "geometry:numeric"            # vectors, view and light, projection
   "raster:image,geometry,threads"  # lines and shaded triangles
+  "fastpaths:raster"            # the run's speed machinery: painting bands, radix pass
   "scene:numeric,terminal,formula,notation,geometry"  # what a run is asked to draw: fields, gallery, scene text
-  "render:numeric,image,terminal,threads,storage,formula,geometry,raster,scene"  # the Start run
+  "render:numeric,image,terminal,threads,storage,formula,geometry,raster,fastpaths,scene"  # the Start run
   "imagefile:image,terminal,threads"  # picture encodings and the safe writer
   "mesh:geometry,raster,render,imagefile"  # the painted grid as a triangle mesh and its files
   "vectorfile:raster,render,imagefile"  # the painted picture as PDF and SVG

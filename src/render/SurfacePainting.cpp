@@ -28,7 +28,7 @@
 #include "render/CornerPaint.h"
 #include "render/DepthSort.h"
 #include "storage/LargeArrays.h"
-#include "render/PaintingBands.h"
+#include "fastpaths/PaintingBands.h"
 #include "render/Palette.h"
 #include "render/SurfaceSteps.h"
 #include "render/ValueOrStop.h"
@@ -42,6 +42,7 @@ namespace render {
 
 using storage::TUnfilled;
 using storage::LargeStorageBytes;
+using fastpaths::TRowWork;
 
 using scene::TDrawOptions;
 using threads::TShare;
