@@ -120,7 +120,7 @@ TEST(VectorFiles, DrawnBackTheyDifferFromThePngOnlyAtEdges) {
       const Difference d = Compare(expected, drawn);
       EXPECT_LE(d.mean, bounds.mean);
       EXPECT_LE(d.beyond8, bounds.beyond8);
-      // The numbers of every sitting, for the README's table.
+      // The numbers of every sitting, for the figures of docs/exports.md.
       std::printf("%s%s: mean %.2f levels, %.2f %% of the pixels more than 8 off\n", c.name,
                   ending, d.mean, 100 * d.beyond8);
     }
