@@ -9,12 +9,14 @@ set(TESSALINE_LAYERS
   "image:"                      # the 24-bit bitmap and its block means
   "terminal:"                   # outside text made safe to show
   "threads:"                    # helper threads sharing a job's parts
+  "storage:"                    # large arrays: huge pages, touched as filled, mappings kept
   "formula:numeric,threads"     # encoder, compiler, evaluator, builtins
   "notation:numeric,formula"    # common notation read into the formula language
   "geometry:numeric"            # vectors, view and light, projection
   "raster:image,geometry,threads"  # lines and shaded triangles
+  "fastpaths:raster"            # the run's speed machinery: painting bands, radix pass
   "scene:numeric,terminal,formula,notation,geometry"  # what a run is asked to draw: fields, gallery, scene text
-  "render:numeric,image,terminal,threads,formula,geometry,raster,scene"  # the Start run
+  "render:numeric,image,terminal,threads,storage,formula,geometry,raster,fastpaths,scene"  # the Start run
   "messages:numeric,terminal,formula,notation,scene,render"  # how a run's stop is told: where, caret, advice
   "imagefile:image,terminal,threads"  # picture encodings and the safe writer
   "mesh:geometry,raster,render,imagefile"  # the painted grid as a triangle mesh and its files

@@ -27,8 +27,6 @@
 #include "scene/CommonNotation.h"
 #include "scene/UpperY.h"
 #include "terminal/ShownText.h"
-#include "videofile/VideoEncoding.h"
-#include "videofile/VideoTurntable.h"
 #include "about/Notice.h"
 
 namespace panel {

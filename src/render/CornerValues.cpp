@@ -4,10 +4,12 @@
 #include <bit>
 
 #include "render/GridWalk.h"
-#include "render/LargeArrays.h"
+#include "storage/LargeArrays.h"
 #include "threads/WorkShare.h"
 
 namespace render {
+
+using storage::TUnfilled;
 
 using threads::TShare;
 using threads::TWorkers;

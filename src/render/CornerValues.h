@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "render/SurfaceSteps.h"
-#include "render/LargeArrays.h"
+#include "storage/LargeArrays.h"
 #include "render/ValueOrStop.h"
 #include "threads/WorkShare.h"
 
@@ -43,11 +43,11 @@ class TCornerValues {
   const std::optional<TWalkEnd>& End() const { return end_; }
 
  private:
-  TUnfilled<std::uint32_t> corners_;  // index into points_, in walk order
+  storage::TUnfilled<std::uint32_t> corners_;  // index into points_, in walk order
   std::size_t count_ = 0;             // corners visited
   std::int32_t columns_ = 0;
   std::optional<TWalkEnd> end_;
-  TUnfilled<TValueOr<geometry::TPoint3D>> points_;
+  storage::TUnfilled<TValueOr<geometry::TPoint3D>> points_;
 };
 
 }  // namespace render

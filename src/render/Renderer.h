@@ -14,7 +14,7 @@
 #include "render/Facets.h"
 #include "render/SurfaceSteps.h"
 #include "render/GridCache.h"
-#include "render/LargeArrays.h"
+#include "storage/LargeArrays.h"
 #include "render/StartRun.h"
 #include "threads/WorkShare.h"
 
@@ -86,7 +86,7 @@ class TRenderer {
   threads::TWorkers& Workers() { return workers_; }
 
  private:
-  TLargeArray<TFacetGrid> facets_;
+  storage::TLargeArray<TFacetGrid> facets_;
   TDrawOrder order_;
   std::int32_t listedI_ = 0, listedJ_ = 0;  // the grid the list was made from
   scene::TDrawOptions listedOptions_;              // and how it was drawn

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Start command in its order after ReadControls: take the values, show
 // and clear the picture, set up the view, take the compiled formulas, check
-// the grid, sample and paint.
+// the grid, sample and paint; the outcome (StartRun.h) is the run's report.
+// The sampling and painting are read first in their plain forms,
+// ReferenceSampling.h (the formulas at every corner in the walk's order) and
+// ReferencePainting.h (the list built, sorted and drawn triangle after
+// triangle); SampleGrid and PaintSurface leave exactly what those leave,
+// faster, with the machinery of src/fastpaths and src/storage.
 
 #include "render/StartRun.h"
 

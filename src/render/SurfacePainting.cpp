@@ -27,8 +27,8 @@
 
 #include "render/CornerPaint.h"
 #include "render/DepthSort.h"
-#include "render/LargeArrays.h"
-#include "render/PaintingBands.h"
+#include "storage/LargeArrays.h"
+#include "fastpaths/PaintingBands.h"
 #include "render/Palette.h"
 #include "render/SurfaceSteps.h"
 #include "render/ValueOrStop.h"
@@ -39,6 +39,10 @@
 #include "numeric/Checked.h"
 
 namespace render {
+
+using storage::TUnfilled;
+using storage::LargeStorageBytes;
+using fastpaths::TRowWork;
 
 using scene::TDrawOptions;
 using threads::TShare;

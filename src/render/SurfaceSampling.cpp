@@ -16,12 +16,15 @@
 #include "scene/Fields.h"
 #include "render/CornerValues.h"
 #include "render/GridWalk.h"
-#include "render/LargeArrays.h"
+#include "storage/LargeArrays.h"
 #include "render/SurfaceSteps.h"
 #include "threads/WorkShare.h"
 #include "geometry/Vector.h"
 
 namespace render {
+
+using storage::TUnfilled;
+using storage::AdviseHugePages;
 
 using scene::kSoftAmbient;
 using threads::TShare;
@@ -283,9 +286,11 @@ TRunOutcome::THole Located(const TViewState& state, const TFirstHole& first) {
   return hole;
 }
 
-// The grid filled from the formulas' values, as SampleGrid tells.
+// The grid filled from the formulas' values, as SampleGrid tells, but for
+// where the first hole lies: that hole is left in `firstHole`.
 bool FillGrid(const TCornerValues& values, TViewState& state, TFacetGrid& facets,
-              TRunOutcome& run, TWorkers& workers, bool holes) {
+              TRunOutcome& run, TWorkers& workers, bool holes,
+              std::optional<TFirstHole>& firstHole) {
   const TPaintedCells painted(values);
 
   // 1. The cells up to the first painted one that cannot be filled whole
@@ -309,7 +314,7 @@ bool FillGrid(const TCornerValues& values, TViewState& state, TFacetGrid& facets
   });
   run.missingCells = sampled.Missing();
   run.holes = sampled.Holes();
-  std::optional<TFirstHole> firstHole = sampled.FirstHole();
+  firstHole = sampled.FirstHole();
 
   // 2. Every cell filled or missing: the walk ended where the values' own
   // walk did.
@@ -318,7 +323,6 @@ bool FillGrid(const TCornerValues& values, TViewState& state, TFacetGrid& facets
     state.S = values.End()->S;
     run.I = values.End()->I;
     run.J = values.End()->J;
-    if (firstHole) run.firstHole = Located(state, *firstHole);
     return true;
   }
 
@@ -355,7 +359,6 @@ bool FillGrid(const TCornerValues& values, TViewState& state, TFacetGrid& facets
   if (run.end == TRunOutcome::End::Fault) return false;  // the run's figures stay unset
   run.I = size.I;
   run.J = size.J;
-  if (firstHole) run.firstHole = Located(state, *firstHole);
   return size.complete;
 }
 
@@ -366,13 +369,18 @@ bool SampleGrid(const TCornerValues& values, TViewState& state, TFacetGrid& face
   const std::size_t rowsUsed = values.Corners() / 4 / std::max(1, values.Columns()) + 1;
   AdviseHugePages(facets, std::min<std::size_t>(rowsUsed, kGridRows) * sizeof facets[0]);
   const TRunOutcome before = run;
-  const bool complete = FillGrid(values, state, facets, run, workers, holes);
+  std::optional<TFirstHole> firstHole;
+  const bool complete = FillGrid(values, state, facets, run, workers, holes, firstHole);
   const std::int32_t paintedCells = std::max(0, run.I - 2) * std::max(0, run.J - 2);
-  if (!holes || run.holes == 0 || run.holes < paintedCells) return complete;
+  if (!holes || run.holes == 0 || run.holes < paintedCells) {
+    // The grid is walked to the first hole only for an outcome that keeps it.
+    if (firstHole) run.firstHole = Located(state, *firstHole);
+    return complete;
+  }
   // Nothing would be painted: the run ends at the first message or fault,
   // as it does without holes.
   run = before;
-  return FillGrid(values, state, facets, run, workers, false);
+  return FillGrid(values, state, facets, run, workers, false, firstHole);
 }
 
 }  // namespace render

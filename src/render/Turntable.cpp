@@ -17,7 +17,7 @@
 
 #include "numeric/Checked.h"
 #include "numeric/NumberRule.h"
-#include "render/LargeArrays.h"
+#include "storage/LargeArrays.h"
 #include "render/SurfaceSteps.h"
 #include "render/TextStart.h"
 #include "threads/ThreadRefusal.h"
@@ -241,7 +241,7 @@ int SideBySide(const TTurntable& t, int frames, std::uint64_t memory) {
                                    : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   // A renderer's grid, and the scratch arrays of its painting list.
   const std::uint64_t perRenderer =
-      LargeStorageBytes(sizeof(TFacetGrid)) + PaintingListBytes(t.options.exactHiding);
+      storage::LargeStorageBytes(sizeof(TFacetGrid)) + PaintingListBytes(t.options.exactHiding);
   const auto lists = static_cast<int>(std::max<std::uint64_t>(1, kListBytes / perRenderer));
   int sideBySide = std::min({wanted, frames, lists});
   while (sideBySide > 0 &&

@@ -3,20 +3,19 @@
 // once and paints in bands on several threads; it must leave exactly the
 // painting list, the picture, the repaints and the fault of building the
 // whole list, sorting it and drawing the triangles one after the other, as
-// DrawTriangle does, leaving out the entries with a corner behind the eye.
+// DrawTriangle does, leaving out the entries with a corner behind the eye
+// (the plain painting, PaintOneByOne).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "render/DepthSort.h"
-#include "render/Palette.h"
+#include "render/ReferencePainting.h"
 #include "render/SurfaceSteps.h"
 #include "raster/Raster.h"
 
@@ -33,7 +32,7 @@ struct Painted {
   std::int32_t behindEye = 0;  // entries left out
 };
 
-using BehindEye = std::function<bool(TPoint3D)>;
+using BehindEye = render::TBehindEye;
 
 // Records the repaints; one that shows the picture growing has it painted
 // a chunk at a time, one that does not all at once.
@@ -57,40 +56,18 @@ std::vector<std::uint8_t> Pixels(const image::TBitmap& b) {
   return {b.ScanLine(0), b.ScanLine(0) + static_cast<std::size_t>(b.Stride()) * b.Height()};
 }
 
-// Triangle after triangle, from the farthest entry of the sorted list,
-// leaving out those with a corner `behind` the eye.
+// The plain painting (PaintOneByOne) on a cleared picture, leaving out the
+// entries with a corner `behind` the eye.
 Painted OneByOne(const geometry::TView& view, const render::TFacetGrid& facets, std::int32_t I,
                  std::int32_t J, const BehindEye& behind) {
-  static TFacet list[render::kDrawListSize];
   Painted out;
   image::TBitmap picture = Cleared();
-  std::int32_t n = 0;
-  for (std::int32_t i = 1; i <= I - 2; ++i)
-    for (std::int32_t j = 1; j <= J - 2; ++j, ++n) list[n] = render::DrawListEntry(facets, I, J, n);
-  if (n > 0) render::SortFacets(list, 0, n - 1);
-  out.list.assign(list, list + n);
-  for (std::int32_t k = 0; k < n; ++k)
-    out.behindEye += std::any_of(std::begin(list[k].Corner), std::end(list[k].Corner), behind);
-  try {
-    for (std::int32_t k = n - 1; k >= 0; --k) {
-      const TFacet& e = list[k];
-      if (std::any_of(std::begin(e.Corner), std::end(e.Corner), behind)) {
-        if (k % 100 == 0) out.repaints.push_back(k == 0);
-        continue;
-      }
-      for (const auto& [a, b, c, chooser] : {std::array{0, 1, 2, 0}, std::array{0, 3, 2, 2}}) {
-        const render::Palette& palette = e.Shade[chooser] > 0 ? render::kFrontPalette
-                                                             : render::kBackPalette;
-        raster::DrawTriangle(view, picture, e.Corner[a], e.Corner[b], e.Corner[c],
-                              render::CornerColour(e.Shade[a], palette),
-                              render::CornerColour(e.Shade[b], palette),
-                              render::CornerColour(e.Shade[c], palette));
-      }
-      if (k % 100 == 0) out.repaints.push_back(k == 0);
-    }
-  } catch (const numeric::FloatFaultError& error) {
-    out.fault = error.fault;
-  }
+  Recording recording(out.repaints, true);
+  render::TReferencePainting painted =
+      render::PaintOneByOne(view, facets, I, J, picture, recording, behind);
+  out.list = std::move(painted.list);
+  out.fault = painted.fault;
+  out.behindEye = painted.behindEye;
   out.pixels = Pixels(picture);
   return out;
 }

@@ -1,100 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sampling evaluates each distinct grid point once, on several threads,
 // and must give exactly what evaluating corner by corner in the walk's order
-// gives: the same facets, missing cells, rows and columns, stopping point,
-// message or fault, and R and S where it stopped.
+// gives (the plain sampling, SampleOneByOne): the same facets, missing
+// cells, rows and columns, stopping point, message or fault, and R and S
+// where it stopped.
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstring>
-#include <limits>
 #include <optional>
 #include <random>
 #include <string>
 
 #include "render/CornerValues.h"
-#include "render/GridWalk.h"
+#include "render/ReferenceSampling.h"
 #include "render/SurfaceSteps.h"
 
 namespace {
 
-using geometry::TPoint3D;
 using render::TViewState;
 using render::TRunOutcome;
 
-// What one sampling left behind.
-struct Sampled {
-  bool completed = false;
-  std::optional<numeric::FloatFault> fault;
-  TRunOutcome run;
-  double R = 0, S = 0;
-};
-
-// Corner k of f at the current R and S: x, y and z in turn, then the depth
-// key after corner 0 and the intensity after corner 3. False at a message,
-// which `run` keeps with its formula; a fault is thrown.
-bool ComputeCorner(const render::TRunCodes& codes, const TViewState& state, render::TFacet& f,
-                   int k, TRunOutcome& run) {
-  TPoint3D& p = f.Corner[k];
-  double* coordinates[] = {&p.x, &p.y, &p.z};
-  for (run.formula = 0; run.formula < 3; ++run.formula) {
-    const auto e = formula::EvaluateFormula(codes[run.formula], state.Variables());
-    *coordinates[run.formula] = e.value;
-    if (e.message != formula::TMessage::None) {
-      run.message = e.message;
-      return false;
-    }
-  }
-  run.formula = -1;
-  if (k == 0) f.Depth = render::DepthKey(state.Eye, p);
-  if (k == 3) f.Shade[0] = render::Intensity(state, f);
-  return true;
-}
-
-// The plain sampling: the three formulas at every corner as the walk
-// reaches it. A message or fault in a painted cell (rows 1 to I - 2,
-// columns 1 to J - 2 of the grid the walk fills; every cell but row 0 and
-// column 0 when the walk faults) stops it; in any other cell it leaves the
-// cell missing and its remaining corners uncomputed.
-Sampled OneByOne(const render::TRunCodes& codes, TViewState state, render::TFacetGrid& facets) {
-  Sampled out;
-  const render::GridSteps steps{state.R1, state.R2, state.DR, state.S1, state.S2, state.DS};
-  std::int32_t lastRow = std::numeric_limits<std::int32_t>::max(), lastColumn = lastRow;
-  try {
-    double r, s;
-    const render::GridSize size = render::WalkGrid(steps, r, s, [](auto...) { return true; });
-    lastRow = size.I - 2;
-    lastColumn = size.J - 2;
-  } catch (const numeric::FloatFaultError&) {
-  }
-  try {
-    const render::GridSize size = render::WalkGrid(
-        steps, state.R, state.S, [&](std::int32_t i, std::int32_t j, int k) {
-          render::TFacet& f = facets[i][j];
-          if (k == 0) f.Missing = false;
-          if (f.Missing) return true;
-          if (i >= 1 && j >= 1 && i <= lastRow && j <= lastColumn)
-            return ComputeCorner(codes, state, f, k, out.run);
-          TRunOutcome unpainted;
-          try {
-            if (ComputeCorner(codes, state, f, k, unpainted)) return true;
-          } catch (const numeric::FloatFaultError&) {
-          }
-          f.Missing = true;
-          ++out.run.missingCells;
-          return true;
-        });
-    out.run.I = size.I;
-    out.run.J = size.J;
-    out.completed = size.complete;
-  } catch (const numeric::FloatFaultError& error) {
-    out.fault = error.fault;
-  }
-  out.R = state.R;
-  out.S = state.S;
-  return out;
-}
+// What one sampling left behind, as the plain sampling tells it.
+using Sampled = render::TReferenceSampling;
 
 Sampled Shared(const render::TRunCodes& codes, TViewState state, render::TFacetGrid& facets,
                int threads) {
@@ -130,7 +59,7 @@ Sampled ExpectOneByOneResult(const render::TRunCodes& codes, const TViewState& s
                              const std::string& what) {
   static render::TFacetGrid reference, shared;
   std::memset(&reference, 0x5A, sizeof reference);  // what a coordinate not written keeps
-  const Sampled expected = OneByOne(codes, state, reference);
+  const Sampled expected = render::SampleOneByOne(codes, state, reference);
   for (int threads : {1, 2, 8}) {
     std::memset(&shared, 0x5A, sizeof shared);
     const Sampled got = Shared(codes, state, shared, threads);

@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace render {
+namespace storage {
 
 inline constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
@@ -94,4 +94,4 @@ class TLargeArray {
   TLargeStorage storage_;
 };
 
-}  // namespace render
+}  // namespace storage

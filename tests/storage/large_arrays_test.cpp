@@ -14,12 +14,12 @@
 #include <utility>
 #include <vector>
 
-#include "render/LargeArrays.h"
+#include "storage/LargeArrays.h"
 
 namespace {
 
 // Fills every item, then reads them all back.
-bool KeepsItsItems(render::TUnfilled<std::uint64_t>& items, std::size_t size, std::uint64_t tag) {
+bool KeepsItsItems(storage::TUnfilled<std::uint64_t>& items, std::size_t size, std::uint64_t tag) {
   for (std::size_t n = 0; n < size; ++n) items.Fill(n, tag + n);
   std::this_thread::yield();  // let another thread write, were it given the same pages
   for (std::size_t n = 0; n < size; ++n)
@@ -35,7 +35,7 @@ TEST(LargeArrays, AKeptMappingServesOnlyRequestsItIsLongEnoughFor) {
   std::size_t beforeSize = 0;
   for (const std::size_t mb : sizes) {
     const std::size_t size = mb * kItemsPerMb;
-    render::TUnfilled<std::uint64_t> items(size);
+    storage::TUnfilled<std::uint64_t> items(size);
     EXPECT_TRUE(KeepsItsItems(items, size, mb << 40)) << mb << " MB";
     // The same length as the last request: its mapping, given back, is taken.
     if (mb == beforeSize) {
@@ -55,7 +55,7 @@ TEST(LargeArrays, ArraysTakenSideBySideNeverShareAMapping) {
     threads.emplace_back([t, &failures, &kSizes] {
       for (int round = 0; round < kRounds; ++round) {
         const std::size_t size = kSizes[(t + round) % 3];
-        render::TUnfilled<std::uint64_t> a(size), b(size / 2);
+        storage::TUnfilled<std::uint64_t> a(size), b(size / 2);
         const std::uint64_t tag = (std::uint64_t(t) << 48) | (std::uint64_t(round) << 32);
         failures[t] += !KeepsItsItems(a, size, tag) + !KeepsItsItems(b, size / 2, tag | 1 << 31);
         failures[t] += !KeepsItsItems(a, size, tag + 7);  // a still its own after b
@@ -67,49 +67,49 @@ TEST(LargeArrays, ArraysTakenSideBySideNeverShareAMapping) {
 
 TEST(LargeStorage, LargeBlocksStartOnAHugePageAndSmallOnesComeFromTheHeap) {
   for (const std::size_t bytes : {std::size_t{100}, std::size_t{3} << 20, std::size_t{5000000}}) {
-    render::TLargeStorage storage(bytes);
+    storage::TLargeStorage storage(bytes);
     auto* first = static_cast<unsigned char*>(storage.Data());
     ASSERT_NE(first, nullptr);
-    if (bytes >= render::kHugePage / 2) {
-      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(first) % render::kHugePage, 0u) << bytes;
+    if (bytes >= storage::kHugePage / 2) {
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(first) % storage::kHugePage, 0u) << bytes;
     }
     std::memset(first, 0x5A, bytes);  // every byte is writable
     EXPECT_EQ(first[bytes - 1], 0x5A);
     // Moved, the storage is released once, by its new owner.
-    render::TLargeStorage moved(std::move(storage));
+    storage::TLargeStorage moved(std::move(storage));
     EXPECT_EQ(moved.Data(), first);
     EXPECT_EQ(storage.Data(), nullptr);
   }
 }
 
 // The byte at the start of each huge page of a storage.
-std::vector<int> FirstBytes(const render::TLargeStorage& storage, std::size_t pages) {
+std::vector<int> FirstBytes(const storage::TLargeStorage& storage, std::size_t pages) {
   std::vector<int> bytes;
   for (std::size_t page = 0; page < pages; ++page)
-    bytes.push_back(static_cast<const unsigned char*>(storage.Data())[page * render::kHugePage]);
+    bytes.push_back(static_cast<const unsigned char*>(storage.Data())[page * storage::kHugePage]);
   return bytes;
 }
 
 TEST(LargeStorage, PagesGivenBackServeStoragesOfAnyLength) {
-  constexpr std::size_t kPage = render::kHugePage;
+  constexpr std::size_t kPage = storage::kHugePage;
   // Takes what earlier tests left kept, so that the pages given back below
   // are kept and are the only ones.
-  const render::TLargeStorage earlier(64 * kPage);
+  const storage::TLargeStorage earlier(64 * kPage);
 
   // Two of a page each, given back: a storage of two pages starts with
   // their pages, the last given back first, holding what was left there.
   {
-    render::TLargeStorage a(kPage), b(kPage);  // a is given back last
+    storage::TLargeStorage a(kPage), b(kPage);  // a is given back last
     std::memset(a.Data(), 0xA1, kPage);
     std::memset(b.Data(), 0xB2, kPage);
   }
   {
-    const render::TLargeStorage longer(2 * kPage);
+    const storage::TLargeStorage longer(2 * kPage);
     EXPECT_EQ(FirstBytes(longer, 2), (std::vector<int>{0xA1, 0xB2}));
     std::memset(longer.Data(), 0xC3, 2 * kPage);
   }
   // Given back, its two pages serve two storages of one page in turn.
-  const render::TLargeStorage first(kPage), second(kPage);
+  const storage::TLargeStorage first(kPage), second(kPage);
   EXPECT_EQ(FirstBytes(first, 1), std::vector<int>{0xC3});
   EXPECT_EQ(FirstBytes(second, 1), std::vector<int>{0xC3});
   EXPECT_NE(first.Data(), second.Data());
@@ -117,15 +117,15 @@ TEST(LargeStorage, PagesGivenBackServeStoragesOfAnyLength) {
   // Of a storage touched only in its last page, only that page is kept:
   // the pages never touched would be fresh ones again.
   {
-    const render::TLargeStorage partly(3 * kPage);
+    const storage::TLargeStorage partly(3 * kPage);
     static_cast<unsigned char*>(partly.Data())[2 * kPage] = 0xE5;
   }
-  const render::TLargeStorage later(kPage);
+  const storage::TLargeStorage later(kPage);
   EXPECT_EQ(FirstBytes(later, 1), std::vector<int>{0xE5});
 }
 
 TEST(LargeStorage, UnfilledArraysHoldWhatIsFilledIn) {
-  render::TUnfilled<std::pair<double, int>> items(400000);  // large: mapped
+  storage::TUnfilled<std::pair<double, int>> items(400000);  // large: mapped
   for (int n = 0; n < 400000; n += 7) items.Fill(n, {n / 2.0, -n});
   for (int n = 0; n < 400000; n += 7) {
     ASSERT_EQ(items[n].first, n / 2.0);

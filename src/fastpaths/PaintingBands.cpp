@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "render/PaintingBands.h"
+#include "fastpaths/PaintingBands.h"
 
 #include <numeric>
 
-namespace render {
+namespace fastpaths {
 namespace {
 
 // In pixels painted: setting up a triangle (its box, outline and colour
@@ -57,4 +57,4 @@ std::vector<raster::TRows> TRowWork::Bands(int parts) const {
   return bands;
 }
 
-}  // namespace render
+}  // namespace fastpaths

@@ -11,7 +11,7 @@
 
 #include "raster/Raster.h"
 
-namespace render {
+namespace fastpaths {
 
 class TRowWork {
  public:
@@ -41,4 +41,4 @@ class TRowWork {
   std::vector<std::int64_t> spans_;   // row work starting (+) and ending (-) at each row
 };
 
-}  // namespace render
+}  // namespace fastpaths

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "render/LargeArrays.h"
+#include "storage/LargeArrays.h"
 
 #include <sys/mman.h>
 
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace render {
+namespace storage {
 namespace {
 
 std::uintptr_t RoundUp(std::uintptr_t n) { return (n + kHugePage - 1) & ~(kHugePage - 1); }
@@ -169,4 +169,4 @@ TLargeStorage::~TLargeStorage() {
   else munmap(data_, mapped_);
 }
 
-}  // namespace render
+}  // namespace storage

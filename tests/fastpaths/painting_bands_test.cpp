@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "render/PaintingBands.h"
+#include "fastpaths/PaintingBands.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST(PaintingBands, EveryRowInExactlyOneBandInOrder) {
        {{-3, 10, 4}, {45, 60, 4}, {10, 5, 4}, {20, 21, -1}}},
   };
   for (const BandCase& c : cases) {
-    render::TRowWork work(c.height), half(c.height);
+    fastpaths::TRowWork work(c.height), half(c.height);
     // Counted in two parts and merged, as the painting's threads count.
     for (std::size_t k = 0; k < c.triangles.size(); ++k)
       (k % 2 ? half : work).AddTriangle(c.triangles[k].minY, c.triangles[k].maxY,
@@ -67,7 +67,7 @@ TEST(PaintingBands, BandsFollowTheWork) {
   // leaving each band a fair part of their rows.
   std::vector<Triangle> lower;
   for (int k = 0; k < 1000; ++k) lower.push_back({400 + k % 97, 402 + k % 97, 6});
-  render::TRowWork work(500);
+  fastpaths::TRowWork work(500);
   for (const Triangle& t : lower) work.AddTriangle(t.minY, t.maxY, t.width);
   const std::vector<raster::TRows> bands = work.Bands(2);
   ASSERT_EQ(bands.size(), 2u);
