@@ -30,8 +30,9 @@ std::optional<field::Field> MessageField(const TRunOutcome& run,
     case TMessage::NegativeCount: return rBackward ? EditSegmR : EditSegmS;
     case TMessage::TooManySegments:
       // Rows are r, columns s; a count beyond the grid's names its side.
-      return std::abs(static_cast<long long>(run.SegmR)) > kGridRows - 3 ? EditSegmR
-                                                                          : EditSegmS;
+      return (run.gridMemory && run.gridMemory->Refused()) || std::abs(static_cast<long long>(run.SegmR)) > run.mostSegmR
+                 ? EditSegmR
+                 : EditSegmS;
     default: return std::nullopt;
   }
 }

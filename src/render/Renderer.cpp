@@ -29,17 +29,17 @@ TRunOutcome TRenderer::Run(const TPanelTexts& texts, render::TViewState& state,
                            image::TBitmap& picture, TRunPresentation& presentation,
                            const std::atomic<bool>* stop, const TDrawOptions& options) {
   order_.clear();
-  const TRunOutcome run = RunStart(texts, state, {*facets_, order_, picture, depth_.get()},
+  const TRunOutcome run = RunStart(texts, state, {facets_, order_, picture, depth_.get()},
                                    presentation, workers_, *grids_, stop, options);
   listedI_ = run.I;
   listedJ_ = run.J;
   listedOptions_ = options;
-  listedPaint_ = TCornerPaint(options, *facets_, run.I, run.J);
+  listedPaint_ = TCornerPaint(options, facets_, run.I, run.J);
   return run;
 }
 
 TFacet TRenderer::ListedEntry(std::int32_t k) const {
-  return DrawListEntry(*facets_, listedI_, listedJ_, order_.at(k).entry, listedOptions_.shading);
+  return DrawListEntry(facets_, listedI_, listedJ_, order_.at(k).entry, listedOptions_.shading);
 }
 
 std::optional<TEntryTriangles> TRenderer::ListedTriangles(const geometry::TView& view,

@@ -9,6 +9,7 @@
 #include "scene/CommonNotation.h"
 #include "scene/NumberCheck.h"
 #include "render/GridCache.h"
+#include "render/GridMemory.h"
 #include "render/SurfaceSteps.h"
 #include "render/TypedRange.h"
 #include "raster/Raster.h"
@@ -119,6 +120,26 @@ bool Stop(TRunOutcome& run, TMessage message) {
   return false;
 }
 
+// A fine grid's arrays sized to its `rows` x `columns`, or the system's
+// grid back after one; false, ending the run, when the memory here cannot
+// hold what the run needs.
+bool SizeGrid(const TRunBuffers& buffers, std::int32_t rows, std::int32_t columns,
+              std::size_t corners, const TDrawOptions& options, TRunOutcome& run) {
+  if (!options.fineGrid) {
+    if (buffers.facets.Rows() != kGridRows || buffers.facets.Columns() != kGridColumns)
+      buffers.facets = TFacetGrid();
+    return true;
+  }
+  TMemoryRoom room = MemoryRoom();
+  run.gridMemory = TRunOutcome::TGridMemory{
+      rows, columns, FineGridBytes(rows, columns, corners, options), room.bytes,
+      std::move(room.bound)};
+  if (run.gridMemory->Refused()) return Stop(run, TMessage::TooManySegments);
+  buffers.facets = TFacetGrid();  // the old grid let go first
+  buffers.facets = TFacetGrid(rows, columns);
+  return true;
+}
+
 // The grid the walk of R and S fills, as the system samples it; false
 // when it ended the run.
 bool SampleWalkedGrid(const TPanelTexts& texts, const TRunCodes& codes, TViewState& state,
@@ -126,8 +147,13 @@ bool SampleWalkedGrid(const TPanelTexts& texts, const TRunCodes& codes, TViewSta
                       const std::atomic<bool>* stop, const TDrawOptions& options,
                       TRunOutcome& run) {
   run.stage = TRunStage::Sizing;
-  const TGridCheck grid = CheckGrid(state, run.SegmR, run.SegmS);
+  const GridSize most = options.fineGrid ? GridSize{kFineGridSide, kFineGridSide}
+                                         : GridSize{kGridRows, kGridColumns};
+  run.mostSegmR = most.I - 3;
+  run.mostSegmS = most.J - 3;
+  const TGridCheck grid = CheckGrid(state, run.SegmR, run.SegmS, most);
   if (grid.problem != TMessage::None) return Stop(run, grid.problem);
+  if (!SizeGrid(buffers, grid.rows, grid.columns, grid.corners, options, run)) return false;
 
   run.stage = TRunStage::Sampling;
   {
@@ -146,9 +172,14 @@ bool SampleExactRange(const TPanelTexts& texts, const TRunCodes& codes, TViewSta
                       const std::atomic<bool>* stop, const TDrawOptions& options,
                       TRunOutcome& run) {
   run.stage = TRunStage::Sizing;
-  if (const TMessage problem = TypedRangeProblem(state, run.SegmR, run.SegmS);
+  const std::int32_t most = options.fineGrid ? kMostFineSegments : 0;
+  if (options.fineGrid) run.mostSegmR = run.mostSegmS = kMostFineSegments;
+  if (const TMessage problem = TypedRangeProblem(state, run.SegmR, run.SegmS, most);
       problem != TMessage::None)
     return Stop(run, problem);
+  const std::int32_t rows = run.SegmR + 2, columns = run.SegmS + 2;
+  if (!SizeGrid(buffers, rows, columns, 4 * std::size_t(rows) * columns, options, run))
+    return false;
   run.stage = TRunStage::Sampling;
   const std::shared_ptr<const TTypedPoints> points = grids.TypedPoints(
       GridKey(texts, state, run.SegmR, run.SegmS), codes, state, run.SegmR, run.SegmS, stop);

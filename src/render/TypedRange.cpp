@@ -92,10 +92,10 @@ TTypedPoints::TTypedPoints(const TRunCodes& codes, const TViewState& state, std:
 }
 
 formula::TMessage TypedRangeProblem(const TViewState& state, std::int32_t SegmR,
-                                    std::int32_t SegmS) {
+                                    std::int32_t SegmS, std::int32_t most) {
   if (state.R1 == state.R2 || state.S1 == state.S2) return formula::TMessage::ZeroRange;
   if (SegmR < 0 || SegmS < 0) return formula::TMessage::NegativeCount;
-  if (SegmR > kMostTypedRows || SegmS > kMostTypedColumns)
+  if (SegmR > (most ? most : kMostTypedRows) || SegmS > (most ? most : kMostTypedColumns))
     return formula::TMessage::TooManySegments;
   return formula::TMessage::None;
 }

@@ -89,6 +89,7 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
                                 "Fit new surfaces", "Full screen",
                                 "Leave holes where undefined", "Grid lines", "Exact hiding",
                                 "Clip at the picture's edge", "Exactly the typed range",
+                                QString::fromUtf8("Fine grid (up to 4000 \xC3\x97 4000)"),
                                 "Formulas in common notation", "Light follows view", "Colour",
                                 "Colour map", "Light", "Shading", "Control panel", "Gallery",
                                 "Help on formulas", "About Tessaline"}));
