@@ -67,7 +67,7 @@ void WriteRunReport(std::ostream& out, const render::TRunOutcome& run,
   if (const auto& memory = run.gridMemory)
     out << "  \"fine_grid\": {\"rows\": " << memory->rows << ", \"columns\": " << memory->columns
         << ", \"bytes_needed\": " << memory->needed << ", \"bytes_to_be_had\": " << memory->room
-        << "},\n";
+        << ", \"bound\": " << Quoted(memory->bound) << "},\n";
   if (holes)
     out << "  \"holes\": " << run.holes << ",\n"
         << "  \"first_hole\": "
