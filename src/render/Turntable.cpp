@@ -202,7 +202,9 @@ int SideBySide(const TTurntable& t, int frames, std::uint64_t memory) {
   const std::uint64_t perRenderer =
       LargeStorageBytes(TFacetGrid::Bytes(kGridRows, kGridColumns)) + PaintingListBytes(t.options.exactHiding);
   const auto lists = static_cast<int>(std::max<std::uint64_t>(1, kListBytes / perRenderer));
-  int sideBySide = std::min({wanted, frames, lists});
+  // A fine grid's run checks its memory for itself alone: its frames are
+  // painted one at a time.
+  int sideBySide = t.options.fineGrid ? 1 : std::min({wanted, frames, lists});
   while (sideBySide > 0 && TurntableBytes(t.shape, t.options, sideBySide) > memory) --sideBySide;
   return sideBySide;
 }
