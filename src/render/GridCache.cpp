@@ -23,6 +23,11 @@ TGridKey GridKey(const TPanelTexts& texts, const render::TViewState& state, std:
            bits(state.VarT)}};
 }
 
+bool TGridCache::Holds(const TGridKey& key) {
+  const std::lock_guard lock(mutex_);
+  return values_ && key_ == key;
+}
+
 std::shared_ptr<const TCornerValues> TGridCache::Values(const TGridKey& key,
                                                         const TRunCodes& codes,
                                                         const render::TViewState& state,

@@ -49,16 +49,16 @@ std::string CgroupFolder() {
 }  // namespace
 
 std::uint64_t FineGridBytes(std::int32_t rows, std::int32_t columns, std::size_t corners,
-                            const scene::TDrawOptions& options) {
+                            const scene::TDrawOptions& options, bool valuesKept) {
   const std::uint64_t cells = std::uint64_t(std::max(0, rows - 2)) * std::max(0, columns - 2);
   const std::uint64_t points = std::uint64_t(rows) * columns;
   // The walk's distinct points: about one a grid point, R going forth and
   // back by a rounding step at most once more a row.
   const std::uint64_t distinct = std::min<std::uint64_t>(corners, 2 * (rows + 1) * std::uint64_t(columns + 1));
   const std::uint64_t grid = LargeStorageBytes(TFacetGrid::Bytes(rows, columns));
-  const std::uint64_t values = LargeStorageBytes(corners * sizeof(std::uint32_t)) +
+  const std::uint64_t values = valuesKept ? 0 : LargeStorageBytes(corners * sizeof(std::uint32_t)) +
                                LargeStorageBytes(distinct * sizeof(TValueOr<geometry::TPoint3D>));
-  const std::uint64_t walk = LargeStorageBytes(corners * 2 * sizeof(double));
+  const std::uint64_t walk = valuesKept ? 0 : LargeStorageBytes(corners * 2 * sizeof(double));
   const std::uint64_t keys = LargeStorageBytes(corners / 4 * (2 * sizeof(float) + sizeof(bool) + 3));
   const std::uint64_t painting = PaintingListBytes(options.exactHiding, points, cells);
   // Evaluating, sampling and painting in turn, the values kept throughout.

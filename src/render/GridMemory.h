@@ -13,11 +13,12 @@
 
 namespace render {
 
-// The most a run holds at once on a grid of `rows` x `columns` whose walk
+// The most a run makes at once on a grid of `rows` x `columns` whose walk
 // visits `corners` corners (4 per cell): the grid, the corners' values and
-// their distinct points, the sampling's keys and the painting list.
+// their distinct points (unless `valuesKept` from an earlier run), the
+// sampling's keys and the painting list.
 std::uint64_t FineGridBytes(std::int32_t rows, std::int32_t columns, std::size_t corners,
-                            const scene::TDrawOptions& options);
+                            const scene::TDrawOptions& options, bool valuesKept = false);
 
 // What this process may still take, and which bound says so: the machine's
 // memory, the address-space and data limits (ulimit -v, -d) less what is

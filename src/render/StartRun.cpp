@@ -5,11 +5,13 @@
 #include "render/StartRun.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "scene/CommonNotation.h"
 #include "scene/NumberCheck.h"
 #include "render/GridCache.h"
 #include "render/GridMemory.h"
+#include "render/LargeArrays.h"
 #include "render/SurfaceSteps.h"
 #include "render/TypedRange.h"
 #include "raster/Raster.h"
@@ -124,19 +126,28 @@ bool Stop(TRunOutcome& run, TMessage message) {
 // grid back after one; false, ending the run, when the memory here cannot
 // hold what the run needs.
 bool SizeGrid(const TRunBuffers& buffers, std::int32_t rows, std::int32_t columns,
-              std::size_t corners, const TDrawOptions& options, TRunOutcome& run) {
+              std::size_t corners, bool valuesKept, const TDrawOptions& options,
+              TRunOutcome& run) {
   if (!options.fineGrid) {
     if (buffers.facets.Rows() != kGridRows || buffers.facets.Columns() != kGridColumns)
       buffers.facets = TFacetGrid();
     return true;
   }
   TMemoryRoom room = MemoryRoom();
+  // The grid held now is taken again or let go before the new one is
+  // made, and the mappings kept are taken again.
+  const std::uint64_t held =
+      LargeStorageBytes(TFacetGrid::Bytes(buffers.facets.Rows(), buffers.facets.Columns())) +
+      KeptStorageBytes();
+  room.bytes = room.bytes > UINT64_MAX - held ? UINT64_MAX : room.bytes + held;
   run.gridMemory = TRunOutcome::TGridMemory{
-      rows, columns, FineGridBytes(rows, columns, corners, options), room.bytes,
+      rows, columns, FineGridBytes(rows, columns, corners, options, valuesKept), room.bytes,
       std::move(room.bound)};
   if (run.gridMemory->Refused()) return Stop(run, TMessage::TooManySegments);
-  buffers.facets = TFacetGrid();  // the old grid let go first
-  buffers.facets = TFacetGrid(rows, columns);
+  if (buffers.facets.Rows() != rows || buffers.facets.Columns() != columns) {
+    buffers.facets = TFacetGrid();  // the old grid let go first
+    buffers.facets = TFacetGrid(rows, columns);
+  }
   return true;
 }
 
@@ -153,12 +164,14 @@ bool SampleWalkedGrid(const TPanelTexts& texts, const TRunCodes& codes, TViewSta
   run.mostSegmS = most.J - 3;
   const TGridCheck grid = CheckGrid(state, run.SegmR, run.SegmS, most);
   if (grid.problem != TMessage::None) return Stop(run, grid.problem);
-  if (!SizeGrid(buffers, grid.rows, grid.columns, grid.corners, options, run)) return false;
+  const TGridKey key = GridKey(texts, state, run.SegmR, run.SegmS);
+  if (!SizeGrid(buffers, grid.rows, grid.columns, grid.corners, grids.Holds(key), options, run))
+    return false;
 
   run.stage = TRunStage::Sampling;
   {
-    const std::shared_ptr<const TCornerValues> values = grids.Values(
-        GridKey(texts, state, run.SegmR, run.SegmS), codes, state, grid.corners, workers, stop);
+    const std::shared_ptr<const TCornerValues> values =
+        grids.Values(key, codes, state, grid.corners, workers, stop);
     if (!values) return false;  // stopped while evaluating
     if (!SampleGrid(*values, state, buffers.facets, run, workers, options.holes))
       return Stop(run, TMessage::None);
@@ -178,7 +191,7 @@ bool SampleExactRange(const TPanelTexts& texts, const TRunCodes& codes, TViewSta
       problem != TMessage::None)
     return Stop(run, problem);
   const std::int32_t rows = run.SegmR + 2, columns = run.SegmS + 2;
-  if (!SizeGrid(buffers, rows, columns, 4 * std::size_t(rows) * columns, options, run))
+  if (!SizeGrid(buffers, rows, columns, 4 * std::size_t(rows) * columns, false, options, run))
     return false;
   run.stage = TRunStage::Sampling;
   const std::shared_ptr<const TTypedPoints> points = grids.TypedPoints(
