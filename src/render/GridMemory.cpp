@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -54,12 +53,15 @@ std::uint64_t FineGridBytes(std::int32_t rows, std::int32_t columns, std::size_t
   const std::uint64_t points = std::uint64_t(rows) * columns;
   // The walk's distinct points: about one a grid point, R going forth and
   // back by a rounding step at most once more a row.
-  const std::uint64_t distinct = std::min<std::uint64_t>(corners, 2 * (rows + 1) * std::uint64_t(columns + 1));
+  const std::uint64_t distinct =
+      std::min<std::uint64_t>(corners, 2 * (rows + 1) * std::uint64_t(columns + 1));
   const std::uint64_t grid = LargeStorageBytes(TFacetGrid::Bytes(rows, columns));
-  const std::uint64_t values = valuesKept ? 0 : LargeStorageBytes(corners * sizeof(std::uint32_t)) +
-                               LargeStorageBytes(distinct * sizeof(TValueOr<geometry::TPoint3D>));
+  const std::uint64_t values =
+      valuesKept ? 0
+                 : LargeStorageBytes(corners * sizeof(std::uint32_t)) +
+                       LargeStorageBytes(distinct * sizeof(TValueOr<geometry::TPoint3D>));
   const std::uint64_t walk = valuesKept ? 0 : LargeStorageBytes(corners * 2 * sizeof(double));
-  const std::uint64_t keys = LargeStorageBytes(corners / 4 * (2 * sizeof(float) + sizeof(bool) + 3));
+  const std::uint64_t keys = LargeStorageBytes(corners / 4 * 12);  // a depth, a shade, a mark
   const std::uint64_t painting = PaintingListBytes(options.exactHiding, points, cells);
   // Evaluating, sampling and painting in turn, the values kept throughout.
   return grid + values + std::max({walk, keys, painting}) + kSpareBytes;
@@ -71,8 +73,9 @@ TMemoryRoom MemoryRoom() {
     if (bytes < room.bytes) room = {bytes, name};
   };
   const std::uint64_t mapped = MappedBytes();
-  for (const auto& [resource, name] : {std::pair{RLIMIT_AS, "under the address-space limit (ulimit -v)"},
-                                       std::pair{RLIMIT_DATA, "under the data limit (ulimit -d)"}}) {
+  for (const auto& [resource, name] :
+       {std::pair{RLIMIT_AS, "under the address-space limit (ulimit -v)"},
+        std::pair{RLIMIT_DATA, "under the data limit (ulimit -d)"}}) {
     rlimit limit{};
     if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
       bound(limit.rlim_cur - std::min<std::uint64_t>(limit.rlim_cur, mapped), name);

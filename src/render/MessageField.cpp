@@ -30,7 +30,8 @@ std::optional<field::Field> MessageField(const TRunOutcome& run,
     case TMessage::NegativeCount: return rBackward ? EditSegmR : EditSegmS;
     case TMessage::TooManySegments:
       // Rows are r, columns s; a count beyond the grid's names its side.
-      return (run.gridMemory && run.gridMemory->Refused()) || std::abs(static_cast<long long>(run.SegmR)) > run.mostSegmR
+      return (run.gridMemory && run.gridMemory->Refused()) ||
+                     std::abs(static_cast<long long>(run.SegmR)) > run.mostSegmR
                  ? EditSegmR
                  : EditSegmS;
     default: return std::nullopt;

@@ -38,8 +38,9 @@ std::string GridWhere(const TRunOutcome& run, const render::TViewState& state,
   if (const std::optional<TRunOutcome::TGridMemory>& memory = run.gridMemory;
       memory && memory->Refused())
     where += "; a fine grid of " + std::to_string(memory->rows) + " \u00d7 " +
-             std::to_string(memory->columns) + " facets needs " + std::to_string((memory->needed + (1 << 20) - 1) >> 20) +
-             " MiB, and " + std::to_string(memory->room >> 20) + " MiB can be had " + memory->bound +
+             std::to_string(memory->columns) + " facets needs " +
+             std::to_string((memory->needed + (1 << 20) - 1) >> 20) + " MiB, and " +
+             std::to_string(memory->room >> 20) + " MiB can be had " + memory->bound +
              ": give fewer segments";
   else if (run.message == TMessage::TooManySegments)
     where += "; the grid holds at most " + std::to_string(run.mostSegmR) + " \u00d7 " +

@@ -349,7 +349,8 @@ bool FillGrid(const TCornerValues& values, TViewState& state, TFacetGrid& facets
 bool SampleGrid(const TCornerValues& values, TViewState& state, TFacetGrid& facets,
                 TRunOutcome& run, TWorkers& workers, bool holes) {
   const std::size_t rowsUsed = values.Corners() / 4 / std::max(1, values.Columns()) + 1;
-  AdviseHugePages(facets.Data(), std::min<std::size_t>(rowsUsed, facets.Rows()) * facets.RowBytes());
+  AdviseHugePages(facets.Data(),
+                  std::min<std::size_t>(rowsUsed, facets.Rows()) * facets.RowBytes());
   const TRunOutcome before = run;
   const bool complete = FillGrid(values, state, facets, run, workers, holes);
   const std::int32_t paintedCells = std::max(0, run.I - 2) * std::max(0, run.J - 2);

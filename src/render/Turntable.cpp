@@ -200,7 +200,8 @@ int SideBySide(const TTurntable& t, int frames, std::uint64_t memory) {
                                    : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   // A renderer's grid, and the scratch arrays of its painting list.
   const std::uint64_t perRenderer =
-      LargeStorageBytes(TFacetGrid::Bytes(kGridRows, kGridColumns)) + PaintingListBytes(t.options.exactHiding);
+      LargeStorageBytes(TFacetGrid::Bytes(kGridRows, kGridColumns)) +
+      PaintingListBytes(t.options.exactHiding);
   const auto lists = static_cast<int>(std::max<std::uint64_t>(1, kListBytes / perRenderer));
   // A fine grid's run checks its memory for itself alone: its frames are
   // painted one at a time.

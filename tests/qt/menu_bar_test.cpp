@@ -63,8 +63,8 @@ TEST_F(MenuBarTest, TheMenusHoldTheViewsCommandsWithTheirKeys) {
       {"View",
        {"Fit", "Fit new surfaces", "Full screen", "Leave holes where undefined", "Grid lines",
         "Exact hiding", "Clip at the picture's edge", "Exactly the typed range",
-        QString::fromUtf8("Fine grid (up to 4000 \xC3\x97 4000)"), "Formulas in common notation", "Light follows view", "Colour", "Colour map", "Light",
-        "Shading", "Control panel"}},
+        QString::fromUtf8("Fine grid (up to 4000 \xC3\x97 4000)"), "Formulas in common notation",
+        "Light follows view", "Colour", "Colour map", "Light", "Shading", "Control panel"}},
       {"Help", {"Help on formulas", "Keys and mouse", "About Tessaline"}},
   };
   for (const auto& menu : menus) {
