@@ -11,6 +11,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core libpng-dev
+          libfreetype-dev
           libgif-dev libimagequant-dev libdeflate-dev imagemagick
           libgtest-dev libbenchmark-dev libcli11-dev xvfb xauth clang-14 libclang-rt-14-dev
           lintian desktop-file-utils appstream mandoc zsh fish locales python3

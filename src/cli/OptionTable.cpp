@@ -95,8 +95,9 @@ std::vector<OptionRow> MakeRenderOptions() {
       Row("--fps", "F", "frames per second of the GIF or video, 1 to 50; a video's default is 24",
           "20"),
       Row("--animate", "P=FROM:TO",
-          "frames with the parameter P (k, n or t) going from FROM to TO, the view as typed; "
-          "with --frames, written as --turntable writes its frames",
+          "frames with the parameter P (k, n or t) going from FROM to TO, the view as typed "
+          "(with --turntable M, turned 360/M degrees a frame); with --frames, written as "
+          "--turntable writes its frames",
           ""),
       Row("--frames", "N", "the frames of --animate, 2 to 720", ""),
       Row("--threads", "N",
@@ -146,6 +147,16 @@ std::vector<OptionRow> MakeRenderOptions() {
              "system: the first half of the rows flat, the rest smooth; smooth or flat: every "
              "row so",
              "system", scene::kShadingWords),
+      Choice("--axes",
+             "box: the surface's bounding box, its hidden edges left out, with round ticks, "
+             "their numbers and the axes' names; axes: the three coordinate axes through the "
+             "origin, so marked; with a colour other than the system's a colour bar also "
+             "stands at the right edge",
+             "none", scene::kAxesWords),
+      Choice("--style",
+             "enhanced: exact hiding, --clip, --exact-range, soft light, smooth shading and the "
+             "box, each of which the other options still change; system: those options off",
+             "system", scene::kStyleWords),
       Choice("--notation",
              "common: read the formulas as people write them (3 sin(u) cos(v), r**2, 2pi, "
              "np.cosh(u)) and the number options as constant expressions (2pi, pi/2), "

@@ -14,7 +14,9 @@
 #include "scene/Gallery.h"
 #include "scene/NumberCheck.h"
 #include "scene/Fields.h"
+#include "render/FrameText.h"
 #include "render/Renderer.h"
+#include "render/RunFrame.h"
 #include "render/StartRun.h"
 #include "render/Turntable.h"
 #include "render/ViewFit.h"
@@ -26,11 +28,12 @@
 #include "mesh/MeshFile.h"
 #include "mesh/MeshFormats.h"
 #include "vectorfile/VectorFile.h"
+#include "vectorfile/VectorFrame.h"
 #include "videofile/VideoEncoding.h"
 #include "videofile/VideoTurntable.h"
 #include "cli/OptionTable.h"
 #include "cli/TypedOptions.h"
-#include "render/MessageOrigin.h"
+#include "messages/RunMessage.h"
 #include "imagefile/PictureEncoding.h"
 #include "imagefile/PictureFile.h"
 #include "cli/ProgressReport.h"
@@ -149,7 +152,8 @@ constexpr const char* kUsage =
     "                        [--animate P=FROM:TO --frames N] [-o FILE]\n"
     "                        [--colour system|height|r|s] [--colour-map MAP]\n"
     "                        [--light system|soft] [--light-follows-view]\n"
-    "                        [--shading system|smooth|flat]\n"
+    "                        [--shading system|smooth|flat] [--axes none|box|axes]\n"
+    "                        [--style system|enhanced]\n"
     "                        [--save-scene FILE.tess] [--export-mesh FILE [--thickness T]]\n"
     "                        [--info]\n";
 
@@ -239,12 +243,11 @@ std::string ReadPictureRequest(const PictureOptions& o, PictureRequest& request)
        {ReadSize(o.size, request.shape),
         ReadCount("--antialias", o.antialias, 1, render::kMaxAntialias, request.shape.antialias),
         ReadCount("--turntable", o.turntable, render::kMinTurntableFrames,
-                  render::kMaxTurntableFrames, request.frames),
+                  render::kMaxTurntableFrames, o.animate ? request.sweep.turn : request.frames),
         ReadCount("--fps", o.fps, kMinFramesPerSecond, kMaxFramesPerSecond, request.fps),
         ReadCount("--threads", o.threads, 1, kMaxThreads, request.threads),
         ReadSweep(o.animate, request.sweep)})
     if (!problem.empty()) return problem;
-  if (o.animate && o.turntable) return "--animate cannot go with --turntable";
   if (o.animate.has_value() != o.frames.has_value())
     return o.animate ? "--animate needs --frames N" : "--frames needs --animate";
   if (o.animate) {
@@ -313,7 +316,8 @@ struct GivenOptions {
   std::optional<std::string> hiding;    // painter or exact
   std::optional<std::string> notation;  // common or system
   // Words of scene::kColouringWords and the like.
-  std::optional<std::string> colouring, colourMap, light, shading;
+  std::optional<std::string> colouring, colourMap, light, shading, axes;
+  std::optional<std::string> style;  // system or enhanced
   GivenParameters parameters;
 };
 
@@ -326,11 +330,14 @@ void SetChoice(Value& value, const std::optional<std::string>& word,
   if (at != words.end()) value = static_cast<Value>(at - words.begin());
 }
 
-// The options a run draws with: the scene's, each flag given turning its
-// option on (a flag cannot turn one off) and --hiding, when given, in
-// place of the scene's.
+// The options a run draws with: the scene's, with --style's in place of
+// its own when given, then each flag given turning its option on (a flag
+// cannot turn one off) and each choice given in place of the scene's.
 scene::TDrawOptions RunOptions(const scene::TDrawOptions& scene, const GivenOptions& given) {
   scene::TDrawOptions options = scene;
+  std::uint8_t style = 0;
+  SetChoice(style, given.style, scene::kStyleWords);
+  if (given.style) scene::SetStyle(options, style);
   options.holes = options.holes || given.holes;
   options.grid = options.grid || given.grid;
   options.clip = options.clip || given.clip;
@@ -343,6 +350,7 @@ scene::TDrawOptions RunOptions(const scene::TDrawOptions& scene, const GivenOpti
   SetChoice(options.colourMap, given.colourMap, scene::kColourMapWords);
   SetChoice(options.light, given.light, scene::kLightWords);
   SetChoice(options.shading, given.shading, scene::kShadingWords);
+  SetChoice(options.axes, given.axes, scene::kAxesWords);
   for (int p = 0; p < scene::kParameterCount; ++p)
     if (given.parameters[p]) options.parameters.texts[p] = *given.parameters[p];
   return options;
@@ -392,10 +400,8 @@ bool SaveRenderedScene(const TPanelTexts& texts, const scene::TDrawOptions& opti
 // gives it, when it gives one and the run was not in common notation.
 void OfferCommonReading(const render::TRunOutcome& run, const TPanelTexts& texts,
                         const scene::TDrawOptions& options, std::ostream& err) {
-  if (options.commonNotation || run.end != render::TRunOutcome::End::Message || run.formula < 0)
-    return;
-  const Field formulas[] = {Field::EditRovX, Field::EditRovY, Field::EditRovZ};
-  if (const std::optional<std::string> reading = scene::CommonReading(texts[formulas[run.formula]]))
+  if (const std::optional<std::string> reading =
+          messages::CommonOffer(run, texts, options.commonNotation))
     err << "tessaline: " << Shown(scene::CommonReadingLine(*reading))
         << "; --notation common runs it\n";
 }
@@ -440,7 +446,8 @@ void RunFitted(render::TRenderer& renderer, render::TPictureShape shape,
                TPanelTexts& texts, image::TBitmap& picture, render::TRunOutcome& run) {
   const int width = shape.PaintedWidth(), height = shape.PaintedHeight();
   const std::optional<render::TFitView> fit = render::FitView(
-      renderer.Facets(), run.I, run.J, run.Alfa, run.Beta, state.Dist, width, height);
+      renderer.Facets(), run.I, run.J, run.Alfa, run.Beta, state.Dist, width, height,
+      render::FitRoomOf(options));
   if (!fit || !render::TypeFit(*fit, width, height, texts)) return;
   run = renderer.Run(texts, state, shape, picture, options);
 }
@@ -475,20 +482,27 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
   if (fit && render::GridSampled(*run))
     RunFitted(renderer, shape, options, state, texts, picture, *run);
   if (run->end != render::TRunOutcome::End::Painted) {
-    err << "tessaline: " << render::LocatedMessage(*run, state, texts) << "\n";
+    err << "tessaline: "
+        << messages::LocatedMessage(*run, state, texts, options.commonNotation,
+                                    options.parameters.names)
+        << "\n";
     OfferCommonReading(*run, texts, options, err);
     if (info)
-      WriteRunReport(out, *run, render::MessageWhere(*run, state, texts), state, shape,
-                     options.holes, RunFormulas(texts, options));
+      WriteRunReport(out, *run,
+                     messages::MessageWhere(*run, state, texts, options.commonNotation,
+                                            options.parameters.names),
+                     state, shape, options.holes, RunFormulas(texts, options));
     return 1;
   }
   if (output && vectorfile::VectorFormatOfName(*output)) {
     if (options.exactHiding)
       err << "tessaline: note: " << Shown(*output)
           << " is drawn far to near: exact hiding is kept in pictures of pixels only\n";
+    vectorfile::TVectorPicture vectors =
+        vectorfile::VectorPictureOf(renderer, *run, state, shape, options.grid);
+    vectors.frame = vectorfile::VectorFrame(renderer, *run, state, shape, options);
     const std::string failure = vectorfile::WriteVectorPicture(
-        vectorfile::VectorPictureOf(renderer, *run, state, shape, options.grid),
-        scenefile::ScenePictureText(texts, options).text, *output);
+        vectors, scenefile::ScenePictureText(texts, options).text, *output);
     if (!failure.empty()) {
       err << "tessaline: " << Shown(failure) << "\n";
       return 1;
@@ -541,7 +555,10 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
                               request.sweep};
   if (const auto fault = TypeIn(start, given, request.shape, options.commonNotation, state,
                                 turntable.texts)) {
-    err << "tessaline: " << render::LocatedMessage(*fault, state, turntable.texts) << "\n";
+    err << "tessaline: "
+        << messages::LocatedMessage(*fault, state, turntable.texts, options.commonNotation,
+                                    options.parameters.names)
+        << "\n";
     return 1;
   }
   const std::vector<imagefile::PictureText> scenes = FrameScenes(turntable);
@@ -581,7 +598,10 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
                                    : std::string(scene::kParameterDesigns[request.sweep.parameter].option);
     err << "tessaline: frame " << result.failedFrame << " (" << option << " "
         << Shown(result.failedAngle)
-        << "): " << render::LocatedMessage(result.outcome, result.state, turntable.texts) << "\n";
+        << "): "
+        << messages::LocatedMessage(result.outcome, result.state, turntable.texts,
+                                    options.commonNotation, options.parameters.names)
+        << "\n";
     OfferCommonReading(result.outcome, turntable.texts, options, err);
     return 1;
   }
@@ -638,6 +658,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                                   typed.Value("--hiding"),     typed.Value("--notation"),
                                   typed.Value("--colour"),     typed.Value("--colour-map"),
                                   typed.Value("--light"),      typed.Value("--shading"),
+                                  typed.Value("--axes"),       typed.Value("--style"),
                                   ParametersOf(typed)};
   PictureRequest request;
   if (const std::string problem = ReadPictureRequest(picture, request);
@@ -677,6 +698,9 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     sceneOptions = scene->options;
   }
   const scene::TDrawOptions options = RunOptions(sceneOptions, givenOptions);
+  if (render::DrawsFrame(options))
+    if (const std::string problem = render::FrameFontProblem(); !problem.empty())
+      err << "tessaline: warning: " << problem << "; the frame is drawn without its text\n";
   if (request.frames)
     if (std::string problem =
             TurntableMemoryProblem(request.shape, options, render::MachineMemory());

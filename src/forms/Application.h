@@ -34,6 +34,17 @@ struct MessageBox {
   std::function<void()> onOffer{};
 };
 
+// What Animate… asks: the parameter, by its place among `parameters`, the
+// range it moves over, the number of frames and the file to write.
+struct AnimationAsk {
+  std::vector<std::string> parameters;
+  int parameter = 0;
+  std::string from, to;
+  int frames = 0, minFrames = 0, maxFrames = 0;
+  std::string path;
+  bool operator==(const AnimationAsk&) const = default;
+};
+
 // A long task's progress on screen, with a Cancel button; it goes from the
 // screen when this object goes.
 class ProgressView {
@@ -76,6 +87,9 @@ class Presenter {
   // Asks in a modal dialog for a scene file or a picture to open, starting
   // in the folder of `near` (a path, or empty); nothing when the user cancels.
   virtual std::optional<std::string> AskOpenName(const std::string& near) = 0;
+  // Asks in a modal dialog over the window of `owner` what to animate,
+  // proposing `proposed`; nothing when the user cancels.
+  virtual std::optional<AnimationAsk> AskAnimation(TForm& owner, const AnimationAsk& proposed) = 0;
   // Shows the progress of a task of `total` steps, titled `title`, modal for
   // the window of `owner`, until the returned view goes. A press of Cancel
   // calls `cancel`, which may destroy the view.

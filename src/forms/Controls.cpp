@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/Controls.h"
 
+#include <algorithm>
+
 #include "forms/Application.h"
 #include "forms/Form.h"
 
@@ -103,6 +105,26 @@ void TImage::Mouse(TMouseAction action, int x, int y) {
 void TImage::MouseWheel(int notches) {
   Form().Application().Dispatch([&] {
     if (OnMouseWheel) OnMouseWheel(this, notches);
+  });
+}
+
+void TTrackBar::SetPosition(int position) {
+  position = std::clamp(position, 0, Max);
+  if (position == position_) return;
+  position_ = position;
+  Changed();
+}
+
+void TTrackBar::Move(int position) {
+  Form().Application().Dispatch([&] {
+    SetPosition(position);
+    if (OnMove) OnMove(this);
+  });
+}
+
+void TTrackBar::Release() {
+  Form().Application().Dispatch([this] {
+    if (OnRelease) OnRelease(this);
   });
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls of our form layer: button, single-line edit, static text,
-// panel and image. A control only holds state; a presentation (Qt windows
+// panel, image and track bar. A control only holds state; a presentation (Qt windows
 // or the headless one) shows it and feeds user actions back through
 // Click() and Exit(), which run the handlers under the application's
 // fault report.
@@ -33,7 +33,7 @@ struct TFont {
 };
 
 enum class TAlign { None, Client };
-enum class ControlKind { Form, Button, Edit, StaticText, Panel, Image };
+enum class ControlKind { Form, Button, Edit, StaticText, Panel, Image, TrackBar };
 
 struct TRect {
   int Left = 0, Top = 0, Width = 0, Height = 0;
@@ -169,6 +169,26 @@ class TImage : public TControl {
   // The user's mouse over the picture.
   void Mouse(TMouseAction action, int x, int y);
   void MouseWheel(int notches);
+};
+
+// A horizontal slider over the whole positions 0 to Max. The program sets
+// its position without an event; the user's moves raise OnMove, and letting
+// go of it (or a key's or a click's single step) OnRelease after.
+class TTrackBar : public TControl {
+ public:
+  TTrackBar(std::string name, TForm* form, TControl* parent)
+      : TControl(ControlKind::TrackBar, std::move(name), form, parent) {}
+  static constexpr int Max = 1000;
+  int Position() const { return position_; }
+  void SetPosition(int position);
+  TNotifyEvent OnMove;
+  TNotifyEvent OnRelease;
+  // The user moved the slider to `position`, or let go of it.
+  void Move(int position);
+  void Release();
+
+ private:
+  int position_ = 0;
 };
 
 }  // namespace forms

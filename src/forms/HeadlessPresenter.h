@@ -49,6 +49,10 @@ class HeadlessPresenter : public Presenter {
   void ShowMenu(TForm& form) override { menus.push_back(&form); }
   std::optional<std::string> AskSaveName(const std::string& suggested) override;
   std::optional<std::string> AskOpenName(const std::string& near) override;
+  std::optional<AnimationAsk> AskAnimation(TForm&, const AnimationAsk& proposed) override {
+    animationAsked.push_back(proposed);
+    return animationAnswer;
+  }
   std::unique_ptr<ProgressView> ShowProgress(TForm& owner, const std::string& title, int total,
                                              std::function<void()> cancel) override;
   void CopyPicture(const image::TBitmap& picture) override { clipboard = picture; }
@@ -76,6 +80,8 @@ class HeadlessPresenter : public Presenter {
   std::vector<std::string> saveSuggestions;  // every name the dialog offered
   std::optional<std::string> openAnswer;  // what the open dialog answers
   std::vector<std::string> openNear;      // where each open dialog started
+  std::optional<AnimationAsk> animationAnswer;  // what Animate…'s dialog answers
+  std::vector<AnimationAsk> animationAsked;     // what each one proposed
   std::vector<ProgressRecord> progress;  // every progress shown, oldest first
   // The user cancels a progress once it reaches this many steps.
   std::optional<int> cancelAt;

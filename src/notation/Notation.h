@@ -10,8 +10,15 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace notation {
+
+// A name declared with its value and range (see Declarations.h).
+struct TDeclared {
+  std::string name;  // lower case, as common notation reads letters
+  double value = 0, from = 0, to = 0;
+};
 
 // Why a formula cannot be read, in words a newcomer understands, and the
 // index (in bytes) of the typed character it concerns.
@@ -23,12 +30,15 @@ struct TRefusal {
 // The formula in the formula language, or why it cannot be read. Asking
 // this of a formula the formula language reads (it compiles to code that
 // runs to one value) gives that formula back unchanged.
-std::variant<std::string, TRefusal> Translate(std::string_view typed);
+// With `declared`, those names are read as their values.
+std::variant<std::string, TRefusal> Translate(std::string_view typed,
+                                              const std::vector<TDeclared>& declared = {});
 
 // The same reading, always through the common reader, even for a formula
 // the formula language reads: it compiles to the code the typed formula
 // compiles to.
-std::variant<std::string, TRefusal> Rewrite(std::string_view typed);
+std::variant<std::string, TRefusal> Rewrite(std::string_view typed,
+                                            const std::vector<TDeclared>& declared = {});
 
 // Whether the formula language reads a formula as typed: it compiles, and
 // its code runs through to one value.

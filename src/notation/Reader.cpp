@@ -9,6 +9,7 @@
 #include "notation/Names.h"
 #include "notation/Numbers.h"
 #include "notation/Tokens.h"
+#include "numeric/NumberRule.h"
 
 namespace notation {
 namespace {
@@ -24,14 +25,24 @@ struct Refused {
 
 // A run of letters cut into the names it is made of, each a token of its
 // own; a run that cannot be cut so stays whole, an unknown name.
-std::vector<TToken> CutNames(std::vector<TToken> tokens) {
+std::vector<TToken> CutNames(std::vector<TToken> tokens, const TDeclarations& declared) {
+  const auto longestAt = [&declared](std::string_view run) {
+    std::size_t longest = LongestNameAt(run);
+    for (const TDeclared& d : declared)
+      if (d.name.size() > longest && run.starts_with(d.name)) longest = d.name.size();
+    return longest;
+  };
+  const auto refused = [&declared](const std::string& name) {
+    const TName* known = FindDeclared(declared, name) ? nullptr : FindName(name);
+    return known && known->kind == TName::Kind::Refused;
+  };
   std::vector<TToken> cut;
   for (TToken& token : tokens) {
     std::vector<TToken> pieces;
-    for (std::size_t at = 0;
-         token.kind == Kind::Letters && !FindName(token.text) && at < token.text.size();) {
-      const std::size_t length = LongestNameAt(std::string_view(token.text).substr(at));
-      if (length == 0 || FindName(token.text.substr(at, length))->kind == TName::Kind::Refused) {
+    for (std::size_t at = 0; token.kind == Kind::Letters && !FindName(token.text) &&
+                             !FindDeclared(declared, token.text) && at < token.text.size();) {
+      const std::size_t length = longestAt(std::string_view(token.text).substr(at));
+      if (length == 0 || refused(token.text.substr(at, length))) {
         pieces.clear();
         break;
       }
@@ -47,7 +58,8 @@ std::vector<TToken> CutNames(std::vector<TToken> tokens) {
 
 class Reader {
  public:
-  explicit Reader(std::vector<TToken> tokens) : tokens_(CutNames(std::move(tokens))) {}
+  Reader(std::vector<TToken> tokens, const TDeclarations& declared)
+      : tokens_(CutNames(std::move(tokens), declared)), declared_(declared) {}
 
   TTree Formula() {
     TTree tree = Sum(false);
@@ -83,7 +95,17 @@ class Reader {
   }
 
   const TName* NameAt(std::size_t ahead = 0) const {
-    return Peek(ahead).kind == Kind::Letters ? FindName(Peek(ahead).text) : nullptr;
+    return Peek(ahead).kind == Kind::Letters && !DeclaredAt(ahead) ? FindName(Peek(ahead).text)
+                                                                   : nullptr;
+  }
+  const TDeclared* DeclaredAt(std::size_t ahead = 0) const {
+    return Peek(ahead).kind == Kind::Letters ? FindDeclared(declared_, Peek(ahead).text) : nullptr;
+  }
+  // A declared name's value, as a number the formula language reads.
+  static TTree ValueOf(const TDeclared& declared) {
+    const double size = declared.value < 0 ? -declared.value : declared.value;
+    TTree number = Number(PlainDecimal(numeric::ShortestNumberText(size)).digits);
+    return declared.value < 0 ? Negate(std::move(number)) : number;
   }
 
   // Whether the next token begins a value: a product without a sign.
@@ -94,7 +116,7 @@ class Reader {
   // A number, variable or constant: what a function without parentheses takes.
   bool BeginsBareValue() const {
     const Kind kind = Peek().kind;
-    if (kind == Kind::Number || kind == Kind::Pi) return true;
+    if (kind == Kind::Number || kind == Kind::Pi || DeclaredAt()) return true;
     const TName* name = NameAt();
     return name && (name->kind == TName::Kind::Variable || name->kind == TName::Kind::Constant);
   }
@@ -216,6 +238,10 @@ class Reader {
       }
       return inner;
     }
+    if (const TDeclared* declared = DeclaredAt()) {
+      Take();
+      return ValueOf(*declared);
+    }
     if (const TName* name = NameAt()) {
       if (name->kind == TName::Kind::Variable) {
         Take();
@@ -312,17 +338,18 @@ class Reader {
   }
 
   std::vector<TToken> tokens_;
+  const TDeclarations& declared_;
   std::size_t at_ = 0;
   int depth_ = 0;
 };
 
 }  // namespace
 
-std::variant<TTree, TRefusal> ReadCommon(std::string_view typed) {
+std::variant<TTree, TRefusal> ReadCommon(std::string_view typed, const TDeclarations& declared) {
   std::variant<std::vector<TToken>, TRefusal> tokens = Tokenize(typed);
   if (TRefusal* refusal = std::get_if<TRefusal>(&tokens)) return std::move(*refusal);
   try {
-    Reader reader(std::move(std::get<0>(tokens)));
+    Reader reader(std::move(std::get<0>(tokens)), declared);
     return reader.Formula();
   } catch (Refused& refused) {
     return std::move(refused.refusal);

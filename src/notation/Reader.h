@@ -25,15 +25,18 @@
 //   directly inside the parentheses of a function of two values (hypot,
 //   min, max, pow), where it separates the two: min(1,5) is 1.
 // Letters may be of either case; u and v are r and s.
+// - a declared name (see Declarations.h) is a name too, read as its value.
 
 #include <string_view>
 #include <variant>
 
+#include "notation/Declarations.h"
 #include "notation/Notation.h"
 #include "notation/Tree.h"
 
 namespace notation {
 
-std::variant<TTree, TRefusal> ReadCommon(std::string_view typed);
+std::variant<TTree, TRefusal> ReadCommon(std::string_view typed,
+                                         const TDeclarations& declared = {});
 
 }  // namespace notation

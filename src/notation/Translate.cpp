@@ -31,8 +31,9 @@ bool SystemReads(std::string_view formula) {
          formula::WellFormed(code);
 }
 
-std::variant<std::string, TRefusal> Rewrite(std::string_view typed) {
-  std::variant<TTree, TRefusal> tree = ReadCommon(typed);
+std::variant<std::string, TRefusal> Rewrite(std::string_view typed,
+                                            const std::vector<TDeclared>& declared) {
+  std::variant<TTree, TRefusal> tree = ReadCommon(typed, declared);
   if (TRefusal* refusal = std::get_if<TRefusal>(&tree)) return std::move(*refusal);
   if (CountNodes(std::get<TTree>(tree), 0) > kMaxNodes)
     return TRefusal{
@@ -48,9 +49,10 @@ std::variant<std::string, TRefusal> Rewrite(std::string_view typed) {
   return written;
 }
 
-std::variant<std::string, TRefusal> Translate(std::string_view typed) {
+std::variant<std::string, TRefusal> Translate(std::string_view typed,
+                                              const std::vector<TDeclared>& declared) {
   if (SystemReads(typed)) return std::string(typed);
-  return Rewrite(typed);
+  return Rewrite(typed, declared);
 }
 
 std::variant<double, TRefusal> ConstantValue(std::string_view typed) {

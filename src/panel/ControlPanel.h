@@ -11,6 +11,7 @@
 
 #include "scene/Gallery.h"
 #include "panel/MouseSteering.h"
+#include "panel/ParameterSliders.h"
 #include "panel/PanelDesign.h"
 #include "panel/RunController.h"
 #include "panel/UndoHistory.h"
@@ -18,6 +19,7 @@
 #include "panel/ViewSize.h"
 #include "render/Renderer.h"
 #include "render/StartRun.h"
+#include "render/Turntable.h"
 #include "forms/Application.h"
 #include "scenefile/RecentScenes.h"
 
@@ -49,6 +51,8 @@ class TControl_Panel : public forms::TForm {
 
   // The edits of K, N and T, in the order of kParameterDesigns.
   forms::TEdit* ParameterEdit(int p) const { return parameterEdits_[p]; }
+  // Their sliders and ranges, under them.
+  TParameterSliders& Sliders() { return sliders_; }
   // The edit of each field, by the design's index.
   forms::TEdit* FieldEdit(scene::field::Field f) const { return edits_[f]; }
   // Every edit's text, as a Start run reads them.
@@ -79,6 +83,10 @@ class TControl_Panel : public forms::TForm {
   // there, with its progress shown; a cancel or a failing frame saves
   // nothing.
   void SaveTurntable(forms::TControl* Sender);
+  // Animate…: asks for a parameter, its range, the frames and a .gif, .mp4
+  // or .webm name, and saves the animation of the panel's settings over it
+  // there as Save turntable saves a turntable, with its progress shown.
+  void Animate(forms::TControl* Sender);
   // Asks for a mesh file's name and writes the surface of the picture on
   // screen there, from a run of its own beside the window's.
   void ExportSurface(forms::TControl* Sender);
@@ -136,6 +144,11 @@ class TControl_Panel : public forms::TForm {
   void ViewKey(const TViewKey& key);
   // The texts a view key reads and changes, as they are now.
   TViewTexts ViewTexts() const;
+  // The same as a run reads them: in common notation an angle or edge typed
+  // as a constant expression (90/2, -pi) by the shortest decimal of its value.
+  TViewTexts ViewValues() const;
+  // One number edit's text as a run reads it.
+  std::string ReadAs(const forms::TEdit& edit) const;
   // Fit: x from, x to, y from, y to (and Center Dist where the eye is among
   // the surface) that frame the surface the last run sampled, typed in as
   // one step of the undo history and started; the grid is not evaluated
@@ -163,6 +176,7 @@ class TControl_Panel : public forms::TForm {
   const scene::TDrawOptions& DrawOptions() const { return options_; }
 
  private:
+  friend class TParameterSliders;  // the parameters' ranges are the draw options'
   // The controls follow the panel's width: the formula edits widen.
   void PlaceControls();
   // The view window's size changed: its last picture shows scaled at once,
@@ -189,10 +203,13 @@ class TControl_Panel : public forms::TForm {
   // The view state and the outcome of a run that has ended are the
   // window's.
   void Take(const TRunCopy& copy);
-  // Paints, encodes and writes a turntable on the saves' worker, each frame
-  // as it is painted, telling the progress the palette and each frame.
-  void SaveTurntableRun(const TRunContext& run, const scene::TPanelTexts& texts, render::TPictureShape shape,
-                        const scene::TDrawOptions& options, const std::string& path);
+  // Paints, encodes and writes a turntable or an animation on the saves'
+  // worker, each frame as it is painted, telling the progress a GIF's
+  // palette and each frame.
+  void SaveFramesRun(const TRunContext& run, const render::TTurntable& frames, const std::string& path);
+  // Frames of that shape fit the machine, one at a time; else a box says
+  // what `saving` needs.
+  bool FramesFit(render::TPictureShape shape, const std::string& saving);
   // The turntable's progress goes, and its run with it.
   void EndSaving();
   // Save picture, Copy picture and Save turntable are offered only while
@@ -203,9 +220,9 @@ class TControl_Panel : public forms::TForm {
   void ReportRun(const scene::TPanelTexts& texts);
   // The view window's menu and the shortcuts of both windows.
   void SetCommands();
-  // Turns one of the draw options on or off, with its check item of that
-  // caption, and paints again.
-  void ToggleOption(const char* caption, bool scene::TDrawOptions::*option);
+  // Turns one of the draw options on or off, with the menu's checks, and
+  // paints again.
+  void ToggleOption(bool scene::TDrawOptions::*option);
   // Sets a drawing choice to a value, with its submenu's checks, and paints
   // again.
   void ChooseOption(const TOptionChoice& choice, int value);
@@ -241,8 +258,8 @@ class TControl_Panel : public forms::TForm {
   // The commands of the keyboard: undo and redo, the view's keys, the
   // other window, the view's menu. `view` picks the view window's.
   std::vector<forms::TCommand> KeyCommands(bool view);
-  // Types every text, y to as well, and presses Start.
-  void StartWithAll(const scene::TPanelTexts& texts);
+  // Types every text, y to as well, and the parameters, and presses Start.
+  void StartWithAll(const TUndoStep& step);
   // Fit from the grid the last run to reach the window left in the
   // renderer, which no other run is using.
   void FitLastRun();
@@ -263,11 +280,13 @@ class TControl_Panel : public forms::TForm {
   scene::TPanelTexts pictureTexts_;
   scene::TDrawOptions pictureOptions_;
   // What each save dialog proposes: the name and folder used last.
+  forms::AnimationAsk lastAnimation_{{"K", "N", "T"}, 0, "", "", 24, 2, 720, "family.gif"};
   std::string lastPicture_ = "surface.png", lastTurntable_ = "surface.gif",
               lastScene_ = "surface.tess", lastMesh_ = "surface.glb";
   // The gallery entries' pictures, by name, once drawn beside the window.
   std::map<std::string, std::shared_ptr<const image::TBitmap>> galleryIcons_;
   TMouseSteering steering_{*this};
+  TParameterSliders sliders_{*this};
   TUndoHistory history_;
   // Where Home goes: the view of the last Start given by hand.
   TViewTexts home_;

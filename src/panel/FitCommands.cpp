@@ -38,7 +38,7 @@ void TControl_Panel::FitLastRun() {
   const TPictureSize picture = ViewPicture();
   const std::optional<TFitView> fit =
       FitView(renderer_.Facets(), Run.I, Run.J, Run.Alfa, Run.Beta, Draw3D->Dist, picture.width,
-              picture.height);
+              picture.height, render::FitRoomOf(options_));
   TPanelTexts texts = Texts();
   if (!fit || !TypeFit(*fit, picture.width, picture.height, texts)) return;
   for (int f = 0; f < field::kCount; ++f) edits_[f]->SetText(texts[f]);

@@ -64,24 +64,34 @@ TViewTexts TControl_Panel::ViewTexts() const {
           EditX2->Text(),   EditY1->Text(),   EditY2->Text()};
 }
 
+TViewTexts TControl_Panel::ViewValues() const {
+  return {ReadAs(*EditAlfa), ReadAs(*EditBeta), ReadAs(*EditX1),
+          ReadAs(*EditX2),   ReadAs(*EditY1),   ReadAs(*EditY2)};
+}
+
 void TControl_Panel::ViewKey(const TViewKey& key) {
   steering_.Key(key, home_);
   RecordStep(key.shortcut);
 }
 
-void TControl_Panel::RecordStep(const std::string& run) { history_.Record(Texts(), run); }
+void TControl_Panel::RecordStep(const std::string& run) {
+  history_.Record({Texts(), options_.parameters}, run);
+}
 
 void TControl_Panel::Undo(forms::TControl*) {
   RecordStep();
-  if (const std::optional<TPanelTexts> texts = history_.Undo()) StartWithAll(*texts);
+  if (const std::optional<TUndoStep> step = history_.Undo()) StartWithAll(*step);
 }
 
 void TControl_Panel::Redo(forms::TControl*) {
   RecordStep();
-  if (const std::optional<TPanelTexts> texts = history_.Redo()) StartWithAll(*texts);
+  if (const std::optional<TUndoStep> step = history_.Redo()) StartWithAll(*step);
 }
 
-void TControl_Panel::StartWithAll(const TPanelTexts& texts) {
+void TControl_Panel::StartWithAll(const TUndoStep& step) {
+  const TPanelTexts& texts = step.texts;
+  options_.parameters = step.parameters;
+  ShowParameters();
   for (int f = 0; f < field::kCount; ++f) edits_[f]->SetText(texts[f]);
   // y to comes back as it was (the design's "7" stays "7"), unless the view
   // window has changed shape since: then it follows the window, as leaving

@@ -7,8 +7,7 @@
 
 #include <new>
 
-#include "render/MessageField.h"
-#include "render/MessageOrigin.h"
+#include "messages/RunMessage.h"
 #include "render/Turntable.h"
 #include "panel/Draw3D.h"
 #include "panel/ViewKeys.h"
@@ -20,18 +19,19 @@
 #include "scenefile/SceneFiles.h"
 #include "scene/UpperY.h"
 #include "terminal/ShownText.h"
+#include "videofile/VideoEncoding.h"
+#include "videofile/VideoTurntable.h"
 #include "about/Notice.h"
 
 namespace panel {
 
-using render::LocatedMessage;
 using render::MachineMemory;
-using render::MessageField;
 using render::RenderTurntable;
 using render::TGridCache;
 using render::TPictureShape;
 using render::TRenderer;
 using render::TRunOutcome;
+using render::TTurntable;
 using render::TTurntableResult;
 using render::TurntableBytes;
 using render::kMinPictureSize;
@@ -66,6 +66,7 @@ constexpr TOptionChoice Choice(const char* menu, std::array<const char*, 4> capt
 namespace {
 constexpr const char* kSave = "Save picture\xE2\x80\xA6";  // an ellipsis: a dialog follows
 constexpr const char* kTurntable = "Save turntable\xE2\x80\xA6";
+constexpr const char* kAnimate = "Animate\xE2\x80\xA6";
 constexpr const char* kExport = "Export surface\xE2\x80\xA6";
 constexpr const char* kCopy = "Copy picture";
 constexpr const char* kOpen = "Open\xE2\x80\xA6";
@@ -102,6 +103,9 @@ constexpr TOptionChoice kOptionChoices[] = {
     Choice<&TDrawOptions::light>("Light", {"Light from one side", "Soft light"}),
     Choice<&TDrawOptions::shading>("Shading",
                                    {"Half flat, half smooth", "Smooth shading", "Flat shading"}),
+    Choice<&TDrawOptions::axes>("Box and axes", {"No box", "Box", "Axes"}),
+    // Checked as enhanced while every option of the style is on.
+    {"Style", {"System style", "Enhanced style"}, &scene::StyleOf, &scene::SetStyle},
 };
 
 // The menu's turntable: one frame every 10 degrees, each as large as the
@@ -127,6 +131,13 @@ void TControl_Panel::SetCommands() {
     gallery.Items.push_back(std::move(item));
   }
   const forms::TCommand showPanel{"Control panel", "", [this](forms::TControl*) { Show(); }};
+  // The sliders are the panel's: showing them shows it.
+  forms::TCommand sliders{kParameterSliders, "Ctrl+Shift+P", [this](forms::TControl*) {
+                         sliders_.SetShown(!sliders_.Shown());
+                         Draw3D->SetCommandChecked(kParameterSliders, sliders_.Shown());
+                         if (sliders_.Shown()) Show();
+                       }};
+  sliders.Checked = sliders_.Shown();
   const forms::TCommand reset{"Reset to defaults", "",
                            [this](forms::TControl* sender) { ResetToDefaults(sender); }};
   const forms::TCommand about{kAbout, "", [this](forms::TControl*) { ShowAbout(); }};
@@ -141,7 +152,7 @@ void TControl_Panel::SetCommands() {
       sceneCommand(kSaveScene, "Ctrl+Shift+S", &TControl_Panel::SaveScene);
   const auto check = [this](const TOptionCheck& item) {
     forms::TCommand c{item.caption, "", [this, item](forms::TControl*) {
-                     ToggleOption(item.caption, item.option);
+                     ToggleOption(item.option);
                    }};
     c.Checked = options_.*item.option;
     return c;
@@ -177,6 +188,7 @@ void TControl_Panel::SetCommands() {
       in("File", sceneCommand(kSaveSceneAs, "", &TControl_Panel::SaveSceneAs)),
       in("File", command(kSave, "Ctrl+S", &TControl_Panel::SavePicture)),
       in("File", command(kTurntable, "", &TControl_Panel::SaveTurntable)),
+      in("File", command(kAnimate, "", &TControl_Panel::Animate)),
       in("File", command(kExport, "", &TControl_Panel::ExportSurface)), in("File", exit)};
   // The keys that belong to a menu of the bar come first in it.
   const auto keysOf = [&](const char* menu) {
@@ -199,6 +211,7 @@ void TControl_Panel::SetCommands() {
   for (const TOptionCheck& item : kOptionChecks) viewCommands.push_back(in("View", check(item)));
   for (const forms::TCommand& choice : choices) viewCommands.push_back(in("View", choice));
   viewCommands.push_back(in("View", showPanel));
+  viewCommands.push_back(in("View", sliders));
   viewCommands.push_back(in("Gallery", gallery));
   keysOf("Help");
   viewCommands.push_back(in("Help", keysHelp));
@@ -241,17 +254,16 @@ void TControl_Panel::DrawGalleryIcons() {
   });
 }
 
-void TControl_Panel::ToggleOption(const char* caption, bool TDrawOptions::*option) {
+void TControl_Panel::ToggleOption(bool TDrawOptions::*option) {
   options_.*option = !(options_.*option);
-  Draw3D->SetCommandChecked(caption, options_.*option);
-  MarkEdits();
+  SetDrawOptions(options_);  // the style's checks follow its options
   ShowTitle();
   Start_Button->Click();
 }
 
 void TControl_Panel::TurnOnCommonNotation() {
   if (!options_.commonNotation)
-    ToggleOption(kCommonNotationCheck, &TDrawOptions::commonNotation);
+    ToggleOption(&TDrawOptions::commonNotation);
 }
 
 void TControl_Panel::ChooseOption(const TOptionChoice& choice, int value) {
@@ -279,7 +291,7 @@ void TControl_Panel::OfferPicture(bool painted) {
   }
   pictureOffered_ = painted;
   for (forms::TForm* form : {static_cast<forms::TForm*>(this), static_cast<forms::TForm*>(Draw3D)})
-    for (const char* caption : {kSave, kTurntable, kExport, kCopy})
+    for (const char* caption : {kSave, kTurntable, kAnimate, kExport, kCopy})
       form->SetCommandEnabled(caption, painted);
 }
 
@@ -320,29 +332,31 @@ void TControl_Panel::SaveTurntable(forms::TControl*) {
   }
   const TPictureSize size = ViewPicture();
   const TPictureShape shape{size.width, size.height, 1};
-  // Frames stream to the file, so only a few are held at once; even one at
-  // a time must fit the machine.
-  if (const std::uint64_t needed = TurntableBytes(shape, options_, 1);
-      needed > MachineMemory()) {
-    Application().ShowError("cannot save the turntable at " + std::to_string(size.width) + " x " +
-                            std::to_string(size.height) + ": it needs " +
-                            std::to_string(needed >> 20) + " MiB, more than this machine has" +
-                            "; make the view window smaller");
-    return;
-  }
+  if (!FramesFit(shape, "the turntable")) return;
   SetY2(this);  // as leaving x from, x to or y from would before Start
   EndSaving();
   saving_ = presenter.ShowProgress(*Draw3D, "Saving turntable", kTurntableSteps,
                                    [this] { EndSaving(); });
-  saves_.Start([this, texts = Texts(), shape, options = options_,
-                 path = *path](const TRunContext& run) {
-    SaveTurntableRun(run, texts, shape, options, path);
-  });
+  saves_.Start([this, frames = TTurntable{Texts(), kTurntableFrames, shape, 0, options_},
+                path = *path](const TRunContext& run) { SaveFramesRun(run, frames, path); });
 }
 
-void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts& texts,
-                                      TPictureShape shape,
-                                      const TDrawOptions& options, const std::string& path) {
+bool TControl_Panel::FramesFit(TPictureShape shape, const std::string& saving) {
+  // Frames stream to the file, so only a few are held at once; even one at
+  // a time must fit the machine.
+  const std::uint64_t needed = TurntableBytes(shape, options_, 1);
+  if (needed <= MachineMemory()) return true;
+  Application().ShowError("cannot save " + saving + " at " + std::to_string(shape.width) + " x " +
+                          std::to_string(shape.height) + ": it needs " +
+                          std::to_string(needed >> 20) + " MiB, more than this machine has" +
+                          "; make the view window smaller");
+  return false;
+}
+
+void TControl_Panel::SaveFramesRun(const TRunContext& run, const TTurntable& frames,
+                                   const std::string& path) {
+  const bool video = videofile::VideoFormatOfName(path).has_value();
+  const int palette = video ? 0 : 1;  // a GIF's palette pass is its first step
   const auto advance = [this, &run](int done) {
     run.ToWindow([this, done] { saving_->Advance(done); });
   };
@@ -352,34 +366,46 @@ void TControl_Panel::SaveTurntableRun(const TRunContext& run, const TPanelTexts&
       if (!error.empty()) Application().ShowError(error);
     });
   };
-  const auto grids = std::make_shared<TGridCache>();
+  TTurntable turntable = frames;
+  turntable.grids = std::make_shared<TGridCache>();
   TTurntableResult result;
-  const imagefile::PaintFrames paint = [&](imagefile::TurntablePass pass, const std::vector<int>& which,
-                                     const image::TFrameSink& sink) {
+  const imagefile::PaintFrames paint = [&](imagefile::TurntablePass pass,
+                                           const std::vector<int>& which,
+                                           const image::TFrameSink& sink) {
     const bool counted = pass == imagefile::TurntablePass::Frames;
-    result = RenderTurntable({texts, kTurntableFrames, shape, 0, options, grids}, sink,
-                             [&](int done, int) {
-      if (counted) advance(1 + done);
+    result = RenderTurntable(turntable, sink, [&](int done, int) {
+      if (counted) advance(palette + done);
       return !run.Stopped();
     }, which);
     if (!counted && result.end == TTurntableResult::End::Painted) advance(1);
     // A cancel stops here, also when the last frame was already written.
     return result.end == TTurntableResult::End::Painted && !run.Stopped();
   };
+  const bool sweeps = frames.sweep.parameter >= 0;
   std::string failure;
   try {
-    failure = imagefile::WriteTurntable(path, kTurntableFrames, imagefile::kDefaultFramesPerSecond, paint);
+    failure = video ? videofile::WriteVideo(path, frames.frames,
+                                            videofile::kDefaultVideoFramesPerSecond, paint)
+                    : imagefile::WriteTurntable(path, frames.frames,
+                                                imagefile::kDefaultFramesPerSecond, paint);
   } catch (const std::bad_alloc&) {
-    return end("cannot save the turntable: out of memory");
+    return end(std::string("cannot save the ") + (sweeps ? "animation" : "turntable") +
+               ": out of memory");
   }
   if (run.Stopped()) return;
   if (result.end == TTurntableResult::End::Failed) {
-    run.ToWindow([this, result = std::move(result), texts] {
+    // The frame's value: the swept parameter's, or the horizontal angle.
+    const std::string setting =
+        sweeps ? std::string(1, scene::kParameterDesigns[frames.sweep.parameter].letter) + " = "
+               : "horizontal angle ";
+    run.ToWindow([this, result = std::move(result), texts = frames.texts, setting,
+                  common = options_.commonNotation, names = options_.parameters.names] {
       EndSaving();
-      Application().ShowError("frame " + std::to_string(result.failedFrame) +
-                              " (horizontal angle " + terminal::Shown(result.failedAngle) +
-                              "): " + LocatedMessage(result.outcome, result.state, texts));
-      if (const std::optional<field::Field> f = MessageField(result.outcome, result.state))
+      Application().ShowError("frame " + std::to_string(result.failedFrame) + " (" + setting +
+                              terminal::Shown(result.failedAngle) + "): " +
+                              messages::LocatedMessage(result.outcome, result.state, texts,
+                                                       common, names));
+      if (const std::optional<field::Field> f = result.outcome.Concerns())
         edits_[*f]->SetFocus();
     });
     return;
@@ -489,7 +515,7 @@ void TControl_Panel::StartWith(const TPanelTexts& texts) {
 void TControl_Panel::BeginWith(const TPanelTexts& texts, const TDrawOptions& options) {
   ShowTexts(texts);
   SetDrawOptions(options);
-  history_ = TUndoHistory(Texts());
+  history_ = TUndoHistory({Texts(), options_.parameters});
   Start_Button->Click();
 }
 

@@ -33,6 +33,7 @@ void TControl_Panel::PlaceControls() {
     const forms::TRect place = PanelPlace(kPanelDesign[c], extra);
     Controls()[c]->SetBounds(place.Left, place.Top, place.Width, place.Height);
   }
+  sliders_.Place(std::max(extra, 0));
 }
 
 }  // namespace panel

@@ -48,6 +48,7 @@ void TControl_Panel::AddParameterRow() {
       edit->SetMarked(!number);
       edit->SetHint(number ? "" : "not a number");
       MarkFormulas();
+      sliders_.Follow();
       ShowTitle();
     };
     edit->OnEnter = [this, edit](forms::TControl*) {
@@ -55,6 +56,7 @@ void TControl_Panel::AddParameterRow() {
       Start_Button->Click();
     };
   }
+  sliders_.Create();
 }
 
 void TControl_Panel::ShowParameters() {
@@ -62,6 +64,7 @@ void TControl_Panel::ShowParameters() {
   for (int p = 0; p < kParameterCount; ++p)
     if (parameterEdits_[p]->Text() != parameters.texts[p])
       parameterEdits_[p]->SetText(parameters.texts[p]);
+  sliders_.Follow();
 }
 
 }  // namespace panel

@@ -7,15 +7,15 @@ using scene::TPanelTexts;
 namespace field = scene::field;
 namespace {
 
-bool OnlyYToDiffers(const TPanelTexts& a, const TPanelTexts& b) {
+bool OnlyYToDiffers(const TUndoStep& a, const TUndoStep& b) {
   for (int f = 0; f < field::kCount; ++f)
-    if (f != field::EditY2 && a[f] != b[f]) return false;
-  return true;
+    if (f != field::EditY2 && a.texts[f] != b.texts[f]) return false;
+  return a.parameters == b.parameters;
 }
 
 }  // namespace
 
-void TUndoHistory::Record(const TPanelTexts& texts, const std::string& run,
+void TUndoHistory::Record(const TUndoStep& texts, const std::string& run,
                           TClock::time_point now) {
   const bool joins = !run.empty() && run == run_ && now - changed_ < kRunGap && current_ > 0 &&
                      !CanRedo();
@@ -42,13 +42,13 @@ void TUndoHistory::Record(const TPanelTexts& texts, const std::string& run,
   changed_ = now;
 }
 
-std::optional<TPanelTexts> TUndoHistory::Undo() {
+std::optional<TUndoStep> TUndoHistory::Undo() {
   if (!CanUndo()) return std::nullopt;
   run_.clear();
   return steps_[--current_];
 }
 
-std::optional<TPanelTexts> TUndoHistory::Redo() {
+std::optional<TUndoStep> TUndoHistory::Redo() {
   if (!CanRedo()) return std::nullopt;
   run_.clear();
   return steps_[++current_];

@@ -105,7 +105,7 @@ void TControl_Panel::KeepWindow(TPictureSize was, TPictureSize size) {
       RecordStep();  // what was typed before is a step of its own
       SetWindowTexts({RoundTripText(window.X1), RoundTripText(window.X2),
                       RoundTripText(window.Y1), RoundTripText(window.Y2)});
-      history_.Amend(Texts());  // the new shape is no step of its own
+      history_.Amend({Texts(), options_.parameters});  // the new shape is no step of its own
       return;
     }
   } catch (const numeric::FloatFaultError&) {  // a window the rule cannot reshape

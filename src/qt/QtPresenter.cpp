@@ -3,6 +3,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,6 +25,7 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSlider>
 #include <QStyle>
 #include <QThread>
 #include <QTimer>
@@ -186,6 +194,21 @@ QtPresenter::View QtPresenter::CreateView(forms::TControl& control, QWidget* par
     }
     case forms::ControlKind::Image:
       return {new PictureBox(static_cast<forms::TImage&>(control), parent), {}};
+    case forms::ControlKind::TrackBar: {
+      auto* slider = new QSlider(Qt::Horizontal, parent);
+      slider->setRange(0, forms::TTrackBar::Max);
+      slider->setPageStep(forms::TTrackBar::Max / 20);
+      auto& owner = static_cast<forms::TTrackBar&>(control);
+      // Positions set by the program come from the control and match it; a
+      // step that is no drag (a key, a click beside the handle) ends at once.
+      QObject::connect(slider, &QSlider::valueChanged, slider, [&owner, slider](int value) {
+        if (value == owner.Position()) return;
+        owner.Move(value);
+        if (!slider->isSliderDown()) owner.Release();
+      });
+      QObject::connect(slider, &QSlider::sliderReleased, slider, [&owner] { owner.Release(); });
+      return {slider, {}};
+    }
   }
   return {new QWidget(parent), {}};
 }
@@ -202,6 +225,8 @@ void QtPresenter::Apply(const forms::TControl& control, const View& view) {
       palette.setColor(QPalette::Base, QColor(255, 228, 181));  // a light amber tint
     widget.setPalette(palette);
   }
+  if (control.Kind() == forms::ControlKind::TrackBar)
+    static_cast<QSlider&>(widget).setValue(static_cast<const forms::TTrackBar&>(control).Position());
   if (control.Kind() == forms::ControlKind::Form) {
     const auto& form = static_cast<const forms::TForm&>(control);
     const int bar = static_cast<FormWindow&>(widget).BarHeight();
@@ -344,6 +369,54 @@ std::optional<std::string> QtPresenter::AskOpenName(const std::string& near) {
   if (onFileDialog) onFileDialog(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+}
+
+std::optional<forms::AnimationAsk> QtPresenter::AskAnimation(forms::TForm& owner,
+                                                          const forms::AnimationAsk& proposed) {
+  QDialog dialog(WidgetOf(owner));
+  dialog.setWindowTitle(QStringLiteral("Animate"));
+  auto* form = new QFormLayout(&dialog);
+  auto* parameter = new QComboBox(&dialog);
+  for (const std::string& name : proposed.parameters) parameter->addItem(FromUtf8(name));
+  parameter->setCurrentIndex(proposed.parameter);
+  auto* from = new QLineEdit(FromUtf8(proposed.from), &dialog);
+  auto* to = new QLineEdit(FromUtf8(proposed.to), &dialog);
+  auto* frames = new QSpinBox(&dialog);
+  frames->setRange(proposed.minFrames, proposed.maxFrames);
+  frames->setValue(proposed.frames);
+  auto* path = new QLineEdit(FromUtf8(proposed.path), &dialog);
+  auto* browse = new QPushButton(QString::fromUtf8("Browse\xE2\x80\xA6"), &dialog);
+  QObject::connect(browse, &QPushButton::clicked, &dialog, [this, path] {
+    if (const auto chosen = AskSaveName(QFile::encodeName(path->text()).toStdString()))
+      path->setText(QFile::decodeName(QByteArray::fromStdString(*chosen)));
+  });
+  auto* file = new QHBoxLayout;
+  file->addWidget(path, 1);
+  file->addWidget(browse);
+  parameter->setObjectName(QStringLiteral("parameter"));
+  from->setObjectName(QStringLiteral("from"));
+  to->setObjectName(QStringLiteral("to"));
+  frames->setObjectName(QStringLiteral("frames"));
+  path->setObjectName(QStringLiteral("path"));
+  form->addRow(QStringLiteral("Parameter"), parameter);
+  form->addRow(QStringLiteral("From"), from);
+  form->addRow(QStringLiteral("To"), to);
+  form->addRow(QStringLiteral("Frames"), frames);
+  form->addRow(QStringLiteral("File"), file);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  form->addRow(buttons);
+  dialog.setMinimumWidth(kProgressWidth);
+  if (onAnimationDialog) onAnimationDialog(dialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  forms::AnimationAsk answer = proposed;
+  answer.parameter = parameter->currentIndex();
+  answer.from = from->text().toStdString();
+  answer.to = to->text().toStdString();
+  answer.frames = frames->value();
+  answer.path = QFile::encodeName(path->text()).toStdString();
+  return answer;
 }
 
 std::unique_ptr<forms::ProgressView> QtPresenter::ShowProgress(forms::TForm& owner,

@@ -11,6 +11,7 @@
 
 #include "forms/Application.h"
 
+class QDialog;
 class QFileDialog;
 class QMessageBox;
 class QProgressDialog;
@@ -34,6 +35,8 @@ class QtPresenter : public forms::Presenter {
   void ShowMenu(forms::TForm& form) override;
   std::optional<std::string> AskSaveName(const std::string& suggested) override;
   std::optional<std::string> AskOpenName(const std::string& near) override;
+  std::optional<forms::AnimationAsk> AskAnimation(forms::TForm& owner,
+                                               const forms::AnimationAsk& proposed) override;
   std::unique_ptr<forms::ProgressView> ShowProgress(forms::TForm& owner, const std::string& title,
                                                  int total, std::function<void()> cancel) override;
   void CopyPicture(const image::TBitmap& picture) override;
@@ -53,6 +56,8 @@ class QtPresenter : public forms::Presenter {
   std::function<void(QMessageBox&)> onMessageBox;
   // The same for the save dialog.
   std::function<void(QFileDialog&)> onFileDialog;
+  // The same for Animate…'s dialog.
+  std::function<void(QDialog&)> onAnimationDialog;
   // Called with each progress dialog as it opens, before its first step.
   std::function<void(QProgressDialog&)> onProgressDialog;
 

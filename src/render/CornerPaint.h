@@ -24,6 +24,10 @@ class TCornerPaint {
                std::int32_t J);
 
   bool FromMap() const { return colouring_ != scene::TDrawOptions::Colouring::System; }
+  // The painted corners' lowest and highest heights, when colouring by
+  // height; 0 otherwise.
+  double Low() const { return static_cast<double>(low_); }
+  double High() const { return static_cast<double>(low_ + span_); }
 
   // Corner c of the entry of cell (i, j), with intensity `shade`, seen from
   // its front side or not.

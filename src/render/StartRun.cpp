@@ -12,8 +12,10 @@
 #include "render/GridCache.h"
 #include "render/GridMemory.h"
 #include "render/LargeArrays.h"
+#include "render/RunFrame.h"
 #include "render/SurfaceSteps.h"
 #include "render/TypedRange.h"
+#include "raster/PictureRows.h"
 #include "raster/Raster.h"
 #include "numeric/Checked.h"
 #include "numeric/NumberRule.h"
@@ -107,19 +109,33 @@ void SetUp(TViewState& state, TRunOutcome& run, const image::TBitmap& picture,
 
 // Compiles x, y and z in turn; false at the first message.
 bool Compile(const TPanelTexts& t, TRunCodes& codes, TRunOutcome& run) {
-  const field::Field formulas[] = {field::EditRovX, field::EditRovY, field::EditRovZ};
   for (run.formula = 0; run.formula < 3; ++run.formula) {
-    run.message = formula::CompileFormula(t[formulas[run.formula]], codes[run.formula]);
-    if (run.message != TMessage::None) return false;
+    const std::string& text = t[scene::kFormulaFields[run.formula]];
+    std::size_t stop = 0;
+    run.message = formula::CompileFormula(text, codes[run.formula], &stop);
+    if (run.message != TMessage::None) {
+      run.compiledText = text;
+      run.compileStop = stop;
+      return false;
+    }
   }
   run.formula = -1;
   return true;
 }
 
+// Ends the run at a message, unless a fault ended it already.
 bool Stop(TRunOutcome& run, TMessage message) {
+  if (run.end == TRunOutcome::End::Fault) return false;
   run.end = TRunOutcome::End::Message;
   if (message != TMessage::None) run.message = message;
   return false;
+}
+
+// A grid refused: its message, and the edit that makes it so.
+bool Refuse(TRunOutcome& run, const TGridCheck& grid) {
+  run.gridMessage = grid.problem;
+  run.gridField = grid.about;
+  return Stop(run, TMessage::None);
 }
 
 // A fine grid's arrays sized to its `rows` x `columns`, or the system's
@@ -143,7 +159,8 @@ bool SizeGrid(const TRunBuffers& buffers, std::int32_t rows, std::int32_t column
   run.gridMemory = TRunOutcome::TGridMemory{
       rows, columns, FineGridBytes(rows, columns, corners, options, valuesKept), room.bytes,
       std::move(room.bound)};
-  if (run.gridMemory->Refused()) return Stop(run, TMessage::TooManySegments);
+  if (run.gridMemory->Refused())
+    return Refuse(run, {.problem = TGridMessage::TooManySegments, .about = field::EditSegmR});
   if (buffers.facets.Rows() != rows || buffers.facets.Columns() != columns) {
     buffers.facets = TFacetGrid();  // the old grid let go first
     buffers.facets = TFacetGrid(rows, columns);
@@ -163,7 +180,7 @@ bool SampleWalkedGrid(const TPanelTexts& texts, const TRunCodes& codes, TViewSta
   run.mostSegmR = most.I - 3;
   run.mostSegmS = most.J - 3;
   const TGridCheck grid = CheckGrid(state, run.SegmR, run.SegmS, most);
-  if (grid.problem != TMessage::None) return Stop(run, grid.problem);
+  if (grid.problem != TGridMessage::None) return Refuse(run, grid);
   const TGridKey key = GridKey(texts, state, run.SegmR, run.SegmS);
   if (!SizeGrid(buffers, grid.rows, grid.columns, grid.corners, grids.Holds(key), options, run))
     return false;
@@ -187,9 +204,9 @@ bool SampleExactRange(const TPanelTexts& texts, const TRunCodes& codes, TViewSta
   run.stage = TRunStage::Sizing;
   const std::int32_t most = options.fineGrid ? kMostFineSegments : 0;
   if (options.fineGrid) run.mostSegmR = run.mostSegmS = kMostFineSegments;
-  if (const TMessage problem = TypedRangeProblem(state, run.SegmR, run.SegmS, most);
-      problem != TMessage::None)
-    return Stop(run, problem);
+  if (const TGridCheck grid = TypedRangeProblem(state, run.SegmR, run.SegmS, most);
+      grid.problem != TGridMessage::None)
+    return Refuse(run, grid);
   const std::int32_t rows = run.SegmR + 2, columns = run.SegmS + 2;
   if (!SizeGrid(buffers, rows, columns, 4 * std::size_t(rows) * columns, false, options, run))
     return false;
@@ -218,7 +235,8 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
   }
   ReadControls(texts, options.parameters, state, run);
   presentation.Show();
-  raster::ClearPicture(buffers.picture, {255, 255, 230});
+  raster::ClearPicture(buffers.picture, {255, 255, 230},
+                        raster::RowSpread(workers, buffers.picture.Stride()));
 
   if (StopAsked(stop)) return false;
   run.stage = TRunStage::SettingUp;
@@ -238,16 +256,46 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
   if (StopAsked(stop)) return false;
   run.stage = TRunStage::Painting;
   PaintSurface(state, buffers, run, presentation, workers, stop, options);
+  if (run.end == TRunOutcome::End::Fault) return false;
+  // The box, axes and colour bar over the painted surface; without the
+  // font their text is left out, which the command line warns of.
+  if (DrawsFrame(options) && !StopAsked(stop)) {
+    PaintFrame(RunFrame(state, buffers.facets, run.I, run.J, options, buffers.picture.Width(),
+                        buffers.picture.Height()),
+               buffers.picture, options.exactHiding ? buffers.depth : nullptr);
+    presentation.Repaint(true);
+  }
   run.stage = TRunStage::Done;
   return true;
 }
 
 }  // namespace
 
+std::string_view GridMessageText(TGridMessage message) {
+  switch (message) {
+    case TGridMessage::None: return "";
+    case TGridMessage::TooManySegments: return "Příliš mnoho segmentů";
+    case TGridMessage::ZeroRange: return "Nulový rozsah parametru";
+    case TGridMessage::NegativeCount: return "Záporný počet segmentů";
+  }
+  return "";
+}
+
+std::optional<scene::field::Field> TRunOutcome::Concerns() const {
+  if (end == End::Painted) return std::nullopt;
+  if (notANumber) return notANumber->field;
+  if (faultField) return faultField;
+  if (formula >= 0 && formula < 3) return scene::kFormulaFields[formula];
+  if (end == End::Message) return gridField;
+  return std::nullopt;
+}
+
 std::string TRunOutcome::Text() const {
   switch (end) {
     case End::Painted: return "";
-    case End::Message: return std::string(formula::MessageText(message));
+    case End::Message:
+      return std::string(gridMessage != TGridMessage::None ? GridMessageText(gridMessage)
+                                                            : formula::MessageText(message));
     case End::Fault: return std::string(numeric::FaultText(fault));
   }
   return "";
@@ -258,11 +306,13 @@ TRunOutcome RunStart(const TPanelTexts& texts, TViewState& state, const TRunBuff
                      const std::atomic<bool>* stop, const TDrawOptions& options) {
   TRunOutcome run;
   try {
-    Steps(options.commonNotation ? SystemTexts(texts) : texts, state, buffers, presentation,
+    Steps(options.commonNotation ? SystemTexts(texts, options.parameters.names) : texts, state, buffers, presentation,
           workers, grids, stop, options, run);
   } catch (const numeric::FloatFaultError& error) {
-    run.end = TRunOutcome::End::Fault;
-    run.fault = error.fault;
+    run.EndAtFault(error.fault);
+    // A fault of the walk itself, between the points it evaluates.
+    if (run.stage == TRunStage::Sampling && !run.point)
+      run.point = TRunOutcome::TPoint{state.R, state.S};
   }
   return run;
 }

@@ -487,7 +487,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
     for (std::int32_t k = hi; k >= lo; --k) {
       if (stopping) {
         const TDrawn& entry = entries.drawn[order[k].entry];
-        if (entry && entry->stop) entry->stop->RaiseFault();
+        if (entry && entry->stop && entry->stop->fault) return run.EndAtFault(*entry->stop->fault);
       }
       if (k % 100 == 0) presentation.Repaint(k == 0);
     }

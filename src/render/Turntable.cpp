@@ -224,12 +224,14 @@ std::string FrameValue(const TParameterSweep& sweep, int k, int n) {
 }
 
 std::string FrameSetting(const TTurntable& t, int k, TPanelTexts& texts, TDrawOptions& options) {
-  if (t.sweep.parameter < 0) {
+  const bool sweeps = t.sweep.parameter >= 0;
+  if (const int turn = sweeps ? t.sweep.turn : t.frames; turn > 0) {
     // In common notation the first angle may be a constant expression.
     const std::string& alfa = t.texts[field::EditAlfa];
-    return texts[field::EditAlfa] =
-               FrameAngle(t.options.commonNotation ? SystemNumber(alfa) : alfa, k, t.frames);
+    texts[field::EditAlfa] =
+        FrameAngle(t.options.commonNotation ? SystemNumber(alfa) : alfa, k, turn);
   }
+  if (!sweeps) return texts[field::EditAlfa];
   return options.parameters.texts[t.sweep.parameter] = FrameValue(t.sweep, k, t.frames);
 }
 

@@ -44,10 +44,13 @@ std::string FrameAngle(const std::string& typed, int k, int n);
 
 // An animation over a parameter instead of a turn: frame k of n has the
 // parameter at from + k * (to - from) / (n - 1), so that the first frame
-// has it at `from` and the last at `to`, and the view as typed.
+// has it at `from` and the last at `to`, and the view as typed; or, with
+// `turn` frames a turn, the view turned as a turntable of that many frames
+// turns it in its frame k too.
 struct TParameterSweep {
   int parameter = -1;  // by its place in kParameterDesigns; -1: a turntable
   double from = 0, to = 0;
+  int turn = 0;  // 0: the view stays
 };
 
 // The parameter's text in frame k of n, formed in extended precision,
@@ -67,7 +70,8 @@ struct TTurntable {
 };
 
 // Frame k's texts and options: the turntable's with the angle turned, or
-// the swept parameter set. Returns the text that changed. Throws
+// the swept parameter set (and the angle turned, when the sweep turns).
+// Returns the text that changed, the parameter's for a sweep. Throws
 // numeric::FloatFaultError when the angle does not fit a Double.
 std::string FrameSetting(const TTurntable& turntable, int k, scene::TPanelTexts& texts,
                          scene::TDrawOptions& options);

@@ -9,6 +9,7 @@
 #include "geometry/View.h"
 #include "numeric/Checked.h"
 #include "numeric/NumberRule.h"
+#include "render/BoxFrame.h"
 #include "scene/KeptWindow.h"
 #include "scene/UpperY.h"
 
@@ -66,9 +67,18 @@ bool SeesAllFromOutside(const geometry::TView& view, const std::vector<TPoint3D>
 }  // namespace
 
 std::optional<TFitView> FitView(const TFacetGrid& facets, std::int32_t I, std::int32_t J,
-                                double Alfa, double Beta, double Dist, int width, int height) {
-  const std::vector<TPoint3D> corners = PaintedCorners(facets, I, J);
+                                double Alfa, double Beta, double Dist, int width, int height,
+                                TFitRoom room) {
+  std::vector<TPoint3D> corners = PaintedCorners(facets, I, J);
   if (corners.empty() || width <= 0 || height <= 0) return std::nullopt;
+  if (room.box)
+    if (const std::optional<TBox> box = GridBox(facets, I, J))
+      for (int k = 0; k < 8; ++k)
+        corners.push_back({k & 1 ? box->high.x : box->low.x, k & 2 ? box->high.y : box->low.y,
+                           k & 4 ? box->high.z : box->low.z});
+  const double fill = room.box ? kFitFrameFill : kFitFill;
+  // The share of the width the surface is fitted into, at its left.
+  const double share = room.bar ? 1 - kFitBarShare : 1;
   try {
     // 1. The eye, moved back where it is among the surface or before part
     // of it.
@@ -99,12 +109,16 @@ std::optional<TFitView> FitView(const TFacetGrid& facets, std::int32_t I, std::i
     // 3. The window around it, its side that limits the box given the
     // margin, the other following the picture's shape.
     const Extended du = uHigh - uLow, dv = vHigh - vLow;
-    const Extended across = du * height >= dv * width ? du / kFitFill
-                                                       : dv / kFitFill * width / height;
+    const Extended fitted = width * static_cast<Extended>(share);  // 1 * width: no bar
+    const Extended inFitted = du * height >= dv * fitted ? du / fill : dv / fill * fitted / height;
+    // Without the bar the sums are the plain fit's, figure for figure, so
+    // that its scenes stay as they were.
+    const Extended across = room.bar ? inFitted * width / fitted : inFitted;
     const Extended up = across * height / width;
     if (!(across > 0) || !std::isfinite(static_cast<double>(across))) return std::nullopt;
-    fit.X1 = numeric::StoreDouble((uLow + uHigh) / 2 - across / 2);
-    fit.X2 = numeric::StoreDouble((uLow + uHigh) / 2 + across / 2);
+    fit.X1 = numeric::StoreDouble((uLow + uHigh) / 2 - inFitted / 2);
+    fit.X2 = numeric::StoreDouble(room.bar ? (uLow + uHigh) / 2 - inFitted / 2 + across
+                                           : (uLow + uHigh) / 2 + across / 2);
     fit.Y1 = numeric::StoreDouble((vLow + vHigh) / 2 - up / 2);
     if (!(fit.X2 > fit.X1)) return std::nullopt;  // too narrow for Doubles to tell
     return fit;

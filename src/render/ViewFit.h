@@ -10,6 +10,7 @@
 
 #include "render/Facets.h"
 #include "render/StartRun.h"
+#include "scene/DrawOptions.h"
 #include "scene/Fields.h"
 
 namespace render {
@@ -20,6 +21,23 @@ inline constexpr double kFitFill = 0.9;
 // Where the eye must move, it goes this many radii of the surface's
 // bounding sphere beyond the sphere's centre.
 inline constexpr double kFitEyeRadii = 3;
+
+// The room a fit leaves for the frame: with the box or the axes, the box's
+// corners are framed too and fill less, for the numbers and names around
+// them; with the colour bar, a share of the picture's width at its right
+// is left to it.
+struct TFitRoom {
+  bool box = false;
+  bool bar = false;
+};
+inline constexpr double kFitFrameFill = 0.7;
+inline constexpr double kFitBarShare = 0.2;
+
+// The room the options' frame needs.
+inline TFitRoom FitRoomOf(const scene::TDrawOptions& options) {
+  return {options.axes != scene::TDrawOptions::Axes::None,
+          options.colouring != scene::TDrawOptions::Colouring::System};
+}
 
 struct TFitView {
   double X1 = 0, X2 = 0, Y1 = 0;
@@ -43,9 +61,10 @@ inline bool GridSampled(const TRunOutcome& run) {
 // corner before it. The window is centred on the box of the corners'
 // projections and its side that limits them is that side's length over
 // kFitFill. Nothing when no cell is painted, all corners project to one
-// point, or a projection faults.
+// point, or a projection faults. `room` leaves room for the frame.
 std::optional<TFitView> FitView(const TFacetGrid& facets, std::int32_t I, std::int32_t J,
-                                double Alfa, double Beta, double Dist, int width, int height);
+                                double Alfa, double Beta, double Dist, int width, int height,
+                                TFitRoom room = {});
 
 // The panel's texts with the fit typed in: x from, x to, y from, y to by
 // its rule for the picture, and Center Dist when the fit moved the eye.

@@ -15,26 +15,27 @@ std::string SystemNumber(const std::string& typed) {
   return typed;
 }
 
-std::string SystemFormula(const std::string& typed) {
-  std::variant<std::string, notation::TRefusal> formula = notation::Translate(typed);
+std::vector<notation::TDeclared> DeclaredNames(const std::string& names) {
+  if (names.empty()) return {};
+  auto declared = notation::ReadDeclarations(names);
+  if (auto* read = std::get_if<notation::TDeclarations>(&declared)) return std::move(*read);
+  return {};
+}
+
+std::string SystemFormula(const std::string& typed, const std::string& names) {
+  std::variant<std::string, notation::TRefusal> formula =
+      notation::Translate(typed, DeclaredNames(names));
   if (std::string* translated = std::get_if<std::string>(&formula)) return std::move(*translated);
   return typed;
 }
 
-TPanelTexts SystemTexts(const TPanelTexts& typed) {
+TPanelTexts SystemTexts(const TPanelTexts& typed, const std::string& names) {
   TPanelTexts texts;
   for (int f = 0; f < field::kCount; ++f) {
     const auto field = static_cast<field::Field>(f);
-    texts[f] = IsNumberField(field) ? SystemNumber(typed[f]) : SystemFormula(typed[f]);
+    texts[f] = IsNumberField(field) ? SystemNumber(typed[f]) : SystemFormula(typed[f], names);
   }
   return texts;
-}
-
-std::optional<std::string> CommonReading(std::string_view formula) {
-  if (notation::SystemReads(formula)) return std::nullopt;
-  std::variant<std::string, notation::TRefusal> translated = notation::Rewrite(formula);
-  if (std::string* text = std::get_if<std::string>(&translated)) return std::move(*text);
-  return std::nullopt;
 }
 
 std::string CommonReadingLine(std::string_view translated) {

@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "notation/Declarations.h"
 #include "scene/Fields.h"
 
 namespace scene {
@@ -15,20 +17,22 @@ namespace scene {
 // refuses stays as typed, for the run to refuse it), and each number edit
 // that holds no number but a constant expression (2pi, pi/2) the shortest
 // decimal of its value. Every other text stays as typed.
-TPanelTexts SystemTexts(const TPanelTexts& typed);
+// `names` are the declared names the formulas read (see
+// TParameters::names); declarations that cannot be read declare none.
+TPanelTexts SystemTexts(const TPanelTexts& typed, const std::string& names = {});
 
 // A formula as a run in common notation reads it: its translation, or the
 // text as typed when common notation refuses it.
-std::string SystemFormula(const std::string& typed);
+std::string SystemFormula(const std::string& typed, const std::string& names = {});
+
+// The names declared, none when the declarations cannot be read.
+std::vector<notation::TDeclared> DeclaredNames(const std::string& names);
 
 // A number edit's text as a run in common notation reads it.
 std::string SystemNumber(const std::string& typed);
 
-// The translation of a formula the formula language does not read but
-// common notation does; nothing for any other formula.
-std::optional<std::string> CommonReading(std::string_view formula);
-
-// The line that offers it: "In common notation this reads as 3*sin(r)*cos(s)".
+// The line that offers the translation of a formula the formula language
+// refused: "In common notation this reads as 3*sin(r)*cos(s)".
 std::string CommonReadingLine(std::string_view translated);
 
 }  // namespace scene

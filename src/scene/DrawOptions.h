@@ -61,6 +61,9 @@ struct TDrawOptions {
   // Every row of facets shaded smoothly, or every row flat, in place of
   // the flat first half and smooth second half.
   enum class Shading : std::uint8_t { System, Smooth, Flat } shading = Shading::System;
+  // The surface's bounding box, or the coordinate axes through the
+  // origin, drawn with ticks and their numbers.
+  enum class Axes : std::uint8_t { None, Box, Axes } axes = Axes::None;
   // The values of K, N and T; 0 each unless set.
   TParameters parameters{};
 
@@ -74,6 +77,7 @@ inline constexpr std::array<std::string_view, 4> kColourMapWords{"viridis", "pla
                                                                  "grey"};
 inline constexpr std::array<std::string_view, 2> kLightWords{"system", "soft"};
 inline constexpr std::array<std::string_view, 3> kShadingWords{"system", "smooth", "flat"};
+inline constexpr std::array<std::string_view, 3> kAxesWords{"none", "box", "axes"};
 
 // An option's value as its place among its words, and set from it.
 template <auto kMember>
@@ -83,6 +87,31 @@ int OptionValue(const TDrawOptions& options) {
 template <auto kMember>
 void SetOptionValue(TDrawOptions& options, int value) {
   options.*kMember = static_cast<std::remove_cvref_t<decltype(options.*kMember)>>(value);
+}
+
+// The styles: the system's picture, or the enhanced one, which turns on
+// exact hiding, clipping at the edge, the typed range exactly, soft light,
+// smooth shading and the box. A style sets those options when it is
+// chosen; each may be changed after it.
+inline constexpr std::array<std::string_view, 2> kStyleWords{"system", "enhanced"};
+
+// The options with the style's (0: system, 1: enhanced) in place of
+// theirs.
+inline void SetStyle(TDrawOptions& options, int style) {
+  const bool enhanced = style == 1;
+  options.exactHiding = enhanced;
+  options.clip = enhanced;
+  options.exactRange = enhanced;
+  options.light = enhanced ? TDrawOptions::Light::Soft : TDrawOptions::Light::System;
+  options.shading = enhanced ? TDrawOptions::Shading::Smooth : TDrawOptions::Shading::System;
+  options.axes = enhanced ? TDrawOptions::Axes::Box : TDrawOptions::Axes::None;
+}
+
+// 1 when every option of the enhanced style is as it sets them, else 0.
+inline int StyleOf(const TDrawOptions& options) {
+  TDrawOptions enhanced = options;
+  SetStyle(enhanced, 1);
+  return enhanced == options ? 1 : 0;
 }
 
 // The ambient part of soft light, of full intensity.

@@ -53,19 +53,22 @@ std::string EditNote(field::Field f, std::string_view text, bool common,
   if (IsNumberField(f))
     return IsNumber(common ? SystemNumber(std::string(text)) : text) ? "" : "not a number";
   if (!common) return AlwaysZeroNote(text, parameters);
-  const std::variant<std::string, notation::TRefusal> read = notation::Translate(text);
+  const std::variant<std::string, notation::TRefusal> read =
+      notation::Translate(text, DeclaredNames(parameters.names));
   if (const notation::TRefusal* refusal = std::get_if<notation::TRefusal>(&read))
     return "at character " + std::to_string(refusal->position + 1) + ": " + refusal->message;
   return AlwaysZeroNote(std::get<std::string>(read), parameters);
 }
 
-std::string RunsAsNote(field::Field f, std::string_view text, bool common) {
+std::string RunsAsNote(field::Field f, std::string_view text, bool common,
+                       const TParameters& parameters) {
   if (!common) return "";
   if (IsNumberField(f)) {
     const std::string number = SystemNumber(std::string(text));
     return number != text && IsNumber(number) ? "reads as " + number : "";
   }
-  const std::variant<std::string, notation::TRefusal> read = notation::Translate(text);
+  const std::variant<std::string, notation::TRefusal> read =
+      notation::Translate(text, DeclaredNames(parameters.names));
   const std::string* formula = std::get_if<std::string>(&read);
   return formula && *formula != text ? "runs as " + *formula : "";
 }

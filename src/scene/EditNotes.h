@@ -29,6 +29,7 @@ std::string EditNote(field::Field f, std::string_view text, bool common = false,
 // In common notation, what a run reads for a text that it reads otherwise
 // than typed: "runs as 3*sin(r)*cos(s)", "reads as 6.283185307179586";
 // empty for any other text.
-std::string RunsAsNote(field::Field f, std::string_view text, bool common);
+std::string RunsAsNote(field::Field f, std::string_view text, bool common,
+                       const TParameters& parameters = {});
 
 }  // namespace scene

@@ -27,11 +27,29 @@ inline constexpr std::array<TParameterDesign, 3> kParameterDesigns{{
 }};
 inline constexpr int kParameterCount = static_cast<int>(kParameterDesigns.size());
 
-// The parameters' texts, in the order of kParameterDesigns.
+// The parameters' texts, in the order of kParameterDesigns: each one's
+// value, and the range its slider moves over, from and to.
 struct TParameters {
-  std::array<std::string, kParameterCount> texts{"0", "0", "0"};
+  using TTexts = std::array<std::string, kParameterCount>;
+  TTexts texts{"0", "0", "0"};
+  TTexts from{"0", "0", "0"}, to{"1", "1", "1"};
+  // Names declared for the formulas in common notation, as typed (see
+  // notation/Declarations.h): "a = 1 in 0…2; b = 0.2 in 0..1".
+  std::string names;
   bool operator==(const TParameters&) const = default;
 };
+
+// A parameter's three texts, one table for the scene's keys: the value's
+// key is the letter's ("k"), the range's add a suffix ("k-from", "k-to").
+struct TParameterPart {
+  std::string_view suffix;
+  TParameters::TTexts TParameters::*texts;
+};
+inline constexpr std::array<TParameterPart, 3> kParameterParts{{
+    {"", &TParameters::texts},
+    {"-from", &TParameters::from},
+    {"-to", &TParameters::to},
+}};
 
 // The parameter of a formula letter (either case), or -1.
 int ParameterOfLetter(char letter);

@@ -118,7 +118,7 @@ constexpr std::array<std::string_view, 2> kHidingWords{kPainterHiding, kExactHid
 
 constexpr std::array<std::string_view, 2> kNotationWords{kSystemNotation, kCommonNotation};
 
-constexpr std::array<TOptionKey, 12> kOptionKeys{{
+constexpr std::array<TOptionKey, 14> kOptionKeys{{
     Keyed<&TDrawOptions::holes>("holes", kNoYes, true),
     Keyed<&TDrawOptions::grid>("grid", kNoYes, true),
     Keyed<&TDrawOptions::exactHiding>("hiding", kHidingWords, true),
@@ -131,16 +131,33 @@ constexpr std::array<TOptionKey, 12> kOptionKeys{{
     Keyed<&TDrawOptions::exactRange>("exact-range", kNoYes, false),
     Keyed<&TDrawOptions::fineGrid>("fine-grid", kNoYes, false),
     Keyed<&TDrawOptions::commonNotation>("notation", kNotationWords, false),
+    Keyed<&TDrawOptions::axes>("axes", kAxesWords, false),
+    // Read where it stands, so that the keys after it change the style.
+    {"style", kStyleWords, &StyleOf, &SetStyle, false},
 }};
 
 // Where a key's line is counted: a field's index, then the options', then
 // the parameters'.
-constexpr std::size_t kKeyCount = field::kCount + kOptionKeys.size() + kParameterCount;
+constexpr std::size_t kParameterKeys = kParameterParts.size() * kParameterCount;
+// The names declared for common notation, after the parameters.
+constexpr std::string_view kNamesKey = "names";
+constexpr std::size_t kKeyCount = field::kCount + kOptionKeys.size() + kParameterKeys + 1;
 
+// A parameter's key: its part's suffix after the parameter's own key.
+std::string ParameterKey(std::size_t part, std::size_t p) {
+  return std::string(kParameterDesigns[p].key) + std::string(kParameterParts[part].suffix);
+}
+
+// A parameter's text of the key, by part * kParameterCount + parameter.
 std::optional<std::size_t> ParameterOfKey(std::string_view key) {
-  for (std::size_t p = 0; p < kParameterDesigns.size(); ++p)
-    if (kParameterDesigns[p].key == key) return p;
+  for (std::size_t part = 0; part < kParameterParts.size(); ++part)
+    for (std::size_t p = 0; p < kParameterDesigns.size(); ++p)
+      if (ParameterKey(part, p) == key) return part * kParameterCount + p;
   return std::nullopt;
+}
+
+std::string& ParameterText(TParameters& parameters, std::size_t keyed) {
+  return (parameters.*kParameterParts[keyed / kParameterCount].texts)[keyed % kParameterCount];
 }
 
 std::optional<std::size_t> OptionOfKey(std::string_view key) {
@@ -225,13 +242,16 @@ bool ReadLines(std::string_view text, TSceneRead& read) {
     const auto f = FieldOfKey(key);
     const auto o = OptionOfKey(key);
     const auto p = ParameterOfKey(key);
-    if (!f && !o && !p) {
+    if (!f && !o && !p && key != kNamesKey) {
       read.warnings.push_back(
           LineError(number, "unknown key \"" + terminal::Shown(key) + "\" left out"));
       continue;
     }
     std::size_t& firstOn =
-        givenOn[f ? std::size_t(*f) : o ? field::kCount + *o : kKeyCount - kParameterCount + *p];
+        givenOn[f ? std::size_t(*f)
+                : o ? field::kCount + *o
+                : p ? kKeyCount - 1 - kParameterKeys + *p
+                    : kKeyCount - 1];
     if (firstOn) {
       read.error = LineError(number, InQuotes(key) + " is given twice (first on line " +
                                          std::to_string(firstOn) + ")");
@@ -245,17 +265,17 @@ bool ReadLines(std::string_view text, TSceneRead& read) {
       return false;
     }
     // A field's or a parameter's text, as typed.
-    std::string& target = f ? read.texts[*f] : read.options.parameters.texts[*p];
+    std::string& target = f   ? read.texts[*f]
+                          : p ? ParameterText(read.options.parameters, *p)
+                              : read.options.parameters.names;
     if (value.empty() || value.front() != '"') {
       target = std::string(value);
-      continue;
-    }
-    const auto unquoted = Unquoted(value, why);
-    if (!unquoted) {
+    } else if (const auto unquoted = Unquoted(value, why)) {
+      target = *unquoted;
+    } else {
       read.error = LineError(number, why);
       return false;
     }
-    target = *unquoted;
   }
   if (number == 0) read.error = "the file is empty, not a Tessaline scene";
   return number > 0;
@@ -281,14 +301,17 @@ std::string WriteScene(const TPanelTexts& texts, const TDrawOptions& options) {
   for (const TOptionKey& keyed : kOptionKeys)
     if (const int value = keyed.get(options); keyed.always || value != 0)
       scene += std::string(keyed.key) + " = " + std::string(keyed.words[value]) + "\n";
-  for (int p = 0; p < kParameterCount; ++p) {
-    const std::string& text = options.parameters.texts[p];
-    // Kept as typed whenever it is not the untouched 0, so that a scene
-    // reads back the same once written ("0.0" too).
-    if (text != TParameters{}.texts[p])
-      scene += std::string(kParameterDesigns[p].key) + " = " +
-               (IsPlain(text) ? text : Quoted(text)) + "\n";
-  }
+  for (std::size_t part = 0; part < kParameterParts.size(); ++part)
+    for (std::size_t p = 0; p < kParameterCount; ++p) {
+      const TParameters::TTexts TParameters::*kept = kParameterParts[part].texts;
+      const std::string& text = (options.parameters.*kept)[p];
+      // Kept as typed whenever it is not the untouched default, so that a
+      // scene reads back the same once written ("0.0" too).
+      if (text != (TParameters{}.*kept)[p])
+        scene += ParameterKey(part, p) + " = " + (IsPlain(text) ? text : Quoted(text)) + "\n";
+    }
+  if (const std::string& names = options.parameters.names; !names.empty())
+    scene += std::string(kNamesKey) + " = " + (IsPlain(names) ? names : Quoted(names)) + "\n";
   return scene;
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "vectorfile/VectorFile.h"
+#include "vectorfile/VectorFrame.h"
 
 namespace vectorfile {
 namespace {
@@ -128,20 +129,24 @@ TEncodedVector EncodePdf(const TVectorPicture& picture, const std::string& scene
                         " " + channel(kBackground.blue) + " rg 0 0 " + W + " " + H +
                         " re f Q\n";
   if (!mesh.bytes.empty()) content += "q 1 0 0 -1 0 " + H + " cm /Sh1 sh Q\n";
+  const bool framed = !picture.frame.Empty();
+  if (framed) content += PdfFrame(picture.frame, h);
   const std::string range =
       std::to_string(-kMargin) + " " + std::to_string(w + kMargin) + " " +
       std::to_string(-kMargin) + " " + std::to_string(h + kMargin);
-  const std::string objects[] = {
+  std::vector<std::string> objects = {
       "<< /Type /Catalog /Pages 2 0 R >>",
       "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + W + " " + H +
-          "] /Contents 4 0 R /Resources << /Shading << /Sh1 5 0 R >> >> >>",
+          "] /Contents 4 0 R /Resources << /Shading << /Sh1 5 0 R >>" +
+          (framed ? " /Font << /F1 7 0 R >>" : "") + " >> >>",
       "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream",
       "<< /ShadingType 4 /ColorSpace /DeviceRGB /BitsPerCoordinate 32 /BitsPerComponent 8 "
       "/BitsPerFlag 8 /Decode [" + range + " 0 1 0 1 0 1] /Filter /FlateDecode /Length " +
           std::to_string(shading.size()) + " >>\nstream\n" + shading + "\nendstream",
       "<< /Producer (Tessaline) /Keywords " + TextString(scene) + " >>",
   };
+  if (framed) objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
   // A binary comment after the header tells readers the file holds bytes.
   std::string pdf = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
   std::vector<std::size_t> offsets;

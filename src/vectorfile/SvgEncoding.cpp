@@ -17,6 +17,7 @@
 #include <cstdio>
 
 #include "vectorfile/VectorFile.h"
+#include "vectorfile/VectorFrame.h"
 
 namespace vectorfile {
 namespace {
@@ -132,6 +133,7 @@ std::string EncodeSvg(const TVectorPicture& picture, const std::string& scene) {
     }
     out += " Z\" fill=\"" + paint + "\"/>\n";
   }
+  out += SvgFrame(picture.frame);
   out += "</svg>\n";
   return out;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "raster/Colour.h"
+#include "render/FrameDrawing.h"
 #include "render/Renderer.h"
 
 namespace vectorfile {
@@ -34,6 +35,7 @@ struct TShape {
 struct TVectorPicture {
   int width = 0, height = 0;
   std::vector<TShape> shapes;  // in painting order
+  render::TFrameDrawing frame;  // drawn over them
 };
 
 // The background every picture is cleared to.

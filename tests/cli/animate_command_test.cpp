@@ -60,6 +60,26 @@ TEST(AnimateCommand, PngFramesEqualRenderAtEachValueByteForByte) {
             FileBytes((folder / "frames" / "d3.png").string()));
 }
 
+// With --turntable M as well, frame k is also turned by k * 360 / M
+// degrees: each PNG frame is the single picture at its value and its angle.
+TEST(AnimateCommand, WithATurntableTheViewTurnsAsTheParameterMoves) {
+  const testing_support::TempFolder folder;
+  std::filesystem::create_directory(folder / "frames");
+  const auto run = RenderWith(With(kDini, {"--animate", "n=0:0.375", "--frames", "4", "--turntable",
+                                           "8", "-o", (folder / "frames" / "d%d.png").string()}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const char* values[] = {"0", "0.125", "0.25", "0.375"};
+  const char* angles[] = {"85", "130", "175", "220"};
+  for (int k = 0; k < 4; ++k) {
+    const std::string name = "d" + std::to_string(k) + ".png";
+    const auto single = folder / ("turned-" + name);
+    const auto alone = RenderWith(
+        With(kDini, {"--n", values[k], "--alfa", angles[k], "-o", single.string()}));
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    EXPECT_EQ(FileBytes((folder / "frames" / name).string()), FileBytes(single.string())) << name;
+  }
+}
+
 double MeanDifference(const RgbPicture& a, const RgbPicture& b, int channel) {
   double sum = 0;
   for (std::size_t i = channel; i < a.rgb.size(); i += 3) sum += std::abs(a.rgb[i] - b.rgb[i]);
@@ -116,8 +136,8 @@ TEST(AnimateCommand, UsageErrors) {
       {{"--frames", "3", "-o", gif}, "--frames needs --animate"},
       {{"--animate", "t=0:1", "--frames", "1", "-o", gif},
        "--frames must be a whole number from 2 to 720, not \"1\""},
-      {{"--animate", "t=0:1", "--frames", "3", "--turntable", "4", "-o", gif},
-       "--animate cannot go with --turntable"},
+      {{"--animate", "t=0:1", "--frames", "3", "--turntable", "1", "-o", gif},
+       "--turntable must be a whole number from 2 to 720, not \"1\""},
       {{"--animate", "t=0:1", "--frames", "3"},
        "--animate needs -o with a .gif, .mp4 or .webm name or a frame pattern"},
       {{"--animate", "t=0:1", "--frames", "3", "-o", gif, "--info"},

@@ -162,6 +162,9 @@ TEST(RenderCommand, HidingChoosesPaintersOrderOrExactHiding) {
 // scene saved with the picture keeps them.
 TEST(RenderCommand, DrawingChoicesPaintAsTheEngineDoes) {
   using O = scene::TDrawOptions;
+  const O kEnhanced{.exactHiding = true, .clip = true, .exactRange = true,
+                        .light = O::Light::Soft, .shading = O::Shading::Smooth,
+                        .axes = O::Axes::Box};
   const testing_support::TempFolder folder;
   const struct {
     std::vector<std::string> args;
@@ -173,6 +176,18 @@ TEST(RenderCommand, DrawingChoicesPaintAsTheEngineDoes) {
         .shading = O::Shading::Flat}},
       {{"--light", "soft", "--light-follows-view", "--shading", "smooth"},
        {.light = O::Light::Soft, .lightFollowsView = true, .shading = O::Shading::Smooth}},
+      {{"--axes", "box"}, {.axes = O::Axes::Box}},
+      {{"--axes", "axes", "--colour", "height"},
+       {.colouring = O::Colouring::Height, .axes = O::Axes::Axes}},
+      // The enhanced style is its options turned on one by one, and each
+      // option given with it changes it.
+      {{"--style", "enhanced"}, kEnhanced},
+      {{"--hiding", "exact", "--clip", "--exact-range", "--light", "soft", "--shading", "smooth",
+        "--axes", "box"},
+       kEnhanced},
+      {{"--style", "enhanced", "--light", "system", "--axes", "axes"},
+       {.exactHiding = true, .clip = true, .exactRange = true, .shading = O::Shading::Smooth,
+        .axes = O::Axes::Axes}},
   };
   for (const auto& c : cases) {
     const auto path = (folder / "choice.png").string();
@@ -264,13 +279,15 @@ TEST(RenderCommand, MessagesAndFaultsNameWhereTheyCameFrom) {
       // A compiling stop names the character, and shows it under the formula.
       {on({"--x", "sin("}),
        "tessaline: x(r,s) at character 5: Chybny vyraz (the formula breaks the rules of the "
-       "formula language)\n  sin(\n      ^\n",
+       "formula language)\n  sin(\n      ^\n  a ( is not closed: add ) where its group ends\n",
        "\"where\": \"x(r,s) at character 5\",\n  \"position\": 5,"},
       {on({"--z", "1..2", "--y", "1..2"}),
        "tessaline: y(r,s) at character 1: Chybne cislo (a number that cannot be read)\n"
-       "  1..2\n  ^\n",
+       "  1..2\n  ^\n  a number has at most one decimal point or comma\n",
        "\"status\": \"message\""},
-      {on({"--y", "()"}), "tessaline: y(r,s): Chybný výraz (the formula is not a complete expression)\n",
+      {on({"--y", "()"}),
+       "tessaline: y(r,s): Chybný výraz (the formula is not a complete expression)\n"
+       "  the parentheses ( ) hold nothing\n",
        "\"where\": \"y(r,s)\",\n  \"position\": null,"},
       // r walks -1, 0, 1, ... (one step below r from first); 3 - r is first
       // negative at r = 4. Cell (4, 0) meets it first, but column 0 is not
@@ -427,7 +444,7 @@ TEST(RenderCommand, AnOptionEndingInEqualsLeavesItsEditEmpty) {
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.err,
             "tessaline: x(r,s), which is empty: Chybny vyraz (the formula breaks the rules of the "
-            "formula language)\n");
+            "formula language)\n  type a formula in r and s, such as sin(r)*cos(s)\n");
 }
 
 TEST(RenderCommand, WindowEditsRecomputeY2BeforeStart) {
@@ -608,7 +625,7 @@ TEST(RenderCommand, FormulasReadingVariablesThatAreAlways0AreWarnedOf) {
   const Outcome plain = Render({"--x", "tan(r)+exp(s)", "--y", "x+(", "--info"});
   EXPECT_EQ(plain.err,
             "tessaline: y(r,s) at character 4: Chybny vyraz (the formula breaks the rules of the "
-            "formula language)\n  x+(\n     ^\n");
+            "formula language)\n  x+(\n     ^\n  a ( is not closed: add ) where its group ends\n");
 }
 
 // --k, --n and --t set K, N and T: the panel's torus with its tube radius

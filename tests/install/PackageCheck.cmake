@@ -89,7 +89,8 @@ output(cli_depends dpkg-deb --field ${cli} Depends)
 output(gui_depends dpkg-deb --field ${gui} Depends)
 output(version dpkg-deb --field ${cli} Version)
 string(STRIP "${version}" version)
-if(NOT cli_depends MATCHES "libpng16-16" OR cli_depends MATCHES "qt|xcb|libgl|tessaline")
+if(NOT cli_depends MATCHES "libpng16-16" OR NOT cli_depends MATCHES "fonts-dejavu-core" OR
+   cli_depends MATCHES "qt|xcb|libgl|tessaline")
   message(FATAL_ERROR "tessaline depends on: ${cli_depends}")
 endif()
 if(NOT gui_depends MATCHES "(^|, )tessaline \\(= ${version}\\)(,|$)" OR

@@ -21,8 +21,10 @@ TEST(StartUp, ViewWindowIsCreatedFirstAndBecomesTheMainWindow) {
   EXPECT_TRUE(view.Visible());
   EXPECT_TRUE(program.Panel().Visible());
   EXPECT_EQ(program.Panel().Caption(), "Control Panel");
-  // The design's 37, then the row of parameters: its caption and K, N, T.
-  EXPECT_EQ(program.Panel().Controls().size(), 37u + 7u);
+  // The design's 37, then the row of parameters: its caption and K, N, T;
+  // then the sliders' strip, hidden: a label, from, slider and to for each,
+  // and the declared names with their label.
+  EXPECT_EQ(program.Panel().Controls().size(), 37u + 7u + 14u);
   EXPECT_FALSE(program.Panel().EditY2->Enabled());
   EXPECT_TRUE(program.presenter.boxes.empty());
 }

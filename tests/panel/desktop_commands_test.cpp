@@ -11,7 +11,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "render/MessageField.h"
 #include "scene/UpperY.h"
 #include "imagefile/PictureEncoding.h"
 #include "support/HeadlessProgram.h"
@@ -130,18 +129,18 @@ TEST_F(DesktopCommands, TheMouseOnATextThatIsNotANumberEndsOnTheBox) {
   Release(10, 0);
   EXPECT_EQ(Panel().EditAlfa->Text(), "85");
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
-  EXPECT_EQ(program.presenter.boxes[0].text, "Chybne cislo\nVertical angle: \"2 5\": a number that cannot be read");
+  EXPECT_EQ(program.presenter.boxes[0].text, "Chybne cislo\nVertical angle: \"2 5\": a number that cannot be read\ntype a plain number such as 2.5, -0,5 or 1e3");
   EXPECT_EQ(program.presenter.focused, Panel().EditBeta);
 
   Panel().EditY1->SetText("");
   Image().MouseWheel(1);
   EXPECT_EQ(Panel().EditX1->Text(), "-7");
   ASSERT_EQ(program.presenter.boxes.size(), 2u);
-  EXPECT_EQ(program.presenter.boxes[1].text, "Chybne cislo\nVertical angle: \"2 5\": a number that cannot be read");
+  EXPECT_EQ(program.presenter.boxes[1].text, "Chybne cislo\nVertical angle: \"2 5\": a number that cannot be read\ntype a plain number such as 2.5, -0,5 or 1e3");
   Panel().EditBeta->SetText("25");
   Image().MouseWheel(1);
   ASSERT_EQ(program.presenter.boxes.size(), 3u);
-  EXPECT_EQ(program.presenter.boxes[2].text, "Chybne cislo\ny from: \"\": a number that cannot be read");
+  EXPECT_EQ(program.presenter.boxes[2].text, "Chybne cislo\ny from: \"\": a number that cannot be read\ntype a plain number such as 2.5, -0,5 or 1e3");
   EXPECT_EQ(program.presenter.focused, Panel().EditY1);
 }
 
@@ -196,11 +195,12 @@ TEST_F(DesktopCommands, TheBoxSaysWhereAndTheCaretGoesThere) {
   const Case cases[] = {
       {field::EditRovX, "sin(r)*(4+",
        "Chybny vyraz\nx(r,s) at character 11: the formula breaks the rules of the formula "
-       "language\nsin(r)*(4+\n          ^",
+       "language\nsin(r)*(4+\n          ^\na ( is not closed: add ) where its group ends",
        true, 10},
       {field::EditRovY, "2*čr",
        "Chybny vyraz\ny(r,s) at character 3: the formula breaks the rules of the formula "
-       "language\n2*čr\n  ^",
+       "language\n2*čr\n  ^\n`č` is not part of the formula language: type the formula in plain "
+       "letters, digits and + - * / ^ ( )",
        true, 2},
       {field::EditRovZ, "2*sqrt(-1-r)",
        "Záporný argument odmocniny\nz(r,s) at r = 0, s = 2.599999999998545: square root of a "
@@ -208,7 +208,8 @@ TEST_F(DesktopCommands, TheBoxSaysWhereAndTheCaretGoesThere) {
        false, 12},
       {field::EditSegmR, "600",
        "Příliš mnoho segmentů\nSegments in r: 600; the grid holds at most 498 × 98 segments "
-       "(steps r: 0.010466666666664726, s: 0.4040000000000873): too many segments",
+       "(steps r: 0.010466666666664726, s: 0.4040000000000873): too many segments\n"
+       "lower Segments in r until the grid fits",
        false, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -365,7 +366,7 @@ TEST_F(DesktopCommands, SavePictureWritesTheFormatItsNameAsksForOrRefusesIt) {
 // picture, and a run during a drag that fails keeps the last good one.
 TEST_F(DesktopCommands, AStartThatFailsDisablesSaveAndCopyUntilAStartPaints) {
   const char* const captions[] = {"Save picture\xE2\x80\xA6", "Save turntable\xE2\x80\xA6",
-                                  "Copy picture"};
+                                  "Animate\xE2\x80\xA6", "Copy picture"};
   const auto ExpectOffered = [&](bool offered) {
     for (const char* caption : captions)
       EXPECT_EQ(Command(program.View(), caption).Enabled, offered) << caption;
@@ -480,6 +481,9 @@ TEST_F(DesktopCommands, DrawingOptionsPaintAgainAsTheEngineDoes) {
 // plain picture back. The light following the view is a check item.
 TEST_F(DesktopCommands, DrawingChoicesPaintAgainAsTheEngineDoes) {
   using O = scene::TDrawOptions;
+  const O kEnhanced{.exactHiding = true, .clip = true, .exactRange = true,
+                    .light = O::Light::Soft, .shading = O::Shading::Smooth,
+                    .axes = O::Axes::Box};
   const struct {
     std::vector<std::string> captions;  // the submenu's, in its order
     std::string chosen;
@@ -491,6 +495,8 @@ TEST_F(DesktopCommands, DrawingChoicesPaintAgainAsTheEngineDoes) {
       {{"Half flat, half smooth", "Smooth shading", "Flat shading"}, "Flat shading",
        {.shading = O::Shading::Flat}},
       {{"Light from one side", "Soft light"}, "Soft light", {.light = O::Light::Soft}},
+      {{"No box", "Box", "Axes"}, "Box", {.axes = O::Axes::Box}},
+      {{"System style", "Enhanced style"}, "Enhanced style", kEnhanced},
   };
   forms::TForm& view = program.View();
   Panel().ShowPreset(*scene::FindPreset("saddle"));
@@ -519,6 +525,14 @@ TEST_F(DesktopCommands, DrawingChoicesPaintAgainAsTheEngineDoes) {
   EXPECT_EQ(Command(view, "Light follows view").Checked, std::optional<bool>(true));
   EXPECT_TRUE(paints({.lightFollowsView = true}));
   EXPECT_FALSE(SamePixels(Image().Picture, plain));
+  // The style's checks follow its options: one turned off after it leaves
+  // the enhanced style.
+  view.Execute("Light follows view");
+  view.Execute("Enhanced style");
+  EXPECT_EQ(Command(view, "Exact hiding").Checked, std::optional<bool>(true));
+  view.Execute("Exact hiding");
+  EXPECT_EQ(Command(view, "Enhanced style").Checked, std::optional<bool>(false));
+  EXPECT_EQ(Command(view, "System style").Checked, std::optional<bool>(true));
 }
 
 }  // namespace

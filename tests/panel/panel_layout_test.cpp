@@ -51,7 +51,7 @@ TEST(PanelLayout, TheFormulaEditsWidenAndTheRightColumnMovesOver) {
             panel::PanelPlace(Design("StaticText2"), 150).Left);
 }
 
-// The least client area holds every control whole.
+// The least client area holds every control shown whole.
 TEST(PanelLayout, TheLeastSizeHoldsEveryControl) {
   testing_support::HeadlessProgram program;
   panel::TControl_Panel& p = program.Panel();
@@ -59,6 +59,7 @@ TEST(PanelLayout, TheLeastSizeHoldsEveryControl) {
   EXPECT_EQ(p.MinClientHeight(), panel::kPanelClientHeight);
   EXPECT_EQ(p.ClientWidth(), panel::kPanelClientWidth);  // the design's size at first
   for (const auto& control : p.Controls()) {
+    if (!control->Visible()) continue;  // the sliders' strip, until asked for
     EXPECT_LE(control->Left() + control->Width(), p.MinClientWidth()) << control->Name();
     EXPECT_LE(control->Top() + control->Height(), p.MinClientHeight()) << control->Name();
   }

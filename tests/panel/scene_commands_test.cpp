@@ -80,7 +80,9 @@ TEST_F(SceneCommands, TheTitleAndTheBoxShowOutsideTextEscaped) {
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
   EXPECT_EQ(program.presenter.boxes[0].text,
             "Chybny vyraz\nz(r,s) at character 3: the formula breaks the rules of the formula "
-            "language\nr+\\x1b[31m)\n  ^");
+            "language\nr+\\x1b[31m)\n  ^\n"
+            "this sign is not part of a formula: use numbers, r and s, functions such as "
+            "sin(r), and + - * / ^ ( )");
   EXPECT_EQ(program.presenter.focusedCaret, std::optional<std::size_t>(2));
 }
 

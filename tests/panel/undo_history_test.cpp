@@ -42,7 +42,8 @@ void Play(const std::vector<Action>& actions) {
       history.Record(Alfa(a.alfa), a.run, zero + std::chrono::milliseconds(a.ms));
       continue;
     }
-    const std::optional<TPanelTexts> back = a.kind == Action::Undo ? history.Undo() : history.Redo();
+    const std::optional<panel::TUndoStep> back =
+        a.kind == Action::Undo ? history.Undo() : history.Redo();
     if (a.alfa.empty())
       EXPECT_FALSE(back.has_value());
     else
@@ -109,8 +110,8 @@ TEST(UndoHistory, TheOldestStepsGoBeyondTheLimit) {
   const int changes = static_cast<int>(TUndoHistory::kLimit) + 50;
   for (int i = 1; i <= changes; ++i) history.Record(Alfa(std::to_string(i)));
   int undone = 0;
-  std::optional<TPanelTexts> last;
-  while (const std::optional<TPanelTexts> back = history.Undo()) {
+  std::optional<panel::TUndoStep> last;
+  while (const std::optional<panel::TUndoStep> back = history.Undo()) {
     last = back;
     ++undone;
   }

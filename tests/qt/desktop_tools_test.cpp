@@ -84,6 +84,7 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
                                 QString::fromUtf8("Save scene as\xE2\x80\xA6"),
                                 QString::fromUtf8("Save picture\xE2\x80\xA6"),
                                 QString::fromUtf8("Save turntable\xE2\x80\xA6"),
+                                QString::fromUtf8("Animate\xE2\x80\xA6"),
                                 QString::fromUtf8("Export surface\xE2\x80\xA6"), "Undo",
                                 "Redo", "Copy picture", "Reset to defaults", "Fit",
                                 "Fit new surfaces", "Full screen",
@@ -91,7 +92,8 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
                                 "Clip at the picture's edge", "Exactly the typed range",
                                 QString::fromUtf8("Fine grid (up to 4000 \xC3\x97 4000)"),
                                 "Formulas in common notation", "Light follows view", "Colour",
-                                "Colour map", "Light", "Shading", "Control panel", "Gallery",
+                                "Colour map", "Light", "Shading", "Box and axes", "Style",
+                                "Control panel", "Parameter sliders", "Gallery",
                                 "Help on formulas", "About Tessaline"}));
   ASSERT_TRUE(MenuAction("Gallery") && MenuAction("Gallery")->menu());
   ASSERT_TRUE(MenuAction("Shading") && MenuAction("Shading")->menu());
@@ -195,7 +197,8 @@ TEST_F(DesktopToolsTest, F1ShowsTheFormulaCard) {
 // until a Start paints again.
 TEST_F(DesktopToolsTest, AFailedStartGreysOutSaveAndCopyUntilAStartPaints) {
   const QString captions[] = {QString::fromUtf8("Save picture\xE2\x80\xA6"),
-                              QString::fromUtf8("Save turntable\xE2\x80\xA6"), "Copy picture"};
+                              QString::fromUtf8("Save turntable\xE2\x80\xA6"),
+                              QString::fromUtf8("Animate\xE2\x80\xA6"), "Copy picture"};
   const auto ExpectOffered = [&](bool offered) {
     for (const QString& caption : captions) {
       ASSERT_NE(MenuAction(caption), nullptr) << caption.toStdString();
@@ -410,7 +413,9 @@ TEST_F(DesktopToolsTest, AfterAnErrorBoxTheFormulasCaretSitsAtTheFailingPlace) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text.toStdString(),
             "Chybny vyraz\nx(r,s) at character 11: the formula breaks the rules of the formula "
-            "language\nsin(r)*(4+$\n          ^");
+            "language\nsin(r)*(4+$\n          ^\n"
+            "this sign is not part of a formula: use numbers, r and s, functions such as "
+            "sin(r), and + - * / ^ ( )");
   EXPECT_TRUE(QTest::qWaitFor([&x] { return QApplication::focusWidget() == &x; }));
   EXPECT_FALSE(x.hasSelectedText());
   EXPECT_EQ(x.cursorPosition(), 10);

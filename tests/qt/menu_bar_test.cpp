@@ -57,14 +57,16 @@ TEST_F(MenuBarTest, TheMenusHoldTheViewsCommandsWithTheirKeys) {
   } menus[] = {
       {"File",
        {"Open" + kEllipsis, "Recent scenes", "Save scene", "Save scene as" + kEllipsis,
-        "Save picture" + kEllipsis, "Save turntable" + kEllipsis, "Export surface" + kEllipsis,
+        "Save picture" + kEllipsis, "Save turntable" + kEllipsis, "Animate" + kEllipsis,
+        "Export surface" + kEllipsis,
         "Exit"}},
       {"Edit", {"Undo", "Redo", "Copy picture", "Reset to defaults"}},
       {"View",
        {"Fit", "Fit new surfaces", "Full screen", "Leave holes where undefined", "Grid lines",
         "Exact hiding", "Clip at the picture's edge", "Exactly the typed range",
         QString::fromUtf8("Fine grid (up to 4000 \xC3\x97 4000)"), "Formulas in common notation",
-        "Light follows view", "Colour", "Colour map", "Light", "Shading", "Control panel"}},
+        "Light follows view", "Colour", "Colour map", "Light", "Shading", "Box and axes", "Style",
+        "Control panel", "Parameter sliders"}},
       {"Help", {"Help on formulas", "Keys and mouse", "About Tessaline"}},
   };
   for (const auto& menu : menus) {

@@ -49,8 +49,10 @@ QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), text
 
 TEST_F(DesktopTest, PanelShowsEveryControlWithItsDefault) {
   QWidget& window = PanelWindow();
-  // The design's 37, then the row of parameters: its caption and K, N, T.
-  EXPECT_EQ(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 37 + 7);
+  // The design's 37, then the row of parameters: its caption and K, N, T;
+  // then the sliders' strip, hidden: a label, from, slider and to for each,
+  // and the declared names with their label.
+  EXPECT_EQ(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 37 + 7 + 14);
   for (const panel::ControlDesign& design : panel::kPanelDesign) {
     SCOPED_TRACE(std::string(design.name));
     const forms::TControl* control = Panel().FindControl(std::string(design.name));

@@ -69,7 +69,7 @@ TPanelTexts Sheet() {
 }
 
 TEST(Clip, ASurfaceLargerThanTheWindowCoversEveryPixelOnlyWhenClipped) {
-  for (const TDrawOptions options : {TDrawOptions{}, TDrawOptions{.exactHiding = true}}) {
+  for (const TDrawOptions& options : {TDrawOptions{}, TDrawOptions{.exactHiding = true}}) {
     TDrawOptions clipped = options;
     clipped.clip = true;
     const Painted plain = Paint(Sheet(), {200, 200, 1}, options, 2);
@@ -88,7 +88,7 @@ TEST(Clip, TheClippedPictureIsTheSameOnAnyNumberOfThreads) {
   helicoid[field::EditY2] = "3";
   // Large enough for the painting to be shared out in bands.
   for (const TPictureShape shape : {TPictureShape{640, 480, 1}, TPictureShape{300, 340, 2}})
-    for (const TDrawOptions options :
+    for (const TDrawOptions& options :
          {TDrawOptions{.clip = true}, TDrawOptions{.grid = true, .clip = true},
           TDrawOptions{.exactHiding = true, .clip = true},
           TDrawOptions{.grid = true, .exactHiding = true, .clip = true}}) {
@@ -112,7 +112,7 @@ TEST(Clip, APictureWhollyInsideIsUnchanged) {
     const auto fit = render::FitView(renderer.Facets(), first.I, first.J, first.Alfa, first.Beta,
                                     state.Dist, 200, 200);
     ASSERT_TRUE(fit && render::TypeFit(*fit, 200, 200, texts)) << preset.name;
-    for (const TDrawOptions options : {TDrawOptions{}, TDrawOptions{.grid = true},
+    for (const TDrawOptions& options : {TDrawOptions{}, TDrawOptions{.grid = true},
                                        TDrawOptions{.exactHiding = true}}) {
       TDrawOptions clipped = options;
       clipped.clip = true;

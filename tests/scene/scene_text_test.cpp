@@ -94,6 +94,9 @@ TEST(SceneText, LaterOptionsAreWrittenOnlyWhenNotTheirDefault) {
         .light = O::Light::Soft, .lightFollowsView = true, .shading = O::Shading::Smooth},
        "colour = r\ncolour-map = plasma\nlight = soft\nlight-follows-view = yes\n"
        "shading = smooth\n"},
+      {{.axes = O::Axes::Box}, "axes = box\n"},
+      {{.colouring = O::Colouring::Height, .axes = O::Axes::Axes},
+       "colour = height\naxes = axes\n"},
   };
   const std::string plain = WriteScene(scene::DefaultTexts(), {});
   EXPECT_TRUE(plain.ends_with("segm-s = 10\nholes = no\ngrid = no\nhiding = painter\n")) << plain;
@@ -103,6 +106,37 @@ TEST(SceneText, LaterOptionsAreWrittenOnlyWhenNotTheirDefault) {
     const scene::TSceneRead read = ReadScene(scene);
     ASSERT_TRUE(read.read) << read.error;
     EXPECT_EQ(read.options, c.options) << scene;
+  }
+}
+
+// The enhanced style is written as its options and the style's line after
+// them; read, the style sets its options where its line stands, and the
+// lines after it change them.
+TEST(SceneText, TheStyleSetsItsOptionsWhereItsLineStands) {
+  using O = scene::TDrawOptions;
+  const O kEnhanced{.exactHiding = true, .clip = true, .exactRange = true,
+                        .light = O::Light::Soft, .shading = O::Shading::Smooth,
+                        .axes = O::Axes::Box};
+  const std::string scene = WriteScene(scene::DefaultTexts(), kEnhanced);
+  EXPECT_TRUE(scene.ends_with("hiding = exact\nlight = soft\nshading = smooth\nclip = yes\n"
+                              "exact-range = yes\naxes = box\nstyle = enhanced\n"))
+      << scene;
+  O noSoftLight = kEnhanced;
+  noSoftLight.light = O::Light::System;
+  EXPECT_EQ(WriteScene(scene::DefaultTexts(), noSoftLight).find("style"), std::string::npos);
+  const struct {
+    const char* text;
+    O options;
+  } cases[] = {
+      {"tessaline-scene 1\nstyle = enhanced\n", kEnhanced},
+      {"tessaline-scene 1\nstyle = enhanced\nlight = system\n", noSoftLight},
+      {"tessaline-scene 1\nlight = system\nstyle = enhanced\n", kEnhanced},
+      {"tessaline-scene 1\nhiding = exact\nstyle = system\n", {}},
+  };
+  for (const auto& c : cases) {
+    const scene::TSceneRead read = ReadScene(c.text);
+    ASSERT_TRUE(read.read) << read.error;
+    EXPECT_EQ(read.options, c.options) << c.text;
   }
 }
 
@@ -326,6 +360,60 @@ TEST(SceneText, ParametersAreReadAnywhereOnceEach) {
   EXPECT_FALSE(twice.read);
   EXPECT_EQ(twice.error, "line 3: \"n\" is given twice (first on line 2)");
   EXPECT_EQ(twice.options, scene::TDrawOptions{});
+}
+
+}  // namespace
+
+namespace {
+
+// The sliders' ranges follow the values, only when they are not the
+// untouched 0 to 1, as typed; a scene without them reads them as 0 to 1.
+TEST(SceneText, SliderRangesFollowTheValuesWhenSet) {
+  const std::string defaults = WriteScene(scene::DefaultTexts(), {});
+  scene::TDrawOptions ranges = WithParameters("2", "0", "0");
+  ranges.parameters.from = {"1", "0", "-1"};
+  ranges.parameters.to = {"4", "2pi", "1"};
+  scene::TDrawOptions typed;
+  typed.parameters.to = {" 3 ", "1", "1.0"};
+  const struct {
+    scene::TDrawOptions options;
+    const char* lines;
+  } cases[] = {
+      {ranges, "k = 2\nk-from = 1\nt-from = -1\nk-to = 4\nn-to = 2pi\n"},
+      {typed, "k-to = \" 3 \"\nt-to = 1.0\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string scene = WriteScene(scene::DefaultTexts(), c.options);
+    EXPECT_EQ(scene, defaults + c.lines);
+    const scene::TSceneRead read = ReadScene(scene);
+    ASSERT_TRUE(read.read) << read.error;
+    EXPECT_EQ(read.options, c.options) << scene;
+  }
+  const scene::TSceneRead twice = ReadScene("tessaline-scene 1\nt-to = 1\nt = 2\nt-to = 2\n");
+  EXPECT_FALSE(twice.read);
+  EXPECT_EQ(twice.error, "line 4: \"t-to\" is given twice (first on line 2)");
+}
+
+}  // namespace
+
+namespace {
+
+// Names declared for common notation are kept after the parameters when
+// there are any, as typed, also when they cannot be read: as a parameter
+// that is no number, for the panel to mark and the formulas to refuse.
+TEST(SceneText, DeclaredNamesAreKeptAndChecked) {
+  const std::string defaults = WriteScene(scene::DefaultTexts(), {});
+  scene::TDrawOptions options;
+  options.parameters.names = "a = 1 in 0\xE2\x80\xA6" "2; b = 0.2 in 0..1";
+  const std::string scene = WriteScene(scene::DefaultTexts(), options);
+  EXPECT_EQ(scene, defaults + "names = a = 1 in 0\xE2\x80\xA6" "2; b = 0.2 in 0..1\n");
+  const scene::TSceneRead read = ReadScene(scene);
+  ASSERT_TRUE(read.read) << read.error;
+  EXPECT_EQ(read.options, options);
+  const scene::TSceneRead bad = ReadScene("tessaline-scene 1\nnames = sin = 1 in 0..2\n");
+  ASSERT_TRUE(bad.read) << bad.error;
+  EXPECT_EQ(bad.options.parameters.names, "sin = 1 in 0..2");
+  EXPECT_TRUE(bad.warnings.empty());
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <sstream>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -60,6 +63,14 @@ Difference Compare(const RgbPicture& a, const RgbPicture& b) {
   return d;
 }
 
+// The saddle z = r s with its box and the colour bar by height, in a
+// window with room for their numbers.
+std::vector<std::string> BoxedSaddle() {
+  return {"--x", "r", "--y", "s", "--z", "r*s", "--r1", "-1", "--r2", "1", "--s1", "-1",
+          "--s2", "1", "--segm-r", "30", "--segm-s", "30", "--axes", "box", "--colour",
+          "height", "--alfa", "35", "--x1", "-2.3", "--x2", "2.9", "--y1", "-2.3"};
+}
+
 // The bounds: a mean of 2 levels and 1 % of the pixels more than 8 levels
 // off, which only edges reach. Where the pictures hold many edges the PDF
 // reader's rule for the pixels along a triangle's edge (it fills fewer
@@ -86,6 +97,8 @@ TEST(VectorFiles, DrawnBackTheyDifferFromThePngOnlyAtEdges) {
       {"a gallery sphere", {"--preset", "sphere", "--size", "300"}, 300, 300, {2.0, 0.03}, kEdges},
       {"fine grid", {"--segm-r", "200", "--segm-s", "60"}, 500, 500, {2.0, 0.025}, kEdges},
       {"anti-aliased", {"--size", "400", "--antialias", "2"}, 400, 400, {5.0, 0.05}, {4.0, 0.03}},
+      // Each reader sets the numbers itself, the PDF's in Helvetica.
+      {"box and colour bar", BoxedSaddle(), 500, 500, {2.5, 0.03}, {2.0, 0.015}},
   };
   TempFolder folder;
   for (const Case& c : cases) {
@@ -163,6 +176,33 @@ TEST(VectorFiles, ManyFacetsOfOneColourShowNoSeam) {
     EXPECT_GT(inside, 20000);
     EXPECT_EQ(seams, 0);
   }
+}
+
+// The box's and the bar's numbers are text a reader finds: poppler reads
+// from the PDF every tick's number and every name, as the picture shows
+// them.
+TEST(VectorFiles, TheFramesNumbersAreText) {
+  TempFolder folder;
+  const std::string pdf = folder / "boxed.pdf";
+  std::vector<std::string> args = BoxedSaddle();
+  args.insert(args.end(), {"-o", pdf});
+  ASSERT_EQ(RenderWith(args).status, 0);
+  const testing_support::ToolOutput text = RunTool("pdftotext -raw '" + pdf + "' -");
+  ASSERT_EQ(text.status, 0) << text.text;
+  std::istringstream read(text.text);
+  std::vector<std::string> words{std::istream_iterator<std::string>(read), {}};
+  std::vector<std::string> expected;
+  for (const char* name : {"x", "y", "z", "z"}) {
+    expected.insert(expected.end(), {"-1.0", "-0.5", "0.0", "0.5", "1.0"});
+    expected.push_back(name);
+  }
+  std::sort(words.begin(), words.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(words, expected) << text.text;
+  // Without the box or a map, no text and no font.
+  const std::string plain = folder / "plain.pdf";
+  ASSERT_EQ(RenderWith({"-o", plain}).status, 0);
+  EXPECT_EQ(FileBytes(plain).find("/Font"), std::string::npos);
 }
 
 TEST(VectorFiles, CarryTheSceneTheyWerePaintedFrom) {

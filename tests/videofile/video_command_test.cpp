@@ -132,6 +132,33 @@ TEST(VideoCommand, AnimationIsWrittenAsVideo) {
   EXPECT_NEAR(std::stod(Probe(video, "format=duration")), 6 / 24.0, 1e-3);
 }
 
+// --animate with --turntable as a WebM video: each frame decoded is within
+// 3 levels on average of the single picture at its value and its angle.
+TEST(VideoCommand, AnAnimationThatTurnsIsReadBackCloseToItsPictures) {
+  const testing_support::TempFolder folder;
+  const std::vector<std::string> tube = {"--x", "(3+k*cos(s))*cos(r)", "--y", "(3+k*cos(s))*sin(r)",
+                                         "--z", "k*sin(s)", "--size", "120", "--alfa", "0"};
+  std::vector<std::string> args = tube;
+  args.insert(args.end(), {"--animate", "k=0.5:1.5", "--frames", "5", "--turntable", "10", "-o",
+                           (folder / "grow.webm").string()});
+  const auto run = RenderWith(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string decoded = DecodedFrames(folder / "grow.webm", folder / "frames.rgb");
+  const std::size_t frameBytes = 120 * 120 * 3;
+  ASSERT_EQ(decoded.size(), frameBytes * 5);
+  const char* values[] = {"0.5", "0.75", "1", "1.25", "1.5"};
+  for (int k = 0; k < 5; ++k) {
+    std::vector<std::string> single = tube;
+    const auto png = folder / "frame.png";
+    single.insert(single.end(),
+                  {"--k", values[k], "--alfa", std::to_string(36 * k), "-o", png.string()});
+    ASSERT_EQ(RenderWith(single).status, 0);
+    testing_support::RgbPicture picture;
+    ASSERT_TRUE(testing_support::ReadPng(png.string(), picture));
+    EXPECT_LE(MeanDifference(decoded, frameBytes * k, picture), 3.0) << "frame " << k;
+  }
+}
+
 // Names and sizes a video cannot have are refused before anything is
 // painted, and a frame that faults leaves no file, not even a temporary.
 TEST(VideoCommand, WhatCannotBeWrittenLeavesNothing) {

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Pictures shown a second while K's slider is dragged steadily for 2
+# seconds, on the default grid (20 x 10) and on the largest (498 x 98), of a
+# torus whose tube radius is K: the program on its own X display (Xvfb and
+# openbox), View > Parameter sliders turned on by its key, the slider's
+# handle dragged through XTEST as drag-rate.sh drags the view (see
+# timed_drags.py).
+#
+# usage: bench/window/slider-rate.sh [DISPLAY_NUMBER] [DRAGS]
+#   needs Debian's xvfb, openbox and xdotool.
+set -euo pipefail
+display=:${1:-25}
+drags=${2:-3}
+root=$(cd "$(dirname "$0")/../.." && pwd)
+program=${TESSALINE:-$root/build/release/src/app/tessaline}
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
+sleep 1
+DISPLAY=$display openbox >/dev/null 2>&1 & pids+=($!)
+
+# Where K's handle rests at the slider's left end, in the panel's client
+# area (see ParameterSliders.cpp: the slider's row begins 2 pixels under the
+# design's 222, at 82 from the left).
+handle_x=88
+handle_y=234
+
+window_named() {
+  local found=""
+  for _ in $(seq 100); do
+    found=$(DISPLAY=$display xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+    [ -n "$found" ] && break
+    sleep 0.1
+  done
+  [ -n "$found" ] || { echo "no window named $1" >&2; exit 1; }
+  echo "$found"
+}
+
+for grid in "20 10" "498 98"; do
+  set -- $grid
+  scene=$scratch/tube-$1.tess
+  "$program" render --segm-r "$1" --segm-s "$2" --x 'sin(r)*(4+k*cos(s))' \
+    --y 'cos(r)*(4+k*cos(s))' --z 'k*sin(s)' --k 0.5 --save-scene "$scene"
+  printf 'k-from = 0.5\nk-to = 3\n' >>"$scene"
+  echo "grid $1 x $2:"
+  # A program each drag: each begins with the handle at the left end.
+  for drag in $(seq "$drags"); do
+    DISPLAY=$display TESSALINE_CONFIG_HOME=$scratch/config TESSALINE_TRACE_FRAMES=1 \
+      "$program" "$scene" 2>"$scratch/trace" & program_pid=$!
+    pids+=($program_pid)
+    view=$(window_named 'Tessaline$')
+    sleep 2  # the first picture
+    DISPLAY=$display xdotool windowactivate --sync "$view" key ctrl+shift+p
+    panel=$(window_named '^Control Panel$')
+    sleep 1
+    DISPLAY=$display python3 "$root/bench/window/timed_drags.py" "$panel" "$handle_x" \
+      "$handle_y" "$scratch/trace" 1 | sed "s/^drag 1/drag $drag/"
+    kill "$program_pid"
+    wait "$program_pid" 2>/dev/null || true
+  done
+done
