@@ -127,7 +127,7 @@ TEST(FineGrids, AGridTheLimitCannotHoldIsRefusedBeforeAnyWork) {
       std::regex("tessaline: Segments in r: 1000; a fine grid of 1003 \u00d7 1003 facets needs "
                  "[0-9]+ MiB, and (19[0-9]|20[0-9]) MiB can be had under the address-space limit "
                  "\\(ulimit -v\\): give fewer segments: P\u0159\u00edli\u0161 mnoho "
-                 "segment\u016f \\(too many segments\\)\n")))
+                 "segment\u016f \\(too many segments\\)\n  lower Segments in r until the grid fits\n")))
       << refused.ran.err;
   EXPECT_EQ(FileBytes(folder / "keep.png"), "old picture");
 #endif
@@ -146,7 +146,7 @@ TEST(FineGrids, WithoutTheOptionTheSystemsLimitAndMessageStay) {
   EXPECT_EQ(system.err,
             "tessaline: Segments in r: 600; the grid holds at most 498 \u00d7 98 segments (steps "
             "r: 0.010466666666664726, s: 0.4040000000000873): P\u0159\u00edli\u0161 mnoho "
-            "segment\u016f (too many segments)\n");
+            "segment\u016f (too many segments)\n  lower Segments in r until the grid fits\n");
   EXPECT_EQ(FileBytes(folder / "keep.png"), "old picture");
   EXPECT_EQ(Exit(fine), 0) << fine.err;
   EXPECT_EQ(FileBytes(folder / "fine.png").substr(0, 4), "\x89PNG");

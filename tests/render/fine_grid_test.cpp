@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "render/MessageOrigin.h"
+#include "messages/RunMessage.h"
 #include "render/Renderer.h"
 
 namespace {
@@ -67,7 +67,7 @@ Ran RunOn(render::TRenderer& renderer, const TPanelTexts& texts, const TDrawOpti
   const std::size_t row = std::size_t(picture.Width()) * 3;
   for (int y = 0; y < picture.Height(); ++y)
     ran.bytes.insert(ran.bytes.end(), picture.ScanLine(y), picture.ScanLine(y) + row);
-  ran.located = render::LocatedMessage(ran.outcome, state, texts);
+  ran.located = messages::LocatedMessage(ran.outcome, state, texts);
   return ran;
 }
 
@@ -105,6 +105,7 @@ TEST(FineGrid, WhereTheSystemsGridHoldsTheCountsItPaintsTheSameBytes) {
     ASSERT_EQ(a.outcome.end, c.end) << a.outcome.Text();
     EXPECT_EQ(b.outcome.end, a.outcome.end);
     EXPECT_EQ(b.outcome.message, a.outcome.message);
+    EXPECT_EQ(b.outcome.gridMessage, a.outcome.gridMessage);
     EXPECT_EQ(b.located, a.located);
     EXPECT_EQ(b.outcome.I, a.outcome.I);
     EXPECT_EQ(b.outcome.J, a.outcome.J);
@@ -150,21 +151,21 @@ TEST(FineGrid, CountsBeyondEitherGridKeepTheirMessage) {
       {600, 90, {},
        "Segments in r: 600; the grid holds at most 498 \u00d7 98 segments (steps r: "
        "0.010466666666664726, s: 0.04488888888889859): P\u0159\u00edli\u0161 mnoho "
-       "segment\u016f (too many segments)"},
+       "segment\u016f (too many segments)\n  lower Segments in r until the grid fits"},
       {20, 99, {},
        "Segments in s: 99; the grid holds at most 498 \u00d7 98 segments (steps r: "
        "0.31399999999994177, s: 0.040808080808089627): P\u0159\u00edli\u0161 mnoho "
-       "segment\u016f (too many segments)"},
+       "segment\u016f (too many segments)\n  lower Segments in s until the grid fits"},
       {4001, 90, Fine({}),
        "Segments in r: 4001; the grid holds at most 4000 \u00d7 4000 segments (steps r: "
        "0.001569607598100184, s: 0.04488888888889859): P\u0159\u00edli\u0161 mnoho "
-       "segment\u016f (too many segments)"},
+       "segment\u016f (too many segments)\n  lower Segments in r until the grid fits"},
   };
   for (const auto& c : cases) {
     render::TRenderer renderer(2);
     const Ran ran = RunOn(renderer, Texts(kTorus, c.segmR, c.segmS), c.options);
     EXPECT_EQ(ran.outcome.end, TRunOutcome::End::Message);
-    EXPECT_EQ(ran.outcome.message, formula::TMessage::TooManySegments);
+    EXPECT_EQ(ran.outcome.gridMessage, render::TGridMessage::TooManySegments);
     EXPECT_EQ(ran.located, c.located);
   }
 }
