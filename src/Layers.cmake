@@ -22,8 +22,8 @@ set(TESSALINE_LAYERS
   "videofile:image,imagefile"  # turntables as H.264 and VP9 video
   "scenefile:terminal,scene,imagefile"  # scenes on disk
   "forms:numeric,image"         # the form layer: forms, controls, presenter
-  "panel:numeric,notation,scene,render,messages,mesh,imagefile,videofile,scenefile,forms,terminal,about"
-  "qt:mesh,scenefile,forms,panel,terminal"
+  "panel:numeric,notation,scene,render,messages,mesh,vectorfile,videofile,imagefile,scenefile,forms,terminal,about"
+  "qt:mesh,imagefile,scenefile,forms,panel,terminal"
   "cli:numeric,formula,notation,scene,render,messages,mesh,vectorfile,videofile,imagefile,scenefile,terminal"
   "app:cli,terminal,about")
 

@@ -58,7 +58,7 @@ using imagefile::WriteTurntable;
 using imagefile::kDefaultFramesPerSecond;
 using imagefile::kMaxFramesPerSecond;
 using imagefile::kMinFramesPerSecond;
-using imagefile::kPictureExtensions;
+using imagefile::PictureEndings;
 using terminal::Shown;
 namespace {
 
@@ -287,7 +287,7 @@ std::string OutputProblem(const std::optional<std::string>& output, bool info, b
   if (output->empty()) return "-o needs a file name";
   if (*output == "-") return info ? "-o - and --info would both write to stdout" : "";
   if (!FormatOfName(*output) && !vectorfile::VectorFormatOfName(*output))
-    return "-o " + *output + ": the name must end in one of " + std::string(kPictureExtensions) +
+    return "-o " + *output + ": the name must end in one of " + PictureEndings() +
            ", " + vectorfile::VectorEndings() + " (.gif with --turntable)";
   return "";
 }
@@ -495,11 +495,8 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
     return 1;
   }
   if (output && vectorfile::VectorFormatOfName(*output)) {
-    if (options.exactHiding)
-      err << "tessaline: note: " << Shown(*output)
-          << " is drawn far to near: exact hiding is kept in pictures of pixels only\n";
-    vectorfile::TVectorPicture vectors =
-        vectorfile::VectorPictureOf(renderer, *run, state, shape, options.grid);
+    vectorfile::TVectorPicture vectors = vectorfile::VectorPictureOf(
+        renderer, *run, state, shape, options.grid, options.exactHiding);
     vectors.frame = vectorfile::VectorFrame(renderer, *run, state, shape, options);
     const std::string failure = vectorfile::WriteVectorPicture(
         vectors, scenefile::ScenePictureText(texts, options).text, *output);
@@ -544,6 +541,16 @@ std::vector<imagefile::PictureText> FrameScenes(const render::TTurntable& turnta
   return scenes;
 }
 
+// The video encoder a turntable's frames go to, when they go to a video.
+TurntableEncoder VideoEncoder(const std::optional<std::string>& output,
+                              render::TPictureShape shape) {
+  const std::optional<videofile::VideoFormat> format =
+      output ? videofile::VideoFormatOfName(*output) : std::nullopt;
+  if (!format) return {};
+  return {videofile::VideoEncoderBytes(*format, shape.width, shape.height),
+          *format == videofile::VideoFormat::Mp4 ? "an MP4 video" : "a WebM video"};
+}
+
 // The frames, each written as it is painted: nothing is put in place
 // unless all were painted and written.
 int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& given,
@@ -552,7 +559,8 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
   render::TViewState state;
   render::TTurntable turntable{{},      request.frames, request.shape,
                               request.threads, options,        std::make_shared<render::TGridCache>(),
-                              request.sweep};
+                              request.sweep,
+                              VideoEncoder(outputs.output, request.shape).bytes};
   if (const auto fault = TypeIn(start, given, request.shape, options.commonNotation, state,
                                 turntable.texts)) {
     err << "tessaline: "
@@ -703,7 +711,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
       err << "tessaline: warning: " << problem << "; the frame is drawn without its text\n";
   if (request.frames)
     if (std::string problem =
-            TurntableMemoryProblem(request.shape, options, render::MachineMemory());
+            TurntableMemoryProblem(request.shape, options, render::MachineMemory(),
+                                   VideoEncoder(outputs.output, request.shape));
         !problem.empty())
       return UsageError(problem, err);
   scene::TParameters noted = options.parameters;

@@ -9,8 +9,8 @@
 #include <new>
 #include <string>
 
-#include "imagefile/FileEndings.h"
 #include "imagefile/GifLibraries.h"
+#include "imagefile/OutputFormats.h"
 
 namespace imagefile {
 namespace {
@@ -143,7 +143,8 @@ bool PutLoop(GifFileType* gif) {
 }  // namespace
 
 bool IsGifName(const std::string& name) {
-  return NameEnding(name) == ".gif";
+  const std::optional<OutputFormatRow> row = OutputFormatOfName(name);
+  return row && row->format == OutputFormat::Gif;
 }
 
 // The quantiser's settings and its histogram, null only without memory or

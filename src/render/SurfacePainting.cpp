@@ -505,7 +505,8 @@ std::optional<TEntryTriangles> EntryTriangles(const TView& view, const TFacet& e
   TEntryTriangles triangles;
   for (int t = 0; t < 2; ++t)
     for (int c = 0; c < 3; ++c)
-      triangles.corner[t][c] = {drawn->value.pixel[kTriangles[t][c]], drawn->value.colour[t][c]};
+      triangles.corner[t][c] = {drawn->value.pixel[kTriangles[t][c]], drawn->value.colour[t][c],
+                                geometry::ReciprocalDepth(view, e.Corner[kTriangles[t][c]])};
   return triangles;
 }
 

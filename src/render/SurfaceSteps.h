@@ -121,13 +121,14 @@ void PaintSurface(const geometry::TView& view, const TRunBuffers& buffers, TRunO
                   const std::atomic<bool>* stop = nullptr, const scene::TDrawOptions& options = {});
 
 // Entry `e`'s two triangles as the painting draws them, (0, 1, 2) and
-// (0, 3, 2): each corner's pixel and colour. None for an entry the
+// (0, 3, 2): each corner's pixel, colour and reciprocal depth. None for an entry the
 // painting leaves out (a corner behind the eye) or stops at (a fault).
 // Coloured by the palettes, or by `paint` as the entry of cell (i, j).
 struct TEntryTriangles {
   struct TCorner {
     raster::TPixelPoint pixel;
     raster::TRgb colour;
+    double nearness = 0;  // 1 / its distance from the eye along the line of sight
   };
   TCorner corner[2][3];
 };

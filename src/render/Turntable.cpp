@@ -206,7 +206,9 @@ int SideBySide(const TTurntable& t, int frames, std::uint64_t memory) {
   // A fine grid's run checks its memory for itself alone: its frames are
   // painted one at a time.
   int sideBySide = t.options.fineGrid ? 1 : std::min({wanted, frames, lists});
-  while (sideBySide > 0 && TurntableBytes(t.shape, t.options, sideBySide) > memory) --sideBySide;
+  while (sideBySide > 0 &&
+         TurntableBytes(t.shape, t.options, sideBySide) > memory - std::min(memory, t.consumerBytes))
+    --sideBySide;
   return sideBySide;
 }
 

@@ -4,7 +4,7 @@
 // values R1 + i * DR and S1 + j * DS, the last row and column at the typed
 // ends R2 and S2, and paints exactly the SegmR x SegmS cells between them.
 // The system's walk adds the steps one by one and paints one row or column
-// more or fewer as their rounding falls (see the README).
+// more or fewer as their rounding falls (see docs/drawing-options.md).
 
 #include <atomic>
 #include <cstdint>

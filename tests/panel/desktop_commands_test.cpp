@@ -320,7 +320,7 @@ TEST_F(DesktopCommands, SaveAndCopyWaitForTheFirstStartThenTakeThePicture) {
 
 // Save picture writes the format the name's ending asks for, in any case,
 // and refuses an ending it has no writer for, naming those it has; the
-// refused file is not made.
+// refused file is not made. (PDF and SVG: save_picture_test.cpp.)
 TEST_F(DesktopCommands, SavePictureWritesTheFormatItsNameAsksForOrRefusesIt) {
   testing_support::TempFolder folder;
   program.Start();
@@ -329,8 +329,7 @@ TEST_F(DesktopCommands, SavePictureWritesTheFormatItsNameAsksForOrRefusesIt) {
     const char* name;
     std::optional<imagefile::PictureFormat> format;
   } cases[] = {{"a.png", imagefile::PictureFormat::Png}, {"b.BMP", imagefile::PictureFormat::Bmp},
-               {"c.ppm", imagefile::PictureFormat::Ppm}, {"d.pdf", std::nullopt},
-               {"e.svg", std::nullopt},           {"f.jpg", std::nullopt},
+               {"c.ppm", imagefile::PictureFormat::Ppm}, {"f.jpg", std::nullopt},
                {"no-ending", std::nullopt},   {".png", std::nullopt}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -342,7 +341,7 @@ TEST_F(DesktopCommands, SavePictureWritesTheFormatItsNameAsksForOrRefusesIt) {
       ASSERT_EQ(program.presenter.boxes.size(), 1u);
       EXPECT_EQ(program.presenter.boxes[0].text,
                 "cannot save the picture as " + path +
-                    ": the name must end in one of .png, .bmp, .ppm");
+                    ": the name must end in .png, .bmp, .ppm, .pdf or .svg");
       EXPECT_FALSE(std::filesystem::exists(path));
       continue;
     }

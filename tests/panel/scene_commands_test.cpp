@@ -270,6 +270,26 @@ TEST_F(SceneCommands, OpenAsksNearTheLastSceneAndAPicturesSceneIsSavedBesideIt) 
   EXPECT_TRUE(program.presenter.boxes.empty());
 }
 
+// A PDF or SVG that Save picture wrote opens as the scene it was painted
+// from, as a PNG does.
+TEST_F(SceneCommands, OpenReadsTheSceneOfAPdfOrSvgPicture) {
+  for (const char* name : {"shown.pdf", "shown.svg"}) {
+    SCOPED_TRACE(name);
+    Panel().EditBeta->SetText("44");
+    program.Start();
+    program.presenter.saveAnswer = Path(name);
+    Panel().Execute("Save picture\xE2\x80\xA6");
+    ASSERT_TRUE(program.WaitForRuns());
+    ASSERT_TRUE(program.presenter.boxes.empty()) << program.presenter.boxes[0].text;
+    Panel().EditBeta->SetText("1");
+    program.presenter.openAnswer = Path(name);
+    program.View().Execute(kOpen);
+    EXPECT_TRUE(program.presenter.boxes.empty()) << program.presenter.boxes[0].text;
+    EXPECT_EQ(Panel().EditBeta->Text(), "44");
+    EXPECT_EQ(program.View().Caption(), std::string(name) + " \xE2\x80\x94 Tessaline");
+  }
+}
+
 // A name that is only the ending names no scene file (`render --save-scene`
 // refuses it by the same rule): the scene opens, and Save scene asks.
 TEST_F(SceneCommands, ANameThatIsOnlyTheEndingIsNoSceneFileAndSaveSceneAsks) {
