@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "render/Renderer.h"
+#include "render/TextStart.h"
 #include "vectorfile/VectorPicture.h"
 
 namespace {
@@ -50,8 +51,10 @@ struct Painted {
       texts[scene::field::EditX2] = "3";
     }
     options.exactHiding = true;
-    image::TBitmap picture;
-    run = renderer.Run(texts, state, render::TPictureShape{}, picture, options);
+    render::TRunResult ran =
+        render::StartFromTexts(renderer, texts, render::TPictureShape{}, options);
+    state = ran.view;
+    run = ran.outcome;
   }
   render::TRenderer renderer{1};
   render::TViewState state;

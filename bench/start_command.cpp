@@ -107,12 +107,13 @@ BENCHMARK(BM_EvaluationsOfRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_PaintingHalf(benchmark::State& state) {
   Run run(state.range(0) != 0);
   render::TRunOutcome outcome = run.Start();
-  const auto grid = std::make_unique<render::TFacetGrid[]>(1);
-  std::memcpy(grid.get(), &run.renderer.Facets(), sizeof(render::TFacetGrid));
+  render::TFacetGrid grid;
+  std::memcpy(grid.Data(), run.renderer.Facets().Data(),
+              render::TFacetGrid::Bytes(render::kGridRows, render::kGridColumns));
   render::TDrawOrder order;
   threads::TWorkers workers;
   raster::TDepthBuffer depth;
-  const render::TRunBuffers buffers{grid[0], order, run.picture, &depth};
+  const render::TRunBuffers buffers{grid, order, run.picture, &depth};
   const scene::TDrawOptions options{.exactHiding = state.range(1) != 0};
   for (auto _ : state)
     render::PaintSurface(run.state, buffers, outcome, run.presentation, workers, nullptr, options);

@@ -116,6 +116,9 @@ std::vector<OptionRow> MakeRenderOptions() {
       Flag("--exact-range",
            "paint exactly the typed segments from r from to r to and s from to s to, rather "
            "than the rows and columns the stepping of r and s reaches"),
+      Flag("--fine-grid",
+           "let the grid hold up to 4000 x 4000 segments, its arrays sized to the run; the "
+           "memory it needs is checked before anything is evaluated"),
       Flag("--fit",
            "keep the view angles and set x from, x to and y from (and Center Dist where the eye "
            "is among the surface) so that the surface fills 90 % of the picture, centred; the "

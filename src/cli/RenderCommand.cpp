@@ -148,6 +148,7 @@ constexpr const char* kUsage =
     "usage: tessaline render [--preset NAME] [--scene FILE] [--alfa TEXT] ... [--x FORMULA]\n"
     "                        [--size WxH] [--antialias K] [--turntable N [--fps F]] [--holes]\n"
     "                        [--grid] [--hiding painter|exact] [--clip] [--exact-range]\n"
+    "                        [--fine-grid]\n"
     "                        [--fit] [--notation common|system] [--k K] [--n N] [--t T]\n"
     "                        [--animate P=FROM:TO --frames N] [-o FILE]\n"
     "                        [--colour system|height|r|s] [--colour-map MAP]\n"
@@ -311,7 +312,8 @@ std::optional<scene::TSceneRead> OpenStartScene(const std::string& path, std::os
 
 // The draw options given on the command line.
 struct GivenOptions {
-  bool holes = false, grid = false, clip = false, exactRange = false, lightFollowsView = false;
+  bool holes = false, grid = false, clip = false, exactRange = false, fineGrid = false,
+       lightFollowsView = false;
   std::optional<std::string> hiding;    // painter or exact
   std::optional<std::string> notation;  // common or system
   // Words of scene::kColouringWords and the like.
@@ -341,6 +343,7 @@ scene::TDrawOptions RunOptions(const scene::TDrawOptions& scene, const GivenOpti
   options.grid = options.grid || given.grid;
   options.clip = options.clip || given.clip;
   options.exactRange = options.exactRange || given.exactRange;
+  options.fineGrid = options.fineGrid || given.fineGrid;
   if (given.hiding) options.exactHiding = *given.hiding == scene::kExactHiding;
   if (given.notation) options.commonNotation = *given.notation == scene::kCommonNotation;
   options.lightFollowsView = options.lightFollowsView || given.lightFollowsView;
@@ -684,7 +687,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
   std::optional<std::string> scenePath = typed.Value("--scene");
   const GivenOptions givenOptions{typed.Flag("--holes"),       typed.Flag("--grid"),
                                   typed.Flag("--clip"),        typed.Flag("--exact-range"),
-                                  typed.Flag("--light-follows-view"),
+                                  typed.Flag("--fine-grid"),   typed.Flag("--light-follows-view"),
                                   typed.Value("--hiding"),     typed.Value("--notation"),
                                   typed.Value("--colour"),     typed.Value("--colour-map"),
                                   typed.Value("--light"),      typed.Value("--shading"),

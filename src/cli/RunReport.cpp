@@ -64,6 +64,10 @@ void WriteRunReport(std::ostream& out, const render::TRunOutcome& run,
       << "  \"N\": " << run.N << ",\n"
       << "  \"missing_cells\": " << run.missingCells << ",\n"
       << "  \"behind_eye\": " << run.behindEye << ",\n";
+  if (const auto& memory = run.gridMemory)
+    out << "  \"fine_grid\": {\"rows\": " << memory->rows << ", \"columns\": " << memory->columns
+        << ", \"bytes_needed\": " << memory->needed << ", \"bytes_to_be_had\": " << memory->room
+        << ", \"bound\": " << Quoted(memory->bound) << "},\n";
   if (holes)
     out << "  \"holes\": " << run.holes << ",\n"
         << "  \"first_hole\": "

@@ -39,10 +39,17 @@ std::string GridWhere(const TRunOutcome& run, const render::TViewState& state,
                       const scene::TPanelTexts& texts) {
   if (!run.gridField) return "";
   std::string where = FieldText(*run.gridField, texts[*run.gridField]);
-  if (run.gridMessage == render::TGridMessage::TooManySegments)
-    where += "; the grid holds at most " + std::to_string(render::kGridRows - 3) + " \u00d7 " +
-             std::to_string(render::kGridColumns - 3) + " segments (steps r: " + numeric::RoundTripText(state.DR) +
-             ", s: " + numeric::RoundTripText(state.DS) + ")";
+  if (const std::optional<TRunOutcome::TGridMemory>& memory = run.gridMemory;
+      memory && memory->Refused())
+    where += "; a fine grid of " + std::to_string(memory->rows) + " \u00d7 " +
+             std::to_string(memory->columns) + " facets needs " +
+             std::to_string((memory->needed + (1 << 20) - 1) >> 20) + " MiB, and " +
+             std::to_string(memory->room >> 20) + " MiB can be had " + memory->bound +
+             ": give fewer segments";
+  else if (run.gridMessage == render::TGridMessage::TooManySegments)
+    where += "; the grid holds at most " + std::to_string(run.mostSegmR) + " \u00d7 " +
+             std::to_string(run.mostSegmS) + " segments (steps r: " +
+             numeric::RoundTripText(state.DR) + ", s: " + numeric::RoundTripText(state.DS) + ")";
   return where;
 }
 

@@ -93,6 +93,7 @@ constexpr const char* kGrid = "Grid lines";
 constexpr const char* kExactHiding = "Exact hiding";
 constexpr const char* kClip = "Clip at the picture's edge";
 constexpr const char* kExactRange = "Exactly the typed range";
+constexpr const char* kFineGrid = "Fine grid (up to 4000 \xC3\x97 4000)";
 constexpr const char* kAbout = "About Tessaline";
 constexpr const char* kKeysHelp = "Keys and mouse";
 constexpr const char* kLightFollowsView = "Light follows view";
@@ -107,6 +108,7 @@ constexpr TOptionCheck kOptionChecks[] = {{kHoles, &TDrawOptions::holes},
                                           {kExactHiding, &TDrawOptions::exactHiding},
                                           {kClip, &TDrawOptions::clip},
                                           {kExactRange, &TDrawOptions::exactRange},
+                                          {kFineGrid, &TDrawOptions::fineGrid},
                                           {kCommonNotationCheck, &TDrawOptions::commonNotation},
                                           {kLightFollowsView, &TDrawOptions::lightFollowsView}};
 

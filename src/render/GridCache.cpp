@@ -19,6 +19,11 @@ TGridKey GridKey(const std::array<std::string, 3>& formulas, const TViewState& s
            bits(state.VarT)}};
 }
 
+bool TGridCache::Holds(const TGridKey& key) {
+  const std::lock_guard lock(mutex_);
+  return values_ && key_ == key;
+}
+
 std::shared_ptr<const TCornerValues> TGridCache::Values(const TGridKey& key,
                                                         const TRunCodes& codes,
                                                         const render::TViewState& state,

@@ -51,6 +51,10 @@ class TGridCache {
                                               std::size_t corners, threads::TWorkers& workers,
                                               const std::atomic<bool>* stop = nullptr);
 
+  // Whether the kept values are those of `key`, which a run then takes
+  // without evaluating anything.
+  bool Holds(const TGridKey& key);
+
   // The same for the points of exactly the typed range (TypedRange.h),
   // kept beside the walk's values.
   std::shared_ptr<const TTypedPoints> TypedPoints(const TGridKey& key, const TRunCodes& codes,

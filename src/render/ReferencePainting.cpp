@@ -37,7 +37,7 @@ TReferencePainting PaintOneByOne(const geometry::TView& view, const TFacetGrid& 
                                CornerColour(e.Shade[a], palette), CornerColour(e.Shade[b], palette),
                                CornerColour(e.Shade[c], palette));
         }
-      if (k % 100 == 0) shown.Repaint(k == 0);
+      if (k % 100 == 0) shown.Repaint(picture, k == 0);
     }
   } catch (const numeric::FloatFaultError& error) {
     out.fault = error.fault;

@@ -28,7 +28,7 @@ TRenderer::TRenderer(int threads, std::shared_ptr<TGridCache> grids)
 TRenderer::~TRenderer() = default;
 
 TFacet TRenderer::ListedEntry(std::int32_t k) const {
-  return DrawListEntry(*facets_, listedI_, listedJ_, order_.at(k).entry, listedOptions_.shading);
+  return DrawListEntry(facets_, listedI_, listedJ_, order_.at(k).entry, listedOptions_.shading);
 }
 
 std::optional<TEntryTriangles> TRenderer::ListedTriangles(const geometry::TView& view,
@@ -51,12 +51,12 @@ TRunResult TRenderer::Run(const scene::TSceneValues& values, const TCompiledForm
   TRunPresentation none;
   order_.clear();
   result.outcome = RunStart(values, formulas, result.view,
-                            {*facets_, order_, shrunk ? large_ : picture, depth_.get()},
+                            {facets_, order_, shrunk ? large_ : picture, depth_.get()},
                             presentation ? *presentation : none, workers_, *grids_, stop, options);
   listedI_ = result.outcome.I;
   listedJ_ = result.outcome.J;
   listedOptions_ = options;
-  listedPaint_ = TCornerPaint(options, *facets_, result.outcome.I, result.outcome.J);
+  listedPaint_ = TCornerPaint(options, facets_, result.outcome.I, result.outcome.J);
   if (shrunk) image::BlockMeans(large_, shape.antialias, picture);
   return result;
 }

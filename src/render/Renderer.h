@@ -76,7 +76,7 @@ class TRenderer {
 
   // The sampled grid as the last run left it, and entry k of the painting
   // list the last run painted, 0 <= k < its N (none when it painted none).
-  const TFacetGrid& Facets() const { return *facets_; }
+  const TFacetGrid& Facets() const { return facets_; }
   TFacet ListedEntry(std::int32_t k) const;
   // That entry's triangles as the last run painted them.
   std::optional<TEntryTriangles> ListedTriangles(const geometry::TView& view, std::int32_t k) const;
@@ -86,7 +86,7 @@ class TRenderer {
   threads::TWorkers& Workers() { return workers_; }
 
  private:
-  storage::TLargeArray<TFacetGrid> facets_;
+  TFacetGrid facets_;  // sized to the run on a fine grid
   TDrawOrder order_;
   std::int32_t listedI_ = 0, listedJ_ = 0;  // the grid the list was made from
   scene::TDrawOptions listedOptions_;              // and how it was drawn

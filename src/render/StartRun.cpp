@@ -11,12 +11,15 @@
 #include "render/StartRun.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "scene/Fields.h"
 #include "render/GridCache.h"
+#include "render/GridMemory.h"
 #include "render/RunFrame.h"
 #include "render/SurfaceSteps.h"
 #include "render/TypedRange.h"
+#include "storage/LargeArrays.h"
 #include "raster/PictureRows.h"
 #include "raster/Raster.h"
 #include "numeric/Checked.h"
@@ -93,6 +96,36 @@ bool Refuse(TRunOutcome& run, const TGridCheck& grid) {
   return Stop(run, TMessage::None);
 }
 
+// A fine grid's arrays sized to its `rows` x `columns`, or the system's
+// grid back after one; false, ending the run, when the memory here cannot
+// hold what the run needs.
+bool SizeGrid(const TRunBuffers& buffers, std::int32_t rows, std::int32_t columns,
+              std::size_t corners, bool valuesKept, const scene::TDrawOptions& options,
+              TRunOutcome& run) {
+  if (!options.fineGrid) {
+    if (buffers.facets.Rows() != kGridRows || buffers.facets.Columns() != kGridColumns)
+      buffers.facets = TFacetGrid();
+    return true;
+  }
+  TMemoryRoom room = MemoryRoom();
+  // The grid held now is taken again or let go before the new one is
+  // made, and the mappings kept are taken again.
+  const std::uint64_t held =
+      storage::LargeStorageBytes(TFacetGrid::Bytes(buffers.facets.Rows(), buffers.facets.Columns())) +
+      storage::KeptStorageBytes();
+  room.bytes = room.bytes > UINT64_MAX - held ? UINT64_MAX : room.bytes + held;
+  run.gridMemory = TRunOutcome::TGridMemory{
+      rows, columns, FineGridBytes(rows, columns, corners, options, valuesKept), room.bytes,
+      std::move(room.bound)};
+  if (run.gridMemory->Refused())
+    return Refuse(run, {.problem = TGridMessage::TooManySegments, .about = field::EditSegmR});
+  if (buffers.facets.Rows() != rows || buffers.facets.Columns() != columns) {
+    buffers.facets = TFacetGrid();  // the old grid let go first
+    buffers.facets = TFacetGrid(rows, columns);
+  }
+  return true;
+}
+
 // The grid the walk of R and S fills, as the system samples it; false
 // when it ended the run.
 bool SampleWalkedGrid(const TCompiledFormulas& formulas, TViewState& state,
@@ -100,14 +133,20 @@ bool SampleWalkedGrid(const TCompiledFormulas& formulas, TViewState& state,
                       const std::atomic<bool>* stop, const scene::TDrawOptions& options,
                       TRunOutcome& run) {
   run.stage = TRunStage::Sizing;
-  const TGridCheck grid = CheckGrid(state, run.SegmR, run.SegmS);
+  const GridSize most = options.fineGrid ? GridSize{kFineGridSide, kFineGridSide}
+                                         : GridSize{kGridRows, kGridColumns};
+  run.mostSegmR = most.I - 3;
+  run.mostSegmS = most.J - 3;
+  const TGridCheck grid = CheckGrid(state, run.SegmR, run.SegmS, most);
   if (grid.problem != TGridMessage::None) return Refuse(run, grid);
+  const TGridKey key = GridKey(formulas.texts, state, run.SegmR, run.SegmS);
+  if (!SizeGrid(buffers, grid.rows, grid.columns, grid.corners, grids.Holds(key), options, run))
+    return false;
 
   run.stage = TRunStage::Sampling;
   {
     const std::shared_ptr<const TCornerValues> values =
-        grids.Values(GridKey(formulas.texts, state, run.SegmR, run.SegmS), formulas.codes, state,
-                     grid.corners, workers, stop);
+        grids.Values(key, formulas.codes, state, grid.corners, workers, stop);
     if (!values) return false;  // stopped while evaluating
     if (!SampleGrid(*values, state, buffers.facets, run, workers, options.holes))
       return Stop(run, TMessage::None);
@@ -120,9 +159,14 @@ bool SampleExactRange(const TCompiledFormulas& formulas, TViewState& state,
                       const TRunBuffers& buffers, TGridCache& grids, const std::atomic<bool>* stop,
                       const scene::TDrawOptions& options, TRunOutcome& run) {
   run.stage = TRunStage::Sizing;
-  if (const TGridCheck grid = TypedRangeProblem(state, run.SegmR, run.SegmS);
+  const std::int32_t most = options.fineGrid ? kMostFineSegments : 0;
+  if (options.fineGrid) run.mostSegmR = run.mostSegmS = kMostFineSegments;
+  if (const TGridCheck grid = TypedRangeProblem(state, run.SegmR, run.SegmS, most);
       grid.problem != TGridMessage::None)
     return Refuse(run, grid);
+  const std::int32_t rows = run.SegmR + 2, columns = run.SegmS + 2;
+  if (!SizeGrid(buffers, rows, columns, 4 * std::size_t(rows) * columns, false, options, run))
+    return false;
   run.stage = TRunStage::Sampling;
   const std::shared_ptr<const TTypedPoints> points =
       grids.TypedPoints(GridKey(formulas.texts, state, run.SegmR, run.SegmS), formulas.codes, state,

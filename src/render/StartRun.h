@@ -111,6 +111,20 @@ struct TRunOutcome {
   // eye; they still count in N.
   std::int32_t behindEye = 0;
 
+  // The most segments the grid holds, as a message of too many segments
+  // tells them.
+  std::int32_t mostSegmR = kGridRows - 3, mostSegmS = kGridColumns - 3;
+  // A fine grid's rows and columns, the bytes its run needs and those to be
+  // had, with the bound that gives them; more needed than had ended the run
+  // with too many segments before anything was evaluated.
+  struct TGridMemory {
+    std::int32_t rows, columns;
+    std::uint64_t needed, room;
+    std::string bound;
+    bool Refused() const { return needed > room; }
+  };
+  std::optional<TGridMemory> gridMemory;
+
   // Ends the run at a fault: the one place a fault becomes the outcome,
   // whether the step raised it or kept it as the value of its piece.
   void EndAtFault(numeric::FloatFault f) {

@@ -402,7 +402,10 @@ void PaintBand(const TDrawOrder& order, const TMadeEntries& entries, std::int32_
 }  // namespace
 
 std::uint64_t PaintingListBytes(bool exactHiding) {
-  constexpr std::size_t points = std::size_t{kGridRows} * kGridColumns, entries = kDrawListSize;
+  return PaintingListBytes(exactHiding, std::size_t{kGridRows} * kGridColumns, kDrawListSize);
+}
+
+std::uint64_t PaintingListBytes(bool exactHiding, std::size_t points, std::size_t entries) {
   const std::uint64_t planes =
       exactHiding ? LargeStorageBytes(entries * sizeof(std::array<TDepthPlane, 2>)) : 0;
   return LargeStorageBytes(points * sizeof(TPlace)) + LargeStorageBytes(entries * sizeof(TDrawn)) +

@@ -75,28 +75,31 @@ float SoftIntensity(double c, float shade) {
 
 namespace {
 
-// The corners the walk visits, or nothing when the grid does not fit:
-// counted from the rows and columns, or where the walk meets a fault,
-// corner by corner up to it.
-std::optional<std::size_t> FittingCorners(const TViewState& state) {
+// The corners the walk visits and the rows and columns it reaches, or
+// nothing when the grid does not fit in `most`: counted from the rows and
+// columns, or where the walk meets a fault, corner by corner up to it.
+std::optional<TGridCheck> FittingCorners(const TViewState& state, GridSize most) {
   try {
-    const std::optional<GridSize> size = CountGrid(Steps(state), {kGridRows, kGridColumns});
+    const std::optional<GridSize> size = CountGrid(Steps(state), most);
     if (!size) return std::nullopt;
-    return 4 * std::size_t(size->I) * std::size_t(size->J);
+    return TGridCheck{.corners = 4 * std::size_t(size->I) * std::size_t(size->J),
+                      .rows = size->I, .columns = size->J};
   } catch (const numeric::FloatFaultError&) {
   }
   double r = 0, s = 0;
-  std::size_t corners = 0;
+  TGridCheck fitting;
   try {
     const bool fits = WalkGrid(Steps(state), r, s, [&](std::int32_t i, std::int32_t j, int) {
-      ++corners;
-      return i < kGridRows && j < kGridColumns;
+      ++fitting.corners;
+      fitting.rows = std::max(fitting.rows, i + 1);
+      fitting.columns = std::max(fitting.columns, j + 1);
+      return i < most.I && j < most.J;
     }).complete;
     if (!fits) return std::nullopt;
   } catch (const numeric::FloatFaultError&) {
     // The sampling itself meets the same fault at the same step.
   }
-  return corners;
+  return fitting;
 }
 
 // Why one parameter's walk would never end, if it is one of the two plain
@@ -113,15 +116,16 @@ TGridCheck Endless(double from, double to, std::int32_t count, scene::field::Fie
 
 }  // namespace
 
-TGridCheck CheckGrid(const TViewState& state, std::int32_t SegmR, std::int32_t SegmS) {
+TGridCheck CheckGrid(const TViewState& state, std::int32_t SegmR, std::int32_t SegmS,
+                     GridSize most) {
   using namespace scene::field;
-  if (const std::optional<std::size_t> corners = FittingCorners(state)) return {.corners = *corners};
+  if (const std::optional<TGridCheck> fitting = FittingCorners(state, most)) return *fitting;
   // The r side first, as the walk steps r first.
   for (const TGridCheck& endless : {Endless(state.R1, state.R2, SegmR, EditR2, EditSegmR),
                                     Endless(state.S1, state.S2, SegmS, EditS2, EditSegmS)})
     if (endless.problem != TGridMessage::None) return endless;
   // Rows are r, columns s; a count beyond the grid's names its side.
-  const bool rows = std::abs(static_cast<long long>(SegmR)) > kGridRows - 3;
+  const bool rows = std::abs(static_cast<long long>(SegmR)) > most.I - 3;
   return {.problem = TGridMessage::TooManySegments, .about = rows ? EditSegmR : EditSegmS};
 }
 
@@ -367,7 +371,8 @@ bool FillGrid(const TCornerValues& values, TViewState& state, TFacetGrid& facets
 bool SampleGrid(const TCornerValues& values, TViewState& state, TFacetGrid& facets,
                 TRunOutcome& run, TWorkers& workers, bool holes) {
   const std::size_t rowsUsed = values.Corners() / 4 / std::max(1, values.Columns()) + 1;
-  AdviseHugePages(facets, std::min<std::size_t>(rowsUsed, kGridRows) * sizeof facets[0]);
+  AdviseHugePages(facets.Data(),
+                  std::min<std::size_t>(rowsUsed, facets.Rows()) * facets.RowBytes());
   const TRunOutcome before = run;
   std::optional<TFirstHole> firstHole;
   const bool complete = FillGrid(values, state, facets, run, workers, holes, firstHole);

@@ -14,6 +14,7 @@
 #include "scene/SceneValues.h"
 #include "render/CompiledFormulas.h"
 #include "render/CornerPaint.h"
+#include "render/GridWalk.h"
 #include "render/StartRun.h"
 #include "threads/WorkShare.h"
 #include "formula/PostfixCode.h"
@@ -45,10 +46,14 @@ struct TGridCheck {
   TGridMessage problem = TGridMessage::None;
   // When it does not fit: the range or count edit that makes it so.
   std::optional<scene::field::Field> about = std::nullopt;
-  // When it fits: the corners the walk visits, up to a fault if it meets one.
+  // When it fits: the corners the walk visits, up to a fault if it meets
+  // one, and the rows and columns of the grid they reach.
   std::size_t corners = 0;
+  std::int32_t rows = 0, columns = 0;
 };
-TGridCheck CheckGrid(const render::TViewState& state, std::int32_t SegmR, std::int32_t SegmS);
+// The same for a grid of at most `most` rows and columns.
+TGridCheck CheckGrid(const render::TViewState& state, std::int32_t SegmR, std::int32_t SegmS,
+                     GridSize most = {kGridRows, kGridColumns});
 
 class TCornerValues;
 
@@ -68,9 +73,11 @@ bool SampleGrid(const TCornerValues& values, render::TViewState& state, TFacetGr
                 TRunOutcome& outcome, threads::TWorkers& workers, bool holes = false);
 
 // The most a run keeps beside the grid for its painting list, on the
-// largest grid: each grid point's pixel, each entry's pixels, rows and key,
-// and with exact hiding each entry's triangles' planes.
+// system's largest grid, or on one of `points` grid points and `entries`
+// entries: each grid point's pixel, each entry's pixels, rows and key, and
+// with exact hiding each entry's triangles' planes.
 std::uint64_t PaintingListBytes(bool exactHiding);
+std::uint64_t PaintingListBytes(bool exactHiding, std::size_t points, std::size_t entries);
 
 // Squared distance from the eye, formed in extended precision and rounded
 // once to Single.

@@ -241,9 +241,12 @@ int SideBySide(const TTurntable& t, int frames, std::uint64_t memory) {
                                    : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   // A renderer's grid, and the scratch arrays of its painting list.
   const std::uint64_t perRenderer =
-      storage::LargeStorageBytes(sizeof(TFacetGrid)) + PaintingListBytes(t.options.exactHiding);
+      storage::LargeStorageBytes(TFacetGrid::Bytes(kGridRows, kGridColumns)) +
+      PaintingListBytes(t.options.exactHiding);
   const auto lists = static_cast<int>(std::max<std::uint64_t>(1, kListBytes / perRenderer));
-  int sideBySide = std::min({wanted, frames, lists});
+  // A fine grid's run checks its memory for itself alone: its frames are
+  // painted one at a time.
+  int sideBySide = t.options.fineGrid ? 1 : std::min({wanted, frames, lists});
   while (sideBySide > 0 &&
          TurntableBytes(t.shape, t.options, sideBySide) > memory - std::min(memory, t.consumerBytes))
     --sideBySide;

@@ -89,7 +89,8 @@ std::string FrameSetting(const TTurntable& turntable, int k, scene::TPanelTexts&
 
 // The frames painted side by side: one a thread asked for, at most one a
 // frame, and no more than `memory` (less the consumer's bytes) and 48 MiB
-// of renderers' lists allow; 0 when not even one fits in `memory`.
+// of renderers' lists allow (one on a fine grid); 0 when not even one fits
+// in `memory`.
 int SideBySide(const TTurntable& turntable, int frames, std::uint64_t memory);
 
 // The frames go to an image::TFrameSink on the calling thread, in the order

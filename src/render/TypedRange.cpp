@@ -92,15 +92,16 @@ TTypedPoints::TTypedPoints(const TRunCodes& codes, const TViewState& state, std:
     }
 }
 
-TGridCheck TypedRangeProblem(const TViewState& state, std::int32_t SegmR, std::int32_t SegmS) {
+TGridCheck TypedRangeProblem(const TViewState& state, std::int32_t SegmR, std::int32_t SegmS,
+                             std::int32_t most) {
   using namespace scene::field;
   using M = TGridMessage;
   if (state.R1 == state.R2) return {.problem = M::ZeroRange, .about = EditR2};
   if (state.S1 == state.S2) return {.problem = M::ZeroRange, .about = EditS2};
   if (SegmR < 0) return {.problem = M::NegativeCount, .about = EditSegmR};
   if (SegmS < 0) return {.problem = M::NegativeCount, .about = EditSegmS};
-  if (SegmR > kMostTypedRows) return {.problem = M::TooManySegments, .about = EditSegmR};
-  if (SegmS > kMostTypedColumns)
+  if (SegmR > (most ? most : kMostTypedRows)) return {.problem = M::TooManySegments, .about = EditSegmR};
+  if (SegmS > (most ? most : kMostTypedColumns))
     return {.problem = M::TooManySegments, .about = EditSegmS};
   return {};
 }

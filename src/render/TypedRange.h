@@ -21,10 +21,10 @@ inline constexpr std::int32_t kMostTypedRows = kGridRows - 2;
 inline constexpr std::int32_t kMostTypedColumns = kGridColumns - 2;
 
 // Why the typed counts give no grid, and the edit that makes it so: no
-// problem when they do (1 to kMostTypedRows, 1 to kMostTypedColumns,
-// distinct ends).
+// problem when they do (1 to kMostTypedRows, 1 to kMostTypedColumns, or to
+// `most` each when given; distinct ends).
 TGridCheck TypedRangeProblem(const render::TViewState& state, std::int32_t SegmR,
-                             std::int32_t SegmS);
+                             std::int32_t SegmS, std::int32_t most = 0);
 
 // The typed range's grid points, (SegmR + 1) x (SegmS + 1), each
 // evaluated once: x, y and z, or what stopped them there.

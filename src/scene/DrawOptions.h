@@ -38,6 +38,10 @@ struct TDrawOptions {
   // The painted cells are exactly the typed segments, from r from to r to
   // and s from to s to, rather than those the walk of R and S reaches.
   bool exactRange = false;
+  // The grid may hold up to 4000 x 4000 segments, its arrays sized to the
+  // run, instead of the system's 498 x 98; a grid the memory here cannot
+  // hold is refused before anything is evaluated.
+  bool fineGrid = false;
   // The formulas are read in common notation (3 sin(u) cos(v), r**2, 2pi)
   // and run as their translation into the formula language; the number
   // edits may hold constant expressions in it (2pi, pi/2).

@@ -118,7 +118,7 @@ constexpr std::array<std::string_view, 2> kHidingWords{kPainterHiding, kExactHid
 
 constexpr std::array<std::string_view, 2> kNotationWords{kSystemNotation, kCommonNotation};
 
-constexpr std::array<TOptionKey, 13> kOptionKeys{{
+constexpr std::array<TOptionKey, 14> kOptionKeys{{
     Keyed<&TDrawOptions::holes>("holes", kNoYes, true),
     Keyed<&TDrawOptions::grid>("grid", kNoYes, true),
     Keyed<&TDrawOptions::exactHiding>("hiding", kHidingWords, true),
@@ -129,6 +129,7 @@ constexpr std::array<TOptionKey, 13> kOptionKeys{{
     Keyed<&TDrawOptions::shading>("shading", kShadingWords, false),
     Keyed<&TDrawOptions::clip>("clip", kNoYes, false),
     Keyed<&TDrawOptions::exactRange>("exact-range", kNoYes, false),
+    Keyed<&TDrawOptions::fineGrid>("fine-grid", kNoYes, false),
     Keyed<&TDrawOptions::commonNotation>("notation", kNotationWords, false),
     Keyed<&TDrawOptions::axes>("axes", kAxesWords, false),
     // Read where it stands, so that the keys after it change the style.

@@ -17,7 +17,7 @@
 // then the parameters K, N and T whose texts are not the untouched 0, as
 // typed; a scene without an option's line draws without it, one without a
 // parameter's line reads it as 0. The options after hiding (colour, colour-map, light,
-// light-follows-view, shading, clip, exact-range, notation) are written
+// light-follows-view, shading, clip, exact-range, fine-grid, notation) are written
 // only when not at their defaults. The keys are the
 // command line's option names without their dashes. A
 // value is the edit's text as typed, from the first character after the

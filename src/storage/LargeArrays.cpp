@@ -92,6 +92,11 @@ class TKeptMappings {
     }
   }
 
+  std::size_t Bytes() {
+    const std::lock_guard lock(mutex_);
+    return bytes_;
+  }
+
  private:
   // Twice what one run on the largest grid takes and gives back.
   static constexpr std::size_t kMostKept = std::size_t{32} << 20;
@@ -129,6 +134,8 @@ void AdviseHugePages(void* start, std::size_t bytes) {
   const auto begin = reinterpret_cast<std::uintptr_t>(start) & ~(kPage - 1);
   madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
+
+std::size_t KeptStorageBytes() { return Kept().Bytes(); }
 
 std::size_t LargeStorageBytes(std::size_t bytes) { return bytes < kLarge ? bytes : RoundUp(bytes); }
 

@@ -23,6 +23,9 @@ inline constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // changes nothing else.
 void AdviseHugePages(void* start, std::size_t bytes);
 
+// The bytes of the mappings kept for later storages (see TLargeStorage).
+std::size_t KeptStorageBytes();
+
 // The memory a storage of `bytes` takes once it is all written: whole huge
 // pages when it is large.
 std::size_t LargeStorageBytes(std::size_t bytes);

@@ -82,6 +82,8 @@ TEST_F(SceneOptions, DrawOptionsComeFromTheSceneAndTheFlags) {
       {"exact-range = yes\nclip = no\n", {"--clip", "--grid"},
        {"--grid", "--clip", "--exact-range"},
        {.grid = true, .clip = true, .exactRange = true}},
+      {"fine-grid = yes\n", {"--grid"}, {"--grid", "--fine-grid"},
+       {.grid = true, .fineGrid = true}},
       {"", {}, {}, {}},
   };
   for (const auto& c : cases) {

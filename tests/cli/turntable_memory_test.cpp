@@ -86,6 +86,12 @@ TEST(TurntableMemory, FramesSideBySideShrinkToTheMemory) {
     EXPECT_EQ(render::SideBySide(t, c.frames, c.memory), c.sideBySide)
         << c.threads << " " << c.frames << " " << c.memory;
   }
+  // A fine grid's frames, each run checking its memory for itself alone,
+  // are painted one at a time.
+  render::TTurntable fine{scene::DefaultTexts(), 36, {1000, 1000, 1}, 4};
+  fine.options.fineGrid = true;
+  EXPECT_EQ(render::SideBySide(fine, 36, UINT64_MAX), 1);
+  EXPECT_EQ(render::SideBySide(fine, 36, 5 * frame + 64 * kMiB - 1), 0);
 }
 
 }  // namespace

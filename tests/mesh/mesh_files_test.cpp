@@ -136,3 +136,32 @@ TEST(MeshFiles, ARunThatStopsWritesNoMesh) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fine grid's mesh: where the system's grid holds the counts, the same
+// file; beyond it, read back with a triangle pair for each of the 600 x 150
+// cells of the default torus that its walk paints.
+TEST(MeshFiles, AFineGridsMeshIsAsAnyGrids) {
+  TempFolder folder;
+  const std::vector<std::string> counts = {"--segm-r", "400", "--segm-s", "90"};
+  std::vector<std::string> system = counts, fine = counts;
+  system.insert(system.end(), {"--export-mesh", folder / "system.obj"});
+  fine.insert(fine.end(), {"--fine-grid", "--export-mesh", folder / "fine.obj"});
+  ASSERT_EQ(RenderWith(system).status, 0);
+  ASSERT_EQ(RenderWith(fine).status, 0);
+  EXPECT_GT(FileBytes(folder / "system.obj").size(), 400u * 90 * 20);
+  EXPECT_TRUE(FileBytes(folder / "fine.obj") == FileBytes(folder / "system.obj"));
+  for (const char* ending : {"ply", "glb"}) {
+    SCOPED_TRACE(ending);
+    const std::string path = folder / (std::string("fine.") + ending);
+    const auto rendered = RenderWith({"--fine-grid", "--segm-r", "600", "--segm-s", "150",
+                                      "--export-mesh", path});
+    ASSERT_EQ(rendered.status, 0) << rendered.err;
+    const testing_support::ToolOutput info = RunTool("assimp info '" + path + "'");
+    ASSERT_EQ(info.status, 0) << info.text;
+    EXPECT_EQ(Figure(info.text, "Faces"), 2 * 600 * 150) << info.text;
+  }
+}
+
+}  // namespace

@@ -92,6 +92,7 @@ TEST_F(DesktopToolsTest, TheViewMenuHoldsTheCommandsSaveAndCopyOnlyAfterAStart) 
                                 "Fit new surfaces", "Full screen",
                                 "Leave holes where undefined", "Grid lines", "Exact hiding",
                                 "Clip at the picture's edge", "Exactly the typed range",
+                                QString::fromUtf8("Fine grid (up to 4000 \xC3\x97 4000)"),
                                 "Formulas in common notation", "Light follows view", "Colour",
                                 "Colour map", "Light", "Shading", "Box and axes", "Style",
                                 "Control panel", "Parameter sliders", "Gallery",

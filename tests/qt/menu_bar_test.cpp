@@ -64,8 +64,9 @@ TEST_F(MenuBarTest, TheMenusHoldTheViewsCommandsWithTheirKeys) {
       {"View",
        {"Fit", "Fit new surfaces", "Full screen", "Leave holes where undefined", "Grid lines",
         "Exact hiding", "Clip at the picture's edge", "Exactly the typed range",
-        "Formulas in common notation", "Light follows view", "Colour", "Colour map", "Light",
-        "Shading", "Box and axes", "Style", "Control panel", "Parameter sliders"}},
+        QString::fromUtf8("Fine grid (up to 4000 \xC3\x97 4000)"), "Formulas in common notation",
+        "Light follows view", "Colour", "Colour map", "Light", "Shading", "Box and axes", "Style",
+        "Control panel", "Parameter sliders"}},
       {"Help", {"Help on formulas", "Keys and mouse", "About Tessaline"}},
   };
   for (const auto& menu : menus) {

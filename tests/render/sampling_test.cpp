@@ -58,10 +58,11 @@ void ExpectSameFacets(const render::TFacetGrid& a, const render::TFacetGrid& b,
 Sampled ExpectOneByOneResult(const render::TRunCodes& codes, const TViewState& state,
                              const std::string& what) {
   static render::TFacetGrid reference, shared;
-  std::memset(&reference, 0x5A, sizeof reference);  // what a coordinate not written keeps
+  constexpr std::size_t bytes = render::TFacetGrid::Bytes(render::kGridRows, render::kGridColumns);
+  std::memset(reference.Data(), 0x5A, bytes);  // what a coordinate not written keeps
   const Sampled expected = render::SampleOneByOne(codes, state, reference);
   for (int threads : {1, 2, 8}) {
-    std::memset(&shared, 0x5A, sizeof shared);
+    std::memset(shared.Data(), 0x5A, bytes);
     const Sampled got = Shared(codes, state, shared, threads);
     const std::string where = what + ", threads " + std::to_string(threads);
     EXPECT_EQ(got.completed, expected.completed) << where;
