@@ -137,7 +137,8 @@ void WarnOfZeroVariables(const GivenTexts& given, bool common,
                          const scene::TParameters& parameters, std::ostream& err) {
   for (const Field f : {Field::EditRovX, Field::EditRovY, Field::EditRovZ}) {
     if (!given[f]) continue;
-    const std::string formula = common ? scene::SystemFormula(*given[f]) : *given[f];
+    const std::string formula =
+        common ? scene::SystemFormula(*given[f], parameters.names) : *given[f];
     if (const std::string note = scene::AlwaysZeroNote(formula, parameters); !note.empty())
       err << "tessaline: warning: " << scene::FieldName(f) << ": " << note << "\n";
   }
@@ -409,7 +410,7 @@ void OfferCommonReading(const render::TRunOutcome& run, const TPanelTexts& texts
 std::optional<std::array<std::string, 3>> RunFormulas(const TPanelTexts& texts,
                                                       const scene::TDrawOptions& options) {
   if (!options.commonNotation) return std::nullopt;
-  const TPanelTexts run = scene::SystemTexts(texts);
+  const TPanelTexts run = scene::SystemTexts(texts, options.parameters.names);
   return std::array<std::string, 3>{run[Field::EditRovX], run[Field::EditRovY],
                                     run[Field::EditRovZ]};
 }
