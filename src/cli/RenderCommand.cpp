@@ -22,6 +22,7 @@
 #include "render/ViewFit.h"
 #include "scene/UpperY.h"
 #include "imagefile/AnimationEncoding.h"
+#include "notation/Declarations.h"
 #include "imagefile/FileEndings.h"
 #include "cli/CommandWords.h"
 #include "cli/MeshExport.h"
@@ -142,6 +143,16 @@ void WarnOfZeroVariables(const GivenTexts& given, bool common,
     if (const std::string note = scene::AlwaysZeroNote(formula, parameters); !note.empty())
       err << "tessaline: warning: " << scene::FieldName(f) << ": " << note << "\n";
   }
+}
+
+// A scene's declarations that cannot be read declare no name; the panel
+// marks them, the command line says why before the run.
+void WarnOfUnreadNames(const std::string& names, std::ostream& err) {
+  if (names.empty()) return;
+  const auto declared = notation::ReadDeclarations(names);
+  if (const auto* refusal = std::get_if<notation::TRefusal>(&declared))
+    err << "tessaline: warning: names: at character " << refusal->position + 1 << ": "
+        << Shown(refusal->message) << "; the formulas read no declared names\n";
 }
 
 constexpr const char* kUsage =
@@ -695,6 +706,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
             TurntableMemoryProblem(request.shape, options, render::MachineMemory());
         !problem.empty())
       return UsageError(problem, err);
+  if (options.commonNotation) WarnOfUnreadNames(options.parameters.names, err);
   scene::TParameters noted = options.parameters;
   // A swept parameter is 0 in every frame only when both its ends are.
   if (const render::TParameterSweep& sweep = request.sweep; sweep.parameter >= 0)

@@ -105,6 +105,23 @@ TEST_F(NotationOption, ADeclaredNameDrawsNoWarningOfTheLettersItIsSpeltWith) {
   EXPECT_NE(run.out.find("\"x\": \"2*sin(r)*(4+2*cos(s))\""), std::string::npos) << run.out;
 }
 
+// Declarations that cannot be read declare nothing; the command line says
+// why, in common notation only, before the formula that needed them fails.
+TEST_F(NotationOption, UnreadableNamesAreNamedWithWhy) {
+  const std::string scene = Path("bad.tess");
+  std::ofstream(scene) << "tessaline-scene 1\nx = a sin(u) (4 + 2 cos v)\n"
+                          "notation = common\nnames = a = 1 in 2..0\n";
+  const auto common = RenderWith({"--scene", scene, "--info"});
+  EXPECT_EQ(common.status, 1);
+  EXPECT_TRUE(common.err.starts_with("tessaline: warning: names: at character "))
+      << common.err;
+  EXPECT_NE(common.err.find("; the formulas read no declared names\n"), std::string::npos)
+      << common.err;
+  const auto system = RenderWith({"--scene", scene, "--notation", "system", "--x", "r", "--info"});
+  EXPECT_EQ(system.status, 0) << system.err;
+  EXPECT_EQ(system.err, "");
+}
+
 TEST_F(NotationOption, ConstantExpressionsOnlyInCommonNotation) {
   const auto common = RenderWith({"--notation", "common", "--r2", "2pi", "--s1", "-pi/2",
                                   "--x1", "-3.5e-1*20", "--info"});
