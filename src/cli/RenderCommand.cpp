@@ -289,7 +289,7 @@ std::string OutputProblem(const std::optional<std::string>& output, bool info, b
              " name or a frame pattern";
     if (*output == "-") return framesOption + " cannot write to stdout";
     if (videofile::VideoFormatOfName(*output)) return "";
-    return TurntableOutputProblem(*output, ".gif, " + videofile::VideoEndings());
+    return TurntableOutputProblem(*output, ".gif, " + videofile::VideoEndings(), framesOption);
   }
   if (!output)
     return info || savesFile
