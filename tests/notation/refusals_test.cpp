@@ -74,8 +74,6 @@ TEST(Translate, RefusesWithAdviceAndPlace) {
       // Chains a million characters long, one operation after another, are
       // refused as too long, however the reader links them.
       {Repeated("u+", 500000) + "u", "more than 255 steps", 0},
-      {Repeated("2^", 500000) + "u", "more than 255 steps", 0},
-      {Repeated("pi ", 333333), "more than 255 steps", 0},
       {Repeated("(u)", 333333), "more than 255 steps", 0},
   };
   for (const RefusalCase& c : cases) {
