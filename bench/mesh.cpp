@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "imagefile/OutputFormats.h"
 #include "mesh/MeshFormats.h"
 #include "mesh/Solid.h"
 #include "render/Renderer.h"
@@ -44,7 +45,8 @@ void BM_EncodeMesh(benchmark::State& state) {
   const Painted& p = Grid(state.range(0));
   mesh::TMesh m = mesh::MeshOfGrid(p.renderer.Facets(), p.run.I, p.run.J, p.state);
   if (state.range(2)) m = mesh::Thicken(m, 0.1);
-  const mesh::TMeshFormat format = mesh::MeshFormats()[state.range(1)].format;
+  const std::string_view ending = imagefile::EndingsOf(imagefile::OutputKind::Mesh)[state.range(1)];
+  const mesh::TMeshFormat format = *mesh::MeshFormatOfName(std::string("x") + std::string(ending));
   std::size_t bytes = 0;
   for (auto _ : state) {
     const mesh::TEncodedMesh encoded = mesh::EncodeMesh(m, format);
@@ -52,7 +54,7 @@ void BM_EncodeMesh(benchmark::State& state) {
     benchmark::DoNotOptimize(encoded);
   }
   state.counters["bytes"] = double(bytes);
-  state.SetLabel(std::string(mesh::MeshFormats()[state.range(1)].ending));
+  state.SetLabel(std::string(ending));
 }
 BENCHMARK(BM_EncodeMesh)
     ->ArgNames({"largest", "format", "solid"})

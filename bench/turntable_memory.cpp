@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "render/Turntable.h"
+#include "videofile/VideoEncoding.h"
 
 extern char** environ;
 
@@ -79,24 +80,40 @@ BENCHMARK(BM_TurntablePeakMemory)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// A 72-frame video of the default surface, H.264 in MP4 and VP9 in WebM:
-// the whole run's time and peak memory, which holds FFmpeg's libraries and
-// the encoder's look-ahead besides the frames being painted.
+// A 72-frame video of the default surface, H.264 in MP4 and VP9 in WebM,
+// at 500 and 1500 px: the whole run's time and peak memory, which holds
+// FFmpeg's libraries and the encoder's look-ahead besides the frames being
+// painted, beside the bound with the encoder's bytes (VideoEncoderBytes).
 void BM_VideoTurntable(benchmark::State& state) {
-  const char* ending = state.range(0) == 0 ? ".mp4" : ".webm";
+  const bool webm = state.range(0) != 0;
+  const int size = static_cast<int>(state.range(1));
   const auto video = std::filesystem::temp_directory_path() /
-                     ("tessaline-bench-" + std::to_string(getpid()) + ending);
+                     ("tessaline-bench-" + std::to_string(getpid()) + (webm ? ".webm" : ".mp4"));
   long long peak = 0;
   for (auto _ : state) {
-    peak = PeakOfRun({"render", "--turntable", "72", "-o", video.string()});
+    peak = PeakOfRun({"render", "--turntable", "72", "--size", std::to_string(size), "-o",
+                      video.string()});
     if (peak < 0) state.SkipWithError("the render failed");
   }
   std::filesystem::remove(video);
+  render::TTurntable turntable;
+  turntable.frames = 72;
+  turntable.shape = {size, size, 1};
+  turntable.consumerBytes = videofile::VideoEncoderBytes(
+      webm ? videofile::VideoFormat::WebM : videofile::VideoFormat::Mp4, size, size);
+  const int sideBySide = render::SideBySide(turntable, turntable.frames, render::MachineMemory());
+  const auto bound = render::TurntableBytes(turntable.shape, turntable.options, sideBySide) +
+                     turntable.consumerBytes;
   state.counters["peak_MiB"] = static_cast<double>(peak) / (1 << 20);
+  state.counters["bound_MiB"] = static_cast<double>(bound) / (1 << 20);
+  if (peak > static_cast<long long>(bound)) {
+    ++passedBounds;
+    state.SkipWithError("the peak passed its bound");
+  }
 }
 BENCHMARK(BM_VideoTurntable)
-    ->ArgName("webm")
-    ->DenseRange(0, 1)
+    ->ArgNames({"webm", "size"})
+    ->ArgsProduct({{0, 1}, {500, 1500}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

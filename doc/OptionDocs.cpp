@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes what is made from the commands' option table besides --help: the
 // manual page (its template with each option's entry and each command's
-// synopsis filled in) and the bash, zsh and fish completions. A build tool,
-// not installed.
+// synopsis filled in), the manual's command-line page (docs/command-line.md,
+// whose marked parts it rewrites) and the bash, zsh and fish completions. A
+// build tool, not installed.
 //
-//   tessaline-option-docs man TEMPLATE OUT | bash OUT | zsh OUT | fish OUT
+//   tessaline-option-docs man TEMPLATE OUT | markdown PAGE OUT | bash OUT | zsh OUT | fish OUT
 
 #include <fstream>
 #include <iostream>
@@ -133,6 +134,77 @@ bool WriteManual(const std::string& templatePath, std::ostream& out) {
   }
   for (const auto& [name, row] : rows) {
     std::cerr << "tessaline-option-docs: the manual has no entry for " << name << "\n";
+    ok = false;
+  }
+  return ok;
+}
+
+// --- The manual's command-line page ------------------------------------------
+
+// Text for a cell of a Markdown table.
+std::string Cell(const std::string& text) { return Replaced(text, "|", "\\|"); }
+
+std::string MarkdownSynopsis() {
+  std::string text = "```sh\ntessaline [SCENE]\n";
+  for (const CommandRow& command : cli::Commands()) {
+    std::string line = "tessaline " + command.name;
+    if (!command.positional.empty()) line += " " + command.positional;
+    if (command.options) line += " [OPTIONS]";
+    text += line + "\n";
+  }
+  return text + "tessaline --version\n```\n";
+}
+
+std::string MarkdownTable(const CommandRow& command) {
+  // The help holds the default.
+  std::string text = "| Option | What it does |\n|---|---|\n";
+  for (const OptionRow& row : *command.options) {
+    std::string names;
+    for (const std::string& name : Names(row)) {
+      if (!names.empty()) names += ", ";
+      names += "`" + name + (row.valueName.empty() ? "" : " " + row.valueName) + "`";
+    }
+    text += "| " + Cell(names) + " | " + Cell(row.help) + " |\n";
+  }
+  return text;
+}
+
+// Rewrites what lies between each "<!-- @options COMMAND -->" or
+// "<!-- @synopsis -->" line and the next "<!-- @end -->"; the rest of the
+// page is written by hand and kept as it is.
+bool WriteMarkdown(const std::string& pagePath, std::ostream& out) {
+  std::ifstream in(pagePath);
+  if (!in) {
+    std::cerr << "tessaline-option-docs: cannot read " << pagePath << "\n";
+    return false;
+  }
+  bool skipping = false, ok = true;
+  for (std::string line; std::getline(in, line);) {
+    if (skipping) {
+      if (line != "<!-- @end -->") continue;
+      skipping = false;
+    } else if (line == "<!-- @synopsis -->") {
+      out << line << "\n" << MarkdownSynopsis();
+      skipping = true;
+      continue;
+    } else if (line.rfind("<!-- @options ", 0) == 0) {
+      const std::string name = line.substr(14, line.size() - 14 - 4);
+      const CommandRow* found = nullptr;
+      for (const CommandRow& command : cli::Commands())
+        if (command.name == name && command.options) found = &command;
+      if (!found) {
+        std::cerr << "tessaline-option-docs: no command with options for " << line << "\n";
+        ok = false;
+      } else {
+        out << line << "\n" << MarkdownTable(*found);
+      }
+      skipping = true;
+      continue;
+    }
+    out << line << "\n";
+  }
+  if (skipping) {
+    std::cerr << "tessaline-option-docs: " << pagePath << " ends before its <!-- @end -->\n";
     ok = false;
   }
   return ok;
@@ -330,12 +402,16 @@ void WriteFish(std::ostream& out) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const bool man = args.size() == 3 && args[0] == "man";
-  if (!man && !(args.size() == 2 && (args[0] == "bash" || args[0] == "zsh" || args[0] == "fish"))) {
-    std::cerr << "usage: tessaline-option-docs man TEMPLATE OUT | bash OUT | zsh OUT | fish OUT\n";
+  const bool markdown = args.size() == 3 && args[0] == "markdown";
+  if (!man && !markdown &&
+      !(args.size() == 2 && (args[0] == "bash" || args[0] == "zsh" || args[0] == "fish"))) {
+    std::cerr << "usage: tessaline-option-docs man TEMPLATE OUT | markdown PAGE OUT | bash OUT | "
+                 "zsh OUT | fish OUT\n";
     return 2;
   }
   std::ostringstream text;
   if (man && !WriteManual(args[1], text)) return 1;
+  if (markdown && !WriteMarkdown(args[1], text)) return 1;
   if (args[0] == "bash") WriteBash(text);
   if (args[0] == "zsh") WriteZsh(text);
   if (args[0] == "fish") WriteFish(text);

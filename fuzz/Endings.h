@@ -17,15 +17,9 @@ inline bool IsCompilerMessage(formula::TMessage m) {
   return m == formula::TMessage::BadExpression || m == formula::TMessage::BadNumber;
 }
 
-// Messages of a grid that would not fit or never end.
-inline bool IsGridMessage(formula::TMessage m) {
-  return m == formula::TMessage::TooManySegments || m == formula::TMessage::ZeroRange ||
-         m == formula::TMessage::NegativeCount;
-}
-
 // Messages only the evaluator gives.
 inline bool IsEvaluatorMessage(formula::TMessage m) {
-  return m != formula::TMessage::None && !IsCompilerMessage(m) && !IsGridMessage(m);
+  return m != formula::TMessage::None && !IsCompilerMessage(m);
 }
 
 inline bool IsFaultText(std::string_view text) {

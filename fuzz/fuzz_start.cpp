@@ -152,7 +152,8 @@ void CheckMessage(const Program& program, const TRunOutcome& run, const Counting
   const bool fromItsStep =
       (run.stage == TRunStage::Compiling && fuzzing::IsCompilerMessage(run.message)) ||
       (run.stage == TRunStage::Sampling && fuzzing::IsEvaluatorMessage(run.message)) ||
-      (run.stage == TRunStage::Sizing && fuzzing::IsGridMessage(run.message));
+      (run.stage == TRunStage::Sizing && run.gridMessage != render::TGridMessage::None &&
+       run.message == formula::TMessage::None && run.gridField.has_value());
   Require(fromItsStep, "a message from the wrong step");
   Require(run.formula >= 0 || run.stage == TRunStage::Sizing, "a formula's message without it");
   Require(counting.repaints == 0, "a repaint before a message");

@@ -45,6 +45,7 @@ for k in "${!options[@]}"; do
 done
 
 montage "${tiles[@]}" -tile "${columns}x" -geometry 200x200+4+4 -pointsize 16 -font DejaVu-Sans \
-  -background white "$work/sheet.png"
+  -background white \
+  -define png:exclude-chunks=date,time "$work/sheet.png"
 mv "$work/sheet.png" "$output"
 echo "$output: $surfaces surfaces, ${#options[@]} pictures of the options"

@@ -16,7 +16,8 @@ packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev fonts-dej
           libgtest-dev libbenchmark-dev libcli11-dev xvfb xauth clang-14 libclang-rt-14-dev
           lintian desktop-file-utils appstream mandoc zsh fish locales python3
           libtinygltf-dev assimp-utils admesh nodejs zlib1g-dev poppler-utils librsvg2-bin
-          libavcodec-dev libavformat-dev libavutil-dev libswscale-dev ffmpeg)
+          libavcodec-dev libavformat-dev libavutil-dev libswscale-dev ffmpeg
+          openbox xdotool x11-utils)
 missing=()
 # Debian's nodejs comes without npm, which other builds of it carry.
 command -v npm >/dev/null || packages+=(npm)

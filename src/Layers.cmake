@@ -15,15 +15,16 @@ set(TESSALINE_LAYERS
   "raster:image,geometry,threads"  # lines and shaded triangles
   "scene:numeric,terminal,formula,notation,geometry"  # what a run is asked to draw: fields, gallery, scene text
   "render:numeric,image,terminal,threads,formula,geometry,raster,scene"  # the Start run
+  "messages:numeric,terminal,formula,notation,scene,render"  # how a run's stop is told: where, caret, advice
   "imagefile:image,terminal,threads"  # picture encodings and the safe writer
   "mesh:geometry,raster,render,imagefile"  # the painted grid as a triangle mesh and its files
   "vectorfile:raster,render,imagefile"  # the painted picture as PDF and SVG
   "videofile:image,imagefile"  # turntables as H.264 and VP9 video
   "scenefile:terminal,scene,imagefile"  # scenes on disk
   "forms:numeric,image"         # the form layer: forms, controls, presenter
-  "panel:numeric,notation,scene,render,mesh,imagefile,videofile,scenefile,forms,terminal,about"
-  "qt:mesh,scenefile,forms,panel,terminal"
-  "cli:numeric,formula,notation,scene,render,mesh,vectorfile,videofile,imagefile,scenefile,terminal"
+  "panel:numeric,notation,scene,render,messages,mesh,vectorfile,videofile,imagefile,scenefile,forms,terminal,about"
+  "qt:mesh,imagefile,scenefile,forms,panel,terminal"
+  "cli:numeric,formula,notation,scene,render,messages,mesh,vectorfile,videofile,imagefile,scenefile,terminal"
   "app:cli,terminal,about")
 
 # Sets `out` to the folders `layer` may use, itself first.

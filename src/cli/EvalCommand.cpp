@@ -11,7 +11,8 @@
 #include "formula/Formula.h"
 #include "notation/Notation.h"
 #include "scene/DrawOptions.h"
-#include "render/MessageOrigin.h"
+#include "messages/Advice.h"
+#include "messages/Caret.h"
 #include "cli/CommandWords.h"
 #include "cli/OptionTable.h"
 #include "cli/TypedOptions.h"
@@ -59,30 +60,44 @@ int Refuse(formula::TMessage message, const std::string& where, std::ostream& er
   return 1;
 }
 
+// Advice on a refused formula, on a line of its own under the caret.
+void Advise(const std::string& advice, std::ostream& err) {
+  if (!advice.empty()) err << "  " << Shown(advice) << '\n';
+}
+
 // Compiles and evaluates (or dumps) the formula; returns the exit status.
 int Evaluate(const EvalRequest& options, double r, double s, std::ostream& out,
              std::ostream& err) {
   using formula::TMessage;
   const auto refuse = [&err](TMessage message) { return Refuse(message, "", err); };
   formula::TPostfixCode code;
-  if (const TMessage message = formula::CompileFormula(options.formula, code);
+  std::size_t stop = 0;
+  if (const TMessage message = formula::CompileFormula(options.formula, code, &stop);
       message != TMessage::None) {
-    const std::size_t stop = formula::CompileStop(options.formula).value_or(0);
-    const std::size_t character = render::CharacterCount(options.formula, stop);
+    const std::size_t character = messages::CharacterCount(options.formula, stop);
     Refuse(message, "at character " + std::to_string(character + 1), err);
-    err << render::CaretLines(options.formula, stop, "  ") << '\n';
+    err << messages::CaretLines(options.formula, stop, "  ") << '\n';
+    Advise(messages::FormulaAdvice(options.formula, message, stop, false), err);
     return 1;
   }
+  // Code the evaluator refuses for every r and s: what is incomplete in it.
+  const auto incomplete = [&] {
+    refuse(TMessage::MalformedExpression);
+    Advise(messages::FormulaAdvice(options.formula, TMessage::MalformedExpression, std::nullopt,
+                                   false),
+           err);
+    return 1;
+  };
   if (options.code) {
     const std::string text = formula::DumpCode(code, "\n");
     if (!text.empty()) out << text << '\n';  // code with no items prints no line
     // Code the evaluator refuses for every r and s is shown, then refused.
-    return formula::WellFormed(code) ? 0 : refuse(TMessage::MalformedExpression);
+    return formula::WellFormed(code) ? 0 : incomplete();
   }
   const formula::TEvaluation result = formula::EvaluateFormula(code, {.R = r, .S = s});
   if (result.message != TMessage::None && result.message != TMessage::MalformedExpression)
     return Refuse(result.message, "at r = " + options.r + ", s = " + options.s, err);
-  if (result.message != TMessage::None) return refuse(result.message);
+  if (result.message != TMessage::None) return incomplete();
   out << ValueText(result.value) << '\n';
   return 0;
 }
@@ -124,10 +139,10 @@ int RunEvalCommand(const std::vector<std::string>& args, std::ostream& out, std:
     const std::variant<std::string, notation::TRefusal> translated =
         notation::Translate(options.formula);
     if (const auto* refusal = std::get_if<notation::TRefusal>(&translated)) {
-      const std::size_t character = render::CharacterCount(options.formula, refusal->position);
+      const std::size_t character = messages::CharacterCount(options.formula, refusal->position);
       err << "in common notation, at character " << character + 1 << ": "
           << Shown(refusal->message) << '\n'
-          << render::CaretLines(Shown(options.formula), character, "  ") << '\n';
+          << messages::CaretLines(Shown(options.formula), character, "  ") << '\n';
       return 1;
     }
     options.formula = std::get<std::string>(translated);

@@ -70,9 +70,10 @@ std::vector<OptionRow> MakeRenderOptions() {
           "start from a gallery entry (see tessaline presets); other options override it", "",
           Offer::Words, PresetNames()),
       Row("--scene", "FILE",
-          "start from a scene file (.tess) or a picture Tessaline saved as PNG, with its drawing "
-          "options; other options override it, and of --preset and --scene the later one counts",
-          "", Offer::Files, "tess png"),
+          "start from a scene file (.tess) or a picture Tessaline saved as PNG, PDF or SVG, with its "
+          "drawing options; other options override it, and of --preset and --scene the later one "
+          "counts",
+          "", Offer::Files, "tess png pdf svg"),
       Row("--save-scene", "FILE", "write the scene rendered to FILE.tess once it is painted", "",
           Offer::Files, "tess"),
       Row("-o,--output", "FILE",

@@ -34,7 +34,7 @@
 #include "videofile/VideoTurntable.h"
 #include "cli/OptionTable.h"
 #include "cli/TypedOptions.h"
-#include "render/MessageOrigin.h"
+#include "messages/RunMessage.h"
 #include "imagefile/PictureEncoding.h"
 #include "imagefile/PictureFile.h"
 #include "cli/ProgressReport.h"
@@ -59,7 +59,7 @@ using imagefile::WriteTurntable;
 using imagefile::kDefaultFramesPerSecond;
 using imagefile::kMaxFramesPerSecond;
 using imagefile::kMinFramesPerSecond;
-using imagefile::kPictureExtensions;
+using imagefile::PictureEndings;
 using terminal::Shown;
 namespace {
 
@@ -298,7 +298,7 @@ std::string OutputProblem(const std::optional<std::string>& output, bool info, b
   if (output->empty()) return "-o needs a file name";
   if (*output == "-") return info ? "-o - and --info would both write to stdout" : "";
   if (!FormatOfName(*output) && !vectorfile::VectorFormatOfName(*output))
-    return "-o " + *output + ": the name must end in one of " + std::string(kPictureExtensions) +
+    return "-o " + *output + ": the name must end in one of " + PictureEndings() +
            ", " + vectorfile::VectorEndings() + " (.gif with --turntable)";
   return "";
 }
@@ -409,10 +409,8 @@ bool SaveRenderedScene(const TPanelTexts& texts, const scene::TDrawOptions& opti
 // gives it, when it gives one and the run was not in common notation.
 void OfferCommonReading(const render::TRunOutcome& run, const TPanelTexts& texts,
                         const scene::TDrawOptions& options, std::ostream& err) {
-  if (options.commonNotation || run.end != render::TRunOutcome::End::Message || run.formula < 0)
-    return;
-  const Field formulas[] = {Field::EditRovX, Field::EditRovY, Field::EditRovZ};
-  if (const std::optional<std::string> reading = scene::CommonReading(texts[formulas[run.formula]]))
+  if (const std::optional<std::string> reading =
+          messages::CommonOffer(run, texts, options.commonNotation))
     err << "tessaline: " << Shown(scene::CommonReadingLine(*reading))
         << "; --notation common runs it\n";
 }
@@ -493,19 +491,21 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
   if (fit && render::GridSampled(*run))
     RunFitted(renderer, shape, options, state, texts, picture, *run);
   if (run->end != render::TRunOutcome::End::Painted) {
-    err << "tessaline: " << render::LocatedMessage(*run, state, texts) << "\n";
+    err << "tessaline: "
+        << messages::LocatedMessage(*run, state, texts, options.commonNotation,
+                                    options.parameters.names)
+        << "\n";
     OfferCommonReading(*run, texts, options, err);
     if (info)
-      WriteRunReport(out, *run, render::MessageWhere(*run, state, texts), state, shape,
-                     options.holes, RunFormulas(texts, options));
+      WriteRunReport(out, *run,
+                     messages::MessageWhere(*run, state, texts, options.commonNotation,
+                                            options.parameters.names),
+                     state, shape, options.holes, RunFormulas(texts, options));
     return 1;
   }
   if (output && vectorfile::VectorFormatOfName(*output)) {
-    if (options.exactHiding)
-      err << "tessaline: note: " << Shown(*output)
-          << " is drawn far to near: exact hiding is kept in pictures of pixels only\n";
-    vectorfile::TVectorPicture vectors =
-        vectorfile::VectorPictureOf(renderer, *run, state, shape, options.grid);
+    vectorfile::TVectorPicture vectors = vectorfile::VectorPictureOf(
+        renderer, *run, state, shape, options.grid, options.exactHiding);
     vectors.frame = vectorfile::VectorFrame(renderer, *run, state, shape, options);
     const std::string failure = vectorfile::WriteVectorPicture(
         vectors, scenefile::ScenePictureText(texts, options).text, *output);
@@ -550,6 +550,16 @@ std::vector<imagefile::PictureText> FrameScenes(const render::TTurntable& turnta
   return scenes;
 }
 
+// The video encoder a turntable's frames go to, when they go to a video.
+TurntableEncoder VideoEncoder(const std::optional<std::string>& output,
+                              render::TPictureShape shape) {
+  const std::optional<videofile::VideoFormat> format =
+      output ? videofile::VideoFormatOfName(*output) : std::nullopt;
+  if (!format) return {};
+  return {videofile::VideoEncoderBytes(*format, shape.width, shape.height),
+          *format == videofile::VideoFormat::Mp4 ? "an MP4 video" : "a WebM video"};
+}
+
 // The frames, each written as it is painted: nothing is put in place
 // unless all were painted and written.
 int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& given,
@@ -558,10 +568,14 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
   render::TViewState state;
   render::TTurntable turntable{{},      request.frames, request.shape,
                               request.threads, options,        std::make_shared<render::TGridCache>(),
-                              request.sweep};
+                              request.sweep,
+                              VideoEncoder(outputs.output, request.shape).bytes};
   if (const auto fault = TypeIn(start, given, request.shape, options.commonNotation, state,
                                 turntable.texts)) {
-    err << "tessaline: " << render::LocatedMessage(*fault, state, turntable.texts) << "\n";
+    err << "tessaline: "
+        << messages::LocatedMessage(*fault, state, turntable.texts, options.commonNotation,
+                                    options.parameters.names)
+        << "\n";
     return 1;
   }
   const std::vector<imagefile::PictureText> scenes = FrameScenes(turntable);
@@ -601,7 +615,10 @@ int RenderTurntable(const std::optional<TPanelTexts>& start, const GivenTexts& g
                                    : std::string(scene::kParameterDesigns[request.sweep.parameter].option);
     err << "tessaline: frame " << result.failedFrame << " (" << option << " "
         << Shown(result.failedAngle)
-        << "): " << render::LocatedMessage(result.outcome, result.state, turntable.texts) << "\n";
+        << "): "
+        << messages::LocatedMessage(result.outcome, result.state, turntable.texts,
+                                    options.commonNotation, options.parameters.names)
+        << "\n";
     OfferCommonReading(result.outcome, turntable.texts, options, err);
     return 1;
   }
@@ -703,7 +720,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
       err << "tessaline: warning: " << problem << "; the frame is drawn without its text\n";
   if (request.frames)
     if (std::string problem =
-            TurntableMemoryProblem(request.shape, options, render::MachineMemory());
+            TurntableMemoryProblem(request.shape, options, render::MachineMemory(),
+                                   VideoEncoder(outputs.output, request.shape));
         !problem.empty())
       return UsageError(problem, err);
   if (options.commonNotation) WarnOfUnreadNames(options.parameters.names, err);

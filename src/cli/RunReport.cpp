@@ -44,7 +44,7 @@ const char* StatusName(render::TRunOutcome::End end) {
 }  // namespace
 
 void WriteRunReport(std::ostream& out, const render::TRunOutcome& run,
-                    const render::TMessageWhere& where, const render::TViewState& v,
+                    const messages::TMessageWhere& where, const render::TViewState& v,
                     render::TPictureShape shape, bool holes,
                     const std::optional<std::array<std::string, 3>>& formulas) {
   const auto& m = v.ProjMatrix;
@@ -67,7 +67,7 @@ void WriteRunReport(std::ostream& out, const render::TRunOutcome& run,
   if (holes)
     out << "  \"holes\": " << run.holes << ",\n"
         << "  \"first_hole\": "
-        << (run.firstHole ? Quoted(render::FirstHoleText(run)) : std::string("null")) << ",\n";
+        << (run.firstHole ? Quoted(messages::FirstHoleText(run)) : std::string("null")) << ",\n";
   out << "  \"DR\": " << RoundTripText(v.DR) << ",\n"
       << "  \"DS\": " << RoundTripText(v.DS) << ",\n"
       << "  \"R1\": " << RoundTripText(v.R1) << ",\n"

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "render/MessageOrigin.h"
+#include "messages/RunMessage.h"
 #include "render/Renderer.h"
 #include "render/StartRun.h"
 #include "render/ViewState.h"
@@ -22,7 +22,7 @@ namespace cli {
 // `formulas`, the x, y and z formulas the run ran (those translated from
 // common notation).
 void WriteRunReport(std::ostream& out, const render::TRunOutcome& run,
-                    const render::TMessageWhere& where, const render::TViewState& view,
+                    const messages::TMessageWhere& where, const render::TViewState& view,
                     render::TPictureShape shape, bool holes = false,
                     const std::optional<std::array<std::string, 3>>& formulas = std::nullopt);
 

@@ -54,6 +54,13 @@ class ProgressView {
   virtual void Advance(int done) = 0;
 };
 
+// The size and anti-aliasing of a picture to save, each side from `least`
+// to `most` pixels and the anti-aliasing from 1 to `mostAntialias`.
+struct PictureShapeChoice {
+  int width = 0, height = 0, antialias = 1;
+  int least = 1, most = 1, mostAntialias = 1;
+};
+
 // One way of showing the forms: Qt windows, or nothing at all.
 class Presenter {
  public:
@@ -81,9 +88,12 @@ class Presenter {
   virtual void ShowMenu(TForm& form) = 0;
   // Asks in a modal dialog for the name of a file to save, offering
   // `suggested` (a name, or a path whose folder the dialog opens in); its
-  // extension tells a picture, an animation and a scene apart. Nothing when
-  // the user cancels.
-  virtual std::optional<std::string> AskSaveName(const std::string& suggested) = 0;
+  // extension tells a picture, an animation and a scene apart. With
+  // `shape`, the dialog also offers the picture's size and anti-aliasing,
+  // starting from those given, and sets them as chosen. Nothing when the
+  // user cancels.
+  virtual std::optional<std::string> AskSaveName(const std::string& suggested,
+                                                 PictureShapeChoice* shape = nullptr) = 0;
   // Asks in a modal dialog for a scene file or a picture to open, starting
   // in the folder of `near` (a path, or empty); nothing when the user cancels.
   virtual std::optional<std::string> AskOpenName(const std::string& near) = 0;

@@ -10,8 +10,13 @@ void HeadlessPresenter::Repaint(TImage& image) {
   if (onRepaint) onRepaint(image);
 }
 
-std::optional<std::string> HeadlessPresenter::AskSaveName(const std::string& suggested) {
+std::optional<std::string> HeadlessPresenter::AskSaveName(const std::string& suggested,
+                                                          PictureShapeChoice* shape) {
   saveSuggestions.push_back(suggested);
+  if (shape) {
+    shapeSuggestions.push_back(*shape);
+    if (shapeAnswer && saveAnswer) *shape = *shapeAnswer;
+  }
   return saveAnswer;
 }
 

@@ -47,7 +47,8 @@ class HeadlessPresenter : public Presenter {
   }
   void Activate(TForm& form) override { activated = &form; }
   void ShowMenu(TForm& form) override { menus.push_back(&form); }
-  std::optional<std::string> AskSaveName(const std::string& suggested) override;
+  std::optional<std::string> AskSaveName(const std::string& suggested,
+                                         PictureShapeChoice* shape = nullptr) override;
   std::optional<std::string> AskOpenName(const std::string& near) override;
   std::optional<AnimationAsk> AskAnimation(TForm&, const AnimationAsk& proposed) override {
     animationAsked.push_back(proposed);
@@ -78,6 +79,10 @@ class HeadlessPresenter : public Presenter {
   std::vector<TForm*> menus;   // each form whose menu the keyboard opened
   std::optional<std::string> saveAnswer;  // what the save dialog answers
   std::vector<std::string> saveSuggestions;  // every name the dialog offered
+  // The size and anti-aliasing the save dialog answers, where it asks;
+  // none: as offered.
+  std::optional<PictureShapeChoice> shapeAnswer;
+  std::vector<PictureShapeChoice> shapeSuggestions;  // every shape it offered
   std::optional<std::string> openAnswer;  // what the open dialog answers
   std::vector<std::string> openNear;      // where each open dialog started
   std::optional<AnimationAsk> animationAnswer;  // what Animate…'s dialog answers

@@ -147,43 +147,28 @@ bool NextLexeme(std::string_view encoded, int position, TLexeme& lexeme) {
   return true;
 }
 
-namespace {
-
-// Compiles as CompileFormula does and, at a message, sets `stop` to where
-// in the typed text it arose.
-TMessage Compile(std::string_view formula, TPostfixCode& code, std::size_t& stop) {
-  std::variant<TEncoding, std::size_t> traced = EncodeTraced(formula);
-  if (const std::size_t* at = std::get_if<std::size_t>(&traced)) {
-    stop = *at;
-    return TMessage::BadExpression;
-  }
-  const TEncoding& encoded = std::get<TEncoding>(traced);
-  Compilation compilation(code);
-  TLexeme lexeme;
-  for (int position = 1; NextLexeme(encoded.text, position, lexeme);) {
-    if (const TMessage message = Accept(compilation, lexeme); message != TMessage::None) {
-      stop = encoded.origins[position - 1];
-      return message;
+TMessage CompileFormula(std::string_view formula, TPostfixCode& code, std::size_t* stop) {
+  std::size_t at = formula.size();  // a "(" left open, unless found earlier
+  const TMessage message = [&] {
+    std::variant<TEncoding, std::size_t> traced = EncodeTraced(formula);
+    if (const std::size_t* where = std::get_if<std::size_t>(&traced)) {
+      at = *where;
+      return TMessage::BadExpression;
     }
-    position += lexeme.Kind == '$' ? lexeme.Length : 1;
-  }
-  if (compilation.Finish()) return TMessage::None;
-  stop = formula.size();  // a "(" left open
-  return TMessage::BadExpression;
-}
-
-}  // namespace
-
-TMessage CompileFormula(std::string_view formula, TPostfixCode& code) {
-  std::size_t stop = 0;
-  return Compile(formula, code, stop);
-}
-
-std::optional<std::size_t> CompileStop(std::string_view formula) {
-  TPostfixCode code;
-  std::size_t stop = 0;
-  if (Compile(formula, code, stop) == TMessage::None) return std::nullopt;
-  return stop;
+    const TEncoding& encoded = std::get<TEncoding>(traced);
+    Compilation compilation(code);
+    TLexeme lexeme;
+    for (int position = 1; NextLexeme(encoded.text, position, lexeme);) {
+      if (const TMessage refused = Accept(compilation, lexeme); refused != TMessage::None) {
+        at = encoded.origins[position - 1];
+        return refused;
+      }
+      position += lexeme.Kind == '$' ? lexeme.Length : 1;
+    }
+    return compilation.Finish() ? TMessage::None : TMessage::BadExpression;
+  }();
+  if (stop && message != TMessage::None) *stop = at;
+  return message;
 }
 
 std::string ItemText(const TCodeItem& item) {

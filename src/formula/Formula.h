@@ -36,13 +36,12 @@ struct TEncoding {
 std::variant<TEncoding, std::size_t> EncodeTraced(std::string_view formula);
 
 // Compiles a typed formula into `code`. Returns None, or the first message:
-// BadExpression or BadNumber. `code` is left as it was when the text does
-// not encode, and is otherwise rewritten from its first item.
-TMessage CompileFormula(std::string_view formula, TPostfixCode& code);
-
-// Where compiling the typed formula stops, as an index into its text (in
-// bytes; its length for a failure at the end); nothing when it compiles.
-std::optional<std::size_t> CompileStop(std::string_view formula);
+// BadExpression or BadNumber, and then sets `stop` (when given) to where in
+// the typed text compiling stopped, in bytes (the text's length for a
+// failure at its end). `code` is left as it was when the text does not
+// encode, and is otherwise rewritten from its first item.
+TMessage CompileFormula(std::string_view formula, TPostfixCode& code,
+                        std::size_t* stop = nullptr);
 
 // The values the variables of a formula stand for. The Start command sets R
 // and S for each grid point; the others stay 0.

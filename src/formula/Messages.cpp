@@ -11,7 +11,7 @@ namespace {
 struct TMessageRow {
   std::string_view text, gloss;
 };
-constexpr std::array<TMessageRow, 15> kMessages = {{
+constexpr std::array<TMessageRow, 12> kMessages = {{
     {"", ""},
     {"Chybny vyraz", "the formula breaks the rules of the formula language"},
     {"Chybne cislo", "a number that cannot be read"},
@@ -25,11 +25,8 @@ constexpr std::array<TMessageRow, 15> kMessages = {{
     {"Nepřípustný argument arccos", "arccos of a number outside -1 to 1"},
     {"Nepřípustný argument faktoriálu", "factorial of a number that is not whole and from 0 up"},
     {"Chybný výraz", "the formula is not a complete expression"},
-    {"Příliš mnoho segmentů", "too many segments"},
-    {"Nulový rozsah parametru", "a parameter's range has equal ends"},
-    {"Záporný počet segmentů", "a negative segment count over a rising range"},
 }};
-static_assert(kMessages.size() == static_cast<std::size_t>(TMessage::NegativeCount) + 1);
+static_assert(kMessages.size() == static_cast<std::size_t>(TMessage::MalformedExpression) + 1);
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The messages a run can stop at: the formula engine's and the grid's. Code
-// branches on the enumeration; only a presentation turns one into its text.
+// The formula engine's messages. Code branches on the enumeration; only a
+// presentation turns one into its text.
 
 #include <cstdint>
 #include <string_view>
@@ -21,9 +21,6 @@ enum class TMessage : std::uint8_t {
   BadArcCos,
   BadFactorial,
   MalformedExpression,  // the evaluator's "Chybný výraz" (accented), a different text
-  TooManySegments,      // the grid would outgrow the facet arrays
-  ZeroRange,            // equal range ends with a non-zero count: no end
-  NegativeCount,        // a negative count over an ascending range: no end
 };
 
 // The message as the user reads it, UTF-8; empty for None.

@@ -33,13 +33,6 @@ bool Finite(const TDepthPlane& p) {
   return std::isfinite(p.a) && std::isfinite(p.b) && std::isfinite(p.c);
 }
 
-// The reciprocal of a point's depth, its distance from the eye along the
-// line of sight; 0 for a point on the plane of the eye.
-double ReciprocalDepth(const TView& view, TPoint3D p) {
-  const double depth = std::fabs(Dot(Minus(p, view.Eye), view.Normal));
-  return depth > 0 ? 1 / depth : 0.0;
-}
-
 // One depth for the whole triangle: that of its centroid.
 TDepthPlane Flat(const TView& view, TPoint3D A, TPoint3D B, TPoint3D C) {
   const TPoint3D centroid{(A.x + B.x + C.x) / 3, (A.y + B.y + C.y) / 3, (A.z + B.z + C.z) / 3};
@@ -48,6 +41,11 @@ TDepthPlane Flat(const TView& view, TPoint3D A, TPoint3D B, TPoint3D C) {
 }
 
 }  // namespace
+
+double ReciprocalDepth(const TView& view, TPoint3D p) {
+  const double depth = std::fabs(Dot(Minus(p, view.Eye), view.Normal));
+  return depth > 0 ? 1 / depth : 0.0;
+}
 
 TDepthPlane DepthPlane(const TView& view, TPoint3D A, TPoint3D B, TPoint3D C) {
   const TPoint3D n = Cross(Minus(B, A), Minus(C, A));

@@ -33,4 +33,8 @@ struct TDepthPlane {
 // a line at most and takes the depth of its centroid throughout.
 TDepthPlane DepthPlane(const TView& view, TPoint3D A, TPoint3D B, TPoint3D C);
 
+// The reciprocal of a point's depth, its distance from the eye along the
+// line of sight; 0 for a point on the plane of the eye.
+double ReciprocalDepth(const TView& view, TPoint3D p);
+
 }  // namespace geometry

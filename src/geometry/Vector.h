@@ -57,12 +57,20 @@ inline double VecLength(TPoint3D A) {
 // bound's check and the quotient use the same values, and the faults come
 // in the same order, A's length, B's (only when A's passed the bound), then
 // the dot product's.
-inline double CosAngle(TPoint3D A, TPoint3D B) {
-  const double lengthA = VecLength(A);
+// CosAngleOf takes the lengths from lengthA() and lengthB(), called where
+// CosAngle forms them, so that a length a caller already has costs nothing
+// again and faults where it would.
+template <class LengthA, class LengthB>
+inline double CosAngleOf(TPoint3D A, TPoint3D B, LengthA lengthOfA, LengthB lengthOfB) {
+  const double lengthA = lengthOfA();
   if (lengthA < detail::kShortest) return 0;
-  const double lengthB = VecLength(B);
+  const double lengthB = lengthOfB();
   if (lengthB < detail::kShortest) return 0;
   return detail::Quotient(Dot(A, B), lengthA, lengthB);
+}
+
+inline double CosAngle(TPoint3D A, TPoint3D B) {
+  return CosAngleOf(A, B, [&] { return VecLength(A); }, [&] { return VecLength(B); });
 }
 
 // CosAngle without its lower bound on the lengths: Dot / |A| / |B|.

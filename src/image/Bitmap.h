@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,7 +16,9 @@ enum class PixelFormat { Device, Bits24 };
 
 // Gives a large block its pages in one call before anything is written to
 // it: a picture faulted in page by page, on its first fill, took twice as
-// long to allocate and fill.
+// long to allocate and fill. A block large enough for huge pages gets them
+// instead, faulted in by whichever threads first write to it. Its items are
+// left as they come (the bitmap writes every byte itself).
 template <class T>
 struct TPrefaultingAllocator {
   using value_type = T;
@@ -24,11 +27,21 @@ struct TPrefaultingAllocator {
   TPrefaultingAllocator(const TPrefaultingAllocator<U>&) {}
   T* allocate(std::size_t n);
   void deallocate(T* block, std::size_t n) { std::allocator<T>().deallocate(block, n); }
+  template <class U>
+  void construct(U* item) noexcept {
+    ::new (static_cast<void*>(item)) U;
+  }
   friend bool operator==(const TPrefaultingAllocator&, const TPrefaultingAllocator&) = default;
 };
 
-// Asks the system to back the whole pages of [start, start + bytes) now.
+// Asks the system to back the whole pages of [start, start + bytes) now, or
+// with huge pages as they are touched.
 void Prefault(void* start, std::size_t bytes);
+
+// Runs fill(from, to) for pieces [from, to) that together make [0, count),
+// perhaps several at once on other threads, and returns when all are done.
+using TSpread = std::function<void(std::size_t count,
+                                   const std::function<void(std::size_t, std::size_t)>& fill)>;
 
 template <class T>
 T* TPrefaultingAllocator<T>::allocate(std::size_t n) {
@@ -43,8 +56,12 @@ class TBitmap {
   void SetPixelFormat(PixelFormat format) { format_ = format; }
   int Width() const { return width_; }
   int Height() const { return height_; }
-  void SetWidth(int width) { Resize(width, height_); }
-  void SetHeight(int height) { Resize(width_, height); }
+  void SetWidth(int width) { Resize(width, height_, {}); }
+  void SetHeight(int height) { Resize(width_, height, {}); }
+  // Both at once, the rows made as `spread` runs their pieces: a large
+  // picture's pages are then first written, and cleared by the system, on
+  // every thread that takes a piece.
+  void SetSize(int width, int height, const TSpread& spread) { Resize(width, height, spread); }
 
   // Bytes from the start of one row to the start of the next.
   int Stride() const { return stride_; }
@@ -55,7 +72,7 @@ class TBitmap {
   }
 
  private:
-  void Resize(int width, int height);
+  void Resize(int width, int height, const TSpread& spread);
 
   PixelFormat format_ = PixelFormat::Device;
   int width_ = 0, height_ = 0, stride_ = 0;

@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "imagefile/AnimationEncoding.h"
 
-#include <gif_lib.h>
-#include <libimagequant.h>
-#include <omp.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -13,16 +9,23 @@
 #include <new>
 #include <string>
 
-#include "imagefile/FileEndings.h"
+#include "imagefile/GifLibraries.h"
+#include "imagefile/OutputFormats.h"
 
 namespace imagefile {
 namespace {
 
+// The libraries, once a run has found them loaded (see LoadGifLibraries).
+const GifLibraries& Libs() {
+  std::string error;
+  return *LoadGifLibraries(error);
+}
+
 struct LiqFree {
-  void operator()(liq_attr* p) const { liq_attr_destroy(p); }
-  void operator()(liq_histogram* p) const { liq_histogram_destroy(p); }
-  void operator()(liq_image* p) const { liq_image_destroy(p); }
-  void operator()(liq_result* p) const { liq_result_destroy(p); }
+  void operator()(liq_attr* p) const { Libs().liq_attr_destroy(p); }
+  void operator()(liq_histogram* p) const { Libs().liq_histogram_destroy(p); }
+  void operator()(liq_image* p) const { Libs().liq_image_destroy(p); }
+  void operator()(liq_result* p) const { Libs().liq_result_destroy(p); }
 };
 template <typename T>
 using Liq = std::unique_ptr<T, LiqFree>;
@@ -32,13 +35,13 @@ using Liq = std::unique_ptr<T, LiqFree>;
 // malloc's free takes null, and malloc aligns blocks to the 16 bytes the
 // quantiser's vector code needs.
 static_assert(alignof(std::max_align_t) >= 16);
-liq_attr* NewQuantiser() { return liq_attr_create_with_allocator(std::malloc, std::free); }
+liq_attr* NewQuantiser() { return Libs().liq_attr_create_with_allocator(std::malloc, std::free); }
 
 // The quantiser runs on the calling thread alone. Its OpenMP runtime would
 // otherwise start a team of threads, one a processor, and end the program
 // when the system refuses one; the counting is a small part of a
 // turntable's time. The setting is the calling thread's own.
-void OnThisThreadAlone() { omp_set_num_threads(1); }
+void OnThisThreadAlone() { Libs().omp_set_num_threads(1); }
 
 // The quantiser keeps four floats and more for every pixel it is given,
 // over five times a frame's own bytes: a frame with a longer side is
@@ -74,7 +77,7 @@ void CheckLiq(liq_error error, const char* otherwise, std::string& failure) {
 }
 
 std::string GifProblem(int error) {
-  const char* text = GifErrorString(error);
+  const char* text = Libs().GifErrorString(error);
   return text ? text : "GIF error " + std::to_string(error);
 }
 
@@ -126,58 +129,67 @@ ColorMapObject* ColourMap(const std::vector<std::uint8_t>& palette) {
   const int count = static_cast<int>(palette.size() / 3);
   for (int i = 0; i < count; ++i)
     colours[i] = {palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]};
-  return GifMakeMapObject(1 << GifBitSize(count), colours);
+  return Libs().GifMakeMapObject(1 << Libs().GifBitSize(count), colours);
 }
 
 bool PutLoop(GifFileType* gif) {
   const GifByteType loopForever[] = {1, 0, 0};
-  return EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
-         EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") == GIF_OK &&
-         EGifPutExtensionBlock(gif, 3, loopForever) == GIF_OK &&
-         EGifPutExtensionTrailer(gif) == GIF_OK;
+  return Libs().EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
+         Libs().EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") == GIF_OK &&
+         Libs().EGifPutExtensionBlock(gif, 3, loopForever) == GIF_OK &&
+         Libs().EGifPutExtensionTrailer(gif) == GIF_OK;
 }
 
 }  // namespace
 
 bool IsGifName(const std::string& name) {
-  return NameEnding(name) == ".gif";
+  const std::optional<OutputFormatRow> row = OutputFormatOfName(name);
+  return row && row->format == OutputFormat::Gif;
 }
 
-// The quantiser's settings and its histogram, null only without memory.
+// The quantiser's settings and its histogram, null only without memory or
+// when the libraries cannot be loaded, which `missing` then tells.
 struct AnimationPalette::Quantiser {
   Quantiser() {
+    if (!LoadGifLibraries(missing)) return;
+    attr.reset(NewQuantiser());
+    if (attr) histogram.reset(Libs().liq_histogram_create(attr.get()));
     if (!attr || !histogram) throw std::bad_alloc();
   }
-  Liq<liq_attr> attr{NewQuantiser()};
-  Liq<liq_histogram> histogram{attr ? liq_histogram_create(attr.get()) : nullptr};
+  std::string missing;
+  Liq<liq_attr> attr;
+  Liq<liq_histogram> histogram;
 };
 
 AnimationPalette::AnimationPalette() : quantiser_(std::make_unique<Quantiser>()) {}
 AnimationPalette::~AnimationPalette() = default;
 
 std::string AnimationPalette::Add(const image::TBitmap& frame) {
+  if (!quantiser_->missing.empty()) return quantiser_->missing;
   liq_attr* attr = quantiser_->attr.get();
   OnThisThreadAlone();
   CountedFrame counted{frame, 1 + (std::max(frame.Width(), frame.Height()) - 1) / kMostCountedSide};
   // The counted frame's size is always one the quantiser takes: no image
   // means no memory for it.
-  const Liq<liq_image> image(liq_image_create_custom(attr, FrameRow, &counted, counted.Width(),
+  const Liq<liq_image> image(Libs().liq_image_create_custom(attr, FrameRow, &counted, counted.Width(),
                                                      counted.Height(), 0));
   if (!image) throw std::bad_alloc();
   std::string failure;
-  CheckLiq(liq_histogram_add_image(quantiser_->histogram.get(), attr, image.get()),
+  CheckLiq(Libs().liq_histogram_add_image(quantiser_->histogram.get(), attr, image.get()),
            "the colours cannot be counted", failure);
   return failure;
 }
 
 std::vector<std::uint8_t> AnimationPalette::Make(std::string& error) {
+  error = quantiser_->missing;
+  if (!error.empty()) return {};
   liq_result* found = nullptr;
   OnThisThreadAlone();
-  CheckLiq(liq_histogram_quantize(quantiser_->histogram.get(), quantiser_->attr.get(), &found),
+  CheckLiq(Libs().liq_histogram_quantize(quantiser_->histogram.get(), quantiser_->attr.get(), &found),
            "no palette can be made", error);
   if (!error.empty()) return {};
   const Liq<liq_result> result(found);
-  const liq_palette* palette = liq_get_palette(found);
+  const liq_palette* palette = Libs().liq_get_palette(found);
   std::vector<std::uint8_t> rgb;
   for (unsigned i = 0; i < palette->count; ++i)
     rgb.insert(rgb.end(), {palette->entries[i].r, palette->entries[i].g, palette->entries[i].b});
@@ -195,7 +207,7 @@ struct GifStream::Writer {
     pending.reserve(kFlushBytes + 256);  // giflib writes at most 255 bytes at a time
   }
   ~Writer() {
-    if (gif) EGifCloseFile(gif, nullptr);
+    if (gif) Libs().EGifCloseFile(gif, nullptr);
   }
 
   GifOutput output;
@@ -236,29 +248,30 @@ struct GifStream::Writer {
   }
 
   std::string Open() {
+    if (std::string missing; !LoadGifLibraries(missing)) return missing;
     int error = 0;
-    gif = EGifOpen(this, Append, &error);
+    gif = Libs().EGifOpen(this, Append, &error);
     if (!gif) return Failed(error);
-    EGifSetGifVersion(gif, true);
+    Libs().EGifSetGifVersion(gif, true);
     ColorMapObject* map = ColourMap(palette);
     const bool written =
-        map && EGifPutScreenDesc(gif, width, height, map->BitsPerPixel, 0, map) == GIF_OK &&
+        map && Libs().EGifPutScreenDesc(gif, width, height, map->BitsPerPixel, 0, map) == GIF_OK &&
         PutLoop(gif);
-    GifFreeMapObject(map);
+    Libs().GifFreeMapObject(map);
     return written ? "" : Failed(map ? gif->Error : E_GIF_ERR_NOT_ENOUGH_MEM);
   }
 
   bool PutHead(int delay) {
     GraphicsControlBlock control{DISPOSE_DO_NOT, false, delay, NO_TRANSPARENT_COLOR};
     GifByteType extension[4];
-    EGifGCBToExtension(&control, extension);
-    return EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK &&
-           EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
+    Libs().EGifGCBToExtension(&control, extension);
+    return Libs().EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK &&
+           Libs().EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
   }
 
   bool PutRow(const std::uint8_t* bgr) {
     for (int x = 0; x < width; ++x) row[x] = nearest(bgr[3 * x + 2], bgr[3 * x + 1], bgr[3 * x]);
-    return EGifPutLine(gif, row.data(), width) == GIF_OK;
+    return Libs().EGifPutLine(gif, row.data(), width) == GIF_OK;
   }
 };
 
@@ -284,7 +297,7 @@ std::string GifStream::Put(const image::TBitmap& frame) {
 std::string GifStream::Close() {
   Writer& w = *writer_;
   int error = 0;
-  const int closed = w.gif ? EGifCloseFile(w.gif, &error) : GIF_OK;
+  const int closed = w.gif ? Libs().EGifCloseFile(w.gif, &error) : GIF_OK;
   w.gif = nullptr;
   if (!w.failure.empty()) return w.failure;
   if (closed != GIF_OK) return w.Failed(error);

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "imagefile/FileEndings.h"
+#include "imagefile/OutputFormats.h"
 #include "imagefile/PngEncoding.h"
 
 namespace imagefile {
@@ -60,11 +60,18 @@ void EncodePpm(const image::TBitmap& picture, std::vector<unsigned char>& out) {
 }  // namespace
 
 std::optional<PictureFormat> FormatOfName(const std::string& path) {
-  const std::string ending = NameEnding(path);
-  if (ending == ".png") return PictureFormat::Png;
-  if (ending == ".bmp") return PictureFormat::Bmp;
-  if (ending == ".ppm") return PictureFormat::Ppm;
-  return std::nullopt;
+  const std::optional<OutputFormatRow> row = OutputFormatOfName(path);
+  if (!row || row->kind != OutputKind::Picture) return std::nullopt;
+  return row->format == OutputFormat::Png   ? PictureFormat::Png
+         : row->format == OutputFormat::Bmp ? PictureFormat::Bmp
+                                            : PictureFormat::Ppm;
+}
+
+std::string PictureEndings() {
+  std::string list;
+  for (const std::string_view ending : EndingsOf(OutputKind::Picture))
+    list += (list.empty() ? "" : ", ") + std::string(ending);
+  return list;
 }
 
 EncodedPicture EncodePicture(const image::TBitmap& picture, PictureFormat format,

@@ -16,11 +16,12 @@ namespace imagefile {
 
 enum class PictureFormat { Png, Bmp, Ppm };
 
-// The extensions a picture file name may end in, for messages.
-inline constexpr std::string_view kPictureExtensions = ".png, .bmp, .ppm";
+// The endings a picture file name may end in, for messages: ".png, .bmp,
+// .ppm" (OutputFormats.h).
+std::string PictureEndings();
 
-// The format a file name's extension asks for, in any letter case; nothing
-// for another extension or none.
+// The format a file name's ending asks for, in any letter case; nothing
+// for another ending or none.
 std::optional<PictureFormat> FormatOfName(const std::string& path);
 
 // A text a PNG carries in an iTXt chunk under its keyword (1 to 79 Latin-1

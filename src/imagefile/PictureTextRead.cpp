@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "imagefile/PictureTextRead.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
+#include "imagefile/PngLibrary.h"
+
 namespace imagefile {
 namespace {
+
+// The library, once ReadPngText has found it loaded.
+const PngLibrary& Png() {
+  std::string error;
+  return *LoadPngLibrary(error);
+}
 
 constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
@@ -17,9 +23,9 @@ struct PngFailure {
 };
 
 void OnReadError(png_structp png, png_const_charp text) {
-  auto* failure = static_cast<PngFailure*>(png_get_error_ptr(png));
+  auto* failure = static_cast<PngFailure*>(Png().png_get_error_ptr(png));
   std::snprintf(failure->error, sizeof failure->error, "%s", text);
-  png_longjmp(png, 1);
+  Png().png_longjmp(png, 1);
 }
 
 void OnReadWarning(png_structp, png_const_charp) {}
@@ -32,18 +38,18 @@ struct Source {
 };
 
 void ReadFromSource(png_structp png, png_bytep to, png_size_t length) {
-  auto* source = static_cast<Source*>(png_get_io_ptr(png));
+  auto* source = static_cast<Source*>(Png().png_get_io_ptr(png));
   if (length > kMaxPngHeadBytes - source->given)
-    png_error(png, "more than 1 MB before the pixels");
+    Png().png_error(png, "more than 1 MB before the pixels");
   const std::size_t fromHead =
       source->given < source->head.size() ? std::min(length, source->head.size() - source->given) : 0;
   std::memcpy(to, source->head.data() + source->given, fromHead);
   source->given += fromHead;
   if (fromHead == length) return;
   const long got = source->rest->ReadInto(reinterpret_cast<char*>(to) + fromHead, length - fromHead);
-  if (got < 0) png_error(png, "the file could not be read");
+  if (got < 0) Png().png_error(png, "the file could not be read");
   source->given += static_cast<std::size_t>(got);
-  if (static_cast<std::size_t>(got) < length - fromHead) png_error(png, "Read Error");
+  if (static_cast<std::size_t>(got) < length - fromHead) Png().png_error(png, "Read Error");
 }
 
 // The chunks up to the pixels; `found` points into libpng's copy until the
@@ -52,26 +58,26 @@ void ReadFromSource(png_structp png, png_bytep to, png_size_t length) {
 bool ReadTextChunks(Source& source, const char* key, std::size_t maxBytes, PngFailure& failure,
                     void (*keep)(void*, const char*, std::size_t), void* kept) {
   png_structp png =
-      png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, OnReadError, OnReadWarning);
+      Png().png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, OnReadError, OnReadWarning);
   if (!png) return false;
-  png_infop info = png_create_info_struct(png);
+  png_infop info = Png().png_create_info_struct(png);
   if (!info) {
-    png_destroy_read_struct(&png, nullptr, nullptr);
+    Png().png_destroy_read_struct(&png, nullptr, nullptr);
     return false;
   }
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
+  if (setjmp(*Png().png_set_longjmp_fn(png, longjmp, sizeof(jmp_buf)))) {
+    Png().png_destroy_read_struct(&png, &info, nullptr);
     return false;
   }
   // A chunk over the cap ends the read before anything is made for it:
   // libpng only warns of it while its benign errors are warnings, and then
   // makes room for whatever length the chunk claims.
-  png_set_chunk_malloc_max(png, maxBytes + 1024);  // room for the keyword and language
-  png_set_benign_errors(png, 0);
-  png_set_read_fn(png, &source, ReadFromSource);
-  png_read_info(png, info);
+  Png().png_set_chunk_malloc_max(png, maxBytes + 1024);  // room for the keyword and language
+  Png().png_set_benign_errors(png, 0);
+  Png().png_set_read_fn(png, &source, ReadFromSource);
+  Png().png_read_info(png, info);
   png_textp texts = nullptr;
-  const int count = png_get_text(png, info, &texts, nullptr);
+  const int count = Png().png_get_text(png, info, &texts, nullptr);
   for (int k = 0; k < count; ++k) {
     if (std::strcmp(texts[k].key, key) != 0) continue;
     const std::size_t length =
@@ -80,7 +86,7 @@ bool ReadTextChunks(Source& source, const char* key, std::size_t maxBytes, PngFa
     keep(kept, texts[k].text, length);
     break;
   }
-  png_destroy_read_struct(&png, &info, nullptr);
+  Png().png_destroy_read_struct(&png, &info, nullptr);
   return true;
 }
 
@@ -94,6 +100,7 @@ bool HasPngSignature(std::string_view head) {
 PngTextRead ReadPngText(std::string_view head, InputFile& rest, std::string_view key,
                         std::size_t maxBytes) {
   PngTextRead read;
+  if (!LoadPngLibrary(read.error)) return read;
   Source source{head, &rest};
   PngFailure failure{"out of memory"};
   // The text is copied out into a buffer made before libpng runs, so that

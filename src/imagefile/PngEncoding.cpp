@@ -77,13 +77,13 @@ using TBytes = std::unique_ptr<std::uint8_t[]>;
 
 std::size_t RowBytes(const image::TBitmap& picture) { return 1 + 3 * std::size_t(picture.Width()); }
 
-// Rows [from, to) as the Sub filter gives them, red, green, blue: a byte
-// less the byte of the same colour one pixel to the left.
+// Rows [from, to) as the Sub filter gives them, red, green, blue, from
+// `rows` on: a byte less the byte of the same colour one pixel to the left.
 void FilterRows(const image::TBitmap& picture, int from, int to, std::uint8_t* rows) {
   const std::size_t width = picture.Width(), rowBytes = RowBytes(picture);
   for (int y = from; y < to; ++y) {
     const std::uint8_t* bgr = picture.ScanLine(y);
-    std::uint8_t* row = rows + rowBytes * y;
+    std::uint8_t* row = rows + rowBytes * (y - from);
     row[0] = kSubFilter;
     std::uint8_t left[3] = {0, 0, 0};
     for (std::size_t x = 0; x < width; ++x) {
@@ -161,17 +161,23 @@ std::string EncodePng(const image::TBitmap& picture, const PictureText* text,
   std::vector<int> first(parts + 1);
   for (int part = 0; part <= parts; ++part)
     first[part] = static_cast<int>(std::int64_t{height} * part / parts);
-  const TBytes rows(new std::uint8_t[size]);
+  int mostRows = 0;
+  for (int part = 0; part < parts; ++part) mostRows = std::max(mostRows, first[part + 1] - first[part]);
   std::vector<TPackedRows> packed(parts);
-  const auto pack = [&](int part) {
-    FilterRows(picture, first[part], first[part + 1], rows.get());
-    const std::uint8_t* start = rows.get() + rowBytes * first[part];
-    const std::size_t bytes = rowBytes * (first[part + 1] - first[part]);
-    packed[part] = part == parts - 1 ? PackLast(start, bytes) : PackOpen(start, bytes);
-  };
   std::optional<threads::TWorkers> own;
   threads::TWorkers& workers = shared && shared->Threads() >= 2 ? *shared : own.emplace(2);
-  workers.Pieces(parts, workers.Threads(), [&](int, std::size_t part) { pack(static_cast<int>(part)); });
+  // Each thread filters its parts into rows of its own, made once: a fresh
+  // block for the whole picture's rows had every page cleared and faulted
+  // in (at 8192 pixels, 201 MB).
+  std::vector<TBytes> rows(workers.Threads());
+  workers.Pieces(parts, workers.ThreadsFor(size, kSplitBytes), [&](int slot, std::size_t piece) {
+    const int part = static_cast<int>(piece);
+    if (!rows[slot]) rows[slot].reset(new std::uint8_t[rowBytes * mostRows]);
+    FilterRows(picture, first[part], first[part + 1], rows[slot].get());
+    const std::size_t bytes = rowBytes * (first[part + 1] - first[part]);
+    packed[part] = part == parts - 1 ? PackLast(rows[slot].get(), bytes)
+                                     : PackOpen(rows[slot].get(), bytes);
+  });
   std::size_t packedSize = sizeof kZlibHeader + 4;
   for (int part = 0; part < parts; ++part) {
     if (packed[part].size == 0) return "the pixels cannot be compressed";

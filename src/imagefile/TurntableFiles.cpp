@@ -95,7 +95,7 @@ std::string TurntableOutputProblem(const std::string& output, const std::string&
            " or hold one frame number field such as %03d";
   if (!FormatOfName(names->Name(0)))
     return "-o " + output + ": the frame names must end in one of " +
-           std::string(kPictureExtensions);
+           PictureEndings();
   return "";
 }
 

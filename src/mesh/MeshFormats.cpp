@@ -7,19 +7,13 @@
 #include <cstring>
 
 #include "imagefile/FileEndings.h"
+#include "imagefile/OutputFormats.h"
 
 namespace mesh {
 
 TEncodedMesh EncodeGlb(const TMesh& mesh);  // GltfEncoding.cpp
 
 namespace {
-
-constexpr std::array<TMeshFormatRow, 4> kFormats{{
-    {".obj", TMeshFormat::Obj, "Wavefront OBJ"},
-    {".ply", TMeshFormat::Ply, "PLY (binary)"},
-    {".stl", TMeshFormat::Stl, "STL (binary)"},
-    {".glb", TMeshFormat::Glb, "glTF (binary)"},
-}};
 
 // Appends the shortest text that reads back to `value`.
 void Number(std::string& out, double value) {
@@ -110,19 +104,19 @@ std::string EncodeStl(const TMesh& mesh) {
 
 }  // namespace
 
-std::span<const TMeshFormatRow> MeshFormats() { return kFormats; }
-
 std::optional<TMeshFormat> MeshFormatOfName(std::string_view path) {
-  const std::string ending = imagefile::NameEnding(path);
-  for (const TMeshFormatRow& row : kFormats)
-    if (row.ending == ending) return row.format;
-  return std::nullopt;
+  const std::optional<imagefile::OutputFormatRow> row = imagefile::OutputFormatOfName(path);
+  if (!row || row->kind != imagefile::OutputKind::Mesh) return std::nullopt;
+  switch (row->format) {
+    case imagefile::OutputFormat::Obj: return TMeshFormat::Obj;
+    case imagefile::OutputFormat::Ply: return TMeshFormat::Ply;
+    case imagefile::OutputFormat::Stl: return TMeshFormat::Stl;
+    default: return TMeshFormat::Glb;
+  }
 }
 
 std::string MeshEndings() {
-  std::array<std::string_view, kFormats.size()> endings;
-  for (std::size_t k = 0; k < kFormats.size(); ++k) endings[k] = kFormats[k].ending;
-  return imagefile::EndingsList(endings);
+  return imagefile::EndingsList(imagefile::EndingsOf(imagefile::OutputKind::Mesh));
 }
 
 TEncodedMesh EncodeMesh(const TMesh& mesh, TMeshFormat format) {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The mesh files Tessaline writes, one row per format, and their bytes.
+// The mesh files Tessaline writes (their rows in imagefile/OutputFormats.h)
+// and their bytes.
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,14 +12,6 @@
 namespace mesh {
 
 enum class TMeshFormat { Obj, Ply, Stl, Glb };
-
-struct TMeshFormatRow {
-  std::string_view ending;  // lower case, with its dot
-  TMeshFormat format;
-  std::string_view name;    // as a file dialog offers it
-};
-
-std::span<const TMeshFormatRow> MeshFormats();
 
 // The format a file name asks for by its ending, in any case; none for
 // another ending or a name that is only an ending.

@@ -58,7 +58,7 @@ void TControl_Panel::Animate(forms::TControl*) {
     problem = videofile::VideoSizeProblem(size.width, size.height);
   if (!problem.empty()) return Application().ShowError(problem);
   const TPictureShape shape{size.width, size.height, 1};
-  if (!FramesFit(shape, "the animation")) return;
+  if (!FramesFit(shape, "the animation", asked->path)) return;
   SetY2(this);  // as leaving x from, x to or y from would before Start
   EndSaving();
   saving_ = Application().GetPresenter().ShowProgress(

@@ -6,9 +6,7 @@
 
 #include "scene/CommonNotation.h"
 #include "scene/EditNotes.h"
-#include "render/MessageField.h"
-#include "render/MessageOrigin.h"
-#include "scene/NumberCheck.h"
+#include "messages/RunMessage.h"
 #include "panel/RepaintPacer.h"
 #include "scene/UpperY.h"
 #include "panel/Draw3D.h"
@@ -17,21 +15,14 @@
 
 namespace panel {
 
-using render::CaretLines;
-using render::CharacterCount;
-using render::MessageField;
-using render::MessageWhere;
 using render::NewPicture;
-using render::TMessageWhere;
 using render::TRunOutcome;
 using render::TRunPresentation;
 using render::kMinPictureSize;
-using scene::CommonReading;
 using scene::CommonReadingLine;
 using scene::ComputeY2;
 using scene::EditNote;
 using scene::FormatY2;
-using scene::IsNumberField;
 using scene::RunsAsNote;
 using scene::SystemNumber;
 using scene::TPanelTexts;
@@ -234,20 +225,6 @@ void TControl_Panel::RunQuietly(std::function<void()> then) {
   });
 }
 
-namespace {
-
-// Under the system's text, a line on where it arose and what it means, and
-// for a compiling stop the formula with a caret under the place.
-std::string WhereLines(const TMessageWhere& said) {
-  std::string lines = said.where;
-  if (!lines.empty() && !said.gloss.empty()) lines += ": ";
-  lines += said.gloss;
-  if (said.position) lines.append("\n").append(CaretLines(said.formula, said.stop, ""));
-  return lines;
-}
-
-}  // namespace
-
 void TControl_Panel::MarkEdits() {
   for (int f = 0; f < field::kCount; ++f)
     MarkEdit(static_cast<field::Field>(f), *edits_[f], options_.commonNotation,
@@ -255,16 +232,15 @@ void TControl_Panel::MarkEdits() {
 }
 
 std::optional<std::string> TControl_Panel::OfferedReading(const TPanelTexts& texts) const {
-  if (options_.commonNotation || Run.end != TRunOutcome::End::Message || Run.formula < 0)
-    return std::nullopt;
-  const field::Field formulas[] = {field::EditRovX, field::EditRovY, field::EditRovZ};
-  return CommonReading(texts[formulas[Run.formula]]);
+  return messages::CommonOffer(Run, texts, options_.commonNotation);
 }
 
 void TControl_Panel::ReportRun(const TPanelTexts& texts) {
   if (Run.end == TRunOutcome::End::Painted) return;
-  const TMessageWhere said = MessageWhere(Run, *Draw3D, texts);
-  std::string where = WhereLines(said);
+  const messages::TMessageWhere said =
+      messages::MessageWhere(Run, *Draw3D, texts, options_.commonNotation,
+                             options_.parameters.names);
+  std::string where = messages::BoxLines(said);
   const std::optional<std::string> reading = OfferedReading(texts);
   if (reading) where.append(where.empty() ? "" : "\n").append(CommonReadingLine(*reading));
   if (Run.end == TRunOutcome::End::Message && reading)
@@ -276,12 +252,10 @@ void TControl_Panel::ReportRun(const TPanelTexts& texts) {
   if (Run.end == TRunOutcome::End::Fault) Application().ShowFaultReport(Run.fault, where);
   // Whatever the run left, the cleared picture at least, is what the view shows.
   Draw3D->Image->Repaint();
-  const std::optional<field::Field> f = MessageField(Run, *Draw3D);
-  if (!f) return;
-  // In a formula the caret goes where compiling stopped, or to the end: the
-  // next key goes on from there. A number is selected, to be typed over.
-  if (IsNumberField(*f)) return edits_[*f]->SetFocus();
-  edits_[*f]->FocusAt(said.position.value_or(CharacterCount(texts[*f], texts[*f].size())));
+  const std::optional<messages::TFocus> focus = messages::FocusAfter(Run, said, texts);
+  if (!focus) return;
+  if (!focus->caret) return edits_[focus->field]->SetFocus();
+  edits_[focus->field]->FocusAt(*focus->caret);
 }
 
 void TControl_Panel::Exit(forms::TControl*) {
@@ -301,14 +275,15 @@ void TControl_Panel::MarkFormulas() {
     MarkEdit(f, *edits_[f], options_.commonNotation, options_.parameters);
 }
 
+std::string TControl_Panel::ReadAs(const forms::TEdit& edit) const {
+  return options_.commonNotation ? SystemNumber(edit.Text()) : edit.Text();
+}
+
 void TControl_Panel::SetY2(forms::TControl*) {
   // An edge that is not a number leaves y to as it was; Start names the edge.
   const TPictureSize picture = ViewPicture();
   // In common notation an edge may be a constant expression, read as its value.
-  const auto edge = [this](const forms::TEdit* edit) {
-    return options_.commonNotation ? SystemNumber(edit->Text()) : edit->Text();
-  };
-  if (!ComputeY2(*Draw3D, edge(EditX1), edge(EditX2), edge(EditY1), picture.width,
+  if (!ComputeY2(*Draw3D, ReadAs(*EditX1), ReadAs(*EditX2), ReadAs(*EditY1), picture.width,
                  picture.height))
     return;
   // Shown with two decimals; the next Start reads it back from there.

@@ -144,6 +144,11 @@ class TControl_Panel : public forms::TForm {
   void ViewKey(const TViewKey& key);
   // The texts a view key reads and changes, as they are now.
   TViewTexts ViewTexts() const;
+  // The same as a run reads them: in common notation an angle or edge typed
+  // as a constant expression (90/2, -pi) by the shortest decimal of its value.
+  TViewTexts ViewValues() const;
+  // One number edit's text as a run reads it.
+  std::string ReadAs(const forms::TEdit& edit) const;
   // Fit: x from, x to, y from, y to (and Center Dist where the eye is among
   // the surface) that frame the surface the last run sampled, typed in as
   // one step of the undo history and started; the grid is not evaluated
@@ -202,9 +207,15 @@ class TControl_Panel : public forms::TForm {
   // worker, each frame as it is painted, telling the progress a GIF's
   // palette and each frame.
   void SaveFramesRun(const TRunContext& run, const render::TTurntable& frames, const std::string& path);
-  // Frames of that shape fit the machine, one at a time; else a box says
-  // what `saving` needs.
-  bool FramesFit(render::TPictureShape shape, const std::string& saving);
+  // Frames of that shape fit the machine, one at a time, with the encoder
+  // of the video `path` names if it names one; else a box says what
+  // `saving` needs.
+  bool FramesFit(render::TPictureShape shape, const std::string& saving, const std::string& path);
+  // The picture's scene painted again at `shape` on a renderer of its own,
+  // on the exports' worker, and written to `path` as pixels or shapes.
+  void SavePictureRun(const TRunContext& run, scene::TPanelTexts texts,
+                      const scene::TDrawOptions& options, render::TPictureShape shape,
+                      const std::string& path);
   // The turntable's progress goes, and its run with it.
   void EndSaving();
   // Save picture, Copy picture and Save turntable are offered only while

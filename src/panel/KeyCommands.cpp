@@ -64,6 +64,11 @@ TViewTexts TControl_Panel::ViewTexts() const {
           EditX2->Text(),   EditY1->Text(),   EditY2->Text()};
 }
 
+TViewTexts TControl_Panel::ViewValues() const {
+  return {ReadAs(*EditAlfa), ReadAs(*EditBeta), ReadAs(*EditX1),
+          ReadAs(*EditX2),   ReadAs(*EditY1),   ReadAs(*EditY2)};
+}
+
 void TControl_Panel::ViewKey(const TViewKey& key) {
   steering_.Key(key, home_);
   RecordStep(key.shortcut);

@@ -14,8 +14,9 @@ void TMouseSteering::Mouse(forms::TMouseAction action, int x, int y) {
       runs_.Hold();
       startX_ = x;
       startY_ = y;
-      startAlfa_ = panel_.EditAlfa->Text();
-      startBeta_ = panel_.EditBeta->Text();
+      // An angle typed as an expression turns from its value.
+      startAlfa_ = panel_.ReadAs(*panel_.EditAlfa);
+      startBeta_ = panel_.ReadAs(*panel_.EditBeta);
       break;
     case forms::TMouseAction::Move:
       if (runs_.Held()) Drag(x, y);
@@ -44,8 +45,8 @@ void TMouseSteering::Drag(int x, int y) {
 void TMouseSteering::Wheel(int notches) {
   if (notches == 0) return;
   const std::optional<TWindowTexts> window =
-      ZoomedWindow(panel_.EditX1->Text(), panel_.EditX2->Text(), panel_.EditY1->Text(),
-                   panel_.EditY2->Text(), notches);
+      ZoomedWindow(panel_.ReadAs(*panel_.EditX1), panel_.ReadAs(*panel_.EditX2),
+                   panel_.ReadAs(*panel_.EditY1), panel_.ReadAs(*panel_.EditY2), notches);
   if (!window) {  // no window to zoom: Start's box names the edge
     panel_.Plocha(nullptr);
     return;
@@ -58,16 +59,25 @@ void TMouseSteering::Wheel(int notches) {
 }
 
 void TMouseSteering::Key(const TViewKey& key, const TViewTexts& home) {
-  const TViewTexts now = panel_.ViewTexts();
-  const std::optional<TViewTexts> after = KeyedView(key, now, home);
+  // The key works from the values a run reads; a text is written only where
+  // it changed both what is typed and that value, so an expression the key
+  // leaves alone stays as typed.
+  const TViewTexts now = panel_.ViewTexts(), read = panel_.ViewValues();
+  const std::optional<TViewTexts> after = KeyedView(key, read, home);
   if (!after) {  // Start's box names the text that is not a number
     panel_.Plocha(nullptr);
     return;
   }
-  if (*after == now) return;  // at a limit, or home already
-  panel_.EditAlfa->SetText(after->alfa);
-  panel_.EditBeta->SetText(after->beta);
-  if (after->x1 != now.x1 || after->x2 != now.x2 || after->y1 != now.y1) {
+  const auto changed = [&](std::string TViewTexts::*text) {
+    return (*after).*text != now.*text && (*after).*text != read.*text;
+  };
+  const bool turned = changed(&TViewTexts::alfa) || changed(&TViewTexts::beta);
+  const bool moved =
+      changed(&TViewTexts::x1) || changed(&TViewTexts::x2) || changed(&TViewTexts::y1);
+  if (!turned && !moved) return;  // at a limit, or home already
+  if (changed(&TViewTexts::alfa)) panel_.EditAlfa->SetText(after->alfa);
+  if (changed(&TViewTexts::beta)) panel_.EditBeta->SetText(after->beta);
+  if (moved) {
     panel_.EditX1->SetText(after->x1);
     panel_.EditX2->SetText(after->x2);
     panel_.EditY1->SetText(after->y1);

@@ -7,17 +7,23 @@
 
 #include <new>
 
-#include "render/MessageField.h"
-#include "render/MessageOrigin.h"
+#include "messages/RunMessage.h"
 #include "render/Turntable.h"
 #include "panel/Draw3D.h"
 #include "panel/ViewKeys.h"
 #include "imagefile/AnimationEncoding.h"
+#include "imagefile/FileEndings.h"
+#include "imagefile/OutputFormats.h"
 #include "imagefile/PictureFile.h"
 #include "imagefile/TurntableFiles.h"
 #include "mesh/MeshFile.h"
 #include "mesh/MeshFormats.h"
 #include "scenefile/SceneFiles.h"
+#include "vectorfile/VectorFile.h"
+#include "vectorfile/VectorFrame.h"
+#include "videofile/VideoEncoding.h"
+#include "videofile/VideoTurntable.h"
+#include "scene/CommonNotation.h"
 #include "scene/UpperY.h"
 #include "terminal/ShownText.h"
 #include "videofile/VideoEncoding.h"
@@ -26,9 +32,7 @@
 
 namespace panel {
 
-using render::LocatedMessage;
 using render::MachineMemory;
-using render::MessageField;
 using render::RenderTurntable;
 using render::TGridCache;
 using render::TPictureShape;
@@ -67,6 +71,13 @@ constexpr TOptionChoice Choice(const char* menu, std::array<const char*, 4> capt
 }
 
 namespace {
+
+// What a video's encoder holds besides the frames (none for a GIF).
+std::uint64_t EncoderBytes(const std::string& path, render::TPictureShape shape) {
+  const std::optional<videofile::VideoFormat> video = videofile::VideoFormatOfName(path);
+  return video ? videofile::VideoEncoderBytes(*video, shape.width, shape.height) : 0;
+}
+
 constexpr const char* kSave = "Save picture\xE2\x80\xA6";  // an ellipsis: a dialog follows
 constexpr const char* kTurntable = "Save turntable\xE2\x80\xA6";
 constexpr const char* kAnimate = "Animate\xE2\x80\xA6";
@@ -297,21 +308,37 @@ void TControl_Panel::OfferPicture(bool painted) {
 }
 
 void TControl_Panel::SavePicture(forms::TControl*) {
-  const std::optional<std::string> path = Application().GetPresenter().AskSaveName(lastPicture_);
+  const image::TBitmap& viewed = Draw3D->Picture();
+  forms::PictureShapeChoice choice{viewed.Width(),          viewed.Height(),
+                                   1,                        render::kMinPictureSize,
+                                   render::kMaxPictureSize, render::kMaxAntialias};
+  const std::optional<std::string> path =
+      Application().GetPresenter().AskSaveName(lastPicture_, &choice);
   if (!path) return;
   lastPicture_ = *path;
-  // Only a name whose ending says a format the writer has: a .jpg or .pdf
-  // must not get PNG bytes under its name.
-  if (!imagefile::FormatOfName(*path)) {
-    Application().ShowError("cannot save the picture as " + *path +
-                            ": the name must end in one of " +
-                            std::string(imagefile::kPictureExtensions));
+  // Only a name whose ending says a format the writers have: a .jpg must
+  // not get PNG bytes under its name.
+  const std::optional<imagefile::OutputFormatRow> row = imagefile::OutputFormatOfName(*path);
+  if (!row || row->dialog != imagefile::OutputDialog::SavePicture) {
+    Application().ShowError(
+        "cannot save the picture as " + *path + ": the name must end in " +
+        imagefile::EndingsList(imagefile::EndingsOf(imagefile::OutputDialog::SavePicture)));
     return;
   }
   const imagefile::PictureText scene = ScenePictureText(pictureTexts_, pictureOptions_);
-  // A PNG whose scene could not be opened again is not written at all.
+  // A picture whose scene could not be opened again is not written at all.
   if (const std::string problem = PictureSceneProblem(scene, *path); !problem.empty())
     return Application().ShowError(problem);
+  const render::TPictureShape shape{choice.width, choice.height, choice.antialias};
+  // Shapes, or pixels of another size, are painted again from the scene.
+  if (row->kind == imagefile::OutputKind::Vector || shape.width != viewed.Width() ||
+      shape.height != viewed.Height() || shape.antialias != 1) {
+    exports_.Start([this, texts = pictureTexts_, options = pictureOptions_, shape,
+                    path = *path](const TRunContext& run) {
+      SavePictureRun(run, texts, options, shape, path);
+    });
+    return;
+  }
   imagefile::PictureWrite write;
   try {
     write = imagefile::WritePicture(Draw3D->Picture(), *path, scene);
@@ -321,19 +348,60 @@ void TControl_Panel::SavePicture(forms::TControl*) {
   if (!write.written) Application().ShowError(write.error);
 }
 
+void TControl_Panel::SavePictureRun(const TRunContext& run, scene::TPanelTexts texts,
+                                    const scene::TDrawOptions& options, render::TPictureShape shape,
+                                    const std::string& path) {
+  std::string failure;
+  try {
+    TRenderer renderer(0, std::make_shared<TGridCache>(TGridCache::Keeps::Nothing));
+    render::TViewState state;
+    // y to follows the picture's sides, as it does the view window's.
+    const auto edge = [&](field::Field f) {
+      return options.commonNotation ? scene::SystemNumber(texts[f]) : texts[f];
+    };
+    if (scene::ComputeY2(state, edge(field::EditX1), edge(field::EditX2), edge(field::EditY1),
+                  shape.width, shape.height))
+      texts[field::EditY2] = scene::FormatY2(state.Y2);
+    image::TBitmap picture;
+    const TRunOutcome outcome = renderer.Run(texts, state, shape, picture, options);
+    if (outcome.end != TRunOutcome::End::Painted)
+      failure = "cannot save the picture: " + outcome.Text();
+    else if (vectorfile::VectorFormatOfName(path)) {
+      vectorfile::TVectorPicture vectors = vectorfile::VectorPictureOf(
+          renderer, outcome, state, shape, options.grid, options.exactHiding);
+      vectors.frame = vectorfile::VectorFrame(renderer, outcome, state, shape, options);
+      failure = vectorfile::WriteVectorPicture(vectors, scene::WriteScene(texts, options), path);
+    } else
+      failure = imagefile::WritePicture(picture, path, ScenePictureText(texts, options)).error;
+  } catch (const std::bad_alloc&) {  // the file is left as it was
+    failure = "cannot write " + path + ": out of memory";
+  } catch (const numeric::FloatFaultError&) {  // y to does not fit
+    failure = "cannot save the picture at " + std::to_string(shape.width) + " x " +
+              std::to_string(shape.height) + ": y to does not fit";
+  }
+  if (!failure.empty()) run.ToWindow([this, failure] { Application().ShowError(failure); });
+}
+
 void TControl_Panel::SaveTurntable(forms::TControl*) {
   forms::Presenter& presenter = Application().GetPresenter();
   const std::optional<std::string> path = presenter.AskSaveName(lastTurntable_);
   if (!path) return;
   lastTurntable_ = *path;
-  if (!imagefile::IsGifName(*path)) {
-    Application().ShowError("cannot save the turntable as " + terminal::Shown(*path) +
-                            ": the name must end in .gif");
+  const std::optional<imagefile::OutputFormatRow> row = imagefile::OutputFormatOfName(*path);
+  if (!row || row->dialog != imagefile::OutputDialog::SaveTurntable) {
+    Application().ShowError(
+        "cannot save the turntable as " + terminal::Shown(*path) + ": the name must end in " +
+        imagefile::EndingsList(imagefile::EndingsOf(imagefile::OutputDialog::SaveTurntable)));
     return;
   }
   const TPictureSize size = ViewPicture();
   const TPictureShape shape{size.width, size.height, 1};
-  if (!FramesFit(shape, "the turntable")) return;
+  const std::optional<videofile::VideoFormat> video = videofile::VideoFormatOfName(*path);
+  if (const std::string problem = video ? videofile::VideoSizeProblem(size.width, size.height) : "";
+      !problem.empty())
+    return Application().ShowError("cannot save the turntable as " + terminal::Shown(*path) + ": " +
+                                   problem + "; make the view window a pixel wider or taller");
+  if (!FramesFit(shape, "the turntable", *path)) return;
   SetY2(this);  // as leaving x from, x to or y from would before Start
   EndSaving();
   saving_ = presenter.ShowProgress(*Draw3D, "Saving turntable", kTurntableSteps,
@@ -342,10 +410,11 @@ void TControl_Panel::SaveTurntable(forms::TControl*) {
                 path = *path](const TRunContext& run) { SaveFramesRun(run, frames, path); });
 }
 
-bool TControl_Panel::FramesFit(TPictureShape shape, const std::string& saving) {
+bool TControl_Panel::FramesFit(TPictureShape shape, const std::string& saving,
+                               const std::string& path) {
   // Frames stream to the file, so only a few are held at once; even one at
-  // a time must fit the machine.
-  const std::uint64_t needed = TurntableBytes(shape, options_, 1);
+  // a time, with a video's encoder, must fit the machine.
+  const std::uint64_t needed = TurntableBytes(shape, options_, 1) + EncoderBytes(path, shape);
   if (needed <= MachineMemory()) return true;
   Application().ShowError("cannot save " + saving + " at " + std::to_string(shape.width) + " x " +
                           std::to_string(shape.height) + ": it needs " +
@@ -369,6 +438,7 @@ void TControl_Panel::SaveFramesRun(const TRunContext& run, const TTurntable& fra
   };
   TTurntable turntable = frames;
   turntable.grids = std::make_shared<TGridCache>();
+  turntable.consumerBytes = EncoderBytes(path, frames.shape);
   TTurntableResult result;
   const imagefile::PaintFrames paint = [&](imagefile::TurntablePass pass,
                                            const std::vector<int>& which,
@@ -399,12 +469,14 @@ void TControl_Panel::SaveFramesRun(const TRunContext& run, const TTurntable& fra
     const std::string setting =
         sweeps ? std::string(1, scene::kParameterDesigns[frames.sweep.parameter].letter) + " = "
                : "horizontal angle ";
-    run.ToWindow([this, result = std::move(result), texts = frames.texts, setting] {
+    run.ToWindow([this, result = std::move(result), texts = frames.texts, setting,
+                  common = options_.commonNotation, names = options_.parameters.names] {
       EndSaving();
       Application().ShowError("frame " + std::to_string(result.failedFrame) + " (" + setting +
-                              terminal::Shown(result.failedAngle) +
-                              "): " + LocatedMessage(result.outcome, result.state, texts));
-      if (const std::optional<field::Field> f = MessageField(result.outcome, result.state))
+                              terminal::Shown(result.failedAngle) + "): " +
+                              messages::LocatedMessage(result.outcome, result.state, texts,
+                                                       common, names));
+      if (const std::optional<field::Field> f = result.outcome.Concerns())
         edits_[*f]->SetFocus();
     });
     return;

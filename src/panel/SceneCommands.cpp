@@ -10,13 +10,12 @@
 #include "panel/ControlPanel.h"
 #include "imagefile/FileEndings.h"
 #include "panel/Draw3D.h"
-#include "render/MessageOrigin.h"
+#include "messages/RunMessage.h"
 #include "scenefile/SceneFiles.h"
 #include "terminal/ShownText.h"
 
 namespace panel {
 
-using render::FirstHoleText;
 using scene::TSceneRead;
 using scene::WriteScene;
 using scenefile::OpenScene;
@@ -106,7 +105,7 @@ void TControl_Panel::ShowTitle() {
   title += "Tessaline";
   if (Run.holes > 0)
     title += " \xE2\x80\x94 " + std::to_string(Run.holes) + " facets left out; first " +
-             FirstHoleText(Run);
+             messages::FirstHoleText(Run);
   Draw3D->SetCaption(title);
 }
 

@@ -17,6 +17,8 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -26,6 +28,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStyle>
 #include <QThread>
 #include <QTimer>
@@ -36,7 +39,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "mesh/MeshFormats.h"
+#include "imagefile/OutputFormats.h"
 #include "qt/Widgets.h"
 
 namespace qt {
@@ -324,36 +327,71 @@ void QtPresenter::ShowMenu(forms::TForm& form) {
   if (QWidget* window = WidgetOf(form)) static_cast<FormWindow*>(window)->ShowMenuHere();
 }
 
-std::optional<std::string> QtPresenter::AskSaveName(const std::string& suggested) {
-  // The suggested name's extension tells a picture, an animation and a scene
-  // apart.
-  const QString suffix = QFileInfo(FromUtf8(suggested)).suffix();
-  const auto is = [&](const char* extension) {
-    return suffix.compare(QLatin1String(extension), Qt::CaseInsensitive) == 0;
+namespace {
+
+// The picture's size and anti-aliasing as a row of the save dialog:
+// width x height, and the anti-aliasing factor.
+struct ShapeRow {
+  QSpinBox *width = nullptr, *height = nullptr, *antialias = nullptr;
+};
+
+ShapeRow AddShapeRow(QFileDialog& dialog, const forms::PictureShapeChoice& shape) {
+  auto* row = new QWidget(&dialog);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  const auto spin = [row](const char* name, int least, int most, int value) {
+    auto* box = new QSpinBox(row);
+    box->setObjectName(QLatin1String(name));
+    box->setRange(least, most);
+    box->setValue(value);
+    return box;
   };
-  const bool mesh = mesh::MeshFormatOfName(suggested).has_value();
-  const char* title = is("gif")    ? "Save turntable"
-                      : is("tess") ? "Save scene"
-                      : mesh       ? "Export surface"
-                                   : "Save picture";
-  QStringList endings;
-  for (const mesh::TMeshFormatRow& row : mesh::MeshFormats())
-    endings << QLatin1Char('*') + QLatin1String(row.ending.data(), row.ending.size());
-  const QString meshes = QStringLiteral("Meshes (%1)").arg(endings.join(QLatin1Char(' ')));
-  const QString filter = is("gif")    ? QStringLiteral("Animations (*.gif)")
-                         : is("tess") ? QStringLiteral("Scenes (*.tess)")
-                         : mesh       ? meshes
-                                      : QStringLiteral("Pictures (*.png *.bmp *.ppm)");
+  const ShapeRow boxes{spin("pictureWidth", shape.least, shape.most, shape.width),
+                       spin("pictureHeight", shape.least, shape.most, shape.height),
+                       spin("pictureAntialias", 1, shape.mostAntialias, shape.antialias)};
+  layout->addWidget(boxes.width);
+  layout->addWidget(new QLabel(QStringLiteral("x"), row));
+  layout->addWidget(boxes.height);
+  layout->addWidget(new QLabel(QStringLiteral("pixels, anti-aliasing"), row));
+  layout->addWidget(boxes.antialias);
+  layout->addStretch();
+  // Qt's own dialog lays its rows out on a grid: one more row below them.
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+    const int at = grid->rowCount();
+    grid->addWidget(new QLabel(QStringLiteral("Size:"), &dialog), at, 0);
+    grid->addWidget(row, at, 1, 1, -1);
+  }
+  return boxes;
+}
+
+}  // namespace
+
+std::optional<std::string> QtPresenter::AskSaveName(const std::string& suggested,
+                                                    forms::PictureShapeChoice* shape) {
+  // The suggested name's ending tells a scene from the outputs, and which
+  // dialog of the outputs' table offers it.
+  const QString suffix = QFileInfo(FromUtf8(suggested)).suffix();
+  const std::optional<imagefile::OutputFormatRow> output = imagefile::OutputFormatOfName(suggested);
+  const auto text = [](std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); };
+  const QString title = output ? text(imagefile::DialogTitle(output->dialog)) : QStringLiteral("Save scene");
+  const QString filter =
+      output ? text(imagefile::DialogFilter(output->dialog)) : QStringLiteral("Scenes (*.tess)");
   // Qt's own dialog: the same on every desktop, and one tests can answer.
-  QFileDialog dialog(nullptr, QString::fromLatin1(title));
+  QFileDialog dialog(nullptr, title);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilter(filter);
   dialog.setDefaultSuffix(suffix);
   dialog.selectFile(FromUtf8(suggested));
+  const ShapeRow shapeRow = shape ? AddShapeRow(dialog, *shape) : ShapeRow{};
   SizeFileDialog(dialog);
   if (onFileDialog) onFileDialog(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  if (shape) {
+    shape->width = shapeRow.width->value();
+    shape->height = shapeRow.height->value();
+    shape->antialias = shapeRow.antialias->value();
+  }
   return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
 }
 
@@ -362,7 +400,7 @@ std::optional<std::string> QtPresenter::AskOpenName(const std::string& near) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilters({QStringLiteral("Scenes and Tessaline pictures (*.tess *.png)"),
+  dialog.setNameFilters({QStringLiteral("Scenes and Tessaline pictures (*.tess *.png *.pdf *.svg)"),
                          QStringLiteral("All files (*)")});
   if (!near.empty()) dialog.selectFile(FromUtf8(near));
   SizeFileDialog(dialog);

@@ -33,7 +33,8 @@ class QtPresenter : public forms::Presenter {
   void Focus(forms::TControl& control, std::optional<std::size_t> caret) override;
   void Activate(forms::TForm& form) override;
   void ShowMenu(forms::TForm& form) override;
-  std::optional<std::string> AskSaveName(const std::string& suggested) override;
+  std::optional<std::string> AskSaveName(const std::string& suggested,
+                                         forms::PictureShapeChoice* shape = nullptr) override;
   std::optional<std::string> AskOpenName(const std::string& near) override;
   std::optional<forms::AnimationAsk> AskAnimation(forms::TForm& owner,
                                                const forms::AnimationAsk& proposed) override;

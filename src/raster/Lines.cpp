@@ -40,7 +40,7 @@ class SolidPainter {
 
 }  // namespace
 
-void ClearPicture(image::TBitmap& picture, TRgb colour) {
+void ClearPicture(image::TBitmap& picture, TRgb colour, const image::TSpread& spread) {
   if (picture.Width() <= 0 || picture.Height() <= 0) return;  // no pixel, perhaps no bytes
   // The first row pixel by pixel, every other row a copy of it.
   std::uint8_t* first = picture.ScanLine(0);
@@ -50,7 +50,12 @@ void ClearPicture(image::TBitmap& picture, TRgb colour) {
     first[kBytesPerPixel * x + kRed] = colour.red;
   }
   const std::size_t rowBytes = std::size_t{kBytesPerPixel} * picture.Width();
-  for (int y = 1; y < picture.Height(); ++y) std::memcpy(picture.ScanLine(y), first, rowBytes);
+  const auto copy = [&](std::size_t from, std::size_t to) {
+    for (std::size_t y = std::max<std::size_t>(from, 1); y < to; ++y)
+      std::memcpy(picture.ScanLine(static_cast<int>(y)), first, rowBytes);
+  };
+  if (spread) spread(picture.Height(), copy);
+  else copy(0, picture.Height());
 }
 
 TRgb GetPixelColor(const image::TBitmap& picture, TPixelPoint P) {

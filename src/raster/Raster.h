@@ -22,8 +22,9 @@ struct TRows {
   bool Contain(int y) const { return y >= from && y < to; }
 };
 
-// Sets every pixel of the picture to one colour.
-void ClearPicture(image::TBitmap& picture, TRgb colour);
+// Sets every pixel of the picture to one colour, the rows as `spread` runs
+// their pieces when given.
+void ClearPicture(image::TBitmap& picture, TRgb colour, const image::TSpread& spread = {});
 
 // The colour of a pixel inside the picture.
 TRgb GetPixelColor(const image::TBitmap& picture, TPixelPoint P);

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/FrameText.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <cmath>
+
+#include "render/FreeTypeLibrary.h"
 
 namespace render {
 
@@ -17,16 +16,17 @@ constexpr double kDigitHeight = 0.729;
 // The font opened for one drawing; not shared between threads.
 class TFrameFont {
  public:
-  TFrameFont() {
-    if (FT_Init_FreeType(&library_) != 0) {
+  TFrameFont() : ft_(LoadFreeType()) {
+    if (!ft_) return;
+    if (ft_->FT_Init_FreeType(&library_) != 0) {
       library_ = nullptr;
       return;
     }
-    if (FT_New_Face(library_, kFrameFont, 0, &face_) != 0) face_ = nullptr;
+    if (ft_->FT_New_Face(library_, kFrameFont, 0, &face_) != 0) face_ = nullptr;
   }
   ~TFrameFont() {
-    if (face_) FT_Done_Face(face_);
-    if (library_) FT_Done_FreeType(library_);
+    if (face_) ft_->FT_Done_Face(face_);
+    if (library_) ft_->FT_Done_FreeType(library_);
   }
   TFrameFont(const TFrameFont&) = delete;
   TFrameFont& operator=(const TFrameFont&) = delete;
@@ -35,23 +35,24 @@ class TFrameFont {
 
   // Sets the size for the glyphs that follow; false when the font has none.
   bool Size(double size) {
-    return FT_Set_Pixel_Sizes(face_, 0, std::max(1u, static_cast<FT_UInt>(std::lround(size)))) ==
-           0;
+    const auto pixels = std::max(1u, static_cast<FT_UInt>(std::lround(size)));
+    return ft_->FT_Set_Pixel_Sizes(face_, 0, pixels) == 0;
   }
   // The glyph of one character, rendered; null when the font cannot.
   FT_GlyphSlot Glyph(char c) {
-    return FT_Load_Char(face_, static_cast<unsigned char>(c), FT_LOAD_RENDER) == 0 ? face_->glyph
-                                                                                   : nullptr;
+    const auto code = static_cast<unsigned char>(c);
+    return ft_->FT_Load_Char(face_, code, FT_LOAD_RENDER) == 0 ? face_->glyph : nullptr;
   }
   double Width(const std::string& text) {
     double width = 0;
     for (const char c : text)
-      if (FT_Load_Char(face_, static_cast<unsigned char>(c), FT_LOAD_DEFAULT) == 0)
+      if (ft_->FT_Load_Char(face_, static_cast<unsigned char>(c), FT_LOAD_DEFAULT) == 0)
         width += face_->glyph->advance.x / 64.0;
     return width;
   }
 
  private:
+  const FreeTypeLibrary* ft_;
   FT_Library library_ = nullptr;
   FT_Face face_ = nullptr;
 };

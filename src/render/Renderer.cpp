@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/Renderer.h"
 
+#include <algorithm>
+
 #include "image/BlockMeans.h"
 #include "raster/DepthTest.h"
+#include "raster/PictureRows.h"
 #include "render/SurfaceSteps.h"
 
 namespace render {
@@ -10,11 +13,12 @@ namespace render {
 using scene::TDrawOptions;
 using scene::TPanelTexts;
 
-image::TBitmap NewPicture(int width, int height) {
+image::TBitmap NewPicture(int width, int height, threads::TWorkers* workers) {
   image::TBitmap picture;
   picture.SetPixelFormat(image::PixelFormat::Bits24);
-  picture.SetWidth(width);
-  picture.SetHeight(height);
+  picture.SetSize(width, height,
+                  workers ? raster::RowSpread(*workers, 3 * std::size_t(std::max(width, 0)))
+                          : image::TSpread{});
   return picture;
 }
 
@@ -53,7 +57,7 @@ TRunOutcome TRenderer::Run(const TPanelTexts& texts, render::TViewState& state,
                            TPictureShape shape, image::TBitmap& picture,
                            const TDrawOptions& options) {
   if (picture.Width() != shape.width || picture.Height() != shape.height)
-    picture = NewPicture(shape.width, shape.height);
+    picture = NewPicture(shape.width, shape.height, &workers_);
   Reserve(shape);
   const bool shrunk = shape.antialias > 1;
   TRunPresentation headless;
@@ -65,7 +69,7 @@ TRunOutcome TRenderer::Run(const TPanelTexts& texts, render::TViewState& state,
 void TRenderer::Reserve(TPictureShape shape) {
   if (shape.antialias > 1 &&
       (large_.Width() != shape.PaintedWidth() || large_.Height() != shape.PaintedHeight()))
-    large_ = NewPicture(shape.PaintedWidth(), shape.PaintedHeight());
+    large_ = NewPicture(shape.PaintedWidth(), shape.PaintedHeight(), &workers_);
 }
 
 }  // namespace render

@@ -42,8 +42,8 @@ struct TPictureShape {
 };
 
 // A white 24-bit picture of width x height, as the view window prepares its
-// own.
-image::TBitmap NewPicture(int width, int height);
+// own; a large one made on the workers' threads when given.
+image::TBitmap NewPicture(int width, int height, threads::TWorkers* workers = nullptr);
 
 class TRenderer {
  public:

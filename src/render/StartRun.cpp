@@ -12,6 +12,7 @@
 #include "render/RunFrame.h"
 #include "render/SurfaceSteps.h"
 #include "render/TypedRange.h"
+#include "raster/PictureRows.h"
 #include "raster/Raster.h"
 #include "numeric/Checked.h"
 #include "numeric/NumberRule.h"
@@ -105,19 +106,33 @@ void SetUp(TViewState& state, TRunOutcome& run, const image::TBitmap& picture,
 
 // Compiles x, y and z in turn; false at the first message.
 bool Compile(const TPanelTexts& t, TRunCodes& codes, TRunOutcome& run) {
-  const field::Field formulas[] = {field::EditRovX, field::EditRovY, field::EditRovZ};
   for (run.formula = 0; run.formula < 3; ++run.formula) {
-    run.message = formula::CompileFormula(t[formulas[run.formula]], codes[run.formula]);
-    if (run.message != TMessage::None) return false;
+    const std::string& text = t[scene::kFormulaFields[run.formula]];
+    std::size_t stop = 0;
+    run.message = formula::CompileFormula(text, codes[run.formula], &stop);
+    if (run.message != TMessage::None) {
+      run.compiledText = text;
+      run.compileStop = stop;
+      return false;
+    }
   }
   run.formula = -1;
   return true;
 }
 
+// Ends the run at a message, unless a fault ended it already.
 bool Stop(TRunOutcome& run, TMessage message) {
+  if (run.end == TRunOutcome::End::Fault) return false;
   run.end = TRunOutcome::End::Message;
   if (message != TMessage::None) run.message = message;
   return false;
+}
+
+// A grid refused: its message, and the edit that makes it so.
+bool Refuse(TRunOutcome& run, const TGridCheck& grid) {
+  run.gridMessage = grid.problem;
+  run.gridField = grid.about;
+  return Stop(run, TMessage::None);
 }
 
 // The grid the walk of R and S fills, as the system samples it; false
@@ -128,7 +143,7 @@ bool SampleWalkedGrid(const TPanelTexts& texts, const TRunCodes& codes, TViewSta
                       TRunOutcome& run) {
   run.stage = TRunStage::Sizing;
   const TGridCheck grid = CheckGrid(state, run.SegmR, run.SegmS);
-  if (grid.problem != TMessage::None) return Stop(run, grid.problem);
+  if (grid.problem != TGridMessage::None) return Refuse(run, grid);
 
   run.stage = TRunStage::Sampling;
   {
@@ -147,9 +162,9 @@ bool SampleExactRange(const TPanelTexts& texts, const TRunCodes& codes, TViewSta
                       const std::atomic<bool>* stop, const TDrawOptions& options,
                       TRunOutcome& run) {
   run.stage = TRunStage::Sizing;
-  if (const TMessage problem = TypedRangeProblem(state, run.SegmR, run.SegmS);
-      problem != TMessage::None)
-    return Stop(run, problem);
+  if (const TGridCheck grid = TypedRangeProblem(state, run.SegmR, run.SegmS);
+      grid.problem != TGridMessage::None)
+    return Refuse(run, grid);
   run.stage = TRunStage::Sampling;
   const std::shared_ptr<const TTypedPoints> points = grids.TypedPoints(
       GridKey(texts, state, run.SegmR, run.SegmS), codes, state, run.SegmR, run.SegmS, stop);
@@ -175,7 +190,8 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
   }
   ReadControls(texts, options.parameters, state, run);
   presentation.Show();
-  raster::ClearPicture(buffers.picture, {255, 255, 230});
+  raster::ClearPicture(buffers.picture, {255, 255, 230},
+                        raster::RowSpread(workers, buffers.picture.Stride()));
 
   if (StopAsked(stop)) return false;
   run.stage = TRunStage::SettingUp;
@@ -195,6 +211,7 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
   if (StopAsked(stop)) return false;
   run.stage = TRunStage::Painting;
   PaintSurface(state, buffers, run, presentation, workers, stop, options);
+  if (run.end == TRunOutcome::End::Fault) return false;
   // The box, axes and colour bar over the painted surface; without the
   // font their text is left out, which the command line warns of.
   if (DrawsFrame(options) && !StopAsked(stop)) {
@@ -209,10 +226,31 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
 
 }  // namespace
 
+std::string_view GridMessageText(TGridMessage message) {
+  switch (message) {
+    case TGridMessage::None: return "";
+    case TGridMessage::TooManySegments: return "Příliš mnoho segmentů";
+    case TGridMessage::ZeroRange: return "Nulový rozsah parametru";
+    case TGridMessage::NegativeCount: return "Záporný počet segmentů";
+  }
+  return "";
+}
+
+std::optional<scene::field::Field> TRunOutcome::Concerns() const {
+  if (end == End::Painted) return std::nullopt;
+  if (notANumber) return notANumber->field;
+  if (faultField) return faultField;
+  if (formula >= 0 && formula < 3) return scene::kFormulaFields[formula];
+  if (end == End::Message) return gridField;
+  return std::nullopt;
+}
+
 std::string TRunOutcome::Text() const {
   switch (end) {
     case End::Painted: return "";
-    case End::Message: return std::string(formula::MessageText(message));
+    case End::Message:
+      return std::string(gridMessage != TGridMessage::None ? GridMessageText(gridMessage)
+                                                            : formula::MessageText(message));
     case End::Fault: return std::string(numeric::FaultText(fault));
   }
   return "";
@@ -226,8 +264,10 @@ TRunOutcome RunStart(const TPanelTexts& texts, TViewState& state, const TRunBuff
     Steps(options.commonNotation ? SystemTexts(texts, options.parameters.names) : texts, state, buffers, presentation,
           workers, grids, stop, options, run);
   } catch (const numeric::FloatFaultError& error) {
-    run.end = TRunOutcome::End::Fault;
-    run.fault = error.fault;
+    run.EndAtFault(error.fault);
+    // A fault of the walk itself, between the points it evaluates.
+    if (run.stage == TRunStage::Sampling && !run.point)
+      run.point = TRunOutcome::TPoint{state.R, state.S};
   }
   return run;
 }

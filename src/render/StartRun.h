@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "render/Facets.h"
 #include "scene/Fields.h"
@@ -32,13 +33,28 @@ class TRunPresentation {
   virtual bool ShowsProgress() const { return false; }
 };
 
+// The run's own messages, beside the formulas': a grid that would not fit
+// or never end.
+enum class TGridMessage : std::uint8_t {
+  None,
+  TooManySegments,  // the grid would outgrow the facet arrays
+  ZeroRange,        // equal range ends with a non-zero count: no end
+  NegativeCount,    // a negative count over an ascending range: no end
+};
+
+// The message as the user reads it, UTF-8; empty for None.
+std::string_view GridMessageText(TGridMessage message);
+
 // Where the run met its message or fault.
 enum class TRunStage { Reading, SettingUp, Compiling, Sizing, Sampling, Painting, Done };
 
 struct TRunOutcome {
   enum class End { Painted, Message, Fault };
   End end = End::Painted;
-  formula::TMessage message = formula::TMessage::None;  // when end is Message
+  // When end is Message: a formula's (or BadNumber for a number edit), or
+  // the grid's.
+  formula::TMessage message = formula::TMessage::None;
+  TGridMessage gridMessage = TGridMessage::None;
   numeric::FloatFault fault{};                          // when end is Fault
   TRunStage stage = TRunStage::Reading;
   int formula = -1;  // 0, 1, 2 for x, y, z while compiling or sampling, else -1
@@ -59,6 +75,19 @@ struct TRunOutcome {
   // The edit a fault while the panel was read or the view set up arose
   // from: the range that overflowed, the count of 0 a step divides by.
   std::optional<scene::field::Field> faultField;
+  // The range or count edit a grid's message is about, as the check that
+  // refused the grid found it.
+  std::optional<scene::field::Field> gridField;
+  // A formula that did not compile: the text compiled (as typed, or its
+  // translation in common notation) and the byte of it compiling stopped
+  // at (its length for a failure at the end).
+  std::string compiledText;
+  std::optional<std::size_t> compileStop;
+  // The point of the grid whose value stopped the sampling.
+  struct TPoint {
+    double R = 0, S = 0;
+  };
+  std::optional<TPoint> point;
 
   // Read from the panel.
   std::int32_t SegmR = 0, SegmS = 0;
@@ -82,8 +111,21 @@ struct TRunOutcome {
   // eye; they still count in N.
   std::int32_t behindEye = 0;
 
+  // Ends the run at a fault: the one place a fault becomes the outcome,
+  // whether the step raised it or kept it as the value of its piece.
+  void EndAtFault(numeric::FloatFault f) {
+    end = End::Fault;
+    fault = f;
+  }
+
   // The message or the fault report's text; empty when painted.
   std::string Text() const;
+  // The edit the end concerns, for the panel to focus: the number edit
+  // that holds no number, the formula that failed, the range or count a
+  // grid's message is about, or the edit a fault while reading the panel or
+  // setting up the view arose from. Nothing when painted or when the end
+  // concerns no single edit.
+  std::optional<scene::field::Field> Concerns() const;
 };
 
 // Whether whoever started a run has asked it to stop. A run looks at its

@@ -484,7 +484,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
     for (std::int32_t k = hi; k >= lo; --k) {
       if (stopping) {
         const TDrawn& entry = entries.drawn[order[k].entry];
-        if (entry && entry->stop) entry->stop->RaiseFault();
+        if (entry && entry->stop && entry->stop->fault) return run.EndAtFault(*entry->stop->fault);
       }
       if (k % 100 == 0) presentation.Repaint(k == 0);
     }
@@ -502,7 +502,8 @@ std::optional<TEntryTriangles> EntryTriangles(const TView& view, const TFacet& e
   TEntryTriangles triangles;
   for (int t = 0; t < 2; ++t)
     for (int c = 0; c < 3; ++c)
-      triangles.corner[t][c] = {drawn->value.pixel[kTriangles[t][c]], drawn->value.colour[t][c]};
+      triangles.corner[t][c] = {drawn->value.pixel[kTriangles[t][c]], drawn->value.colour[t][c],
+                                geometry::ReciprocalDepth(view, e.Corner[kTriangles[t][c]])};
   return triangles;
 }
 

@@ -8,6 +8,7 @@
 // where evaluating corner by corner would.
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -48,8 +49,16 @@ float Intensity(const TViewState& state, const TFacet& f) {
   const TPoint3D edge1 = VecSub(f.Corner[1], f.Corner[2]);
   const TPoint3D edge2 = VecSub(f.Corner[1], f.Corner[0]);
   const TPoint3D normal = Cross(edge1, edge2);
-  const double c = CosAngle(VecSub(f.Corner[1], state.Eye), normal);
-  const float shade = numeric::StoreSingle(CosAngle(normal, state.Light));
+  // The normal's length, formed where the first of the two angles needs it.
+  std::optional<double> normalLength;
+  const auto lengthOfNormal = [&] {
+    if (!normalLength) normalLength = VecLength(normal);
+    return *normalLength;
+  };
+  const TPoint3D toEye = VecSub(f.Corner[1], state.Eye);
+  const double c = CosAngleOf(toEye, normal, [&] { return VecLength(toEye); }, lengthOfNormal);
+  const float shade = numeric::StoreSingle(
+      CosAngleOf(normal, state.Light, lengthOfNormal, [&] { return VecLength(state.Light); }));
   if (state.SoftLight) return SoftIntensity(c, shade);
   return static_cast<Extended>(c) * shade >= 0 ? shade : 0.0f;
 }
@@ -89,20 +98,27 @@ std::optional<std::size_t> FittingCorners(const TViewState& state) {
 // Why one parameter's walk would never end, if it is one of the two plain
 // reasons: with equal ends the step is 0; a negative count over an
 // ascending range steps away from the end.
-formula::TMessage EndlessReason(double from, double to, std::int32_t count) {
-  if (from == to && count != 0) return formula::TMessage::ZeroRange;
-  if (count < 0 && to > from) return formula::TMessage::NegativeCount;
-  return formula::TMessage::None;
+// A walk from `from` to `to` in `count` steps that never ends, and the edit
+// of the range or count that makes it so; None when the walk ends.
+TGridCheck Endless(double from, double to, std::int32_t count, scene::field::Field toEdit,
+                   scene::field::Field countEdit) {
+  if (from == to && count != 0) return {.problem = TGridMessage::ZeroRange, .about = toEdit};
+  if (count < 0 && to > from) return {.problem = TGridMessage::NegativeCount, .about = countEdit};
+  return {};
 }
 
 }  // namespace
 
 TGridCheck CheckGrid(const TViewState& state, std::int32_t SegmR, std::int32_t SegmS) {
+  using namespace scene::field;
   if (const std::optional<std::size_t> corners = FittingCorners(state)) return {.corners = *corners};
-  for (const formula::TMessage reason : {EndlessReason(state.R1, state.R2, SegmR),
-                                         EndlessReason(state.S1, state.S2, SegmS)})
-    if (reason != formula::TMessage::None) return {.problem = reason};
-  return {.problem = formula::TMessage::TooManySegments};
+  // The r side first, as the walk steps r first.
+  for (const TGridCheck& endless : {Endless(state.R1, state.R2, SegmR, EditR2, EditSegmR),
+                                    Endless(state.S1, state.S2, SegmS, EditS2, EditSegmS)})
+    if (endless.problem != TGridMessage::None) return endless;
+  // Rows are r, columns s; a count beyond the grid's names its side.
+  const bool rows = std::abs(static_cast<long long>(SegmR)) > kGridRows - 3;
+  return {.problem = TGridMessage::TooManySegments, .about = rows ? EditSegmR : EditSegmS};
 }
 
 namespace {
@@ -330,10 +346,12 @@ bool FillGrid(const TCornerValues& values, TViewState& state, TFacetGrid& facets
           return true;
         }
         run.formula = stop.step;
-        stop.RaiseFault();
-        run.message = stop.message;
+        run.point = TRunOutcome::TPoint{state.R, state.S};
+        if (stop.fault) run.EndAtFault(*stop.fault);
+        else run.message = stop.message;
         return false;
       });
+  if (run.end == TRunOutcome::End::Fault) return false;  // the run's figures stay unset
   run.I = size.I;
   run.J = size.J;
   if (firstHole) run.firstHole = Located(state, *firstHole);

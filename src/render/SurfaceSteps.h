@@ -38,7 +38,9 @@ struct TGridCheck {
   // Why the grid it fills would not fit Facets: None when it fits, ZeroRange
   // or NegativeCount when the walk would never end for that reason, else
   // TooManySegments (also for a step too small to move R or S).
-  formula::TMessage problem = formula::TMessage::None;
+  TGridMessage problem = TGridMessage::None;
+  // When it does not fit: the range or count edit that makes it so.
+  std::optional<scene::field::Field> about = std::nullopt;
   // When it fits: the corners the walk visits, up to a fault if it meets one.
   std::size_t corners = 0;
 };
@@ -54,8 +56,9 @@ class TCornerValues;
 // ends the sampling, unless `holes`: then that cell goes missing too,
 // counted in the outcome's holes with the first of them, and only when
 // every painted cell is missing does the sampling end as it would without
-// holes. Returns false at a message (in the outcome, with the formula that
-// met it). The work is shared among `workers`, with the same result for any
+// holes. Returns false at a message or fault, which ends the outcome there
+// (with the formula that met it and the point); a fault of the walk itself
+// is raised. The work is shared among `workers`, with the same result for any
 // number.
 bool SampleGrid(const TCornerValues& values, render::TViewState& state, TFacetGrid& facets,
                 TRunOutcome& outcome, threads::TWorkers& workers, bool holes = false);
@@ -104,19 +107,21 @@ TDrawOrder DrawListOrder(const TFacetGrid& facets, std::int32_t I, std::int32_t 
 // a buffer of the call's own. With clipping, triangles and edges that
 // reach outside the picture are painted where they lie inside.
 // The work is shared among `workers`, with the same picture, repaints and
-// fault for any number. A set `stop` ends the painting between two chunks.
+// fault for any number; a fault ends the outcome where it is met. A set
+// `stop` ends the painting between two chunks.
 void PaintSurface(const geometry::TView& view, const TRunBuffers& buffers, TRunOutcome& outcome,
                   TRunPresentation& presentation, threads::TWorkers& workers,
                   const std::atomic<bool>* stop = nullptr, const scene::TDrawOptions& options = {});
 
 // Entry `e`'s two triangles as the painting draws them, (0, 1, 2) and
-// (0, 3, 2): each corner's pixel and colour. None for an entry the
+// (0, 3, 2): each corner's pixel, colour and reciprocal depth. None for an entry the
 // painting leaves out (a corner behind the eye) or stops at (a fault).
 // Coloured by the palettes, or by `paint` as the entry of cell (i, j).
 struct TEntryTriangles {
   struct TCorner {
     raster::TPixelPoint pixel;
     raster::TRgb colour;
+    double nearness = 0;  // 1 / its distance from the eye along the line of sight
   };
   TCorner corner[2][3];
 };

@@ -203,7 +203,9 @@ int SideBySide(const TTurntable& t, int frames, std::uint64_t memory) {
       LargeStorageBytes(sizeof(TFacetGrid)) + PaintingListBytes(t.options.exactHiding);
   const auto lists = static_cast<int>(std::max<std::uint64_t>(1, kListBytes / perRenderer));
   int sideBySide = std::min({wanted, frames, lists});
-  while (sideBySide > 0 && TurntableBytes(t.shape, t.options, sideBySide) > memory) --sideBySide;
+  while (sideBySide > 0 &&
+         TurntableBytes(t.shape, t.options, sideBySide) > memory - std::min(memory, t.consumerBytes))
+    --sideBySide;
   return sideBySide;
 }
 

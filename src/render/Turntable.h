@@ -21,8 +21,9 @@ inline constexpr int kMaxTurntableFrames = 720;
 // A turntable keeps no frame once it is handed on: its memory is bounded
 // by the painted frame's bytes times (frames painted side by side + 4),
 // with exact hiding a depth buffer (4 bytes a painted pixel) for each frame
-// painted side by side, plus 64 MiB for the renderers' lists, the encoders'
-// tables and the rest, whatever the number of frames.
+// painted side by side, plus 64 MiB for the renderers' lists, the GIF
+// encoder's tables and the rest, whatever the number of frames; a video's
+// encoder adds its own (VideoEncoderBytes in videofile/VideoEncoding.h).
 inline constexpr std::uint64_t kTurntableSpareBytes = std::uint64_t{64} << 20;
 
 // The bytes of one painted frame (size times antialias a side).
@@ -67,6 +68,9 @@ struct TTurntable {
   // that only the first evaluates; null: the call's own.
   std::shared_ptr<TGridCache> grids = nullptr;
   TParameterSweep sweep = {};
+  // What the frames' consumer holds besides them (a video's encoder), to be
+  // left free of the frames painted side by side.
+  std::uint64_t consumerBytes = 0;
 };
 
 // Frame k's texts and options: the turntable's with the angle turned, or
@@ -77,8 +81,8 @@ std::string FrameSetting(const TTurntable& turntable, int k, scene::TPanelTexts&
                          scene::TDrawOptions& options);
 
 // The frames painted side by side: one a thread asked for, at most one a
-// frame, and no more than `memory` and 48 MiB of renderers' lists allow;
-// 0 when not even one fits in `memory`.
+// frame, and no more than `memory` (less the consumer's bytes) and 48 MiB
+// of renderers' lists allow; 0 when not even one fits in `memory`.
 int SideBySide(const TTurntable& turntable, int frames, std::uint64_t memory);
 
 // The frames go to an image::TFrameSink on the calling thread, in the order

@@ -91,13 +91,17 @@ TTypedPoints::TTypedPoints(const TRunCodes& codes, const TViewState& state, std:
     }
 }
 
-formula::TMessage TypedRangeProblem(const TViewState& state, std::int32_t SegmR,
-                                    std::int32_t SegmS) {
-  if (state.R1 == state.R2 || state.S1 == state.S2) return formula::TMessage::ZeroRange;
-  if (SegmR < 0 || SegmS < 0) return formula::TMessage::NegativeCount;
-  if (SegmR > kMostTypedRows || SegmS > kMostTypedColumns)
-    return formula::TMessage::TooManySegments;
-  return formula::TMessage::None;
+TGridCheck TypedRangeProblem(const TViewState& state, std::int32_t SegmR, std::int32_t SegmS) {
+  using namespace scene::field;
+  using M = TGridMessage;
+  if (state.R1 == state.R2) return {.problem = M::ZeroRange, .about = EditR2};
+  if (state.S1 == state.S2) return {.problem = M::ZeroRange, .about = EditS2};
+  if (SegmR < 0) return {.problem = M::NegativeCount, .about = EditSegmR};
+  if (SegmS < 0) return {.problem = M::NegativeCount, .about = EditSegmS};
+  if (SegmR > kMostTypedRows) return {.problem = M::TooManySegments, .about = EditSegmR};
+  if (SegmS > kMostTypedColumns)
+    return {.problem = M::TooManySegments, .about = EditSegmS};
+  return {};
 }
 
 bool SampleTypedRange(const TTypedPoints& points, TViewState& state, std::int32_t SegmR,
@@ -145,8 +149,9 @@ bool SampleTypedRange(const TTypedPoints& points, TViewState& state, std::int32_
   state.R = first->R;
   state.S = first->S;
   run.formula = first->stop.step;
-  first->stop.RaiseFault();
-  run.message = first->stop.message;
+  run.point = TRunOutcome::TPoint{first->R, first->S};
+  if (first->stop.fault) run.EndAtFault(*first->stop.fault);
+  else run.message = first->stop.message;
   return false;
 }
 

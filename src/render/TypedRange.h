@@ -4,7 +4,7 @@
 // values R1 + i * DR and S1 + j * DS, the last row and column at the typed
 // ends R2 and S2, and paints exactly the SegmR x SegmS cells between them.
 // The system's walk adds the steps one by one and paints one row or column
-// more or fewer as their rounding falls (see the README).
+// more or fewer as their rounding falls (see docs/drawing-options.md).
 
 #include <atomic>
 #include <cstdint>
@@ -20,10 +20,11 @@ namespace render {
 inline constexpr std::int32_t kMostTypedRows = kGridRows - 2;
 inline constexpr std::int32_t kMostTypedColumns = kGridColumns - 2;
 
-// Why the typed counts give no grid: None when they do (1 to
-// kMostTypedRows, 1 to kMostTypedColumns, distinct ends).
-formula::TMessage TypedRangeProblem(const render::TViewState& state, std::int32_t SegmR,
-                                    std::int32_t SegmS);
+// Why the typed counts give no grid, and the edit that makes it so: no
+// problem when they do (1 to kMostTypedRows, 1 to kMostTypedColumns,
+// distinct ends).
+TGridCheck TypedRangeProblem(const render::TViewState& state, std::int32_t SegmR,
+                             std::int32_t SegmS);
 
 // The typed range's grid points, (SegmR + 1) x (SegmS + 1), each
 // evaluated once: x, y and z, or what stopped them there.

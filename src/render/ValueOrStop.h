@@ -21,11 +21,6 @@ struct TStop {
   std::int8_t step = 0;
   formula::TMessage message = formula::TMessage::None;  // when not a fault
   std::optional<numeric::FloatFault> fault;
-
-  // Raises the fault, if it is one, as the step itself did.
-  void RaiseFault() const {
-    if (fault) numeric::RaiseFault(*fault);
-  }
 };
 
 template <class T>

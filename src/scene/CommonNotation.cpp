@@ -38,13 +38,6 @@ TPanelTexts SystemTexts(const TPanelTexts& typed, const std::string& names) {
   return texts;
 }
 
-std::optional<std::string> CommonReading(std::string_view formula) {
-  if (notation::SystemReads(formula)) return std::nullopt;
-  std::variant<std::string, notation::TRefusal> translated = notation::Rewrite(formula);
-  if (std::string* text = std::get_if<std::string>(&translated)) return std::move(*text);
-  return std::nullopt;
-}
-
 std::string CommonReadingLine(std::string_view translated) {
   return "In common notation this reads as " + std::string(translated);
 }

@@ -31,11 +31,8 @@ std::vector<notation::TDeclared> DeclaredNames(const std::string& names);
 // A number edit's text as a run in common notation reads it.
 std::string SystemNumber(const std::string& typed);
 
-// The translation of a formula the formula language does not read but
-// common notation does; nothing for any other formula.
-std::optional<std::string> CommonReading(std::string_view formula);
-
-// The line that offers it: "In common notation this reads as 3*sin(r)*cos(s)".
+// The line that offers the translation of a formula the formula language
+// refused: "In common notation this reads as 3*sin(r)*cos(s)".
 std::string CommonReadingLine(std::string_view translated);
 
 }  // namespace scene

@@ -76,6 +76,10 @@ enum Field : int { TESSALINE_PANEL_CONTROLS(TESSALINE_FIELD) kCount };
 #undef TESSALINE_FIELD_Button
 #undef TESSALINE_FIELD_StaticText
 
+// The formula edits, x, y and z: a run's formula 0, 1 and 2.
+inline constexpr field::Field kFormulaFields[] = {field::EditRovX, field::EditRovY,
+                                                  field::EditRovZ};
+
 // The text of every edit, indexed by field: what a Start run starts from.
 using TPanelTexts = std::array<std::string, field::kCount>;
 

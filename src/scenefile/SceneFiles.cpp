@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenefile/SceneFiles.h"
 
+#include "imagefile/OutputFormats.h"
 #include "imagefile/PictureTextRead.h"
 #include "imagefile/ReplaceFile.h"
+#include "imagefile/VectorTextRead.h"
 #include "terminal/ShownText.h"
 
 namespace scenefile {
@@ -18,8 +20,9 @@ using scene::kMaxSceneBytes;
 namespace {
 
 // The scene text a file holds, or why there is none. The file is opened
-// once: a PNG's chunks are read on from the bytes looked at first, so that
-// a FIFO or a pipe serves as well as a regular file.
+// once: a PNG's chunks, a PDF's or SVG's scene, are read on from the bytes
+// looked at first, so that a FIFO or a pipe serves as well as a regular
+// file.
 std::optional<std::string> SceneTextOf(const std::string& path, imagefile::InputKinds kinds,
                                        std::string& why) {
   imagefile::InputFile file(path, kinds);
@@ -27,6 +30,16 @@ std::optional<std::string> SceneTextOf(const std::string& path, imagefile::Input
   if (!head) {
     why = file.Problem();
     return std::nullopt;
+  }
+  if (const std::optional<imagefile::VectorFileKind> kind = imagefile::VectorFileKindOf(*head)) {
+    imagefile::VectorTextRead vector = imagefile::ReadVectorText(*kind, *head, file, kMaxSceneBytes);
+    const char* name = *kind == imagefile::VectorFileKind::Pdf ? "a PDF" : "an SVG";
+    if (!vector.error.empty()) {
+      why = std::string("not ") + name + " this program reads: " + vector.error;
+      return std::nullopt;
+    }
+    if (!vector.text) why = "the picture holds no Tessaline scene";
+    return vector.text;
   }
   if (head->size() > kMaxSceneBytes && !imagefile::HasPngSignature(*head)) {
     why = SceneSizeProblem(file.Size());  // its size told as it is, not as far as it was read
@@ -71,7 +84,8 @@ std::string SceneSizeProblem(const std::string& scene, const std::string& target
 }
 
 std::string PictureSceneProblem(const imagefile::PictureText& scene, const std::string& path) {
-  if (imagefile::FormatOfName(path) != imagefile::PictureFormat::Png) return "";
+  const std::optional<imagefile::OutputFormatRow> row = imagefile::OutputFormatOfName(path);
+  if (!row || !row->scene) return "";
   return SceneSizeProblem(scene.text, terminal::Shown(path));
 }
 

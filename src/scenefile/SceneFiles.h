@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Scenes on disk: a scene file of its own (.tess), or a PNG that Tessaline
-// wrote, which carries the scene it was painted from.
+// Scenes on disk: a scene file of its own (.tess), or a PNG, PDF or SVG
+// picture that Tessaline wrote, which carries the scene it was painted
+// from.
 
 #include <optional>
 #include <string>
@@ -23,11 +24,11 @@ imagefile::PictureText ScenePictureText(const scene::TPanelTexts& texts, const s
 // a PNG, could not be opened again. "cannot write TARGET: why", or empty.
 std::string SceneSizeProblem(const std::string& scene, const std::string& target);
 
-// The same for a picture at `path`: only a PNG carries its scene.
+// The same for a picture at `path`: a PNG, PDF or SVG carries its scene.
 std::string PictureSceneProblem(const imagefile::PictureText& scene, const std::string& path);
 
-// Reads the scene at `path`, a scene file or a Tessaline PNG, told apart by
-// their first bytes; with streams among `kinds`, "-" is standard input, and
+// Reads the scene at `path`, a scene file or a Tessaline PNG, PDF or SVG,
+// told apart by their first bytes; with streams among `kinds`, "-" is standard input, and
 // a FIFO or a pipe is read once into memory. On failure `error` says
 // "cannot open scene PATH: why" and the texts and options are the
 // defaults; the warnings name the file too.

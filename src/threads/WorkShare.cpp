@@ -27,6 +27,10 @@ int AllowedProcessors() {
 // sleep and waking it again costs about as much.
 constexpr auto kWatchTime = std::chrono::microseconds(50);
 
+// How many times a thread's share of the work a step needs for each
+// thread while other programs want the processors (see ThreadsFor).
+constexpr std::size_t kBusyShare = 4;
+
 // How often the load is looked at again.
 constexpr auto kLoadLookEvery = std::chrono::milliseconds(10);
 
@@ -69,8 +73,17 @@ TWorkers::~TWorkers() {
   for (const std::unique_ptr<THelper>& helper : helpers_) helper->thread.join();
 }
 
-int TWorkers::ThreadsFor(std::size_t items, std::size_t perThread) const {
-  return static_cast<int>(std::min<std::size_t>(threads_, items / std::max<std::size_t>(1, perThread) + 1));
+int TWorkers::ThreadsFor(std::size_t items, std::size_t perThread) {
+  if (threads_ > 1) {
+    const std::lock_guard lock(mutex_);
+    LookAtLoad();
+  }
+  return ThreadsFor(threads_, items, perThread, busy_);
+}
+
+int TWorkers::ThreadsFor(int threads, std::size_t items, std::size_t perThread, bool busy) {
+  const std::size_t share = std::max<std::size_t>(1, perThread) * (busy ? kBusyShare : 1);
+  return static_cast<int>(std::min<std::size_t>(std::max(threads, 1), items / share + 1));
 }
 
 std::chrono::microseconds TWorkers::WatchTime() const {

@@ -45,8 +45,15 @@ class TWorkers {
   int Threads() const { return threads_; }
 
   // The threads worth using for `items` items of work: one for every
-  // `perThread` of them, at least one and at most Threads().
-  int ThreadsFor(std::size_t items, std::size_t perThread) const;
+  // `perThread` of them, at least one and at most Threads(). While other
+  // programs want the processors, one for every kBusyShare times as many:
+  // a helper may then lose its processor in the middle of a piece and hold
+  // the step up for a time slice of the system's, longer than a small
+  // step's share of the work.
+  int ThreadsFor(std::size_t items, std::size_t perThread);
+  // The same for `threads` threads in all, `busy` telling whether other
+  // programs want the processors.
+  static int ThreadsFor(int threads, std::size_t items, std::size_t perThread, bool busy);
 
   // work(slot, piece) for every piece in [0, pieces), on this thread and up
   // to `threads` - 1 helpers, each taking the lowest piece not yet taken;

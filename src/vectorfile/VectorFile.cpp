@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vectorfile/VectorFile.h"
 
-#include <array>
-
 #include "imagefile/FileEndings.h"
+#include "imagefile/OutputFormats.h"
 #include "imagefile/ReplaceFile.h"
 
 namespace vectorfile {
@@ -11,28 +10,14 @@ namespace vectorfile {
 TEncodedVector EncodePdf(const TVectorPicture& picture, const std::string& scene);
 std::string EncodeSvg(const TVectorPicture& picture, const std::string& scene);
 
-namespace {
-
-struct TFormatRow {
-  std::string_view ending;
-  TVectorFormat format;
-};
-constexpr std::array<TFormatRow, 2> kFormats{{{".pdf", TVectorFormat::Pdf},
-                                              {".svg", TVectorFormat::Svg}}};
-
-}  // namespace
-
 std::optional<TVectorFormat> VectorFormatOfName(std::string_view path) {
-  const std::string ending = imagefile::NameEnding(path);
-  for (const TFormatRow& row : kFormats)
-    if (row.ending == ending) return row.format;
-  return std::nullopt;
+  const std::optional<imagefile::OutputFormatRow> row = imagefile::OutputFormatOfName(path);
+  if (!row || row->kind != imagefile::OutputKind::Vector) return std::nullopt;
+  return row->format == imagefile::OutputFormat::Pdf ? TVectorFormat::Pdf : TVectorFormat::Svg;
 }
 
 std::string VectorEndings() {
-  std::array<std::string_view, kFormats.size()> endings;
-  for (std::size_t k = 0; k < kFormats.size(); ++k) endings[k] = kFormats[k].ending;
-  return imagefile::EndingsList(endings);
+  return imagefile::EndingsList(imagefile::EndingsOf(imagefile::OutputKind::Vector));
 }
 
 TEncodedVector EncodeVector(const TVectorPicture& picture, TVectorFormat format,

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "render/SurfaceSteps.h"
+#include "vectorfile/ExactOrder.h"
 
 namespace vectorfile {
 
@@ -118,8 +119,7 @@ raster::TRgb Darker(raster::TRgb c) {  // a grid line's colour, as the painting 
 
 TVectorPicture VectorPictureOf(const render::TRenderer& renderer, const render::TRunOutcome& run,
                                const geometry::TView& view, render::TPictureShape shape,
-                               bool grid) {
-  TVectorPicture picture{shape.width, shape.height, {}};
+                               bool grid, bool exactHiding) {
   // A painted pixel covers the square from its place to the next: its
   // corners stand at the pixel's centre.
   const double scale = 1.0 / shape.antialias;
@@ -130,6 +130,7 @@ TVectorPicture VectorPictureOf(const render::TRenderer& renderer, const render::
     return c.pixel.x >= 0 && c.pixel.y >= 0 && c.pixel.x < shape.PaintedWidth() &&
            c.pixel.y < shape.PaintedHeight();
   };
+  std::vector<TDepthShape> shapes;
   for (std::int32_t k = run.N - 1; k >= 0; --k) {
     const std::optional<render::TEntryTriangles> entry =
         renderer.ListedTriangles(view, k);
@@ -137,22 +138,38 @@ TVectorPicture VectorPictureOf(const render::TRenderer& renderer, const render::
     for (const auto& t : entry->corner) {
       // The painting drops a triangle with a corner off the picture.
       if (!std::all_of(std::begin(t), std::end(t), inside)) continue;
-      TShape& s = picture.shapes.emplace_back();
-      s.corner[0] = at(t[0], t[0].colour);
-      s.corner[1] = at(t[1], t[1].colour);
-      s.corner[2] = at(t[2], t[2].colour);
-      OutlineTriangle(s);
+      TDepthShape& s = shapes.emplace_back();
+      for (int c = 0; c < 3; ++c) {
+        s.shape.corner[c] = at(t[c], t[c].colour);
+        s.nearness[c] = t[c].nearness;
+      }
     }
     if (!grid) continue;
     // Of each triangle the two edges that are not the shared diagonal.
     for (const auto& t : entry->corner)
       for (int e = 0; e < 2; ++e) {
-        TShape& s = picture.shapes.emplace_back();
-        s.kind = TShape::Kind::Line;
-        s.corner[0] = at(t[e], Darker(t[e].colour));
-        s.corner[1] = at(t[e + 1], Darker(t[e + 1].colour));
-        OutlineLine(s, s.corner[0], s.corner[1]);
+        TDepthShape& s = shapes.emplace_back();
+        s.shape.kind = TShape::Kind::Line;
+        for (int c = 0; c < 2; ++c) {
+          s.shape.corner[c] = at(t[e + c], Darker(t[e + c].colour));
+          s.nearness[c] = t[e + c].nearness;
+        }
       }
+  }
+  TVectorPicture picture;
+  picture.width = shape.width;
+  picture.height = shape.height;
+  if (exactHiding) {
+    picture.shapes = ExactOrder(shapes, shape.width, shape.height);
+  } else {
+    picture.shapes.reserve(shapes.size());
+    for (const TDepthShape& s : shapes) picture.shapes.push_back(s.shape);
+  }
+  for (TShape& s : picture.shapes) {
+    if (s.kind == TShape::Kind::Line)
+      OutlineLine(s, s.corner[0], s.corner[1]);
+    else
+      OutlineTriangle(s);
   }
   return picture;
 }

@@ -2,7 +2,8 @@
 #pragma once
 // The picture a run painted as shapes rather than pixels: the triangles of
 // the painting list from the farthest entry to the nearest, each followed
-// by its entry's grid lines, with the corners' pixels and colours the
+// by its entry's grid lines (or with exact hiding, pieces of them in an
+// order that hides exactly), with the corners' pixels and colours the
 // painting used.
 
 #include <string>
@@ -45,9 +46,10 @@ inline constexpr raster::TRgb kBackground{255, 255, 230};
 // on a picture of `shape` (its corners scaled to the picture's own size
 // when anti-aliased), grid lines when `grid`. What the painting leaves
 // out is left out too: entries with a corner behind the eye, triangles
-// with a corner off the picture.
+// with a corner off the picture. With `exactHiding` the shapes are put in
+// an order that hides exactly, split where they must be (ExactOrder.h).
 TVectorPicture VectorPictureOf(const render::TRenderer& renderer, const render::TRunOutcome& run,
                                const geometry::TView& view, render::TPictureShape shape,
-                               bool grid);
+                               bool grid, bool exactHiding = false);
 
 }  // namespace vectorfile

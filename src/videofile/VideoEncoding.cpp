@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "imagefile/FileEndings.h"
+#include "imagefile/OutputFormats.h"
 #include "imagefile/ReplaceFile.h"
 #include "videofile/LibAv.h"
 
@@ -14,23 +15,22 @@
 namespace videofile {
 namespace {
 
-// One row a format: its ending, muxer, encoder and the encoder's settings.
+// One row a format: its muxer, encoder and the encoder's settings.
 // The quality settings keep a shaded surface within a level or two of its
 // picture; one thread and no row threading keep the output reproducible.
 // x264 looks 10 frames ahead, not 40: at 500 px that took a 72-frame run
 // from 94 to 63 MB at the same file size.
 struct VideoDesign {
   VideoFormat format;
-  const char* ending;
   const char* muxer;
   const char* encoder;
   const char* options[4][2];
 };
 
 constexpr VideoDesign kVideoDesigns[] = {
-    {VideoFormat::Mp4, ".mp4", "mp4", "libx264",
+    {VideoFormat::Mp4, "mp4", "libx264",
      {{"crf", "16"}, {"preset", "medium"}, {"threads", "1"}, {"x264-params", "threads=1:rc-lookahead=10"}}},
-    {VideoFormat::WebM, ".webm", "webm", "libvpx-vp9",
+    {VideoFormat::WebM, "webm", "libvpx-vp9",
      {{"crf", "18"}, {"b", "0"}, {"cpu-used", "4"}, {"row-mt", "0"}}},
 };
 
@@ -43,16 +43,19 @@ const VideoDesign& DesignOf(VideoFormat format) {
 }  // namespace
 
 std::optional<VideoFormat> VideoFormatOfName(const std::string& name) {
-  const std::string ending = imagefile::NameEnding(name);
-  for (const VideoDesign& design : kVideoDesigns)
-    if (ending == design.ending) return design.format;
-  return std::nullopt;
+  const std::optional<imagefile::OutputFormatRow> row = imagefile::OutputFormatOfName(name);
+  if (!row || row->kind != imagefile::OutputKind::Video) return std::nullopt;
+  return row->format == imagefile::OutputFormat::Mp4 ? VideoFormat::Mp4 : VideoFormat::WebM;
 }
 
 std::string VideoEndings() {
-  std::string_view endings[std::size(kVideoDesigns)];
-  for (std::size_t k = 0; k < std::size(kVideoDesigns); ++k) endings[k] = kVideoDesigns[k].ending;
-  return imagefile::EndingsList(endings);
+  return imagefile::EndingsList(imagefile::EndingsOf(imagefile::OutputKind::Video));
+}
+
+std::uint64_t VideoEncoderBytes(VideoFormat format, int width, int height) {
+  constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
+  const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
+  return format == VideoFormat::Mp4 ? 40 * kMiB + 96 * pixels : 56 * kMiB + 160 * pixels;
 }
 
 std::string VideoSizeProblem(int width, int height) {

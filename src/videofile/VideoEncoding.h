@@ -6,6 +6,7 @@
 // encoders run on one thread and in bit-exact mode, so that the same frames
 // make the same file.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,14 @@ std::optional<VideoFormat> VideoFormatOfName(const std::string& name);
 
 // ".mp4 or .webm", for the messages.
 std::string VideoEndings();
+
+// The most the encoder of a width x height video holds besides the frame
+// handed to it: FFmpeg's libraries as they are mapped, and the frames of
+// its look-ahead and references with their scratch planes. Measured with
+// whole runs at 250 to 1500 px (H.264 35 MB and 70 to 80 bytes a pixel;
+// VP9 48 MB and 115 to 130 bytes a pixel, its look-ahead being 25 frames),
+// and stated with room above that.
+std::uint64_t VideoEncoderBytes(VideoFormat format, int width, int height);
 
 // 4:2:0 halves the colour planes, so both sides must be even: the problem
 // with a width x height video, empty when there is none.

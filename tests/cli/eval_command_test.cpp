@@ -49,23 +49,28 @@ TEST(EvalCommand, PrintsTheValueOrTheMessage) {
       {{"1/0"}, 1, "", "Dělení nulou\nat r = 0, s = 0: division by a number below 1e-15 in size\n"},
       {{"LN(R)", "--r", "-2"}, 1, "",
        "Nepřípustný argument logaritmu\nat r = -2, s = 0: logarithm of a number of 1e-15 or less\n"},
-      {{"2R"}, 1, "", "Chybný výraz\nthe formula is not a complete expression\n"},
+      {{"2R"}, 1, "",
+       "Chybný výraz\nthe formula is not a complete expression\n  write * between 2 and R\n"},
       // A compiling stop shows the formula with a caret under the place.
       {{"1 + 2"}, 1, "",
        "Chybny vyraz\nat character 2: the formula breaks the rules of the formula language\n"
-       "  1 + 2\n   ^\n"},
+       "  1 + 2\n   ^\n"
+       "  a blank is not part of a formula here: remove it (common notation allows blanks)\n"},
       {{"sin(r)*(4+2*cos(s)))"}, 1, "",
        "Chybny vyraz\nat character 20: the formula breaks the rules of the formula language\n"
-       "  sin(r)*(4+2*cos(s)))\n                     ^\n"},
+       "  sin(r)*(4+2*cos(s)))\n                     ^\n  this ) has no ( before it\n"},
       {{"(2*r"}, 1, "",
        "Chybny vyraz\nat character 5: the formula breaks the rules of the formula language\n"
-       "  (2*r\n      ^\n"},
+       "  (2*r\n      ^\n  a ( is not closed: add ) where its group ends\n"},
       // Characters, not bytes, set the caret's place.
       {{"2*čr"}, 1, "",
        "Chybny vyraz\nat character 3: the formula breaks the rules of the formula language\n"
-       "  2*čr\n    ^\n"},
+       "  2*čr\n    ^\n"
+       "  `č` is not part of the formula language: type the formula in plain letters, digits "
+       "and + - * / ^ ( )\n"},
       {{"r*1..2"}, 1, "",
-       "Chybne cislo\nat character 3: a number that cannot be read\n  r*1..2\n    ^\n"},
+       "Chybne cislo\nat character 3: a number that cannot be read\n  r*1..2\n    ^\n"
+       "  a number has at most one decimal point or comma\n"},
       {{"EXP(1000)"}, 1, "", "Floating point overflow.\n"},
   };
   for (const EvalCase& c : cases) {
@@ -81,13 +86,21 @@ TEST(EvalCommand, PrintsTheCompiledCodeOneItemALine) {
       {{"sin(r)*(4+2*cos(s))", "--code"}, 0, "R\nSIN\n4\n2\nS\nCOS\n*\n+\n*\n", ""},
       {{"--code", "--", "-PI^2/fa(x)"}, 0, "3.1415926535897931\n2\n^\nX\nFA\n/\nNEG\n", ""},
       {{"1..2", "--code"}, 1, "",
-       "Chybne cislo\nat character 1: a number that cannot be read\n  1..2\n  ^\n"},
+       "Chybne cislo\nat character 1: a number that cannot be read\n  1..2\n  ^\n"
+       "  a number has at most one decimal point or comma\n"},
       // Compiled, but refused by the evaluator for every r and s.
-      {{"()", "--code"}, 1, "", "Chybný výraz\nthe formula is not a complete expression\n"},
-      {{"2R", "--code"}, 1, "2\nR\n", "Chybný výraz\nthe formula is not a complete expression\n"},
-      {{"1+", "--code"}, 1, "1\n+\n", "Chybný výraz\nthe formula is not a complete expression\n"},
-      {{"sin()", "--code"}, 1, "SIN\n", "Chybný výraz\nthe formula is not a complete expression\n"},
-      {{"ln(r)+", "--code"}, 1, "R\nLN\n+\n", "Chybný výraz\nthe formula is not a complete expression\n"},
+      {{"()", "--code"}, 1, "",
+       "Chybný výraz\nthe formula is not a complete expression\n  the parentheses ( ) hold nothing\n"},
+      {{"2R", "--code"}, 1, "2\nR\n",
+       "Chybný výraz\nthe formula is not a complete expression\n  write * between 2 and R\n"},
+      {{"1+", "--code"}, 1, "1\n+\n",
+       "Chybný výraz\nthe formula is not a complete expression\n"
+       "  a value is missing after the last +\n"},
+      {{"sin()", "--code"}, 1, "SIN\n",
+       "Chybný výraz\nthe formula is not a complete expression\n  the parentheses ( ) hold nothing\n"},
+      {{"ln(r)+", "--code"}, 1, "R\nLN\n+\n",
+       "Chybný výraz\nthe formula is not a complete expression\n"
+       "  a value is missing after the last +\n"},
   };
   for (const EvalCase& c : cases) {
     const Outcome run = Eval(c.args);
@@ -164,7 +177,8 @@ TEST(EvalCommand, CommonNotation) {
        "  floor(u)\n  ^\n"},
       {{"3 sin(u) cos(v)"}, 1, "",
        "Chybny vyraz\nat character 2: the formula breaks the rules of the formula language\n"
-       "  3 sin(u) cos(v)\n   ^\n"},
+       "  3 sin(u) cos(v)\n   ^\n"
+       "  a blank is not part of a formula here: remove it (common notation allows blanks)\n"},
   };
   for (const EvalCase& c : cases) {
     const Outcome o = Eval(c.args);

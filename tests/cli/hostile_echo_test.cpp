@@ -85,7 +85,9 @@ TEST(HostileEcho, RenderEchoesEscapesAndInfoStaysJson) {
             "");
   const std::string caret =
       "tessaline: z(r,s) at character 3: Chybny vyraz (the formula breaks the rules of the "
-      "formula language)\n  " + shownFormula + "\n    ^\n";
+      "formula language)\n  " + shownFormula + "\n    ^\n" +
+      "  this sign is not part of a formula: use numbers, r and s, functions such as sin(r), "
+      "and + - * / ^ ( )\n";
   const Echo cases[] = {
       {"a formula typed", {"--z", formula}, caret, "z(r,s) at character 3"},
       {"a formula of a scene file", {"--scene", "@/formula.tess"}, caret, "z(r,s) at character 3"},
@@ -94,11 +96,13 @@ TEST(HostileEcho, RenderEchoesEscapesAndInfoStaysJson) {
       {"a field of a scene file",
        {"--scene", "@/dist.tess"},
        "tessaline: Center Dist: \"1\\x1b]0;owned\\x07\\xc2\\x9b\": Chybne cislo (a number that "
-       "cannot be read)\n",
+       "cannot be read)\n  type a plain number such as 2.5, -0,5 or 1e3\n",
        "Center Dist: \"1\\x1b]0;owned\\x07\\xc2\\x9b\""},
       {"a formula after the place it stops", {"--x", "sin(\x9b\n"},
        "tessaline: x(r,s) at character 5: Chybny vyraz (the formula breaks the rules of the "
-       "formula language)\n  sin(\\x9b\\n\n      ^\n",
+       "formula language)\n  sin(\\x9b\\n\n      ^\n"
+       "  `\\x9b` is not part of the formula language: type the formula in plain letters, digits "
+       "and + - * / ^ ( )\n",
        "x(r,s) at character 5"},
   };
   for (const Echo& c : cases) {
@@ -135,10 +139,14 @@ TEST(HostileEcho, EvalCaretStaysUnderTheCharacter) {
   } cases[] = {
       {"(r+\xc2\x9b)*\x1b",
        "Chybny vyraz\nat character 4: the formula breaks the rules of the formula language\n"
-       "  (r+\\xc2\\x9b)*\\x1b\n     ^\n"},
+       "  (r+\\xc2\\x9b)*\\x1b\n     ^\n"
+       "  `\\xc2\\x9b` is not part of the formula language: type the formula in plain letters, "
+       "digits and + - * / ^ ( )\n"},
       {"r+\xc3\xa9\t",  // printable UTF-8 passes as it is
        "Chybny vyraz\nat character 3: the formula breaks the rules of the formula language\n"
-       "  r+\xc3\xa9\\t\n    ^\n"},
+       "  r+\xc3\xa9\\t\n    ^\n"
+       "  `\xc3\xa9` is not part of the formula language: type the formula in plain letters, "
+       "digits and + - * / ^ ( )\n"},
   };
   for (const auto& c : cases) {
     std::ostringstream out, err;

@@ -279,13 +279,15 @@ TEST(RenderCommand, MessagesAndFaultsNameWhereTheyCameFrom) {
       // A compiling stop names the character, and shows it under the formula.
       {on({"--x", "sin("}),
        "tessaline: x(r,s) at character 5: Chybny vyraz (the formula breaks the rules of the "
-       "formula language)\n  sin(\n      ^\n",
+       "formula language)\n  sin(\n      ^\n  a ( is not closed: add ) where its group ends\n",
        "\"where\": \"x(r,s) at character 5\",\n  \"position\": 5,"},
       {on({"--z", "1..2", "--y", "1..2"}),
        "tessaline: y(r,s) at character 1: Chybne cislo (a number that cannot be read)\n"
-       "  1..2\n  ^\n",
+       "  1..2\n  ^\n  a number has at most one decimal point or comma\n",
        "\"status\": \"message\""},
-      {on({"--y", "()"}), "tessaline: y(r,s): Chybný výraz (the formula is not a complete expression)\n",
+      {on({"--y", "()"}),
+       "tessaline: y(r,s): Chybný výraz (the formula is not a complete expression)\n"
+       "  the parentheses ( ) hold nothing\n",
        "\"where\": \"y(r,s)\",\n  \"position\": null,"},
       // r walks -1, 0, 1, ... (one step below r from first); 3 - r is first
       // negative at r = 4. Cell (4, 0) meets it first, but column 0 is not
@@ -442,7 +444,7 @@ TEST(RenderCommand, AnOptionEndingInEqualsLeavesItsEditEmpty) {
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.err,
             "tessaline: x(r,s), which is empty: Chybny vyraz (the formula breaks the rules of the "
-            "formula language)\n");
+            "formula language)\n  type a formula in r and s, such as sin(r)*cos(s)\n");
 }
 
 TEST(RenderCommand, WindowEditsRecomputeY2BeforeStart) {
@@ -623,7 +625,7 @@ TEST(RenderCommand, FormulasReadingVariablesThatAreAlways0AreWarnedOf) {
   const Outcome plain = Render({"--x", "tan(r)+exp(s)", "--y", "x+(", "--info"});
   EXPECT_EQ(plain.err,
             "tessaline: y(r,s) at character 4: Chybny vyraz (the formula breaks the rules of the "
-            "formula language)\n  x+(\n     ^\n");
+            "formula language)\n  x+(\n     ^\n  a ( is not closed: add ) where its group ends\n");
 }
 
 // --k, --n and --t set K, N and T: the panel's torus with its tube radius

@@ -242,7 +242,7 @@ TEST_F(SceneOptions, StdoutAndFramesCarryTheirScenes) {
 }
 
 // A scene larger than a scene may be could not be opened again from the
-// PNG or the scene file: the render says so and writes nothing, neither
+// PNG, PDF or SVG or the scene file: the render says so and writes nothing, neither
 // the picture nor the frames nor the scene file. A BMP carries no scene.
 // The formula, a 1 after 70,000 zeros, is a number.
 TEST_F(SceneOptions, AWriteOfASceneThatCouldNotBeReadBackIsRefused) {
@@ -261,6 +261,8 @@ TEST_F(SceneOptions, AWriteOfASceneThatCouldNotBeReadBackIsRefused) {
     std::string err;
   } cases[] = {
       {{"-o", Path("big.png")}, "tessaline: cannot write " + Path("big.png") + why},
+      {{"-o", Path("big.pdf")}, "tessaline: cannot write " + Path("big.pdf") + why},
+      {{"-o", Path("big.svg")}, "tessaline: cannot write " + Path("big.svg") + why},
       {{"-o", "-"}, "tessaline: cannot write the picture to stdout" + why},
       {{"--turntable", "2", "-o", Path("big-%d.png")},
        "tessaline: cannot write " + Path("big-%d.png") + why},

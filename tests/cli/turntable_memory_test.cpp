@@ -48,6 +48,26 @@ TEST(TurntableMemory, TheBoundForOneFrameAtATimeMustFitTheMachine) {
   }
 }
 
+// A video's encoder counts too, with its own bytes, named in the refusal.
+TEST(TurntableMemory, AVideosEncoderCountsBesideTheFrames) {
+  const render::TPictureShape shape{500, 500, 1};
+  const std::uint64_t frames = 5 * 750000 + 64 * kMiB;
+  const cli::TurntableEncoder encoder{100 * kMiB, "a WebM video"};
+  const scene::TDrawOptions options;
+  EXPECT_EQ(cli::TurntableMemoryProblem(shape, options, frames + encoder.bytes, encoder), "");
+  EXPECT_EQ(cli::TurntableMemoryProblem(shape, options, frames + encoder.bytes - 1, encoder),
+            "--turntable at --size 500 into a WebM video needs 167 MiB; this machine has 167 "
+            "MiB: give a smaller size");
+  // The bytes the encoder holds are not there for frames painted side by side.
+  render::TTurntable t{scene::DefaultTexts(), 36, shape, 4};
+  const std::uint64_t frame = render::PaintedFrameBytes(shape);
+  EXPECT_EQ(render::SideBySide(t, 36, 7 * frame + 64 * kMiB), 3);
+  t.consumerBytes = 2 * frame;
+  EXPECT_EQ(render::SideBySide(t, 36, 7 * frame + 64 * kMiB), 1);
+  t.consumerBytes = UINT64_MAX;
+  EXPECT_EQ(render::SideBySide(t, 36, 7 * frame + 64 * kMiB), 0);
+}
+
 // The frames painted side by side shrink to what the memory holds, never
 // past one a frame or one a thread asked for.
 TEST(TurntableMemory, FramesSideBySideShrinkToTheMemory) {

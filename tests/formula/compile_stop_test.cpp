@@ -12,6 +12,17 @@
 namespace formula {
 namespace {
 
+// The stop of one compilation, nothing when it compiled.
+std::optional<std::size_t> CompileStop(std::string_view formula) {
+  TPostfixCode code;
+  std::size_t stop = std::string::npos;
+  if (CompileFormula(formula, code, &stop) == TMessage::None) {
+    EXPECT_EQ(stop, std::string::npos) << formula << ": a stop set for a formula that compiled";
+    return std::nullopt;
+  }
+  return stop;
+}
+
 TEST(CompileStop, PointsAtTheCharacterThatFailed) {
   constexpr std::size_t kEnd = std::string::npos;  // stands for the text's length
   const struct {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "notation/Card.h"
 #include "numeric/NumberRule.h"
 #include "support/HeadlessProgram.h"
@@ -43,6 +45,49 @@ TEST(CommonNotationPanel, ConstantExpressionsAreReadAsTheirValues) {
   EXPECT_EQ(program.View().R2, numeric::Narrow40(*numeric::ReadNumber("6.283185307179586")));
   // What the panel keeps and saves is the text as typed.
   EXPECT_EQ(p.Texts()[scene::field::EditRovX], "3 sin(u) cos(v)");
+}
+
+// The view keys and the mouse turn and zoom from what a run reads: an angle
+// typed as an expression turns from its value, and one they leave alone
+// stays as typed.
+TEST(CommonNotationPanel, KeysAndTheMouseTurnAnExpressionFromItsValue) {
+  HeadlessProgram program;
+  auto& p = program.Panel();
+  ToggleCommonNotation(program);
+  const auto retype = [&] {
+    p.EditAlfa->SetText("90/2");
+    p.EditBeta->SetText("50/2");
+    p.EditX1->SetText("-2pi");
+    program.Start();
+    ASSERT_TRUE(program.WaitForRuns());
+  };
+  const auto drag = [&](int dx, int dy) {
+    program.View().Image->Mouse(forms::TMouseAction::Down, 100, 100);
+    program.View().Image->Mouse(forms::TMouseAction::Move, 100 + dx, 100 + dy);
+    program.View().Image->Mouse(forms::TMouseAction::Up, 100 + dx, 100 + dy);
+    ASSERT_TRUE(program.WaitForRuns());
+  };
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    const char *alfa, *beta, *x1;
+  } cases[] = {
+      {"Left", [&] { program.View().Execute("View Left"); }, "50", "50/2", "-2pi"},
+      {"Shift+Up", [&] { program.View().Execute("View Shift+Up"); }, "90/2", "24", "-2pi"},
+      {"a drag", [&] { drag(-10, 4); }, "50", "27", "-2pi"},
+      // The window's centre 0.358..., its half width 0.9 x 6.64...
+      {"+", [&] { program.View().Execute("View +"); }, "90/2", "50/2", "-5.619"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    retype();
+    c.act();
+    ASSERT_TRUE(program.WaitForRuns());
+    EXPECT_EQ(p.EditAlfa->Text(), c.alfa);
+    EXPECT_EQ(p.EditBeta->Text(), c.beta);
+    EXPECT_EQ(p.EditX1->Text(), c.x1);
+    EXPECT_EQ(p.Run.end, render::TRunOutcome::End::Painted);
+  }
 }
 
 TEST(CommonNotationPanel, RefusedTextsAreMarkedWithTheReadersWords) {

@@ -11,7 +11,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "render/MessageField.h"
 #include "scene/UpperY.h"
 #include "imagefile/PictureEncoding.h"
 #include "support/HeadlessProgram.h"
@@ -130,18 +129,18 @@ TEST_F(DesktopCommands, TheMouseOnATextThatIsNotANumberEndsOnTheBox) {
   Release(10, 0);
   EXPECT_EQ(Panel().EditAlfa->Text(), "85");
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
-  EXPECT_EQ(program.presenter.boxes[0].text, "Chybne cislo\nVertical angle: \"2 5\": a number that cannot be read");
+  EXPECT_EQ(program.presenter.boxes[0].text, "Chybne cislo\nVertical angle: \"2 5\": a number that cannot be read\ntype a plain number such as 2.5, -0,5 or 1e3");
   EXPECT_EQ(program.presenter.focused, Panel().EditBeta);
 
   Panel().EditY1->SetText("");
   Image().MouseWheel(1);
   EXPECT_EQ(Panel().EditX1->Text(), "-7");
   ASSERT_EQ(program.presenter.boxes.size(), 2u);
-  EXPECT_EQ(program.presenter.boxes[1].text, "Chybne cislo\nVertical angle: \"2 5\": a number that cannot be read");
+  EXPECT_EQ(program.presenter.boxes[1].text, "Chybne cislo\nVertical angle: \"2 5\": a number that cannot be read\ntype a plain number such as 2.5, -0,5 or 1e3");
   Panel().EditBeta->SetText("25");
   Image().MouseWheel(1);
   ASSERT_EQ(program.presenter.boxes.size(), 3u);
-  EXPECT_EQ(program.presenter.boxes[2].text, "Chybne cislo\ny from: \"\": a number that cannot be read");
+  EXPECT_EQ(program.presenter.boxes[2].text, "Chybne cislo\ny from: \"\": a number that cannot be read\ntype a plain number such as 2.5, -0,5 or 1e3");
   EXPECT_EQ(program.presenter.focused, Panel().EditY1);
 }
 
@@ -196,11 +195,12 @@ TEST_F(DesktopCommands, TheBoxSaysWhereAndTheCaretGoesThere) {
   const Case cases[] = {
       {field::EditRovX, "sin(r)*(4+",
        "Chybny vyraz\nx(r,s) at character 11: the formula breaks the rules of the formula "
-       "language\nsin(r)*(4+\n          ^",
+       "language\nsin(r)*(4+\n          ^\na ( is not closed: add ) where its group ends",
        true, 10},
       {field::EditRovY, "2*čr",
        "Chybny vyraz\ny(r,s) at character 3: the formula breaks the rules of the formula "
-       "language\n2*čr\n  ^",
+       "language\n2*čr\n  ^\n`č` is not part of the formula language: type the formula in plain "
+       "letters, digits and + - * / ^ ( )",
        true, 2},
       {field::EditRovZ, "2*sqrt(-1-r)",
        "Záporný argument odmocniny\nz(r,s) at r = 0, s = 2.599999999998545: square root of a "
@@ -208,7 +208,8 @@ TEST_F(DesktopCommands, TheBoxSaysWhereAndTheCaretGoesThere) {
        false, 12},
       {field::EditSegmR, "600",
        "Příliš mnoho segmentů\nSegments in r: 600; the grid holds at most 498 × 98 segments "
-       "(steps r: 0.010466666666664726, s: 0.4040000000000873): too many segments",
+       "(steps r: 0.010466666666664726, s: 0.4040000000000873): too many segments\n"
+       "lower Segments in r until the grid fits",
        false, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -319,7 +320,7 @@ TEST_F(DesktopCommands, SaveAndCopyWaitForTheFirstStartThenTakeThePicture) {
 
 // Save picture writes the format the name's ending asks for, in any case,
 // and refuses an ending it has no writer for, naming those it has; the
-// refused file is not made.
+// refused file is not made. (PDF and SVG: save_picture_test.cpp.)
 TEST_F(DesktopCommands, SavePictureWritesTheFormatItsNameAsksForOrRefusesIt) {
   testing_support::TempFolder folder;
   program.Start();
@@ -328,8 +329,7 @@ TEST_F(DesktopCommands, SavePictureWritesTheFormatItsNameAsksForOrRefusesIt) {
     const char* name;
     std::optional<imagefile::PictureFormat> format;
   } cases[] = {{"a.png", imagefile::PictureFormat::Png}, {"b.BMP", imagefile::PictureFormat::Bmp},
-               {"c.ppm", imagefile::PictureFormat::Ppm}, {"d.pdf", std::nullopt},
-               {"e.svg", std::nullopt},           {"f.jpg", std::nullopt},
+               {"c.ppm", imagefile::PictureFormat::Ppm}, {"f.jpg", std::nullopt},
                {"no-ending", std::nullopt},   {".png", std::nullopt}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -341,7 +341,7 @@ TEST_F(DesktopCommands, SavePictureWritesTheFormatItsNameAsksForOrRefusesIt) {
       ASSERT_EQ(program.presenter.boxes.size(), 1u);
       EXPECT_EQ(program.presenter.boxes[0].text,
                 "cannot save the picture as " + path +
-                    ": the name must end in one of .png, .bmp, .ppm");
+                    ": the name must end in .png, .bmp, .ppm, .pdf or .svg");
       EXPECT_FALSE(std::filesystem::exists(path));
       continue;
     }

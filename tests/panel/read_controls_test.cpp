@@ -65,15 +65,15 @@ TEST(ReadControls, ATextThatIsNotANumberRefusesTheStartBeforeAnythingIsDrawn) {
     const char* text;
     const char* box;
   } cases[] = {
-      {field::EditD, "abc", "Chybne cislo\nCenter Dist: \"abc\": a number that cannot be read"},
-      {field::EditD, "", "Chybne cislo\nCenter Dist: \"\": a number that cannot be read"},
-      {field::EditR2, "6.28.", "Chybne cislo\nr to: \"6.28.\": a number that cannot be read"},
-      {field::EditX1, "1e", "Chybne cislo\nx from: \"1e\": a number that cannot be read"},
-      {field::EditAlfa, "-", "Chybne cislo\nHorizont. angle: \"-\": a number that cannot be read"},
-      {field::EditBetaLight, "3 0", "Chybne cislo\nLight vertical angle: \"3 0\": a number that cannot be read"},
-      {field::EditSegmR, "abc", "Chybne cislo\nSegments in r: \"abc\": a number that cannot be read"},
-      {field::EditSegmS, " ", "Chybne cislo\nSegments in s: \" \": a number that cannot be read"},
-      {field::EditY2, ".", "Chybne cislo\ny to: \".\": a number that cannot be read"},
+      {field::EditD, "abc", "Chybne cislo\nCenter Dist: \"abc\": a number that cannot be read\ntype a plain number such as 2.5, -0,5 or 1e3"},
+      {field::EditD, "", "Chybne cislo\nCenter Dist: \"\": a number that cannot be read\ntype a plain number such as 2.5, -0,5 or 1e3"},
+      {field::EditR2, "6.28.", "Chybne cislo\nr to: \"6.28.\": a number that cannot be read\ntype a plain number such as 2.5, -0,5 or 1e3"},
+      {field::EditX1, "1e", "Chybne cislo\nx from: \"1e\": a number that cannot be read\ntype a plain number such as 2.5, -0,5 or 1e3"},
+      {field::EditAlfa, "-", "Chybne cislo\nHorizont. angle: \"-\": a number that cannot be read\ntype a plain number such as 2.5, -0,5 or 1e3"},
+      {field::EditBetaLight, "3 0", "Chybne cislo\nLight vertical angle: \"3 0\": a number that cannot be read\ntype a plain number such as 2.5, -0,5 or 1e3"},
+      {field::EditSegmR, "abc", "Chybne cislo\nSegments in r: \"abc\": a number that cannot be read\ntype a plain number such as 2.5, -0,5 or 1e3"},
+      {field::EditSegmS, " ", "Chybne cislo\nSegments in s: \" \": a number that cannot be read\ntype a plain number such as 2.5, -0,5 or 1e3"},
+      {field::EditY2, ".", "Chybne cislo\ny to: \".\": a number that cannot be read\ntype a plain number such as 2.5, -0,5 or 1e3"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(scene::FieldDesign(c.edit).name) + " \"" + c.text + "\"");
@@ -104,7 +104,7 @@ TEST(ReadControls, TheFirstTextThatIsNotANumberIsNamed) {
   program.Panel().EditBeta->SetText("z");
   program.Start();
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
-  EXPECT_EQ(program.presenter.boxes[0].text, "Chybne cislo\nVertical angle: \"z\": a number that cannot be read");
+  EXPECT_EQ(program.presenter.boxes[0].text, "Chybne cislo\nVertical angle: \"z\": a number that cannot be read\ntype a plain number such as 2.5, -0,5 or 1e3");
   EXPECT_EQ(program.presenter.focused, program.Panel().EditBeta);
 }
 

@@ -80,7 +80,9 @@ TEST_F(SceneCommands, TheTitleAndTheBoxShowOutsideTextEscaped) {
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
   EXPECT_EQ(program.presenter.boxes[0].text,
             "Chybny vyraz\nz(r,s) at character 3: the formula breaks the rules of the formula "
-            "language\nr+\\x1b[31m)\n  ^");
+            "language\nr+\\x1b[31m)\n  ^\n"
+            "this sign is not part of a formula: use numbers, r and s, functions such as "
+            "sin(r), and + - * / ^ ( )");
   EXPECT_EQ(program.presenter.focusedCaret, std::optional<std::size_t>(2));
 }
 
@@ -266,6 +268,26 @@ TEST_F(SceneCommands, OpenAsksNearTheLastSceneAndAPicturesSceneIsSavedBesideIt) 
   program.View().Execute("Save scene");
   EXPECT_EQ(program.presenter.saveSuggestions.back(), Path("shown.tess"));
   EXPECT_TRUE(program.presenter.boxes.empty());
+}
+
+// A PDF or SVG that Save picture wrote opens as the scene it was painted
+// from, as a PNG does.
+TEST_F(SceneCommands, OpenReadsTheSceneOfAPdfOrSvgPicture) {
+  for (const char* name : {"shown.pdf", "shown.svg"}) {
+    SCOPED_TRACE(name);
+    Panel().EditBeta->SetText("44");
+    program.Start();
+    program.presenter.saveAnswer = Path(name);
+    Panel().Execute("Save picture\xE2\x80\xA6");
+    ASSERT_TRUE(program.WaitForRuns());
+    ASSERT_TRUE(program.presenter.boxes.empty()) << program.presenter.boxes[0].text;
+    Panel().EditBeta->SetText("1");
+    program.presenter.openAnswer = Path(name);
+    program.View().Execute(kOpen);
+    EXPECT_TRUE(program.presenter.boxes.empty()) << program.presenter.boxes[0].text;
+    EXPECT_EQ(Panel().EditBeta->Text(), "44");
+    EXPECT_EQ(program.View().Caption(), std::string(name) + " \xE2\x80\x94 Tessaline");
+  }
 }
 
 // A name that is only the ending names no scene file (`render --save-scene`

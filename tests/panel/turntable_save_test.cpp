@@ -139,10 +139,10 @@ TEST_F(TurntableSave, AFailingFrameShowsItsNumberInABoxAndWritesNothing) {
       // Each message is glossed and says where it arose.
       {{{field::EditD, "abc"}},
        "frame 0 (horizontal angle 85): Center Dist: \"abc\": Chybne cislo (a number that cannot be "
-       "read)", Panel().EditD},
+       "read)\n  type a plain number such as 2.5, -0,5 or 1e3", Panel().EditD},
       {{{field::EditAlfa, "8 5"}},
        "frame 0 (horizontal angle 8 5): Horizont. angle: \"8 5\": Chybne cislo (a number that "
-       "cannot be read)", Panel().EditAlfa},
+       "cannot be read)\n  type a plain number such as 2.5, -0,5 or 1e3", Panel().EditAlfa},
   };
   program.Start();
   for (const auto& c : cases) {

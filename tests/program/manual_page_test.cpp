@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -14,6 +16,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -143,19 +147,64 @@ TEST(ManualPage, EveryOptionOfThePageIsInTheHelp) {
   }
 }
 
-// The README, which shows what the options do, names every one of them.
-TEST(ManualPage, TheReadmeNamesEveryOption) {
-  std::ifstream file(TESSALINE_README);
-  const std::string readme{std::istreambuf_iterator<char>(file), {}};
-  ASSERT_GT(readme.size(), 1000u) << TESSALINE_README;
-  for (const char* command : {"render", "eval"}) {
-    for (const HelpEntry& entry : HelpEntries(Output(std::string(command) + " --help"))) {
-      if (entry.names.front() == "-h" || entry.names.front()[0] != '-') continue;
-      EXPECT_TRUE(std::regex_search(
-          readme, std::regex("(^|[^a-z0-9-])" + entry.names.back() + "([^a-z0-9-]|$)")))
-          << command << " " << entry.names.back();
-    }
+// The manual's command-line page: its tables of options, made from the
+// option table, hold exactly the options of each command's --help, and
+// making them again from the table changes nothing.
+std::set<std::string> PageOptions(const std::string& page, const std::string& command) {
+  const std::size_t from = page.find("<!-- @options " + command + " -->");
+  const std::size_t to = page.find("<!-- @end -->", from);
+  std::set<std::string> options;
+  if (from == std::string::npos || to == std::string::npos) return options;
+  const std::string table = page.substr(from, to - from);
+  const std::regex name(R"(^\| `(-[^ `]+)[^`]*`(?:, `(-[^ `]+)[^`]*`)?)");
+  std::istringstream in(table);
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (!std::regex_search(line, m, name)) continue;
+    for (std::size_t k = 1; k < m.size(); ++k)
+      if (m[k].matched) options.insert(m[k]);
   }
+  return options;
+}
+
+TEST(CommandLinePage, ListsTheOptionsOfTheHelp) {
+  std::ifstream file(TESSALINE_COMMAND_LINE_PAGE);
+  const std::string page{std::istreambuf_iterator<char>(file), {}};
+  ASSERT_GT(page.size(), 1000u) << TESSALINE_COMMAND_LINE_PAGE;
+  for (const char* command : {"render", "eval"}) {
+    std::set<std::string> help;
+    for (const HelpEntry& entry : HelpEntries(Output(std::string(command) + " --help")))
+      if (entry.names.front()[0] == '-' && entry.names.front() != "-h")
+        help.insert(entry.names.begin(), entry.names.end());
+    EXPECT_GT(help.size(), 3u) << command;
+    EXPECT_EQ(PageOptions(page, command), help) << command;
+  }
+}
+
+TEST(CommandLinePage, IsAsTheOptionTableMakesIt) {
+  testing_support::TempFolder folder;
+  const std::string made = (folder / "command-line.md").string();
+  ASSERT_EQ(std::system((std::string(TESSALINE_OPTION_DOCS) + " markdown " +
+                         TESSALINE_COMMAND_LINE_PAGE + " " + made).c_str()),
+            0);
+  std::ifstream kept(TESSALINE_COMMAND_LINE_PAGE), fresh(made);
+  const std::string a{std::istreambuf_iterator<char>(kept), {}};
+  const std::string b{std::istreambuf_iterator<char>(fresh), {}};
+  // The first line that differs, not the whole page.
+  auto lines = [](const std::string& text) {
+    std::vector<std::string> all;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) all.push_back(line);
+    return all;
+  };
+  const std::vector<std::string> kept_lines = lines(a), fresh_lines = lines(b);
+  for (std::size_t n = 0; n < std::max(kept_lines.size(), fresh_lines.size()); ++n) {
+    const std::string k = n < kept_lines.size() ? kept_lines[n] : "(no line)";
+    const std::string f = n < fresh_lines.size() ? fresh_lines[n] : "(no line)";
+    ASSERT_EQ(k, f) << "line " << n + 1 << " of the page is not as the option table makes it; "
+                    << "run: cmake --build build/release --target docs-command-line";
+  }
+  EXPECT_EQ(a, b);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -27,6 +28,7 @@
 #include "support/CommandLineTurntable.h"
 #include "support/SameTextsRun.h"
 #include "support/TempFolder.h"
+#include "support/ToolRun.h"
 
 namespace qt_test {
 namespace {
@@ -260,15 +262,50 @@ TEST_F(DesktopToolsTest, CtrlSInEitherWindowSavesWhatTheCommandLineWrites) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// Save picture's dialog offers the pictures' endings and the view's size
+// and anti-aliasing; a size chosen there and a .svg name write an SVG of
+// that size, as librsvg reads it.
+TEST_F(DesktopToolsTest, SavePictureOffersTheSizeAndWritesAnSvgOfTheChosenSize) {
+  testing_support::TempFolder folder;
+  ClickStart();
+  const std::string path = (folder / "chosen.svg").string();
+  QString filter;
+  int offeredWidth = 0, offeredAntialias = 0;
+  presenter.onFileDialog = [&](QFileDialog& dialog) {
+    filter = dialog.nameFilters().value(0);
+    QSpinBox* width = dialog.findChild<QSpinBox*>("pictureWidth");
+    QSpinBox* height = dialog.findChild<QSpinBox*>("pictureHeight");
+    QSpinBox* antialias = dialog.findChild<QSpinBox*>("pictureAntialias");
+    ASSERT_TRUE(width && height && antialias);
+    offeredWidth = width->value();
+    offeredAntialias = antialias->value();
+    width->setValue(240);
+    height->setValue(160);
+    QTimer::singleShot(0, &dialog, [&dialog, path] {
+      dialog.selectFile(QString::fromStdString(path));
+      QMetaObject::invokeMethod(&dialog, "accept");
+    });
+  };
+  Press(ViewWindow(), QKeySequence("Ctrl+S"));
+  WaitForRuns();
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(filter, "Pictures (*.png *.bmp *.ppm *.pdf *.svg)");
+  EXPECT_EQ(offeredWidth, Panel().ViewPicture().width);
+  EXPECT_EQ(offeredAntialias, 1);
+  const testing_support::ToolOutput read = testing_support::RunTool("rsvg-convert '" + path + "' | identify -");
+  EXPECT_NE(read.text.find("PNG 240x160"), std::string::npos) << read.text;
+}
+
 // The menu's turntable through the save dialog and the progress dialog:
 // the command line's bytes, and nothing at all once Cancel is pressed.
 TEST_F(DesktopToolsTest, SaveTurntableWritesTheCommandLinesGifAndCancelWritesNothing) {
   testing_support::TempFolder folder;
   ClickStart();
   QString path;
-  QString offered;
+  QString offered, filter;
   presenter.onFileDialog = [&](QFileDialog& dialog) {
     offered = dialog.selectedFiles().value(0);
+    filter = dialog.nameFilters().value(0);
     QTimer::singleShot(0, &dialog, [&dialog, &path] {
       dialog.selectFile(path);
       QMetaObject::invokeMethod(&dialog, "accept");
@@ -297,6 +334,7 @@ TEST_F(DesktopToolsTest, SaveTurntableWritesTheCommandLinesGifAndCancelWritesNot
   save->trigger();
   WaitForRuns();
   EXPECT_TRUE(offered.endsWith("/surface.gif")) << offered.toStdString();
+  EXPECT_EQ(filter, "Animations and videos (*.gif *.mp4 *.webm)");
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0].maximum, 37);  // the frames, then the encoding
   EXPECT_EQ(dialogs[0].modality, Qt::WindowModal);
@@ -412,7 +450,9 @@ TEST_F(DesktopToolsTest, AfterAnErrorBoxTheFormulasCaretSitsAtTheFailingPlace) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text.toStdString(),
             "Chybny vyraz\nx(r,s) at character 11: the formula breaks the rules of the formula "
-            "language\nsin(r)*(4+$\n          ^");
+            "language\nsin(r)*(4+$\n          ^\n"
+            "this sign is not part of a formula: use numbers, r and s, functions such as "
+            "sin(r), and + - * / ^ ( )");
   EXPECT_TRUE(QTest::qWaitFor([&x] { return QApplication::focusWidget() == &x; }));
   EXPECT_FALSE(x.hasSelectedText());
   EXPECT_EQ(x.cursorPosition(), 10);

@@ -69,7 +69,7 @@ TEST_F(DesktopTest, ATextThatIsNotANumberIsNamedInTheBoxAndTakesTheFocus) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
   EXPECT_EQ(boxes[0].title, "Error");
-  EXPECT_EQ(boxes[0].text, "Chybne cislo\nCenter Dist: \"abc\": a number that cannot be read");
+  EXPECT_EQ(boxes[0].text, "Chybne cislo\nCenter Dist: \"abc\": a number that cannot be read\ntype a plain number such as 2.5, -0,5 or 1e3");
   EXPECT_TRUE(QTest::qWaitFor([&dist] { return QApplication::focusWidget() == &dist; }));
   EXPECT_EQ(dist.selectedText(), "abc");
   EXPECT_EQ(ViewWindow().grab().toImage(), painted);

@@ -209,22 +209,38 @@ TEST(ExactRange, MessagesHolesAndFitWorkOnTheTypedCells) {
   EXPECT_LT(right, 199);
 }
 
+// Each refusal names the edit that causes it, for the panel to focus: the
+// typed range's own limits, not the walked grid's.
 TEST(ExactRange, CountsTheGridCannotHoldAreRefused) {
+  using namespace scene::field;
   const struct {
+    const char *r1, *r2;
     int segmR, segmS;
-    formula::TMessage message;
-  } cases[] = {{render::kMostTypedRows + 1, 2, formula::TMessage::TooManySegments},
-               {2, render::kMostTypedColumns + 1, formula::TMessage::TooManySegments},
-               {-3, 2, formula::TMessage::NegativeCount}};
+    render::TGridMessage message;
+    Field concerns;
+  } cases[] = {
+      {"0", "1", render::kMostTypedRows + 1, 2, render::TGridMessage::TooManySegments, EditSegmR},
+      {"0", "1", 2, render::kMostTypedColumns + 1, render::TGridMessage::TooManySegments,
+       EditSegmS},
+      // A count the typed range holds but the walked grid would not.
+      {"0", "1", render::kMostTypedRows, render::kMostTypedColumns + 1,
+       render::TGridMessage::TooManySegments, EditSegmS},
+      {"0", "1", -3, 2, render::TGridMessage::NegativeCount, EditSegmR},
+      // Falling: the walked grid would end, the typed range refuses the count.
+      {"1", "0", -3, 2, render::TGridMessage::NegativeCount, EditSegmR},
+      {"1", "1", 3, 2, render::TGridMessage::ZeroRange, EditR2},
+  };
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.segmR) + " x " + std::to_string(c.segmS));
     render::TRenderer renderer(1);
     render::TViewState state;
     image::TBitmap picture;
     const render::TRunOutcome run =
-        renderer.Run(Bumps("0", "1", "0", "1", c.segmR, c.segmS), state, {50, 50, 1}, picture,
+        renderer.Run(Bumps(c.r1, c.r2, "0", "1", c.segmR, c.segmS), state, {50, 50, 1}, picture,
                      TDrawOptions{.exactRange = true});
     EXPECT_EQ(run.end, render::TRunOutcome::End::Message);
-    EXPECT_EQ(run.message, c.message) << c.segmR << " x " << c.segmS;
+    EXPECT_EQ(run.gridMessage, c.message);
+    EXPECT_EQ(run.Concerns(), c.concerns);
   }
   // The largest counts paint.
   render::TRenderer renderer(2);

@@ -145,7 +145,7 @@ TEST(GridReuse, TheCacheKeepsOnlyWholeValuesForTheirKey) {
   state.R2 = state.S2 = 1;
   state.DR = state.DS = 0.25;
   const render::TGridCheck grid = render::CheckGrid(state, 4, 4);
-  ASSERT_EQ(grid.problem, formula::TMessage::None);
+  ASSERT_EQ(grid.problem, render::TGridMessage::None);
   const scene::TPanelTexts texts = Texts(UnitSquare("r*s"));
   const render::TGridKey key = render::GridKey(texts, state, 4, 4);
 

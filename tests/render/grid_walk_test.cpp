@@ -80,7 +80,7 @@ TEST(GridWalk, CountedSizeIsTheSizeOfTheWholeWalk) {
     state.S2 = c.steps.S2;
     state.DS = c.steps.DS;
     const render::TGridCheck check = render::CheckGrid(state, 1, 1);
-    EXPECT_EQ(check.problem == formula::TMessage::None, walked.fits);
+    EXPECT_EQ(check.problem == render::TGridMessage::None, walked.fits);
     if (walked.fits) {
       EXPECT_EQ(check.corners, walked.corners);
     }

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "render/MessageOrigin.h"
+#include "messages/RunMessage.h"
 #include "render/SurfaceSteps.h"
 #include "support/HeadlessProgram.h"
 #include "support/SameTextsRun.h"
@@ -98,7 +98,7 @@ TEST(Holes, AFailingPaintedCellIsLeftOutAndTheRunGoesOn) {
     const TRunOutcome& run = one.outcome;
     ASSERT_EQ(run.end, End::Painted) << c.what;
     EXPECT_EQ(run.holes, c.holes) << c.what;
-    EXPECT_EQ(render::FirstHoleText(run), c.firstHole) << c.what;
+    EXPECT_EQ(messages::FirstHoleText(run), c.firstHole) << c.what;
     const std::set<std::pair<int, int>> missing = MissingPainted(one);
     EXPECT_EQ(static_cast<std::int32_t>(missing.size()), run.holes) << c.what;
     if (!c.missing.empty()) {
@@ -118,7 +118,7 @@ TEST(Holes, AFailingPaintedCellIsLeftOutAndTheRunGoesOn) {
     EXPECT_EQ(three.outcome.end, run.end) << c.what;
     EXPECT_EQ(three.outcome.holes, run.holes) << c.what;
     EXPECT_EQ(three.outcome.missingCells, run.missingCells) << c.what;
-    EXPECT_EQ(render::FirstHoleText(three.outcome), c.firstHole) << c.what;
+    EXPECT_EQ(messages::FirstHoleText(three.outcome), c.firstHole) << c.what;
     EXPECT_TRUE(testing_support::SamePixels(three.picture, one.picture)) << c.what;
   }
 }

@@ -107,6 +107,7 @@ Painted Shared(const geometry::TView& view, render::TFacetGrid& facets, std::int
   try {
     threads::TWorkers workers(threads);
     render::PaintSurface(view, {facets, order, picture}, run, recording, workers);
+    if (run.end == render::TRunOutcome::End::Fault) out.fault = run.fault;
   } catch (const numeric::FloatFaultError& error) {
     out.fault = error.fault;
   }

@@ -101,10 +101,11 @@ Sampled Shared(const render::TRunCodes& codes, TViewState state, render::TFacetG
   Sampled out;
   try {
     const render::TGridCheck grid = render::CheckGrid(state, 1, 1);
-    EXPECT_EQ(grid.problem, formula::TMessage::None);
+    EXPECT_EQ(grid.problem, render::TGridMessage::None);
     threads::TWorkers workers(threads);
     const render::TCornerValues values(codes, state, grid.corners, workers);
     out.completed = render::SampleGrid(values, state, facets, out.run, workers);
+    if (out.run.end == render::TRunOutcome::End::Fault) out.fault = out.run.fault;
   } catch (const numeric::FloatFaultError& error) {
     out.fault = error.fault;
   }

@@ -54,11 +54,7 @@ TEST(SceneNotation, SystemTextsTranslateFormulasAndConstantNumbers) {
         << preset.name;
 }
 
-TEST(SceneNotation, CommonReadingOnlyOfFormulasTheLanguageRefuses) {
-  EXPECT_EQ(scene::CommonReading("3 sin(u) cos(v)"), "3*sin(r)*cos(s)");
-  EXPECT_EQ(scene::CommonReading("2R"), "2*r");  // compiles, but leaves two values
-  EXPECT_EQ(scene::CommonReading("sin(r)"), std::nullopt);
-  EXPECT_EQ(scene::CommonReading("floor(u)"), std::nullopt);
+TEST(SceneNotation, CommonReadingLineOffersTheTranslation) {
   EXPECT_EQ(scene::CommonReadingLine("3*sin(r)*cos(s)"),
             "In common notation this reads as 3*sin(r)*cos(s)");
 }

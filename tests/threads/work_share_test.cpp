@@ -25,18 +25,26 @@ TEST(ThreadsFor, OnePerShareOfWorkButNoneForTooLittle) {
   struct Case {
     int threads;
     std::size_t items, perThread;
+    bool busy;  // other programs want the processors
     int wanted;
   };
   const Case cases[] = {
-      {4, 100, 1000, 1},   // too little work to wake anyone
-      {4, 1000, 1000, 2},  // one more thread for each further share
-      {4, 100000, 1000, 4},
-      {1, 100000, 1000, 1},
-      {8, 3500, 1000, 4},
+      {4, 100, 1000, false, 1},   // too little work to wake anyone
+      {4, 1000, 1000, false, 2},  // one more thread for each further share
+      {4, 100000, 1000, false, 4},
+      {1, 100000, 1000, false, 1},
+      {8, 3500, 1000, false, 4},
+      {8, 3500, 1000, true, 1},  // on a busy machine, four shares for each thread
+      {8, 4000, 1000, true, 2},
+      {8, 100000, 1000, true, 8},
+      {1, 100000, 1000, true, 1},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(threads::TWorkers(c.threads).ThreadsFor(c.items, c.perThread), c.wanted)
-        << c.threads << " threads, " << c.items << " items";
+    EXPECT_EQ(threads::TWorkers::ThreadsFor(c.threads, c.items, c.perThread, c.busy), c.wanted)
+        << c.threads << " threads, " << c.items << " items" << (c.busy ? ", busy" : "");
+  // The workers' own answer is one of the two, as the machine's load has it.
+  const int own = threads::TWorkers(8).ThreadsFor(3500, 1000);
+  EXPECT_TRUE(own == 4 || own == 1) << own;
   EXPECT_GE(threads::TWorkers(0).Threads(), 1);  // 0: one per core
 }
 

@@ -120,11 +120,83 @@ TEST(VectorFiles, DrawnBackTheyDifferFromThePngOnlyAtEdges) {
       const Difference d = Compare(expected, drawn);
       EXPECT_LE(d.mean, bounds.mean);
       EXPECT_LE(d.beyond8, bounds.beyond8);
-      // The numbers of every sitting, for the README's table.
+      // The numbers of every sitting, for the figures of docs/exports.md.
       std::printf("%s%s: mean %.2f levels, %.2f %% of the pixels more than 8 off\n", c.name,
                   ending, d.mean, 100 * d.beyond8);
     }
   }
+}
+
+// With exact hiding, surfaces that pass through each other: the vector
+// picture hides as the PNG with exact hiding does. The Whitney umbrella
+// (x = uv, y = u, z = v^2, from Wikipedia's "Whitney umbrella") crosses
+// itself along u = 0, which the odd grid puts inside its cells; the Klein
+// bottle's "bottle shape" (Wikipedia's "Klein bottle", Parametrization)
+// passes its neck through its side. Drawn far to near instead, the
+// umbrella's crossing is wrong on more pixels than the bound allows. The
+// bottle has long outlines where the back of the surface folds behind the
+// front, on whose pixels the PNG's depth test chooses between two
+// neighbours' outlines where the vector picture paints the nearer last:
+// there it takes 1.5 % in SVG, and in PDF, with the reader's rule for
+// edges, the bound used above for the fine grid.
+TEST(VectorFiles, WithExactHidingCrossingSurfacesHideAsThePngDoes) {
+  const std::vector<std::string> umbrella = {
+      "--x", "r*s", "--y", "r", "--z", "s*s", "--r1=-1", "--r2", "1", "--s1=-1", "--s2", "1",
+      "--segm-r", "7", "--segm-s", "6", "--alfa", "0", "--beta", "20", "--fit", "--size", "400"};
+  const std::vector<std::string> bottle = {
+      "--x",
+      "-2/15*cos(r)*(3*cos(s)-30*sin(r)+90*cos(r)^4*sin(r)-60*cos(r)^6*sin(r)"
+      "+5*cos(r)*cos(s)*sin(r))",
+      "--y",
+      "-1/15*sin(r)*(3*cos(s)-3*cos(r)^2*cos(s)-48*cos(r)^4*cos(s)+48*cos(r)^6*cos(s)"
+      "-60*sin(r)+5*cos(r)*cos(s)*sin(r)-5*cos(r)^3*cos(s)*sin(r)-80*cos(r)^5*cos(s)*sin(r)"
+      "+80*cos(r)^7*cos(s)*sin(r))",
+      "--z", "2/15*(3+5*cos(r)*sin(r))*sin(s)", "--notation", "common", "--r1", "0", "--r2",
+      "3.1415927", "--s1", "0", "--s2", "6.2831853", "--segm-r", "60", "--segm-s", "30",
+      "--shading", "smooth", "--fit", "--size", "400"};
+  struct Case {
+    const char* name;
+    std::vector<std::string> options;
+    double pdfBeyond8, svgBeyond8;
+  };
+  const std::vector<Case> cases = {
+      {"umbrella", umbrella, 0.01, 0.01},
+      {"umbrella with grid lines", [&] {
+         auto o = umbrella;
+         o.push_back("--grid");
+         return o;
+       }(), 0.01, 0.01},
+      {"bottle", bottle, 0.025, 0.015},
+  };
+  TempFolder folder;
+  const auto drawn = [&](std::vector<std::string> args, const std::string& path) {
+    args.insert(args.end(), {"--hiding", "exact", "-o", path});
+    const auto rendered = RenderWith(args);
+    EXPECT_EQ(rendered.status, 0) << rendered.err;
+    EXPECT_EQ(rendered.err, "");
+    RgbPicture picture;
+    EXPECT_TRUE(testing_support::ReadPng(
+        path.ends_with(".png") ? path : DrawnBack(path, 400, 400), picture));
+    return picture;
+  };
+  for (const Case& c : cases) {
+    const RgbPicture expected = drawn(c.options, folder / "exact.png");
+    for (const char* ending : {".pdf", ".svg"}) {
+      SCOPED_TRACE(std::string(c.name) + ending);
+      const Difference d = Compare(expected, drawn(c.options, folder / (std::string("v") + ending)));
+      EXPECT_LE(d.mean, 2.0);
+      EXPECT_LE(d.beyond8, std::string(ending) == ".pdf" ? c.pdfBeyond8 : c.svgBeyond8);
+      std::printf("exact hiding, %s%s: mean %.2f levels, %.2f %% of the pixels more than 8 off\n",
+                  c.name, ending, d.mean, 100 * d.beyond8);
+    }
+  }
+  // The umbrella drawn far to near, as a PNG without exact hiding is.
+  std::vector<std::string> args = umbrella;
+  args.insert(args.end(), {"-o", folder / "painter.svg"});
+  ASSERT_EQ(RenderWith(args).status, 0);
+  RgbPicture painter;
+  ASSERT_TRUE(testing_support::ReadPng(DrawnBack(folder / "painter.svg", 400, 400), painter));
+  EXPECT_GT(Compare(drawn(umbrella, folder / "exact.png"), painter).beyond8, 0.01);
 }
 
 // A plane of one colour cut into 40 x 40 facets, seen from straight above
