@@ -9,6 +9,7 @@
 #include "mesh/MeshFormats.h"
 #include "mesh/Solid.h"
 #include "render/Renderer.h"
+#include "render/TextStart.h"
 
 namespace {
 
@@ -20,8 +21,9 @@ struct Painted {
       texts[scene::field::EditSegmR] = "498";
       texts[scene::field::EditSegmS] = "98";
     }
-    image::TBitmap picture;
-    run = renderer.Run(texts, state, render::TPictureShape{}, picture);
+    const render::TRunResult ran = render::StartFromTexts(renderer, texts, render::TPictureShape{});
+    run = ran.outcome;
+    state = ran.view;
   }
   render::TRenderer renderer{1};
   render::TViewState state;

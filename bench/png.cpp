@@ -6,6 +6,7 @@
 
 #include "imagefile/PictureEncoding.h"
 #include "render/Renderer.h"
+#include "render/TextStart.h"
 
 namespace {
 
@@ -15,10 +16,8 @@ image::TBitmap Surface(bool largest) {
     texts[scene::field::EditSegmR] = "498";
     texts[scene::field::EditSegmS] = "98";
   }
-  render::TViewState state;
-  image::TBitmap picture;
-  render::TRenderer().Run(texts, state, {500, 500, 1}, picture);
-  return picture;
+  render::TRenderer renderer;
+  return render::StartFromTexts(renderer, texts, {500, 500, 1}).picture;
 }
 
 void BM_PngEncoding(benchmark::State& state) {

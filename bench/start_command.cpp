@@ -14,6 +14,7 @@
 #include "render/DepthSort.h"
 #include "render/GridWalk.h"
 #include "render/Renderer.h"
+#include "render/TextStart.h"
 #include "render/SurfaceSteps.h"
 
 namespace {
@@ -29,7 +30,11 @@ struct Run {
     }
   }
   render::TRunOutcome Start() {
-    return renderer.Run(texts, state, picture, presentation);
+    render::TRunResult run = render::StartFromTexts(renderer, texts, {500, 500, 1}, {}, nullptr,
+                                                  &presentation, std::move(picture));
+    state = run.view;
+    picture = std::move(run.picture);
+    return run.outcome;
   }
   render::TRenderer renderer;
   scene::TPanelTexts texts = scene::DefaultTexts();

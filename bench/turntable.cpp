@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "render/TextStart.h"
 #include "render/Turntable.h"
 #include "imagefile/AnimationEncoding.h"
 #include "imagefile/TurntableFiles.h"
@@ -67,9 +68,7 @@ scene::TPanelTexts SlowSurface() {
 void BM_SlowSurfacePicture(benchmark::State& state) {
   for (auto _ : state) {
     render::TRenderer renderer;
-    render::TViewState view;
-    image::TBitmap picture;
-    if (renderer.Run(SlowSurface(), view, {500, 500, 1}, picture).end !=
+    if (render::StartFromTexts(renderer, SlowSurface(), {500, 500, 1}).outcome.end !=
         render::TRunOutcome::End::Painted)
       state.SkipWithError("the run stopped");
   }

@@ -16,6 +16,7 @@
 
 #include "scene/NumberCheck.h"
 #include "render/Renderer.h"
+#include "render/TextStart.h"
 #include "render/StartRun.h"
 #include "scene/UpperY.h"
 #include "Endings.h"
@@ -60,7 +61,7 @@ bool AllPixels(const image::TBitmap& picture, int red, int green, int blue) {
 // Counts the repaints a run asks for.
 struct Counting : render::TRunPresentation {
   void Show() override { ++shows; }
-  void Repaint(bool) override { ++repaints; }
+  void Repaint(const image::TBitmap&, bool) override { ++repaints; }
   int shows = 0, repaints = 0;
 };
 
@@ -71,7 +72,14 @@ struct Program {
     picture.SetHeight(500);
   }
   TRunOutcome Start(Counting& counting) {
-    return renderer.Run(texts, state, picture, counting);
+    render::TRunResult run = render::StartFromTexts(renderer, texts, {500, 500, 1}, {}, nullptr,
+                                                  &counting, std::move(picture));
+    // A run refused while reading leaves the view state as it was, as the panel keeps it.
+    if (run.outcome.stage != render::TRunStage::Reading ||
+        run.outcome.end == TRunOutcome::End::Painted)
+      state = run.view;
+    picture = std::move(run.picture);
+    return run.outcome;
   }
   scene::TPanelTexts texts = scene::DefaultTexts();
   render::TViewState state;

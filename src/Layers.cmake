@@ -22,7 +22,7 @@ set(TESSALINE_LAYERS
   "videofile:image,imagefile"  # turntables as H.264 and VP9 video
   "scenefile:terminal,scene,imagefile"  # scenes on disk
   "forms:numeric,image"         # the form layer: forms, controls, presenter
-  "panel:numeric,notation,scene,render,messages,mesh,vectorfile,videofile,imagefile,scenefile,forms,terminal,about"
+  "panel:numeric,image,notation,scene,render,messages,mesh,vectorfile,videofile,imagefile,scenefile,forms,terminal,about"
   "qt:mesh,imagefile,scenefile,forms,panel,terminal"
   "cli:numeric,formula,notation,scene,render,messages,mesh,vectorfile,videofile,imagefile,scenefile,terminal"
   "app:cli,terminal,about")

@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <cstdlib>
 
+#include "render/TextStart.h"
 #include "panel/ControlPanel.h"
 #include "panel/Draw3D.h"
 #include "qt/QtPresenter.h"
@@ -52,13 +53,9 @@ void BM_HeadlessStart(benchmark::State& state) {
   scene::TPanelTexts texts = scene::DefaultTexts();
   texts[scene::field::EditSegmR] = "498";
   texts[scene::field::EditSegmS] = "98";
-  image::TBitmap picture;
-  picture.SetWidth(500);
-  picture.SetHeight(500);
-  render::TViewState view;
-  render::TRunPresentation none;
   render::TRenderer renderer;
-  for (auto _ : state) benchmark::DoNotOptimize(renderer.Run(texts, view, picture, none));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(render::StartFromTexts(renderer, texts, {500, 500, 1}));
 }
 BENCHMARK(BM_HeadlessStart)->Unit(benchmark::kMillisecond)->UseRealTime();
 

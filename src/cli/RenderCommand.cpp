@@ -18,6 +18,7 @@
 #include "render/Renderer.h"
 #include "render/RunFrame.h"
 #include "render/StartRun.h"
+#include "render/TextStart.h"
 #include "render/Turntable.h"
 #include "render/ViewFit.h"
 #include "scene/UpperY.h"
@@ -447,6 +448,30 @@ std::string SceneSizeProblem(const TPanelTexts& texts, const scene::TDrawOptions
   return scenefile::SceneSizeProblem(scene::WriteScene(texts, options), Shown(*outputs.saveScene));
 }
 
+// Start on the texts, the picture painted on `picture`'s memory; the view
+// state becomes the run's. A run refused before it read the window's edges
+// leaves them as TypeIn set them, as the view state the command keeps.
+render::TRunOutcome StartOnTexts(render::TRenderer& renderer, const TPanelTexts& texts,
+                                render::TPictureShape shape, const scene::TDrawOptions& options,
+                                render::TViewState& state, image::TBitmap& picture) {
+  render::TRunResult run =
+      render::StartFromTexts(renderer, texts, shape, options, nullptr, nullptr, std::move(picture));
+  picture = std::move(run.picture);
+  const render::TRunOutcome& o = run.outcome;
+  if (o.stage == render::TRunStage::Reading && o.end != render::TRunOutcome::End::Painted) {
+    // The edges in the order read: those from the one that failed on are unread.
+    using render::TViewState;
+    double TViewState::*const edges[] = {&TViewState::X1, &TViewState::X2, &TViewState::Y1,
+                                         &TViewState::Y2};
+    const std::optional<Field> f = o.faultField;
+    const bool atEdge = f && *f >= Field::EditX1 && *f <= Field::EditY2;
+    const int read = o.end != render::TRunOutcome::End::Fault ? 0 : atEdge ? *f - Field::EditX1 : 4;
+    for (int e = read; e < 4; ++e) run.view.*edges[e] = state.*edges[e];
+  }
+  state = run.view;
+  return run.outcome;
+}
+
 // With --fit: the run again with the window (and where needed Center Dist)
 // that frames what `run` painted, from the grid it left, evaluating
 // nothing again. A run whose grid gives no fit stays as it is.
@@ -458,7 +483,7 @@ void RunFitted(render::TRenderer& renderer, render::TPictureShape shape,
       renderer.Facets(), run.I, run.J, run.Alfa, run.Beta, state.Dist, width, height,
       render::FitRoomOf(options));
   if (!fit || !render::TypeFit(*fit, width, height, texts)) return;
-  run = renderer.Run(texts, state, shape, picture, options);
+  run = StartOnTexts(renderer, texts, shape, options, state, picture);
 }
 
 // One picture: the run, then the files and/or the report.
@@ -486,7 +511,7 @@ int RenderPicture(const std::optional<TPanelTexts>& start, const GivenTexts& giv
       err << "tessaline: " << problem << "\n";
       return 1;
     }
-    run = renderer.Run(texts, state, shape, picture, options);
+    run = StartOnTexts(renderer, texts, shape, options, state, picture);
   }
   if (fit && render::GridSampled(*run))
     RunFitted(renderer, shape, options, state, texts, picture, *run);

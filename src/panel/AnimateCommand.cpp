@@ -36,7 +36,7 @@ void TControl_Panel::Animate(forms::TControl*) {
   proposed.from = options_.parameters.from[proposed.parameter];
   proposed.to = options_.parameters.to[proposed.parameter];
   const std::optional<forms::AnimationAsk> asked =
-      Application().GetPresenter().AskAnimation(*Draw3D, proposed);
+      Application().GetPresenter().AskAnimation(*draw3D_, proposed);
   if (!asked) return;
   lastAnimation_ = *asked;
   const int p = asked->parameter;
@@ -62,7 +62,7 @@ void TControl_Panel::Animate(forms::TControl*) {
   SetY2(this);  // as leaving x from, x to or y from would before Start
   EndSaving();
   saving_ = Application().GetPresenter().ShowProgress(
-      *Draw3D, "Saving animation", asked->frames + (video ? 0 : 1), [this] { EndSaving(); });
+      *draw3D_, "Saving animation", asked->frames + (video ? 0 : 1), [this] { EndSaving(); });
   TTurntable frames{Texts(), asked->frames, shape, 0, options_};
   frames.sweep = {p, *from, *to};
   saves_.Start([this, frames, path = asked->path](const TRunContext& run) {

@@ -7,6 +7,7 @@
 #include "scene/CommonNotation.h"
 #include "scene/EditNotes.h"
 #include "messages/RunMessage.h"
+#include "render/TextStart.h"
 #include "panel/RepaintPacer.h"
 #include "scene/UpperY.h"
 #include "panel/Draw3D.h"
@@ -15,6 +16,10 @@
 
 namespace panel {
 
+using render::StartFromTexts;
+using render::TPictureShape;
+using render::TRunStage;
+using render::TRunResult;
 using render::NewPicture;
 using render::TRunOutcome;
 using render::TRunPresentation;
@@ -48,23 +53,23 @@ void MarkEdit(field::Field f, forms::TEdit& edit, bool common, const TParameters
 // frame, and always the last.
 class WindowPresentation : public TRunPresentation {
  public:
-  WindowPresentation(const TRunContext& run, const image::TBitmap& picture)
-      : run_(run), picture_(picture) {}
+  WindowPresentation(const TRunContext& run, TDraw3D& window)
+      : run_(run), window_(window) {}
   void Show() override {
-    run_.ToWindow([] { Draw3D->Show(); });
+    run_.ToWindow([&window = window_] { window.Show(); });
   }
-  void Repaint(bool last) override {
+  void Repaint(const image::TBitmap& picture, bool last) override {
     if (!pacer_.Due(last)) return;
-    run_.ToWindow([shown = std::make_shared<const image::TBitmap>(picture_)] {
-      Draw3D->ShowPicture(*shown);
-      Draw3D->Image->Repaint();
+    run_.ToWindow([&window = window_, shown = std::make_shared<const image::TBitmap>(picture)] {
+      window.ShowPicture(*shown);
+      window.Image->Repaint();
     });
   }
   bool ShowsProgress() const override { return true; }
 
  private:
   const TRunContext& run_;
-  const image::TBitmap& picture_;
+  TDraw3D& window_;
   TRepaintPacer pacer_;
 };
 
@@ -72,9 +77,7 @@ class WindowPresentation : public TRunPresentation {
 
 struct TControl_Panel::TRunCopy {
   TPanelTexts texts;
-  render::TViewState state;
-  image::TBitmap picture;
-  TRunOutcome outcome;
+  TRunResult result;  // its picture, before the run, the one it paints on
 };
 
 TControl_Panel::TControl_Panel(forms::TApplication& application)
@@ -109,7 +112,7 @@ TControl_Panel::TControl_Panel(forms::TApplication& application)
   // last one, typed, dragged or picked, goes back with one undo. Its view is
   // where Home goes back to.
   Start_Button->OnClick = [this](forms::TControl* sender) {
-    if (Draw3D) Draw3D->BeginLine->SetVisible(false);
+    if (draw3D_) draw3D_->BeginLine->SetVisible(false);
     RecordStep();
     home_ = ViewTexts();
     Plocha(sender);
@@ -145,64 +148,65 @@ TPanelTexts TControl_Panel::Texts() const {
 
 void TControl_Panel::SetDraw3D(forms::TControl*) {
   Application().CreateForm(Draw3D);
-  Draw3D->Image->SetAlign(forms::TAlign::None);
-  Draw3D->SetClientWidth(500);
-  Draw3D->SetClientHeight(500);
-  Draw3D->PrepareImage(500, 500);
-  Draw3D->PrepareMemoryImage(500, 500);
-  Draw3D->SetTop(40);
-  Draw3D->SetLeft(430);
-  Draw3D->SetCaption("Tessaline");
+  draw3D_ = Draw3D;
+  draw3D_->Image->SetAlign(forms::TAlign::None);
+  draw3D_->SetClientWidth(500);
+  draw3D_->SetClientHeight(500);
+  draw3D_->PrepareImage(500, 500);
+  draw3D_->PrepareMemoryImage(500, 500);
+  draw3D_->SetTop(40);
+  draw3D_->SetLeft(430);
+  draw3D_->SetCaption("Tessaline");
   // A whole drag is one step of the undo history, a run of wheel notches
   // another, each with what was typed since the last picture.
-  Draw3D->Image->OnMouse = [this](forms::TControl*, forms::TMouseAction action, int x, int y) {
+  draw3D_->Image->OnMouse = [this](forms::TControl*, forms::TMouseAction action, int x, int y) {
     steering_.Mouse(action, x, y);
     if (action == forms::TMouseAction::Up) RecordStep();
   };
-  Draw3D->Image->OnMouseWheel = [this](forms::TControl*, int notches) {
+  draw3D_->Image->OnMouseWheel = [this](forms::TControl*, int notches) {
     steering_.Wheel(notches);
     RecordStep("wheel");
   };
-  for (forms::TForm* form : {static_cast<forms::TForm*>(this), static_cast<forms::TForm*>(Draw3D)})
+  for (forms::TForm* form : {static_cast<forms::TForm*>(this), static_cast<forms::TForm*>(draw3D_)})
     form->OnDropFile = [this](forms::TForm*, const std::string& path) { OpenScene(path); };
-  Draw3D->SetMinClientSize(kMinPictureSize, kMinPictureSize);
-  Draw3D->OnResize = [this](forms::TControl*) { ViewResized(); };
+  draw3D_->SetMinClientSize(kMinPictureSize, kMinPictureSize);
+  draw3D_->OnResize = [this](forms::TControl*) { ViewResized(); };
   SetCommands();
   DrawGalleryIcons();
-  Draw3D->Show();
+  draw3D_->Show();
 }
 
 void TControl_Panel::Launch(bool painting, std::function<void(TRunCopy&)> arrived) {
   // A text that is not a number leaves the picture as it was: the copy; or
   // a white one when the window has changed size since.
-  launched_ = ViewPicture();
-  const image::TBitmap& current = Draw3D->Picture();
-  auto copy = std::make_shared<TRunCopy>(
-      TRunCopy{Texts(), *Draw3D,
-               launched_ == TPictureSize{current.Width(), current.Height()}
-                   ? current
-                   : NewPicture(launched_.width, launched_.height),
-               {}});
-  runs_.Start([this, copy, painting, options = options_,
-                arrived = std::move(arrived)](const TRunContext& run) {
-    WindowPresentation shown(run, copy->picture);
-    TRunPresentation quiet;
-    copy->outcome = renderer_.Run(copy->texts, copy->state, copy->picture,
-                                  painting ? static_cast<TRunPresentation&>(shown) : quiet,
-                                  &run.StopFlag(), options);
+  sizing_.Launch(ViewPicture());
+  const TPictureSize launched = sizing_.Launched();
+  const image::TBitmap& current = draw3D_->Picture();
+  auto copy = std::make_shared<TRunCopy>(TRunCopy{Texts(), {}});
+  copy->result.picture = launched == TPictureSize{current.Width(), current.Height()}
+                             ? current
+                             : NewPicture(launched.width, launched.height);
+  runs_.Start([this, window = draw3D_, copy, painting, options = options_,
+               shape = TPictureShape{launched.width, launched.height, 1},
+               arrived = std::move(arrived)](const TRunContext& run) {
+    WindowPresentation shown(run, *window);
+    copy->result = StartFromTexts(renderer_, copy->texts, shape, options, &run.StopFlag(),
+                                  painting ? &shown : nullptr, std::move(copy->result.picture));
     run.ToWindow([copy, arrived] { arrived(*copy); });
   });
 }
 
 void TControl_Panel::Take(const TRunCopy& copy) {
-  static_cast<render::TViewState&>(*Draw3D) = copy.state;
-  Run = copy.outcome;
+  Run = copy.result.outcome;
+  // A run refused while reading leaves the view state as it was.
+  if (Run.stage != TRunStage::Reading || Run.end == TRunOutcome::End::Painted)
+    viewState_ = copy.result.view;
 }
 
 void TControl_Panel::Plocha(forms::TControl*) {
   Launch(true, [this](TRunCopy& copy) {
     Take(copy);
-    Draw3D->ShowPicture(std::move(copy.picture));
+    draw3D_->ShowPicture(std::move(copy.result.picture));
     ShowTitle();
     OfferPicture(Run.end == TRunOutcome::End::Painted);
     ReportRun(copy.texts);
@@ -215,8 +219,8 @@ void TControl_Panel::RunQuietly(std::function<void()> then) {
     Take(copy);
     // A run that fails keeps the last picture, and with it what is offered.
     if (Run.end == TRunOutcome::End::Painted) {
-      Draw3D->ShowPicture(std::move(copy.picture));
-      Draw3D->Image->Repaint();
+      draw3D_->ShowPicture(std::move(copy.result.picture));
+      draw3D_->Image->Repaint();
       TraceShownPicture();
       ShowTitle();
       OfferPicture(true);
@@ -238,7 +242,7 @@ std::optional<std::string> TControl_Panel::OfferedReading(const TPanelTexts& tex
 void TControl_Panel::ReportRun(const TPanelTexts& texts) {
   if (Run.end == TRunOutcome::End::Painted) return;
   const messages::TMessageWhere said =
-      messages::MessageWhere(Run, *Draw3D, texts, options_.commonNotation,
+      messages::MessageWhere(Run, viewState_, texts, options_.commonNotation,
                              options_.parameters.names);
   std::string where = messages::BoxLines(said);
   const std::optional<std::string> reading = OfferedReading(texts);
@@ -251,7 +255,7 @@ void TControl_Panel::ReportRun(const TPanelTexts& texts) {
                             said.position.has_value());
   if (Run.end == TRunOutcome::End::Fault) Application().ShowFaultReport(Run.fault, where);
   // Whatever the run left, the cleared picture at least, is what the view shows.
-  Draw3D->Image->Repaint();
+  draw3D_->Image->Repaint();
   const std::optional<messages::TFocus> focus = messages::FocusAfter(Run, said, texts);
   if (!focus) return;
   if (!focus->caret) return edits_[focus->field]->SetFocus();
@@ -266,7 +270,7 @@ void TControl_Panel::Exit(forms::TControl*) {
   exports_.Close();
   icons_.Close();
   if (OnLeave) OnLeave();
-  Draw3D->Hide();
+  draw3D_->Hide();
   Application().Halt(0);
 }
 
@@ -283,11 +287,11 @@ void TControl_Panel::SetY2(forms::TControl*) {
   // An edge that is not a number leaves y to as it was; Start names the edge.
   const TPictureSize picture = ViewPicture();
   // In common notation an edge may be a constant expression, read as its value.
-  if (!ComputeY2(*Draw3D, ReadAs(*EditX1), ReadAs(*EditX2), ReadAs(*EditY1), picture.width,
+  if (!ComputeY2(viewState_, ReadAs(*EditX1), ReadAs(*EditX2), ReadAs(*EditY1), picture.width,
                  picture.height))
     return;
   // Shown with two decimals; the next Start reads it back from there.
-  EditY2->SetText(FormatY2(Draw3D->Y2));
+  EditY2->SetText(FormatY2(viewState_.Y2));
 }
 
 }  // namespace panel

@@ -13,7 +13,9 @@
 #include "panel/MouseSteering.h"
 #include "panel/ParameterSliders.h"
 #include "panel/PanelDesign.h"
+#include "panel/PictureExport.h"
 #include "panel/RunController.h"
+#include "panel/SceneDocument.h"
 #include "panel/UndoHistory.h"
 #include "panel/ViewKeys.h"
 #include "panel/ViewSize.h"
@@ -35,6 +37,8 @@ inline constexpr const char* kUseCommonNotation = "Use common notation";
 // The help card on formulas: F1 in both windows, an item of the view's menu.
 inline constexpr const char* kFormulaHelp = "Help on formulas";
 struct TOptionChoice;  // a drawing choice's submenu
+
+class TDraw3D;  // the view window (Draw3D.h)
 
 class TControl_Panel : public forms::TForm {
  public:
@@ -61,6 +65,9 @@ class TControl_Panel : public forms::TForm {
   // How the latest Start run whose end reached the window ended, with its
   // figures.
   render::TRunOutcome Run;
+  // The view state: as the last run that read the panel set it up, with the
+  // window SetY2 last read.
+  const render::TViewState& ViewState() const { return viewState_; }
   // A Start, a mouse's run or a gallery entry is being painted.
   bool Running() const { return runs_.Running(); }
   // A turntable or the surface's mesh is being saved.
@@ -189,19 +196,19 @@ class TControl_Panel : public forms::TForm {
   // is not a number leaves it to y to's rule.
   void KeepWindow(TPictureSize was, TPictureSize size);
   // x from, x to, y from and y to as the edits hold them, and typed in.
-  std::array<std::string, 4> WindowTexts() const;
-  void SetWindowTexts(const std::array<std::string, 4>& texts);
+  TWindowEdges WindowTexts() const;
+  void SetWindowTexts(const TWindowEdges& texts);
   // F11 puts the view window in full screen and out; Escape leaves it.
-  static std::vector<forms::TCommand> FullScreenCommands();
+  std::vector<forms::TCommand> FullScreenCommands();
   // Types the texts into every edit but y to, which follows from the window.
   void ShowTexts(const scene::TPanelTexts& texts);
   struct TRunCopy;
-  // Hands a Start run to the worker, on copies of the view state and the
+  // Hands a Start run to the worker, on the panel's texts and a copy of the
   // picture; `painting` shows the picture as it is painted. `arrived` takes
-  // the copies on the window's thread when the run ends.
+  // the run's result on the window's thread when the run ends.
   void Launch(bool painting, std::function<void(TRunCopy&)> arrived);
   // The view state and the outcome of a run that has ended are the
-  // window's.
+  // panel's.
   void Take(const TRunCopy& copy);
   // Paints, encodes and writes a turntable or an animation on the saves'
   // worker, each frame as it is painted, telling the progress a GIF's
@@ -275,20 +282,12 @@ class TControl_Panel : public forms::TForm {
 
   std::array<forms::TEdit*, scene::field::kCount> edits_{};
   std::array<forms::TEdit*, scene::kParameterCount> parameterEdits_{};
-  // The scene last opened or saved: where from (empty before the first),
-  // the .tess file Save scene writes (empty for a picture), and its texts
-  // and options.
-  std::string scenePath_, sceneFile_;
-  scene::TPanelTexts sceneTexts_ = scene::DefaultTexts();
-  scene::TDrawOptions sceneOptions_;
-  // The texts and options the picture on screen was painted with: the
-  // scene a saved PNG carries, whatever was changed since.
-  scene::TPanelTexts pictureTexts_;
-  scene::TDrawOptions pictureOptions_;
-  // What each save dialog proposes: the name and folder used last.
+  // The view window, created by SetDraw3D; what the runs post back to the
+  // window's thread reaches it through the panel.
+  TDraw3D* draw3D_ = nullptr;
+  TSceneDocument scene_;   // the scene last opened or saved
+  TPictureExport export_;  // the picture on screen's scene, and the names proposed
   forms::AnimationAsk lastAnimation_{{"K", "N", "T"}, 0, "", "", 24, 2, 720, "family.gif"};
-  std::string lastPicture_ = "surface.png", lastTurntable_ = "surface.gif",
-              lastScene_ = "surface.tess", lastMesh_ = "surface.glb";
   // The gallery entries' pictures, by name, once drawn beside the window.
   std::map<std::string, std::shared_ptr<const image::TBitmap>> galleryIcons_;
   TMouseSteering steering_{*this};
@@ -297,27 +296,14 @@ class TControl_Panel : public forms::TForm {
   // Where Home goes: the view of the last Start given by hand.
   TViewTexts home_;
   scenefile::TRecentScenes recent_;
-  // Save picture, Copy picture and Save turntable are offered.
-  bool pictureOffered_ = false;
   render::TRenderer renderer_;  // the Start runs' facets and threads
+  render::TViewState viewState_;
   scene::TDrawOptions options_;
   bool fitNew_ = false;
   // The formulas, ranges and segments of the last Start that reached the
   // window.
   std::vector<std::string> lastSurface_;
-  // Counts the view window's changes of size, so that only the last one's
-  // settling paints.
-  std::shared_ptr<unsigned> resizes_ = std::make_shared<unsigned>(0);
-  // The picture size of the last run handed to the worker; none before.
-  TPictureSize launched_;
-  // While in full screen: the window's texts and picture size before it,
-  // and the texts full screen gave it, so that leaving it gives the window
-  // back unless it was changed meanwhile.
-  struct TFullScreenWindow {
-    std::array<std::string, 4> before, during;
-    TPictureSize size;
-  };
-  std::optional<TFullScreenWindow> fullScreenWindow_;
+  TViewSizing sizing_;  // the pictures' size following the window's
   // Declared after what their runs' tasks use, so that they go first.
   std::unique_ptr<forms::ProgressView> saving_;
   TRunController runs_{Application().GetPresenter()};

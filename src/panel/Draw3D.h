@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view window: the form whose client area is a 24-bit picture, 500 x
-// 500 at first and then as large as the window. It holds the view state of
-// the desktop's runs and the two pictures they draw on; the engine's
-// operations are free functions of values in formula/, geometry/ and
-// raster/.
+// 500 at first and then as large as the window. It keeps the picture it
+// shows; the runs that paint it, and the view state they set up, are the
+// panel's.
 
 #include <cstdint>
 
-#include "render/ViewState.h"
 #include "forms/Application.h"
 
 namespace panel {
 
-class TDraw3D : public forms::TForm, public render::TViewState {
+class TDraw3D : public forms::TForm {
  public:
   explicit TDraw3D(forms::TApplication& application);
   ~TDraw3D() override;
@@ -22,14 +20,16 @@ class TDraw3D : public forms::TForm, public render::TViewState {
   forms::TPanel* Panel;
   forms::TImage* Image;        // the visible picture
   // The hidden picture, where an outline could be marked. The triangle fill
-  // keeps its outline as row extents instead, so it stays white.
+  // keeps its outline as row extents instead, so nothing draws on it and it
+  // holds no pixels: the control is placed and sized, never shown.
   forms::TImage* MemoryImage;
   // Over the empty view until the first Start: how to begin.
   forms::TStaticText* BeginLine;
 
   image::TBitmap& Picture() { return Image->Picture; }
 
-  // Gives each picture a new size, 24 bits a pixel.
+  // Gives the visible picture a new size, 24 bits a pixel, and the hidden
+  // one's control the same size.
   void PrepareImage(std::int32_t width, std::int32_t height);
   void PrepareMemoryImage(std::int32_t width, std::int32_t height);
   // The panel and both image controls fill the client area, so that a

@@ -37,7 +37,7 @@ void TControl_Panel::FitLastRun() {
   if (!GridSampled(Run)) return;
   const TPictureSize picture = ViewPicture();
   const std::optional<TFitView> fit =
-      FitView(renderer_.Facets(), Run.I, Run.J, Run.Alfa, Run.Beta, Draw3D->Dist, picture.width,
+      FitView(renderer_.Facets(), Run.I, Run.J, Run.Alfa, Run.Beta, viewState_.Dist, picture.width,
               picture.height, render::FitRoomOf(options_));
   TPanelTexts texts = Texts();
   if (!fit || !TypeFit(*fit, picture.width, picture.height, texts)) return;
@@ -47,7 +47,7 @@ void TControl_Panel::FitLastRun() {
 
 void TControl_Panel::SetFitNewSurfaces(bool on) {
   fitNew_ = on;
-  Draw3D->SetCommandChecked(kFitNewSurfaces, on);
+  draw3D_->SetCommandChecked(kFitNewSurfaces, on);
 }
 
 void TControl_Panel::FitNewSurface(const TPanelTexts& texts) {

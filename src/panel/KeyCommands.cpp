@@ -32,7 +32,7 @@ std::vector<forms::TCommand> TControl_Panel::KeyCommands(bool view) {
   };
   const auto undo = [this](forms::TControl* sender) { Undo(sender); };
   const auto redo = [this](forms::TControl* sender) { Redo(sender); };
-  forms::TForm* other = view ? static_cast<forms::TForm*>(this) : static_cast<forms::TForm*>(Draw3D);
+  forms::TForm* other = view ? static_cast<forms::TForm*>(this) : static_cast<forms::TForm*>(draw3D_);
   const auto switchWindow = [this, other](forms::TControl*) {
     other->Show();
     Application().GetPresenter().Activate(*other);
@@ -50,7 +50,7 @@ std::vector<forms::TCommand> TControl_Panel::KeyCommands(bool view) {
       {kFormulaHelp, "F1", [this](forms::TControl* sender) { ShowFormulaCard(sender); }, {}, true,
        view, {}, help}};
   if (!view) return keys;
-  const auto menu = [this](forms::TControl*) { Application().GetPresenter().ShowMenu(*Draw3D); };
+  const auto menu = [this](forms::TControl*) { Application().GetPresenter().ShowMenu(*draw3D_); };
   keys.push_back(key("View menu", "Shift+F10", menu));
   keys.push_back(key("View menu", "Menu", menu));
   for (const TViewKey& viewKey : ViewKeys())

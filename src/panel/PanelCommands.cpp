@@ -8,6 +8,7 @@
 #include <new>
 
 #include "messages/RunMessage.h"
+#include "render/TextStart.h"
 #include "render/Turntable.h"
 #include "panel/Draw3D.h"
 #include "panel/ViewKeys.h"
@@ -32,6 +33,9 @@
 
 namespace panel {
 
+using render::StartFromTexts;
+using render::TRunStage;
+using render::TRunResult;
 using render::MachineMemory;
 using render::RenderTurntable;
 using render::TGridCache;
@@ -131,7 +135,7 @@ void TControl_Panel::SetCommands() {
   using Handler = void (TControl_Panel::*)(forms::TControl*);
   const auto command = [this](const char* caption, const char* shortcut, Handler run) {
     forms::TCommand c{caption, shortcut, [this, run](forms::TControl* sender) { (this->*run)(sender); }};
-    c.Enabled = pictureOffered_;  // nothing to save or copy before the first Start
+    c.Enabled = export_.Offered();  // nothing to save or copy before the first Start
     return c;
   };
   forms::TCommand gallery{"Gallery"};
@@ -146,7 +150,7 @@ void TControl_Panel::SetCommands() {
   // The sliders are the panel's: showing them shows it.
   forms::TCommand sliders{kParameterSliders, "Ctrl+Shift+P", [this](forms::TControl*) {
                          sliders_.SetShown(!sliders_.Shown());
-                         Draw3D->SetCommandChecked(kParameterSliders, sliders_.Shown());
+                         draw3D_->SetCommandChecked(kParameterSliders, sliders_.Shown());
                          if (sliders_.Shown()) Show();
                        }};
   sliders.Checked = sliders_.Shown();
@@ -229,7 +233,7 @@ void TControl_Panel::SetCommands() {
   viewCommands.push_back(in("Help", keysHelp));
   viewCommands.push_back(in("Help", about));
   for (forms::TCommand& key : keys) viewCommands.push_back(std::move(key));
-  Draw3D->SetCommands(std::move(viewCommands));
+  draw3D_->SetCommands(std::move(viewCommands));
   std::vector<forms::TCommand> panelKeys = {
       command(kSave, "Ctrl+S", &TControl_Panel::SavePicture), open, saveScene};
   for (forms::TCommand& key : panelKeys) key.InMenu = false;
@@ -251,8 +255,9 @@ void TControl_Panel::DrawGalleryIcons() {
         ComputeY2(state, texts[Field::EditX1], texts[Field::EditX2], texts[Field::EditY1],
                   kGalleryIconShape.PaintedWidth(), kGalleryIconShape.PaintedHeight());
         texts[Field::EditY2] = FormatY2(state.Y2);
-        const TRunOutcome outcome = renderer.Run(texts, state, kGalleryIconShape, *icon);
-        if (outcome.end != TRunOutcome::End::Painted) continue;  // an entry without a picture
+        TRunResult ran = StartFromTexts(renderer, texts, kGalleryIconShape);
+        if (ran.outcome.end != TRunOutcome::End::Painted) continue;  // an entry without a picture
+        *icon = std::move(ran.picture);
       } catch (const std::bad_alloc&) {
         return;  // the menu goes on without pictures
       } catch (const numeric::FloatFaultError&) {
@@ -260,7 +265,7 @@ void TControl_Panel::DrawGalleryIcons() {
       }
       run.ToWindow([this, name = std::string(preset.name), icon = std::move(icon)] {
         galleryIcons_[name] = icon;
-        Draw3D->SetCommandIcon(name, icon);
+        draw3D_->SetCommandIcon(name, icon);
       });
     }
   });
@@ -288,64 +293,44 @@ void TControl_Panel::ChooseOption(const TOptionChoice& choice, int value) {
 void TControl_Panel::SetDrawOptions(const TDrawOptions& options) {
   options_ = options;
   for (const TOptionCheck& item : kOptionChecks)
-    Draw3D->SetCommandChecked(item.caption, options_.*item.option);
+    draw3D_->SetCommandChecked(item.caption, options_.*item.option);
   for (const TOptionChoice& choice : kOptionChoices)
     for (int value = 0; value < 4 && choice.captions[value]; ++value)
-      Draw3D->SetCommandChecked(choice.captions[value], choice.get(options_) == value);
+      draw3D_->SetCommandChecked(choice.captions[value], choice.get(options_) == value);
   MarkEdits();
   ShowParameters();
 }
 
 void TControl_Panel::OfferPicture(bool painted) {
-  if (painted) {
-    pictureTexts_ = Texts();
-    pictureOptions_ = options_;
-  }
-  pictureOffered_ = painted;
-  for (forms::TForm* form : {static_cast<forms::TForm*>(this), static_cast<forms::TForm*>(Draw3D)})
+  export_.Shown(painted, Texts(), options_);
+  for (forms::TForm* form : {static_cast<forms::TForm*>(this), static_cast<forms::TForm*>(draw3D_)})
     for (const char* caption : {kSave, kTurntable, kAnimate, kExport, kCopy})
       form->SetCommandEnabled(caption, painted);
 }
 
 void TControl_Panel::SavePicture(forms::TControl*) {
-  const image::TBitmap& viewed = Draw3D->Picture();
+  const image::TBitmap& viewed = draw3D_->Picture();
   forms::PictureShapeChoice choice{viewed.Width(),          viewed.Height(),
                                    1,                        render::kMinPictureSize,
                                    render::kMaxPictureSize, render::kMaxAntialias};
   const std::optional<std::string> path =
-      Application().GetPresenter().AskSaveName(lastPicture_, &choice);
+      Application().GetPresenter().AskSaveName(export_.picture, &choice);
   if (!path) return;
-  lastPicture_ = *path;
-  // Only a name whose ending says a format the writers have: a .jpg must
-  // not get PNG bytes under its name.
-  const std::optional<imagefile::OutputFormatRow> row = imagefile::OutputFormatOfName(*path);
-  if (!row || row->dialog != imagefile::OutputDialog::SavePicture) {
-    Application().ShowError(
-        "cannot save the picture as " + *path + ": the name must end in " +
-        imagefile::EndingsList(imagefile::EndingsOf(imagefile::OutputDialog::SavePicture)));
-    return;
-  }
-  const imagefile::PictureText scene = ScenePictureText(pictureTexts_, pictureOptions_);
-  // A picture whose scene could not be opened again is not written at all.
-  if (const std::string problem = PictureSceneProblem(scene, *path); !problem.empty())
+  export_.picture = *path;
+  if (const std::string problem = export_.Problem(*path); !problem.empty())
     return Application().ShowError(problem);
   const render::TPictureShape shape{choice.width, choice.height, choice.antialias};
   // Shapes, or pixels of another size, are painted again from the scene.
-  if (row->kind == imagefile::OutputKind::Vector || shape.width != viewed.Width() ||
-      shape.height != viewed.Height() || shape.antialias != 1) {
-    exports_.Start([this, texts = pictureTexts_, options = pictureOptions_, shape,
+  if (imagefile::OutputFormatOfName(*path)->kind == imagefile::OutputKind::Vector ||
+      shape.width != viewed.Width() || shape.height != viewed.Height() || shape.antialias != 1) {
+    exports_.Start([this, texts = export_.Texts(), options = export_.Options(), shape,
                     path = *path](const TRunContext& run) {
       SavePictureRun(run, texts, options, shape, path);
     });
     return;
   }
-  imagefile::PictureWrite write;
-  try {
-    write = imagefile::WritePicture(Draw3D->Picture(), *path, scene);
-  } catch (const std::bad_alloc&) {  // the file is left as it was
-    write = {false, "cannot write " + *path + ": out of memory"};
-  }
-  if (!write.written) Application().ShowError(write.error);
+  if (const std::string failure = export_.Save(viewed, *path); !failure.empty())
+    Application().ShowError(failure);
 }
 
 void TControl_Panel::SavePictureRun(const TRunContext& run, scene::TPanelTexts texts,
@@ -354,25 +339,25 @@ void TControl_Panel::SavePictureRun(const TRunContext& run, scene::TPanelTexts t
   std::string failure;
   try {
     TRenderer renderer(0, std::make_shared<TGridCache>(TGridCache::Keeps::Nothing));
-    render::TViewState state;
     // y to follows the picture's sides, as it does the view window's.
+    render::TViewState sized;
     const auto edge = [&](field::Field f) {
       return options.commonNotation ? scene::SystemNumber(texts[f]) : texts[f];
     };
-    if (scene::ComputeY2(state, edge(field::EditX1), edge(field::EditX2), edge(field::EditY1),
+    if (scene::ComputeY2(sized, edge(field::EditX1), edge(field::EditX2), edge(field::EditY1),
                   shape.width, shape.height))
-      texts[field::EditY2] = scene::FormatY2(state.Y2);
-    image::TBitmap picture;
-    const TRunOutcome outcome = renderer.Run(texts, state, shape, picture, options);
+      texts[field::EditY2] = scene::FormatY2(sized.Y2);
+    const TRunResult ran = StartFromTexts(renderer, texts, shape, options);
+    const TRunOutcome& outcome = ran.outcome;
     if (outcome.end != TRunOutcome::End::Painted)
       failure = "cannot save the picture: " + outcome.Text();
     else if (vectorfile::VectorFormatOfName(path)) {
       vectorfile::TVectorPicture vectors = vectorfile::VectorPictureOf(
-          renderer, outcome, state, shape, options.grid, options.exactHiding);
-      vectors.frame = vectorfile::VectorFrame(renderer, outcome, state, shape, options);
+          renderer, outcome, ran.view, shape, options.grid, options.exactHiding);
+      vectors.frame = vectorfile::VectorFrame(renderer, outcome, ran.view, shape, options);
       failure = vectorfile::WriteVectorPicture(vectors, scene::WriteScene(texts, options), path);
     } else
-      failure = imagefile::WritePicture(picture, path, ScenePictureText(texts, options)).error;
+      failure = imagefile::WritePicture(ran.picture, path, ScenePictureText(texts, options)).error;
   } catch (const std::bad_alloc&) {  // the file is left as it was
     failure = "cannot write " + path + ": out of memory";
   } catch (const numeric::FloatFaultError&) {  // y to does not fit
@@ -384,9 +369,9 @@ void TControl_Panel::SavePictureRun(const TRunContext& run, scene::TPanelTexts t
 
 void TControl_Panel::SaveTurntable(forms::TControl*) {
   forms::Presenter& presenter = Application().GetPresenter();
-  const std::optional<std::string> path = presenter.AskSaveName(lastTurntable_);
+  const std::optional<std::string> path = presenter.AskSaveName(export_.turntable);
   if (!path) return;
-  lastTurntable_ = *path;
+  export_.turntable = *path;
   const std::optional<imagefile::OutputFormatRow> row = imagefile::OutputFormatOfName(*path);
   if (!row || row->dialog != imagefile::OutputDialog::SaveTurntable) {
     Application().ShowError(
@@ -404,7 +389,7 @@ void TControl_Panel::SaveTurntable(forms::TControl*) {
   if (!FramesFit(shape, "the turntable", *path)) return;
   SetY2(this);  // as leaving x from, x to or y from would before Start
   EndSaving();
-  saving_ = presenter.ShowProgress(*Draw3D, "Saving turntable", kTurntableSteps,
+  saving_ = presenter.ShowProgress(*draw3D_, "Saving turntable", kTurntableSteps,
                                    [this] { EndSaving(); });
   saves_.Start([this, frames = TTurntable{Texts(), kTurntableFrames, shape, 0, options_},
                 path = *path](const TRunContext& run) { SaveFramesRun(run, frames, path); });
@@ -485,9 +470,9 @@ void TControl_Panel::SaveFramesRun(const TRunContext& run, const TTurntable& fra
 }
 
 void TControl_Panel::ExportSurface(forms::TControl*) {
-  const std::optional<std::string> path = Application().GetPresenter().AskSaveName(lastMesh_);
+  const std::optional<std::string> path = Application().GetPresenter().AskSaveName(export_.mesh);
   if (!path) return;
-  lastMesh_ = *path;
+  export_.mesh = *path;
   if (!mesh::MeshFormatOfName(*path)) {
     Application().ShowError("cannot export the surface as " + *path +
                             ": the name must end in " + mesh::MeshEndings());
@@ -496,18 +481,16 @@ void TControl_Panel::ExportSurface(forms::TControl*) {
   // The grid the window's runs keep belongs to their worker, so the export
   // samples the picture's scene again on a renderer of its own; the grid
   // does not depend on the picture's size.
-  exports_.Start([this, texts = pictureTexts_, options = pictureOptions_,
+  exports_.Start([this, texts = export_.Texts(), options = export_.Options(),
                   path = *path](const TRunContext& run) {
     std::string failure;
     try {
       TRenderer renderer(0, std::make_shared<TGridCache>(TGridCache::Keeps::Nothing));
-      render::TViewState state;
-      image::TBitmap picture;
-      const TRunOutcome outcome =
-          renderer.Run(texts, state, TPictureShape{kMinPictureSize, kMinPictureSize, 1},
-                       picture, options);
+      const TRunResult ran = StartFromTexts(
+          renderer, texts, TPictureShape{kMinPictureSize, kMinPictureSize, 1}, options);
+      const TRunOutcome& outcome = ran.outcome;
       failure = outcome.end == TRunOutcome::End::Painted
-                    ? mesh::WriteMesh(renderer.Facets(), outcome.I, outcome.J, state, path)
+                    ? mesh::WriteMesh(renderer.Facets(), outcome.I, outcome.J, ran.view, path)
                     : "cannot export the surface: " + outcome.Text();
     } catch (const std::bad_alloc&) {
       failure = "cannot export the surface: out of memory";
@@ -523,7 +506,7 @@ void TControl_Panel::EndSaving() {
 }
 
 void TControl_Panel::CopyPicture(forms::TControl*) {
-  Application().GetPresenter().CopyPicture(Draw3D->Picture());
+  Application().GetPresenter().CopyPicture(draw3D_->Picture());
 }
 
 void TControl_Panel::ShowAbout() {
@@ -557,7 +540,7 @@ void TControl_Panel::ShowKeysHelp() {
       if (!c.Shortcut.empty() && !isViewKey(c.Shortcut)) row(c.Shortcut, c.Caption);
     }
   };
-  commands(commands, Draw3D->Commands());
+  commands(commands, draw3D_->Commands());
   Application().GetPresenter().ShowMessageBox(
       {forms::MessageBox::Kind::Information, kKeysHelp, text, true});
 }

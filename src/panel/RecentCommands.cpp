@@ -31,7 +31,7 @@ forms::TCommand TControl_Panel::RecentCommand() {
 
 void TControl_Panel::SetRecentScenes(TRecentScenes list) {
   recent_ = std::move(list);
-  if (Draw3D) SetCommands();
+  if (draw3D_) SetCommands();
 }
 
 void TControl_Panel::RememberScene(const std::string& path) {

@@ -4,9 +4,6 @@
 // the view window's title names the scene and marks it while the panel
 // differs from it.
 
-#include <algorithm>
-#include <cctype>
-
 #include "panel/ControlPanel.h"
 #include "imagefile/FileEndings.h"
 #include "panel/Draw3D.h"
@@ -20,25 +17,6 @@ using scene::TSceneRead;
 using scene::WriteScene;
 using scenefile::OpenScene;
 
-namespace {
-
-std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
-
-bool IsSceneFileName(const std::string& path) {
-  return imagefile::NameEnding(path) == ".tess";
-}
-
-// The name a picture's scene is proposed to be saved under: the picture's
-// own, in its folder, ending in .tess.
-std::string SceneNameFor(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  const auto dot = path.find_last_of('.');
-  const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-  return (extension ? path.substr(0, dot) : path) + ".tess";
-}
-
-}  // namespace
-
 void TControl_Panel::OpenScene(const std::string& path) {
   const TSceneRead read = scenefile::OpenScene(path, imagefile::InputKinds::RegularAndReady);
   if (!read.read) {
@@ -48,11 +26,7 @@ void TControl_Panel::OpenScene(const std::string& path) {
   ShowTexts(read.texts);
   SetDrawOptions(read.options);
   RememberScene(path);
-  scenePath_ = path;
-  sceneFile_ = IsSceneFileName(path) ? path : "";
-  lastScene_ = sceneFile_.empty() ? SceneNameFor(path) : path;
-  sceneTexts_ = Texts();
-  sceneOptions_ = options_;
+  scene_.Opened(path, Texts(), options_);
   ShowTitle();
   if (!read.warnings.empty()) {
     std::string text = "The scene was opened without what it holds beyond the panel's fields:";
@@ -63,19 +37,20 @@ void TControl_Panel::OpenScene(const std::string& path) {
 }
 
 void TControl_Panel::OpenSceneFile(forms::TControl*) {
-  const std::optional<std::string> path = Application().GetPresenter().AskOpenName(scenePath_);
+  const std::optional<std::string> path = Application().GetPresenter().AskOpenName(scene_.Path());
   if (path) OpenScene(*path);
 }
 
 void TControl_Panel::SaveScene(forms::TControl* sender) {
-  if (sceneFile_.empty()) return SaveSceneAs(sender);
-  WriteSceneFile(sceneFile_);
+  if (scene_.File().empty()) return SaveSceneAs(sender);
+  WriteSceneFile(scene_.File());
 }
 
 void TControl_Panel::SaveSceneAs(forms::TControl*) {
-  const std::optional<std::string> path = Application().GetPresenter().AskSaveName(lastScene_);
+  const std::optional<std::string> path =
+      Application().GetPresenter().AskSaveName(scene_.Proposed());
   if (!path) return;
-  lastScene_ = *path;
+  scene_.Propose(*path);
   WriteSceneFile(*path);
 }
 
@@ -85,10 +60,7 @@ void TControl_Panel::WriteSceneFile(const std::string& path) {
     Application().ShowError(failure);
     return;
   }
-  scenePath_ = path;
-  sceneFile_ = path;
-  sceneTexts_ = Texts();
-  sceneOptions_ = options_;
+  scene_.Saved(path, Texts(), options_);
   RememberScene(path);
   ShowTitle();
 }
@@ -96,17 +68,12 @@ void TControl_Panel::WriteSceneFile(const std::string& path) {
 // The view window's title: the scene's name, marked while the panel differs
 // from it, then the program's, then how many facets the last run left out.
 void TControl_Panel::ShowTitle() {
-  if (!Draw3D) return;
-  std::string title;
-  if (!scenePath_.empty()) {
-    if (WriteScene(Texts(), options_) != WriteScene(sceneTexts_, sceneOptions_)) title = "*";
-    title.append(terminal::Shown(BaseName(scenePath_))).append(" \xE2\x80\x94 ");
-  }
-  title += "Tessaline";
+  if (!draw3D_) return;
+  std::string title = scene_.Title(Texts(), options_) + "Tessaline";
   if (Run.holes > 0)
     title += " \xE2\x80\x94 " + std::to_string(Run.holes) + " facets left out; first " +
              messages::FirstHoleText(Run);
-  Draw3D->SetCaption(title);
+  draw3D_->SetCaption(title);
 }
 
 }  // namespace panel

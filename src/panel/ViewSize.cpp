@@ -36,62 +36,74 @@ TPictureSize ViewPictureSize(int clientWidth, int clientHeight, double pixelRati
 }
 
 TPictureSize TControl_Panel::ViewPicture() const {
-  return ViewPictureSize(Draw3D->ClientWidth(), Draw3D->ClientHeight(), Draw3D->PixelRatio());
+  return ViewPictureSize(draw3D_->ClientWidth(), draw3D_->ClientHeight(), draw3D_->PixelRatio());
 }
 
 std::vector<forms::TCommand> TControl_Panel::FullScreenCommands() {
   forms::TCommand enter{kFullScreen, "F11",
-                     [](forms::TControl*) { Draw3D->SetFullScreen(!Draw3D->FullScreen()); }};
+                     [this](forms::TControl*) { draw3D_->SetFullScreen(!draw3D_->FullScreen()); }};
   enter.Checked = false;
   forms::TCommand leave{kLeaveFullScreen, "Escape",
-                     [](forms::TControl*) { Draw3D->SetFullScreen(false); }};
+                     [this](forms::TControl*) { draw3D_->SetFullScreen(false); }};
   leave.InMenu = false;
   leave.Enabled = false;  // Escape is free for others outside full screen
   return {enter, leave};
 }
 
+void TViewSizing::EnterFullScreen(const TWindowEdges& edges, TPictureSize painted) {
+  if (!fullScreen_) fullScreen_ = TFullScreenWindow{edges, {}, painted};
+}
+
+std::optional<TWindowEdges> TViewSizing::Settled(bool fullScreen, TPictureSize size,
+                                                 const TWindowEdges& edges) {
+  const std::optional<TFullScreenWindow> full = fullScreen_;
+  if (fullScreen) return std::nullopt;
+  fullScreen_.reset();
+  if (full && full->size == size && full->during == edges) return full->before;
+  return std::nullopt;
+}
+
+void TViewSizing::Typed(bool fullScreen, const TWindowEdges& edges) {
+  if (fullScreen && fullScreen_) fullScreen_->during = edges;
+}
+
 void TControl_Panel::ViewResized() {
   // The last picture shows scaled over the whole window until the new one
   // arrives.
-  Draw3D->FitClientArea();
-  if (const forms::TCommand* enter = Draw3D->FindCommand(kFullScreen);
-      enter && enter->Checked != Draw3D->FullScreen()) {
-    Draw3D->SetCommandChecked(kFullScreen, Draw3D->FullScreen());
-    Draw3D->SetCommandEnabled(kLeaveFullScreen, Draw3D->FullScreen());
-    if (Draw3D->FullScreen() && !fullScreenWindow_) {
-      const image::TBitmap& shown = Draw3D->Picture();
-      fullScreenWindow_ = TFullScreenWindow{
-          WindowTexts(), {},
-          launched_.width ? launched_ : TPictureSize{shown.Width(), shown.Height()}};
-    }
+  draw3D_->FitClientArea();
+  if (const forms::TCommand* enter = draw3D_->FindCommand(kFullScreen);
+      enter && enter->Checked != draw3D_->FullScreen()) {
+    draw3D_->SetCommandChecked(kFullScreen, draw3D_->FullScreen());
+    draw3D_->SetCommandEnabled(kLeaveFullScreen, draw3D_->FullScreen());
+    const image::TBitmap& shown = draw3D_->Picture();
+    if (draw3D_->FullScreen())
+      sizing_.EnterFullScreen(WindowTexts(), sizing_.Painted({shown.Width(), shown.Height()}));
   }
   // Only the last of a quick series of changes paints.
-  const unsigned resize = ++*resizes_;
-  Application().GetPresenter().PostLater(
-      kResizeSettle, [this, resize, resizes = std::weak_ptr<unsigned>(resizes_)] {
-        const std::shared_ptr<unsigned> alive = resizes.lock();
-        if (alive && *alive == resize) Application().Dispatch([this] { ViewSettled(); });
-      });
+  const unsigned resize = sizing_.Resized();
+  Application().GetPresenter().PostLater(kResizeSettle,
+                                         [this, resize, resizes = sizing_.Resizes()] {
+                                           if (TViewSizing::Last(resizes, resize))
+                                             Application().Dispatch([this] { ViewSettled(); });
+                                         });
 }
 
 void TControl_Panel::ViewSettled() {
   const TPictureSize size = ViewPicture();
-  const image::TBitmap& shown = Draw3D->Picture();
-  const TPictureSize was =
-      launched_.width ? launched_ : TPictureSize{shown.Width(), shown.Height()};
+  const image::TBitmap& shown = draw3D_->Picture();
+  const TPictureSize was = sizing_.Painted({shown.Width(), shown.Height()});
   if (size == was) return;
   // Leaving full screen gives the window back, unless it was changed there.
-  const std::optional<TFullScreenWindow> full = fullScreenWindow_;
-  if (!Draw3D->FullScreen()) fullScreenWindow_.reset();
-  if (!Draw3D->FullScreen() && full && full->size == size && full->during == WindowTexts())
-    SetWindowTexts(full->before);
+  const bool fullScreen = draw3D_->FullScreen();
+  if (const std::optional<TWindowEdges> before = sizing_.Settled(fullScreen, size, WindowTexts()))
+    SetWindowTexts(*before);
   else
     KeepWindow(was, size);
-  if (Draw3D->FullScreen() && fullScreenWindow_) fullScreenWindow_->during = WindowTexts();
-  if (launched_.width) return RunQuietly([] {});
+  sizing_.Typed(fullScreen, WindowTexts());
+  if (sizing_.Launched().width) return RunQuietly([] {});
   // Nothing painted yet: the white pictures take the new size.
-  Draw3D->ShowPicture(NewPicture(size.width, size.height));
-  Draw3D->Image->Repaint();
+  draw3D_->ShowPicture(NewPicture(size.width, size.height));
+  draw3D_->Image->Repaint();
 }
 
 void TControl_Panel::KeepWindow(TPictureSize was, TPictureSize size) {
@@ -113,11 +125,11 @@ void TControl_Panel::KeepWindow(TPictureSize was, TPictureSize size) {
   SetY2(this);  // y to follows the window's new shape
 }
 
-std::array<std::string, 4> TControl_Panel::WindowTexts() const {
+TWindowEdges TControl_Panel::WindowTexts() const {
   return {EditX1->Text(), EditX2->Text(), EditY1->Text(), EditY2->Text()};
 }
 
-void TControl_Panel::SetWindowTexts(const std::array<std::string, 4>& texts) {
+void TControl_Panel::SetWindowTexts(const TWindowEdges& texts) {
   forms::TEdit* const edits[] = {EditX1, EditX2, EditY1, EditY2};
   for (int k = 0; k < 4; ++k) edits[k]->SetText(texts[k]);
 }

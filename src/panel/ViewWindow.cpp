@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The view window's form and its two pictures.
+// The view window's form, its picture and the hidden picture's control.
 
 #include "panel/Draw3D.h"
 
@@ -59,9 +59,6 @@ void TDraw3D::PrepareImage(std::int32_t width, std::int32_t height) {
 
 void TDraw3D::PrepareMemoryImage(std::int32_t width, std::int32_t height) {
   MemoryImage->SetAlign(forms::TAlign::None);
-  MemoryImage->Picture.SetPixelFormat(image::PixelFormat::Bits24);
-  MemoryImage->Picture.SetWidth(width);
-  MemoryImage->Picture.SetHeight(height);
   MemoryImage->SetWidth(width);
   MemoryImage->SetHeight(height);
   MemoryImage->SetVisible(false);
@@ -76,8 +73,8 @@ void TDraw3D::FitClientArea() {
 }
 
 void TDraw3D::ShowPicture(image::TBitmap picture) {
-  const image::TBitmap& hidden = MemoryImage->Picture;
-  if (hidden.Width() != picture.Width() || hidden.Height() != picture.Height()) {
+  const image::TBitmap& shown = Image->Picture;
+  if (shown.Width() != picture.Width() || shown.Height() != picture.Height()) {
     PrepareImage(picture.Width(), picture.Height());
     PrepareMemoryImage(picture.Width(), picture.Height());
     FitClientArea();

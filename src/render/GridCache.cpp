@@ -7,14 +7,10 @@
 
 namespace render {
 
-using scene::TPanelTexts;
-namespace field = scene::field;
-using threads::TWorkers;
-
-TGridKey GridKey(const TPanelTexts& texts, const render::TViewState& state, std::int32_t SegmR,
-                 std::int32_t SegmS) {
+TGridKey GridKey(const std::array<std::string, 3>& formulas, const TViewState& state,
+                 std::int32_t SegmR, std::int32_t SegmS) {
   const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
-  return {{texts[field::EditRovX], texts[field::EditRovY], texts[field::EditRovZ]},
+  return {formulas,
           {bits(state.R1), bits(state.R2), bits(state.S1), bits(state.S2), bits(state.DR),
            bits(state.DS)},
           SegmR,
@@ -26,7 +22,7 @@ TGridKey GridKey(const TPanelTexts& texts, const render::TViewState& state, std:
 std::shared_ptr<const TCornerValues> TGridCache::Values(const TGridKey& key,
                                                         const TRunCodes& codes,
                                                         const render::TViewState& state,
-                                                        std::size_t corners, TWorkers& workers,
+                                                        std::size_t corners, threads::TWorkers& workers,
                                                         const std::atomic<bool>* stop) {
   {
     const std::lock_guard lock(mutex_);

@@ -30,8 +30,8 @@ struct TGridKey {
   bool operator==(const TGridKey&) const = default;
 };
 
-TGridKey GridKey(const scene::TPanelTexts& texts, const render::TViewState& state, std::int32_t SegmR,
-                 std::int32_t SegmS);
+TGridKey GridKey(const std::array<std::string, 3>& formulas, const TViewState& state,
+                 std::int32_t SegmR, std::int32_t SegmS);
 
 // The last grid evaluated, with its key. Renderers may share one (a
 // turntable's threads do): the values are only read once kept.

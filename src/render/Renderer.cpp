@@ -10,8 +10,6 @@
 
 namespace render {
 
-using scene::TDrawOptions;
-using scene::TPanelTexts;
 
 image::TBitmap NewPicture(int width, int height, threads::TWorkers* workers) {
   image::TBitmap picture;
@@ -29,19 +27,6 @@ TRenderer::TRenderer(int threads, std::shared_ptr<TGridCache> grids)
 
 TRenderer::~TRenderer() = default;
 
-TRunOutcome TRenderer::Run(const TPanelTexts& texts, render::TViewState& state,
-                           image::TBitmap& picture, TRunPresentation& presentation,
-                           const std::atomic<bool>* stop, const TDrawOptions& options) {
-  order_.clear();
-  const TRunOutcome run = RunStart(texts, state, {*facets_, order_, picture, depth_.get()},
-                                   presentation, workers_, *grids_, stop, options);
-  listedI_ = run.I;
-  listedJ_ = run.J;
-  listedOptions_ = options;
-  listedPaint_ = TCornerPaint(options, *facets_, run.I, run.J);
-  return run;
-}
-
 TFacet TRenderer::ListedEntry(std::int32_t k) const {
   return DrawListEntry(*facets_, listedI_, listedJ_, order_.at(k).entry, listedOptions_.shading);
 }
@@ -53,17 +38,27 @@ std::optional<TEntryTriangles> TRenderer::ListedTriangles(const geometry::TView&
                         1 + n % (listedJ_ - 2));
 }
 
-TRunOutcome TRenderer::Run(const TPanelTexts& texts, render::TViewState& state,
-                           TPictureShape shape, image::TBitmap& picture,
-                           const TDrawOptions& options) {
+TRunResult TRenderer::Run(const scene::TSceneValues& values, const TCompiledFormulas& formulas,
+                          TPictureShape shape, const scene::TDrawOptions& options,
+                          const std::atomic<bool>* stop, TRunPresentation* presentation,
+                          image::TBitmap into) {
+  TRunResult result{{}, {}, std::move(into)};
+  image::TBitmap& picture = result.picture;
   if (picture.Width() != shape.width || picture.Height() != shape.height)
     picture = NewPicture(shape.width, shape.height, &workers_);
   Reserve(shape);
   const bool shrunk = shape.antialias > 1;
-  TRunPresentation headless;
-  const TRunOutcome run = Run(texts, state, shrunk ? large_ : picture, headless, nullptr, options);
+  TRunPresentation none;
+  order_.clear();
+  result.outcome = RunStart(values, formulas, result.view,
+                            {*facets_, order_, shrunk ? large_ : picture, depth_.get()},
+                            presentation ? *presentation : none, workers_, *grids_, stop, options);
+  listedI_ = result.outcome.I;
+  listedJ_ = result.outcome.J;
+  listedOptions_ = options;
+  listedPaint_ = TCornerPaint(options, *facets_, result.outcome.I, result.outcome.J);
   if (shrunk) image::BlockMeans(large_, shape.antialias, picture);
-  return run;
+  return result;
 }
 
 void TRenderer::Reserve(TPictureShape shape) {

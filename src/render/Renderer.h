@@ -56,23 +56,19 @@ class TRenderer {
   explicit TRenderer(int threads = 0, std::shared_ptr<TGridCache> grids = nullptr);
   ~TRenderer();
 
-  // The Start command: refuses a number edit that holds no number, with
-  // `state` and the picture untouched; reads the texts into `state` and the
-  // run's values, shows and clears `picture` at its own size, sets up
-  // window, view and light, compiles, samples and paints. A floating-point
-  // fault ends the run where it arises, with `state` and the picture as far
-  // as they were written. A set `stop` ends the run at its next look (see
-  // StopAsked). `options` say how it draws.
-  TRunOutcome Run(const scene::TPanelTexts& texts, render::TViewState& state, image::TBitmap& picture,
-                  TRunPresentation& presentation, const std::atomic<bool>* stop = nullptr,
-                  const scene::TDrawOptions& options = {});
-
-  // The same, headless, for a picture of `shape`, which `picture` becomes:
-  // painted at the larger size and shrunk when anti-aliased, with the pixel
-  // mapping of the painted size. A message or fault leaves the picture as
-  // far as it got.
-  TRunOutcome Run(const scene::TPanelTexts& texts, render::TViewState& state, TPictureShape shape,
-                  image::TBitmap& picture, const scene::TDrawOptions& options = {});
+  // The Start command after ReadControls, from the scene's values and the
+  // compiled formulas: shows and clears a picture of `shape`, sets up
+  // window, view and light, samples and paints. An anti-aliased picture is
+  // painted at the larger size, with the pixel mapping of that size, and
+  // shrunk. A message or fault ends the run where it arises, with the view
+  // state and the picture as far as they were written. A set `stop` ends
+  // the run at its next look (see StopAsked). `options` say how it draws;
+  // `presentation` (none: nothing shown) is told the run's moments and is
+  // shown the painted picture; `into` is a picture to paint on, its memory
+  // used again when of the shape's size.
+  TRunResult Run(const scene::TSceneValues& values, const TCompiledFormulas& formulas, TPictureShape shape,
+                 const scene::TDrawOptions& options = {}, const std::atomic<bool>* stop = nullptr,
+                 TRunPresentation* presentation = nullptr, image::TBitmap into = {});
 
   // Allocates now the large picture that runs of `shape` paint, so that a
   // lack of memory shows before any work (throws std::bad_alloc).

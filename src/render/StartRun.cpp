@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Start command in its order: check and read the panel, show and clear
-// the picture, set up the view, compile, check the grid, sample and paint.
+// The Start command in its order after ReadControls: take the values, show
+// and clear the picture, set up the view, take the compiled formulas, check
+// the grid, sample and paint.
 
 #include "render/StartRun.h"
 
 #include <cmath>
 
-#include "scene/CommonNotation.h"
-#include "scene/NumberCheck.h"
+#include "scene/Fields.h"
 #include "render/GridCache.h"
 #include "render/RunFrame.h"
 #include "render/SurfaceSteps.h"
@@ -15,18 +15,10 @@
 #include "raster/PictureRows.h"
 #include "raster/Raster.h"
 #include "numeric/Checked.h"
-#include "numeric/NumberRule.h"
 
 namespace render {
 
-using scene::FirstNonNumber;
-using scene::IsNumber;
-using scene::SystemTexts;
-using scene::TDrawOptions;
-using scene::TPanelTexts;
-using scene::TParameters;
 namespace field = scene::field;
-using scene::kParameterCount;
 using threads::TWorkers;
 
 using formula::TMessage;
@@ -34,47 +26,14 @@ using numeric::Extended;
 
 namespace {
 
-// A number edit's value; every one was checked to hold a number.
-Extended Number(const std::string& text) { return numeric::ReadNumber(text).value(); }
-
-// The ranges, the window and the counts are kept to 40 significant bits.
-double Narrowed(const std::string& text) { return numeric::Narrow40(Number(text)); }
-
-double Plain(const std::string& text) { return numeric::StoreDouble(Number(text)); }
-
-// Copies every edit into the view state or into the run's own values; a
-// fault names the edit being read. K, N and T take the parameters' values.
-void ReadControls(const TPanelTexts& t, const TParameters& parameters, TViewState& state,
-                  TRunOutcome& run) {
-  using namespace field;
-  const auto narrowed = [&](Field f) { return run.faultField = f, Narrowed(t[f]); };
-  const auto plain = [&](Field f) { return run.faultField = f, Plain(t[f]); };
-  state.X1 = narrowed(EditX1);
-  state.X2 = narrowed(EditX2);
-  state.Y1 = narrowed(EditY1);
-  state.Y2 = narrowed(EditY2);
-  state.R1 = narrowed(EditR1);
-  state.R2 = narrowed(EditR2);
-  state.S1 = narrowed(EditS1);
-  state.S2 = narrowed(EditS2);
-  run.SegmR = numeric::TruncInt32(narrowed(EditSegmR));
-  run.SegmS = numeric::TruncInt32(narrowed(EditSegmS));
-  run.Alfa = plain(EditAlfa);
-  run.Beta = plain(EditBeta);
-  state.AlfaLight = plain(EditAlfaLight);
-  state.BetaLight = plain(EditBetaLight);
-  state.Dist = plain(EditD);
-  run.faultField.reset();
-  state.VarK = Plain(parameters.texts[0]);
-  state.VarN = Plain(parameters.texts[1]);
-  state.VarT = Plain(parameters.texts[2]);
-}
-
-// The first parameter whose text is not a number, or -1.
-int FirstNonNumberParameter(const TParameters& parameters) {
-  for (int p = 0; p < kParameterCount; ++p)
-    if (!IsNumber(parameters.texts[p])) return p;
-  return -1;
+// Copies the values ReadControls read into the view state and the run's
+// own figures.
+void TakeValues(const scene::TSceneValues& values, TViewState& state, TRunOutcome& run) {
+  state = ReadView(values);
+  run.SegmR = values.SegmR;
+  run.SegmS = values.SegmS;
+  run.Alfa = values.Alfa;
+  run.Beta = values.Beta;
 }
 
 // Window, view, light and the steps in r and s. The window divides by its
@@ -104,20 +63,14 @@ void SetUp(TViewState& state, TRunOutcome& run, const image::TBitmap& picture,
   run.faultField.reset();
 }
 
-// Compiles x, y and z in turn; false at the first message.
-bool Compile(const TPanelTexts& t, TRunCodes& codes, TRunOutcome& run) {
-  for (run.formula = 0; run.formula < 3; ++run.formula) {
-    const std::string& text = t[scene::kFormulaFields[run.formula]];
-    std::size_t stop = 0;
-    run.message = formula::CompileFormula(text, codes[run.formula], &stop);
-    if (run.message != TMessage::None) {
-      run.compiledText = text;
-      run.compileStop = stop;
-      return false;
-    }
-  }
-  run.formula = -1;
-  return true;
+// The formulas as compiled before the run; false at the first message.
+bool Compiled(const TCompiledFormulas& formulas, TRunOutcome& run) {
+  if (formulas.failed < 0) return true;
+  run.formula = formulas.failed;
+  run.message = formulas.message;
+  run.compiledText = formulas.texts[formulas.failed];
+  run.compileStop = formulas.stop;
+  return false;
 }
 
 // Ends the run at a message, unless a fault ended it already.
@@ -137,9 +90,9 @@ bool Refuse(TRunOutcome& run, const TGridCheck& grid) {
 
 // The grid the walk of R and S fills, as the system samples it; false
 // when it ended the run.
-bool SampleWalkedGrid(const TPanelTexts& texts, const TRunCodes& codes, TViewState& state,
-                      const TRunBuffers& buffers, TWorkers& workers, TGridCache& grids,
-                      const std::atomic<bool>* stop, const TDrawOptions& options,
+bool SampleWalkedGrid(const TCompiledFormulas& formulas, TViewState& state,
+                      const TRunBuffers& buffers, threads::TWorkers& workers, TGridCache& grids,
+                      const std::atomic<bool>* stop, const scene::TDrawOptions& options,
                       TRunOutcome& run) {
   run.stage = TRunStage::Sizing;
   const TGridCheck grid = CheckGrid(state, run.SegmR, run.SegmS);
@@ -147,8 +100,9 @@ bool SampleWalkedGrid(const TPanelTexts& texts, const TRunCodes& codes, TViewSta
 
   run.stage = TRunStage::Sampling;
   {
-    const std::shared_ptr<const TCornerValues> values = grids.Values(
-        GridKey(texts, state, run.SegmR, run.SegmS), codes, state, grid.corners, workers, stop);
+    const std::shared_ptr<const TCornerValues> values =
+        grids.Values(GridKey(formulas.texts, state, run.SegmR, run.SegmS), formulas.codes, state,
+                     grid.corners, workers, stop);
     if (!values) return false;  // stopped while evaluating
     if (!SampleGrid(*values, state, buffers.facets, run, workers, options.holes))
       return Stop(run, TMessage::None);
@@ -157,38 +111,31 @@ bool SampleWalkedGrid(const TPanelTexts& texts, const TRunCodes& codes, TViewSta
 }
 
 // The grid of exactly the typed segments; false when it ended the run.
-bool SampleExactRange(const TPanelTexts& texts, const TRunCodes& codes, TViewState& state,
-                      const TRunBuffers& buffers, TGridCache& grids,
-                      const std::atomic<bool>* stop, const TDrawOptions& options,
-                      TRunOutcome& run) {
+bool SampleExactRange(const TCompiledFormulas& formulas, TViewState& state,
+                      const TRunBuffers& buffers, TGridCache& grids, const std::atomic<bool>* stop,
+                      const scene::TDrawOptions& options, TRunOutcome& run) {
   run.stage = TRunStage::Sizing;
   if (const TGridCheck grid = TypedRangeProblem(state, run.SegmR, run.SegmS);
       grid.problem != TGridMessage::None)
     return Refuse(run, grid);
   run.stage = TRunStage::Sampling;
-  const std::shared_ptr<const TTypedPoints> points = grids.TypedPoints(
-      GridKey(texts, state, run.SegmR, run.SegmS), codes, state, run.SegmR, run.SegmS, stop);
+  const std::shared_ptr<const TTypedPoints> points =
+      grids.TypedPoints(GridKey(formulas.texts, state, run.SegmR, run.SegmS), formulas.codes, state,
+                        run.SegmR, run.SegmS, stop);
   if (!points) return false;  // stopped while evaluating
   return SampleTypedRange(*points, state, run.SegmR, run.SegmS, buffers.facets, run,
                           options.holes) ||
          Stop(run, TMessage::None);
 }
 
-// The steps in order; false when one ended the run with a message.
-bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffers,
-           TRunPresentation& presentation, TWorkers& workers, TGridCache& grids,
-           const std::atomic<bool>* stop, const TDrawOptions& options, TRunOutcome& run) {
+// The steps after ReadControls in order; false when one ended the run with
+// a message.
+bool Steps(const scene::TSceneValues& values, const TCompiledFormulas& formulas, TViewState& state,
+           const TRunBuffers& buffers, TRunPresentation& presentation, threads::TWorkers& workers,
+           TGridCache& grids, const std::atomic<bool>* stop, const scene::TDrawOptions& options,
+           TRunOutcome& run) {
   run.stage = TRunStage::Reading;
-  // A text that is not a number is refused before anything is written.
-  if (const std::optional<field::Field> f = FirstNonNumber(texts)) {
-    run.notANumber = TRunOutcome::TNotANumber{*f, texts[*f]};
-    return Stop(run, TMessage::BadNumber);
-  }
-  if (const int p = FirstNonNumberParameter(options.parameters); p >= 0) {
-    run.parameterNotANumber = TRunOutcome::TParameterNotANumber{p, options.parameters.texts[p]};
-    return Stop(run, TMessage::BadNumber);
-  }
-  ReadControls(texts, options.parameters, state, run);
+  TakeValues(values, state, run);
   presentation.Show();
   raster::ClearPicture(buffers.picture, {255, 255, 230},
                         raster::RowSpread(workers, buffers.picture.Stride()));
@@ -196,16 +143,14 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
   if (StopAsked(stop)) return false;
   run.stage = TRunStage::SettingUp;
   SetUp(state, run, buffers.picture, options.lightFollowsView);
-  state.SoftLight = options.light == TDrawOptions::Light::Soft;
+  state.SoftLight = options.light == scene::TDrawOptions::Light::Soft;
 
   run.stage = TRunStage::Compiling;
-  TRunCodes codes;
-  if (!Compile(texts, codes, run)) return Stop(run, TMessage::None);
+  if (!Compiled(formulas, run)) return Stop(run, TMessage::None);
 
-  if (options.exactRange ? !SampleExactRange(texts, codes, state, buffers, grids, stop, options,
-                                             run)
-                         : !SampleWalkedGrid(texts, codes, state, buffers, workers, grids, stop,
-                                             options, run))
+  if (options.exactRange
+          ? !SampleExactRange(formulas, state, buffers, grids, stop, options, run)
+          : !SampleWalkedGrid(formulas, state, buffers, workers, grids, stop, options, run))
     return false;
 
   if (StopAsked(stop)) return false;
@@ -218,7 +163,7 @@ bool Steps(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffe
     PaintFrame(RunFrame(state, buffers.facets, run.I, run.J, options, buffers.picture.Width(),
                         buffers.picture.Height()),
                buffers.picture, options.exactHiding ? buffers.depth : nullptr);
-    presentation.Repaint(true);
+    presentation.Repaint(buffers.picture, true);
   }
   run.stage = TRunStage::Done;
   return true;
@@ -256,13 +201,32 @@ std::string TRunOutcome::Text() const {
   return "";
 }
 
-TRunOutcome RunStart(const TPanelTexts& texts, TViewState& state, const TRunBuffers& buffers,
-                     TRunPresentation& presentation, TWorkers& workers, TGridCache& grids,
-                     const std::atomic<bool>* stop, const TDrawOptions& options) {
+TViewState ReadView(const scene::TSceneValues& values) {
+  TViewState state;
+  state.X1 = values.X1;
+  state.X2 = values.X2;
+  state.Y1 = values.Y1;
+  state.Y2 = values.Y2;
+  state.R1 = values.R1;
+  state.R2 = values.R2;
+  state.S1 = values.S1;
+  state.S2 = values.S2;
+  state.AlfaLight = values.AlfaLight;
+  state.BetaLight = values.BetaLight;
+  state.Dist = values.Dist;
+  state.VarK = values.VarK;
+  state.VarN = values.VarN;
+  state.VarT = values.VarT;
+  return state;
+}
+
+TRunOutcome RunStart(const scene::TSceneValues& values, const TCompiledFormulas& formulas,
+                     TViewState& state, const TRunBuffers& buffers, TRunPresentation& presentation,
+                     threads::TWorkers& workers, TGridCache& grids, const std::atomic<bool>* stop,
+                     const scene::TDrawOptions& options) {
   TRunOutcome run;
   try {
-    Steps(options.commonNotation ? SystemTexts(texts, options.parameters.names) : texts, state, buffers, presentation,
-          workers, grids, stop, options, run);
+    Steps(values, formulas, state, buffers, presentation, workers, grids, stop, options, run);
   } catch (const numeric::FloatFaultError& error) {
     run.EndAtFault(error.fault);
     // A fault of the walk itself, between the points it evaluates.

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "render/Facets.h"
-#include "scene/Fields.h"
 #include "render/ViewState.h"
+#include "scene/FieldId.h"
 #include "numeric/FloatFault.h"
 #include "image/Bitmap.h"
 #include "raster/DepthTest.h"
@@ -26,7 +26,7 @@ class TRunPresentation {
  public:
   virtual ~TRunPresentation() = default;
   virtual void Show() {}
-  virtual void Repaint(bool /*last*/) {}
+  virtual void Repaint(const image::TBitmap& /*picture*/, bool /*last*/) {}
   // Whether a repaint looks at the picture. When none does, the repaints
   // come in the same order once the whole list is painted, which spares
   // the painting threads a meeting after every chunk.
@@ -58,8 +58,8 @@ struct TRunOutcome {
   numeric::FloatFault fault{};                          // when end is Fault
   TRunStage stage = TRunStage::Reading;
   int formula = -1;  // 0, 1, 2 for x, y, z while compiling or sampling, else -1
-  // A number edit whose text is not a number: the run refused it with
-  // BadNumber while reading, before anything was written or drawn.
+  // A number edit whose text is not a number: ReadControls refused it with
+  // BadNumber, before anything was written or drawn.
   struct TNotANumber {
     scene::field::Field field;
     std::string text;
@@ -126,6 +126,15 @@ struct TRunOutcome {
   // setting up the view arose from. Nothing when painted or when the end
   // concerns no single edit.
   std::optional<scene::field::Field> Concerns() const;
+};
+
+// What a Start run gives back: how it ended with its figures, the view
+// state it set up (window, view, light, ranges and steps, the variables),
+// and its picture as far as it was painted.
+struct TRunResult {
+  TRunOutcome outcome;
+  TViewState view;
+  image::TBitmap picture;
 };
 
 // Whether whoever started a run has asked it to stop. A run looks at its

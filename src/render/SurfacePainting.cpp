@@ -486,7 +486,7 @@ void PaintSurface(const TView& view, const TRunBuffers& buffers, TRunOutcome& ru
         const TDrawn& entry = entries.drawn[order[k].entry];
         if (entry && entry->stop && entry->stop->fault) return run.EndAtFault(*entry->stop->fault);
       }
-      if (k % 100 == 0) presentation.Repaint(k == 0);
+      if (k % 100 == 0) presentation.Repaint(buffers.picture, k == 0);
     }
   }
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "scene/Fields.h"
 #include "render/CornerValues.h"
 #include "render/GridWalk.h"
 #include "render/LargeArrays.h"

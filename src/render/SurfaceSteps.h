@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "scene/DrawOptions.h"
+#include "scene/SceneValues.h"
+#include "render/CompiledFormulas.h"
 #include "render/CornerPaint.h"
 #include "render/StartRun.h"
 #include "threads/WorkShare.h"
@@ -22,16 +24,18 @@ namespace render {
 
 class TGridCache;
 
-// The Start command on the given buffers, its work shared among `workers`
-// (see TRenderer::Run), its corner values taken from or kept in `grids`; a
-// set `stop` ends it at its next look.
-TRunOutcome RunStart(const scene::TPanelTexts& texts, render::TViewState& state,
-                     const TRunBuffers& buffers, TRunPresentation& presentation,
-                     threads::TWorkers& workers, TGridCache& grids,
+// The Start command on the given buffers after ReadControls, from its
+// values and compiled formulas, setting up `state`; its work shared among
+// `workers` (see TRenderer::Run), its corner values taken from or kept in
+// `grids`; a set `stop` ends it at its next look.
+TRunOutcome RunStart(const scene::TSceneValues& values, const TCompiledFormulas& formulas,
+                     TViewState& state, const TRunBuffers& buffers,
+                     TRunPresentation& presentation, threads::TWorkers& workers, TGridCache& grids,
                      const std::atomic<bool>* stop = nullptr, const scene::TDrawOptions& options = {});
 
-// The three compiled formulas, x, y and z.
-using TRunCodes = std::array<formula::TPostfixCode, 3>;
+// The view state as ReadControls leaves it: the window, the ranges, the
+// light's angles, Center Dist and the parameters.
+TViewState ReadView(const scene::TSceneValues& values);
 
 // What the grid's walk, run on copies of R and S evaluating nothing, found.
 struct TGridCheck {

@@ -19,14 +19,13 @@
 #include "numeric/NumberRule.h"
 #include "render/LargeArrays.h"
 #include "render/SurfaceSteps.h"
+#include "render/TextStart.h"
 #include "threads/ThreadRefusal.h"
 #include "scene/CommonNotation.h"
 
 namespace render {
 
 using scene::SystemNumber;
-using scene::TDrawOptions;
-using scene::TPanelTexts;
 namespace field = scene::field;
 using threads::ThrowNoThread;
 namespace {
@@ -146,24 +145,66 @@ class FrameQueue {
   std::exception_ptr error_;
 };
 
+// What every frame starts from: the scene read once, the turned angle or
+// the swept parameter aside (each frame sets its own), and the formulas.
+struct TFrameScene {
+  explicit TFrameScene(const TTurntable& t) {
+    const scene::TPanelTexts texts = t.options.commonNotation ? scene::SystemTexts(t.texts, t.options.parameters.names) : t.texts;
+    alfa = texts[field::EditAlfa];
+    scene::TParameters parameters = t.options.parameters;
+    if (t.sweep.parameter >= 0) parameters.texts[t.sweep.parameter] = "0";
+    read = scene::ReadControls(texts, parameters);
+    if (read.Read()) formulas = CompileFormulas(FormulaTexts(texts));
+  }
+  std::string alfa;  // the first frame's angle as the run reads it
+  scene::TControlsRead read;
+  TCompiledFormulas formulas;
+};
+
+// Frame k's run on the scene, painted on `frame`'s memory, and the text
+// of its turned value in `setting`. Throws numeric::FloatFaultError when
+// the angle or the parameter does not fit a Double.
+TRunResult RunFrame(const TTurntable& t, const TFrameScene& scene, int k, TRenderer& renderer,
+                    image::TBitmap frame, std::string& setting) {
+  scene::TSceneValues values = scene.read.values;
+  const bool sweeps = t.sweep.parameter >= 0;
+  if (const int turn = sweeps ? t.sweep.turn : t.frames; turn > 0) {
+    const std::optional<double> angle = FrameAngleValue(scene.alfa, k, turn);
+    setting = angle ? numeric::ShortestNumberText(*angle) : scene.alfa;
+    if (angle) values.Alfa = *angle;
+  }
+  if (sweeps) {
+    const double value = FrameSweepValue(t.sweep, k, t.frames);
+    setting = numeric::ShortestNumberText(value);
+    double scene::TSceneValues::* const swept[] = {&scene::TSceneValues::VarK,
+                                                   &scene::TSceneValues::VarN,
+                                                   &scene::TSceneValues::VarT};
+    values.*swept[t.sweep.parameter] = value;
+  }
+  if (!scene.read.Read()) {
+    TRunResult refused = RefusedRun(scene.read);
+    refused.picture = std::move(frame);
+    return refused;
+  }
+  return renderer.Run(values, scene.formulas, t.shape, t.options, nullptr, nullptr,
+                      std::move(frame));
+}
+
 // One thread's frames, each painted into a buffer of the queue's.
-void PaintFrames(const TTurntable& t, const std::vector<int>& which, TRenderer& renderer,
-                 FrameQueue& queue) {
+void PaintFrames(const TTurntable& t, const TFrameScene& scene, const std::vector<int>& which,
+                 TRenderer& renderer, FrameQueue& queue) {
   try {
     for (auto [i, frame] = queue.Take(); i >= 0; std::tie(i, frame) = queue.Take()) {
-      TPanelTexts texts = t.texts;
-      TDrawOptions options = t.options;
-      render::TViewState state;
-      TRunOutcome outcome;
+      TRunResult run;
       std::string setting = t.sweep.parameter < 0 ? t.texts[field::EditAlfa] : "";
       try {
-        setting = FrameSetting(t, which[i], texts, options);
-        outcome = renderer.Run(texts, state, t.shape, *frame, options);
+        run = RunFrame(t, scene, which[i], renderer, std::move(*frame), setting);
+        *frame = std::move(run.picture);
       } catch (const numeric::FloatFaultError& error) {  // the angle itself
-        outcome.end = TRunOutcome::End::Fault;
-        outcome.fault = error.fault;
+        run.outcome.end = TRunOutcome::End::Fault;
+        run.outcome.fault = error.fault;
       }
-      queue.Finish(i, frame, setting, outcome, state);
+      queue.Finish(i, frame, setting, run.outcome, run.view);
     }
   } catch (...) {
     queue.Stop(std::current_exception());
@@ -178,7 +219,7 @@ std::uint64_t PaintedFrameBytes(TPictureShape shape) {
   return (width * 3 + 3) / 4 * 4 * height;
 }
 
-std::uint64_t TurntableBytes(TPictureShape shape, const TDrawOptions& options, int sideBySide) {
+std::uint64_t TurntableBytes(TPictureShape shape, const scene::TDrawOptions& options, int sideBySide) {
   // With exact hiding each renderer also keeps a depth for every pixel.
   const std::uint64_t depths =
       options.exactHiding
@@ -209,20 +250,28 @@ int SideBySide(const TTurntable& t, int frames, std::uint64_t memory) {
   return sideBySide;
 }
 
-std::string FrameAngle(const std::string& typed, int k, int n) {
+std::optional<double> FrameAngleValue(const std::string& typed, int k, int n) {
   const std::optional<Extended> start = numeric::ReadNumber(typed);
-  if (!start) return typed;  // the frame's run refuses it
-  return numeric::ShortestNumberText(
-      numeric::StoreDouble(*start + numeric::Divide(static_cast<Extended>(k) * 360, n)));
+  if (!start) return std::nullopt;
+  return numeric::StoreDouble(*start + numeric::Divide(static_cast<Extended>(k) * 360, n));
+}
+
+std::string FrameAngle(const std::string& typed, int k, int n) {
+  const std::optional<double> angle = FrameAngleValue(typed, k, n);
+  return angle ? numeric::ShortestNumberText(*angle) : typed;  // no number: the run refuses it
+}
+
+double FrameSweepValue(const TParameterSweep& sweep, int k, int n) {
+  const Extended span = static_cast<Extended>(sweep.to) - sweep.from;
+  return numeric::StoreDouble(sweep.from + numeric::Divide(static_cast<Extended>(k) * span, n - 1));
 }
 
 std::string FrameValue(const TParameterSweep& sweep, int k, int n) {
-  const Extended span = static_cast<Extended>(sweep.to) - sweep.from;
-  return numeric::ShortestNumberText(
-      numeric::StoreDouble(sweep.from + numeric::Divide(static_cast<Extended>(k) * span, n - 1)));
+  return numeric::ShortestNumberText(FrameSweepValue(sweep, k, n));
 }
 
-std::string FrameSetting(const TTurntable& t, int k, TPanelTexts& texts, TDrawOptions& options) {
+std::string FrameSetting(const TTurntable& t, int k, scene::TPanelTexts& texts,
+                         scene::TDrawOptions& options) {
   const bool sweeps = t.sweep.parameter >= 0;
   if (const int turn = sweeps ? t.sweep.turn : t.frames; turn > 0) {
     // In common notation the first angle may be a constant expression.
@@ -249,6 +298,7 @@ TTurntableResult RenderTurntable(const TTurntable& t, const image::TFrameSink& s
   // evaluates the grid (unless an earlier call did), and the renderers of
   // the others, made once its own is gone, take its values.
   const auto grids = t.grids ? t.grids : std::make_shared<TGridCache>();
+  const TFrameScene scene(t);
   TTurntableResult result;
   FrameQueue queue(which, buffers, result);
   {
@@ -257,7 +307,7 @@ TTurntableResult RenderTurntable(const TTurntable& t, const image::TFrameSink& s
     queue.Start(1, 1);
     std::jthread thread;
     try {
-      thread = std::jthread([&] { PaintFrames(t, which, first, queue); });
+      thread = std::jthread([&] { PaintFrames(t, scene, which, first, queue); });
     } catch (const std::system_error& refusal) {
       ThrowNoThread(refusal);
     }
@@ -281,7 +331,7 @@ TTurntableResult RenderTurntable(const TTurntable& t, const image::TFrameSink& s
     std::vector<std::jthread> threads;
     try {
       for (auto& renderer : renderers)
-        threads.emplace_back([&, r = renderer.get()] { PaintFrames(t, which, *r, queue); });
+        threads.emplace_back([&, r = renderer.get()] { PaintFrames(t, scene, which, *r, queue); });
     } catch (const std::system_error& refusal) {
       // The system gives no more threads: those started paint every frame,
       // the others are counted out; with none, nothing would.

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "image/FrameSink.h"
 #include "render/Renderer.h"
+#include "scene/Fields.h"
 
 namespace render {
 
@@ -42,6 +44,9 @@ std::uint64_t MachineMemory();
 // the run to refuse. Throws numeric::FloatFaultError when the angle does
 // not fit a Double.
 std::string FrameAngle(const std::string& typed, int k, int n);
+// That angle as the frame's run takes it: the Double the text reads back
+// to; nothing when the typed text is not a number.
+std::optional<double> FrameAngleValue(const std::string& typed, int k, int n);
 
 // An animation over a parameter instead of a turn: frame k of n has the
 // parameter at from + k * (to - from) / (n - 1), so that the first frame
@@ -57,6 +62,8 @@ struct TParameterSweep {
 // The parameter's text in frame k of n, formed in extended precision,
 // stored as a Double and written as FrameAngle writes an angle.
 std::string FrameValue(const TParameterSweep& sweep, int k, int n);
+// That value as the frame's run takes it.
+double FrameSweepValue(const TParameterSweep& sweep, int k, int n);
 
 struct TTurntable {
   scene::TPanelTexts texts;  // as for one Start; Horizont. angle is frame 0's

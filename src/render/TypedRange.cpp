@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "scene/Fields.h"
 #include "render/TypedRange.h"
 
 #include <optional>

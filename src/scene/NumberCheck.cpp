@@ -17,12 +17,4 @@ bool IsNumber(std::string_view text) {
   }
 }
 
-std::optional<field::Field> FirstNonNumber(const TPanelTexts& texts) {
-  for (int f = 0; f < field::kCount; ++f) {
-    const auto number = static_cast<field::Field>(f);
-    if (IsNumberField(number) && !IsNumber(texts[f])) return number;
-  }
-  return std::nullopt;
-}
-
-}  // namespace scene
+}  // namespace panel

@@ -3,7 +3,6 @@
 // The panel's number edits must hold numbers: a Start refuses a text that
 // is not one before anything is drawn, and the panel marks it while typed.
 
-#include <optional>
 #include <string_view>
 
 #include "scene/Fields.h"
@@ -17,7 +16,4 @@ bool IsNumberField(field::Field f);
 // number range is (the run reports its overflow).
 bool IsNumber(std::string_view text);
 
-// The first number edit, in tab order, whose text is not a number.
-std::optional<field::Field> FirstNonNumber(const TPanelTexts& texts);
-
-}  // namespace scene
+}  // namespace panel

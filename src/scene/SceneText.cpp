@@ -314,6 +314,18 @@ std::string WriteScene(const TPanelTexts& texts, const TDrawOptions& options) {
   return scene;
 }
 
+bool SameScene(const TPanelTexts& texts, const TDrawOptions& options, const TPanelTexts& other,
+               const TDrawOptions& otherOptions) {
+  // What WriteScene writes of each, compared without writing it: each keyed
+  // field's text, each option's value (a line left out is its 0) and each
+  // parameter's text (one left out is the untouched 0).
+  for (int f = 0; f < field::kCount; ++f)
+    if (!SceneKey(static_cast<field::Field>(f)).empty() && texts[f] != other[f]) return false;
+  for (const TOptionKey& keyed : kOptionKeys)
+    if (keyed.get(options) != keyed.get(otherOptions)) return false;
+  return options.parameters == otherOptions.parameters;
+}
+
 std::string SceneSizeProblem(std::optional<std::uintmax_t> bytes) {
   std::string problem = "a scene is at most " + std::to_string(kMaxSceneBytes / 1024) +
                         " KB; this is ";

@@ -57,6 +57,10 @@ std::string_view SceneKey(field::Field f);
 // then every draw option.
 std::string WriteScene(const TPanelTexts& texts, const TDrawOptions& options);
 
+// Whether the two write the same scene, found without writing either.
+bool SameScene(const TPanelTexts& texts, const TDrawOptions& options, const TPanelTexts& other,
+               const TDrawOptions& otherOptions);
+
 struct TSceneRead {
   bool read = false;
   // Every edit's text: the file's, or the default for a key it leaves out.

@@ -17,6 +17,7 @@
 
 #include <string>
 
+#include "support/TextRun.h"
 #include "messages/Advice.h"
 #include "messages/RunMessage.h"
 #include "render/Renderer.h"
@@ -38,7 +39,7 @@ RunOf RunZ(const std::string& z, bool common) {
   options.commonNotation = common;
   render::TRenderer renderer(1);
   image::TBitmap picture;
-  run.outcome = renderer.Run(run.texts, run.state, render::TPictureShape(40, 40, 1), picture, options);
+  run.outcome = testing_support::RunTexts(renderer, run.texts, run.state, render::TPictureShape(40, 40, 1), picture, options);
   return run;
 }
 
@@ -124,7 +125,7 @@ TEST(FormulaAdvice, CommonNotationReadsTheDeclaredNames) {
   render::TRenderer renderer(1);
   image::TBitmap picture;
   run.outcome =
-      renderer.Run(run.texts, run.state, render::TPictureShape(40, 40, 1), picture, options);
+      testing_support::RunTexts(renderer, run.texts, run.state, render::TPictureShape(40, 40, 1), picture, options);
   ASSERT_EQ(run.outcome.end, render::TRunOutcome::End::Message);
   EXPECT_EQ(messages::MessageWhere(run.outcome, run.state, run.texts, true, options.parameters.names)
                 .advice,
@@ -167,7 +168,7 @@ TEST(FormulaAdvice, NumberAndGridRefusalsSayWhatToChange) {
     render::TRenderer renderer(1);
     image::TBitmap picture;
     run.outcome =
-        renderer.Run(run.texts, run.state, render::TPictureShape(40, 40, 1), picture, options);
+        testing_support::RunTexts(renderer, run.texts, run.state, render::TPictureShape(40, 40, 1), picture, options);
     EXPECT_EQ(run.outcome.end, render::TRunOutcome::End::Message);
     EXPECT_EQ(messages::MessageWhere(run.outcome, run.state, run.texts, c.common).advice,
               c.advice);

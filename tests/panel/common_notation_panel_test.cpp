@@ -31,7 +31,7 @@ TEST(CommonNotationPanel, ConstantExpressionsAreReadAsTheirValues) {
   p.EditX2->SetText("2*pi");
   p.EditX2->Exit();
   EXPECT_EQ(p.EditY2->Text(), "5.57");  // -7 + 4 pi
-  EXPECT_EQ(program.View().X1, -2 * 3.141592653589793);
+  EXPECT_EQ(program.Panel().ViewState().X1, -2 * 3.141592653589793);
   p.EditR2->SetText("2pi");
   p.EditRovX->SetText("3 sin(u) cos(v)");
   EXPECT_FALSE(p.EditR2->Marked());
@@ -42,7 +42,8 @@ TEST(CommonNotationPanel, ConstantExpressionsAreReadAsTheirValues) {
   ASSERT_TRUE(program.WaitForRuns());
   EXPECT_EQ(p.Run.end, render::TRunOutcome::End::Painted);
   EXPECT_TRUE(program.presenter.boxes.empty());
-  EXPECT_EQ(program.View().R2, numeric::Narrow40(*numeric::ReadNumber("6.283185307179586")));
+  EXPECT_EQ(program.Panel().ViewState().R2,
+            numeric::Narrow40(*numeric::ReadNumber("6.283185307179586")));
   // What the panel keeps and saves is the text as typed.
   EXPECT_EQ(p.Texts()[scene::field::EditRovX], "3 sin(u) cos(v)");
 }

@@ -29,16 +29,22 @@ TEST(StartUp, ViewWindowIsCreatedFirstAndBecomesTheMainWindow) {
   EXPECT_TRUE(program.presenter.boxes.empty());
 }
 
-TEST(StartUp, BothPicturesAreWhite500By500AndOnlyTheVisibleOneIsShown) {
+// The hidden picture's control is placed as the visible one but holds no
+// pixels: nothing ever draws on it.
+TEST(StartUp, TheVisiblePictureIsWhite500By500AndTheHiddenOneHoldsNoPixels) {
   HeadlessProgram program;
-  for (forms::TImage* image : {program.View().Image, program.View().MemoryImage}) {
-    EXPECT_EQ(image->Width(), 500);
-    EXPECT_EQ(image->Height(), 500);
-    EXPECT_EQ(image->Picture.Width(), 500);
-    EXPECT_EQ(image->Picture.Height(), 500);
-    EXPECT_EQ(image->Picture.GetPixelFormat(), image::PixelFormat::Bits24);
-    EXPECT_TRUE(HeadlessProgram::AllPixels(image->Picture, 255, 255, 255));
-  }
+  const forms::TImage& image = *program.View().Image;
+  EXPECT_EQ(image.Width(), 500);
+  EXPECT_EQ(image.Height(), 500);
+  EXPECT_EQ(image.Picture.Width(), 500);
+  EXPECT_EQ(image.Picture.Height(), 500);
+  EXPECT_EQ(image.Picture.GetPixelFormat(), image::PixelFormat::Bits24);
+  EXPECT_TRUE(HeadlessProgram::AllPixels(image.Picture, 255, 255, 255));
+  const forms::TImage& hidden = *program.View().MemoryImage;
+  EXPECT_EQ(hidden.Width(), 500);
+  EXPECT_EQ(hidden.Height(), 500);
+  EXPECT_EQ(hidden.Picture.Width(), 0);
+  EXPECT_EQ(hidden.Picture.Height(), 0);
   EXPECT_TRUE(program.View().Image->Visible());
   EXPECT_FALSE(program.View().MemoryImage->Visible());
   EXPECT_EQ(program.View().Image->Left(), 1);
@@ -47,7 +53,7 @@ TEST(StartUp, BothPicturesAreWhite500By500AndOnlyTheVisibleOneIsShown) {
 
 TEST(StartUp, ViewStateStartsZeroed) {
   HeadlessProgram program;
-  const panel::TDraw3D& v = program.View();
+  const render::TViewState& v = program.Panel().ViewState();
   const double fields[] = {v.AlfaLight, v.BetaLight, v.Dist,   v.ScaleX, v.ScaleY, v.OffsetX,
                            v.OffsetY,   v.X1,        v.X2,     v.Y1,     v.Y2,     v.VarX,
                            v.VarY,      v.VarZ,      v.VarK,   v.VarT,   v.R,      v.R1,
@@ -65,7 +71,6 @@ TEST(ClearPicture, FillsTheViewWindowsVisiblePictureOnly) {
   raster::ClearPicture(program.View().Picture(), {255, 255, 230});
   EXPECT_EQ(program.View().Image->Picture.ScanLine(0)[0], 230);  // blue first
   EXPECT_TRUE(HeadlessProgram::AllPixels(program.View().Image->Picture, 255, 255, 230));
-  EXPECT_TRUE(HeadlessProgram::AllPixels(program.View().MemoryImage->Picture, 255, 255, 255));
 }
 
 struct WindowEdit {
@@ -105,9 +110,9 @@ TEST(SetY2, AnEdgeThatIsNotANumberLeavesYToAsItWas) {
     p.EditX2->SetText("10");
     p.EditX2->Exit();
     EXPECT_EQ(p.EditY2->Text(), "9.00");
-    EXPECT_EQ(program.View().X1, -7);
-    EXPECT_EQ(program.View().X2, 9);
-    EXPECT_EQ(program.View().Y2, 9);
+    EXPECT_EQ(program.Panel().ViewState().X1, -7);
+    EXPECT_EQ(program.Panel().ViewState().X2, 9);
+    EXPECT_EQ(program.Panel().ViewState().Y2, 9);
     EXPECT_EQ(p.EditX1->Text(), text);
     EXPECT_TRUE(program.presenter.boxes.empty());
   }
@@ -120,11 +125,11 @@ TEST(SetY2, NextStartReadsTheShownValueNarrowed) {
   p.EditX2->SetText("1.2345");
   p.EditY1->SetText("0");
   p.EditY1->Exit();
-  EXPECT_EQ(program.View().Y2, 1.2345);
+  EXPECT_EQ(program.Panel().ViewState().Y2, 1.2345);
   p.EditRovX->SetText("?");  // stop the run right after the view is set up
   program.Start();
-  EXPECT_EQ(program.View().Y2, numeric::Narrow40(*numeric::ReadNumber("1.23")));
-  EXPECT_NE(program.View().Y2, 1.23);
+  EXPECT_EQ(program.Panel().ViewState().Y2, numeric::Narrow40(*numeric::ReadNumber("1.23")));
+  EXPECT_NE(program.Panel().ViewState().Y2, 1.23);
 }
 
 struct SmallClientArea {

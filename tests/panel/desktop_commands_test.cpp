@@ -466,7 +466,7 @@ TEST_F(DesktopCommands, DrawingOptionsPaintAgainAsTheEngineDoes) {
     render::TViewState state;
     image::TBitmap drawn = testing_support::FreshPicture();
     render::TRunPresentation none;
-    render::TRenderer().Run(Panel().Texts(), state, drawn, none, nullptr, c.options);
+    testing_support::RunTexts(render::TRenderer(), Panel().Texts(), state, drawn, none, nullptr, c.options);
     EXPECT_TRUE(SamePixels(Image().Picture, drawn));
     EXPECT_FALSE(SamePixels(Image().Picture, plain));
     view.Execute(c.caption);
@@ -504,7 +504,7 @@ TEST_F(DesktopCommands, DrawingChoicesPaintAgainAsTheEngineDoes) {
     render::TViewState state;
     image::TBitmap drawn = testing_support::FreshPicture();
     render::TRunPresentation none;
-    render::TRenderer().Run(Panel().Texts(), state, drawn, none, nullptr, options);
+    testing_support::RunTexts(render::TRenderer(), Panel().Texts(), state, drawn, none, nullptr, options);
     return SamePixels(Image().Picture, drawn);
   };
   for (const auto& c : cases) {

@@ -33,7 +33,7 @@ TEST(ReadControls, CopiesEveryEditWithItsConversion) {
   p.EditRovX->SetText("sin(r) ");
   program.Start();
 
-  const panel::TDraw3D& v = program.View();
+  const render::TViewState& v = program.Panel().ViewState();
   EXPECT_EQ(v.X1, Narrowed("-6.28"));
   EXPECT_EQ(v.X2, 6.279999999998836);
   EXPECT_EQ(v.Y1, -7);
@@ -79,7 +79,7 @@ TEST(ReadControls, ATextThatIsNotANumberRefusesTheStartBeforeAnythingIsDrawn) {
     SCOPED_TRACE(std::string(scene::FieldDesign(c.edit).name) + " \"" + c.text + "\"");
     HeadlessProgram program;
     program.Start();
-    const render::TViewState before = program.View();
+    const render::TViewState before = program.Panel().ViewState();
     const image::TBitmap picture = program.View().Image->Picture;
     program.Panel().FieldEdit(c.edit)->SetText(c.text);
     program.Panel().EditR1->SetText("1");  // would change the state if it were read
@@ -89,8 +89,8 @@ TEST(ReadControls, ATextThatIsNotANumberRefusesTheStartBeforeAnythingIsDrawn) {
     EXPECT_EQ(program.presenter.boxes[0].kind, forms::MessageBox::Kind::Error);
     EXPECT_EQ(program.presenter.boxes[0].text, c.box);
     EXPECT_EQ(program.presenter.focused, program.Panel().FieldEdit(c.edit));
-    EXPECT_EQ(program.View().R1, before.R1);
-    EXPECT_EQ(program.View().Eye, before.Eye);
+    EXPECT_EQ(program.Panel().ViewState().R1, before.R1);
+    EXPECT_EQ(program.Panel().ViewState().Eye, before.Eye);
     EXPECT_EQ(0, std::memcmp(program.View().Image->Picture.ScanLine(0), picture.ScanLine(0),
                              static_cast<std::size_t>(picture.Stride()) * picture.Height()));
   }
@@ -132,7 +132,7 @@ TEST(ReadControls, OutOfRangeValuesEndTheRunBeforeThePictureIsTouched) {
     EXPECT_EQ(program.presenter.boxes[0].text, c.report);
     EXPECT_EQ(program.presenter.focused, program.Panel().FindControl(c.edit));
     EXPECT_TRUE(HeadlessProgram::AllPixels(program.View().Image->Picture, 255, 255, 255));
-    EXPECT_EQ(program.View().Eye, geometry::TPoint3D{});  // the view was not set up
+    EXPECT_EQ(program.Panel().ViewState().Eye, geometry::TPoint3D{});  // the view was not set up
   }
 }
 

@@ -75,11 +75,11 @@ TEST(ViewSize, BeforeTheFirstStartThePicturesTakeTheSizeWhite) {
   program.View().Resized(300, 200, 2);
   EXPECT_EQ(program.View().Picture().Width(), 500);  // until the size settles
   program.presenter.RunPosted();
-  for (const forms::TImage* image : {program.View().Image, program.View().MemoryImage}) {
-    EXPECT_EQ(image->Picture.Width(), 600);
-    EXPECT_EQ(image->Picture.Height(), 400);
-    EXPECT_TRUE(HeadlessProgram::AllPixels(image->Picture, 255, 255, 255));
-  }
+  const image::TBitmap& picture = program.View().Image->Picture;
+  EXPECT_EQ(picture.Width(), 600);
+  EXPECT_EQ(picture.Height(), 400);
+  EXPECT_TRUE(HeadlessProgram::AllPixels(picture, 255, 255, 255));
+  EXPECT_EQ(program.View().MemoryImage->Picture.Width(), 0);  // never drawn on
   // The controls fill the client area, in pixels of the window.
   EXPECT_EQ(program.View().Image->Width(), 300);
   EXPECT_EQ(program.View().Image->Height(), 200);
@@ -108,8 +108,8 @@ TEST(ViewSize, AQuickSeriesOfResizesPaintsOnceAtTheLastSize) {
   EXPECT_TRUE(testing_support::SamePixels(program.View().Picture(), first));
   program.presenter.RunPosted();
   EXPECT_EQ(repainted, (std::vector<std::pair<int, int>>{{640, 480}}));
-  EXPECT_EQ(program.View().MemoryImage->Picture.Width(), 640);
-  EXPECT_EQ(program.View().MemoryImage->Picture.Height(), 480);
+  EXPECT_EQ(program.View().Picture().Width(), 640);
+  EXPECT_EQ(program.View().Picture().Height(), 480);
   // Back to the size already painted: nothing runs again.
   program.View().Resized(700, 500, 1);
   program.View().Resized(640, 480, 1);

@@ -121,7 +121,7 @@ Painted Paint(const scene::TPanelTexts& texts, const scene::TDrawOptions& option
   Painted painted;
   render::TRenderer renderer(1);
   const render::TRunOutcome run =
-      renderer.Run(texts, painted.state, render::TPictureShape(400, 400, 1), painted.picture,
+      testing_support::RunTexts(renderer, texts, painted.state, render::TPictureShape(400, 400, 1), painted.picture,
                    options);
   EXPECT_EQ(run.end, render::TRunOutcome::End::Painted) << run.Text();
   return painted;

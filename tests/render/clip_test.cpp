@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "support/TextRun.h"
 #include "render/Renderer.h"
 #include "render/ViewFit.h"
 #include "scene/Gallery.h"
@@ -31,7 +32,7 @@ Painted Paint(const TPanelTexts& texts, TPictureShape shape, const TDrawOptions&
   render::TRenderer renderer(threads);
   render::TViewState state;
   Painted painted;
-  painted.outcome = renderer.Run(texts, state, shape, painted.picture, options);
+  painted.outcome = testing_support::RunTexts(renderer, texts, state, shape, painted.picture, options);
   return painted;
 }
 
@@ -108,7 +109,7 @@ TEST(Clip, APictureWhollyInsideIsUnchanged) {
     render::TRenderer renderer(2);
     render::TViewState state;
     image::TBitmap picture;
-    const render::TRunOutcome first = renderer.Run(texts, state, {200, 200, 1}, picture);
+    const render::TRunOutcome first = testing_support::RunTexts(renderer, texts, state, {200, 200, 1}, picture);
     const auto fit = render::FitView(renderer.Facets(), first.I, first.J, first.Alfa, first.Beta,
                                     state.Dist, 200, 200);
     ASSERT_TRUE(fit && render::TypeFit(*fit, 200, 200, texts)) << preset.name;

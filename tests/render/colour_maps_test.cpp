@@ -104,7 +104,7 @@ TEST(ColourByHeight, TheLowestAndHighestCornersTakeTheMapsEnds) {
   render::TViewState state;
   image::TBitmap picture = testing_support::FreshPicture();
   render::TRunPresentation none;
-  const render::TRunOutcome run = renderer.Run(texts, state, picture, none, nullptr, options);
+  const render::TRunOutcome run = testing_support::RunTexts(renderer, texts, state, picture, none, nullptr, options);
   ASSERT_EQ(run.end, render::TRunOutcome::End::Painted);
   ASSERT_GT(run.N, 0);
   // The painted grid reaches a step beyond the typed ranges.

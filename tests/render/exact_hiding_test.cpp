@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TextRun.h"
 #include "raster/Raster.h"
 #include "render/Palette.h"
 #include "render/Renderer.h"
@@ -226,7 +227,7 @@ TEST(ExactHiding, EveryPixelShowsTheNearestTriangleWherePaintingFarToNearDoesNot
       render::TRenderer renderer(2);
       render::TViewState state;
       image::TBitmap picture;
-      const render::TRunOutcome run = renderer.Run(c.texts, state, {kSize, kSize, 1}, picture,
+      const render::TRunOutcome run = testing_support::RunTexts(renderer, c.texts, state, {kSize, kSize, 1}, picture,
                                                   {.exactHiding = exact});
       ASSERT_EQ(run.end, render::TRunOutcome::End::Painted);
       ASSERT_EQ(run.behindEye, 0);

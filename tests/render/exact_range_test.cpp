@@ -15,6 +15,7 @@
 #include <string>
 #include <tuple>
 
+#include "support/TextRun.h"
 #include "render/Renderer.h"
 #include "render/SurfaceSteps.h"
 #include "render/GridCache.h"
@@ -62,7 +63,7 @@ TEST(ExactRange, TheListHoldsExactlyTheTypedCellsWithTheirNeighboursIntensitiesI
     render::TViewState state;
     image::TBitmap picture;
     const render::TRunOutcome run =
-        renderer.Run(Bumps(g.r1, g.r2, g.s1, g.s2, g.segmR, g.segmS), state, {120, 120, 1},
+        testing_support::RunTexts(renderer, Bumps(g.r1, g.r2, g.s1, g.s2, g.segmR, g.segmS), state, {120, 120, 1},
                      picture, TDrawOptions{.exactRange = true});
     ASSERT_EQ(run.end, render::TRunOutcome::End::Painted) << run.Text();
     ASSERT_EQ(run.N, g.segmR * g.segmS);
@@ -125,9 +126,9 @@ TEST(ExactRange, PaintsTheTypedRangeWhereTheWalkGoesAStepPast) {
     render::TViewState state;
     image::TBitmap picture;
     const TPanelTexts texts = Bumps("0", "1", "0", "1", segments, 10);
-    const render::TRunOutcome walked = renderer.Run(texts, state, {100, 100, 1}, picture);
+    const render::TRunOutcome walked = testing_support::RunTexts(renderer, texts, state, {100, 100, 1}, picture);
     const render::TRunOutcome exact =
-        renderer.Run(texts, state, {100, 100, 1}, picture, TDrawOptions{.exactRange = true});
+        testing_support::RunTexts(renderer, texts, state, {100, 100, 1}, picture, TDrawOptions{.exactRange = true});
     EXPECT_EQ(walked.N, (walked.I - 2) * (walked.J - 2));
     EXPECT_EQ(exact.N, segments * 10);
     double highest = 0;
@@ -155,10 +156,10 @@ TEST(ExactRange, AFormulaUndefinedJustPastItsRangeIsPainted) {
   render::TRenderer renderer(2);
   render::TViewState state;
   image::TBitmap picture;
-  const render::TRunOutcome walked = renderer.Run(kuen, state, {100, 100, 1}, picture);
+  const render::TRunOutcome walked = testing_support::RunTexts(renderer, kuen, state, {100, 100, 1}, picture);
   EXPECT_EQ(walked.end, render::TRunOutcome::End::Message) << walked.Text();
   const render::TRunOutcome exact =
-      renderer.Run(kuen, state, {100, 100, 1}, picture, TDrawOptions{.exactRange = true});
+      testing_support::RunTexts(renderer, kuen, state, {100, 100, 1}, picture, TDrawOptions{.exactRange = true});
   EXPECT_EQ(exact.end, render::TRunOutcome::End::Painted) << exact.Text();
   EXPECT_EQ(exact.N, 30 * 40);
 }
@@ -172,11 +173,11 @@ TEST(ExactRange, MessagesHolesAndFitWorkOnTheTypedCells) {
   render::TViewState state;
   image::TBitmap picture;
   const render::TRunOutcome stopped =
-      renderer.Run(texts, state, {100, 100, 1}, picture, TDrawOptions{.exactRange = true});
+      testing_support::RunTexts(renderer, texts, state, {100, 100, 1}, picture, TDrawOptions{.exactRange = true});
   ASSERT_EQ(stopped.end, render::TRunOutcome::End::Message);
   EXPECT_EQ(stopped.formula, 2);
   EXPECT_DOUBLE_EQ(state.R, 0.6);
-  const render::TRunOutcome holed = renderer.Run(
+  const render::TRunOutcome holed = testing_support::RunTexts(renderer, 
       texts, state, {100, 100, 1}, picture, TDrawOptions{.holes = true, .exactRange = true});
   ASSERT_EQ(holed.end, render::TRunOutcome::End::Painted) << holed.Text();
   EXPECT_EQ(holed.holes, 3 * 4);  // the rows of cells reaching r = 0.6 and beyond
@@ -185,7 +186,7 @@ TEST(ExactRange, MessagesHolesAndFitWorkOnTheTypedCells) {
   EXPECT_DOUBLE_EQ(holed.firstHole->R, 0.6);
 
   // Fit frames the typed cells.
-  const render::TRunOutcome run = renderer.Run(Bumps("0", "3", "0", "2", 12, 8), state,
+  const render::TRunOutcome run = testing_support::RunTexts(renderer, Bumps("0", "3", "0", "2", 12, 8), state,
                                               {200, 200, 1}, picture,
                                               TDrawOptions{.exactRange = true});
   const auto fit = render::FitView(renderer.Facets(), run.I, run.J, run.Alfa, run.Beta,
@@ -194,7 +195,7 @@ TEST(ExactRange, MessagesHolesAndFitWorkOnTheTypedCells) {
   TPanelTexts fitted = Bumps("0", "3", "0", "2", 12, 8);
   ASSERT_TRUE(render::TypeFit(*fit, 200, 200, fitted));
   const render::TRunOutcome framed =
-      renderer.Run(fitted, state, {200, 200, 1}, picture, TDrawOptions{.exactRange = true});
+      testing_support::RunTexts(renderer, fitted, state, {200, 200, 1}, picture, TDrawOptions{.exactRange = true});
   EXPECT_EQ(framed.end, render::TRunOutcome::End::Painted);
   EXPECT_EQ(framed.N, 12 * 8);
   int left = 200, right = -1;
@@ -236,7 +237,7 @@ TEST(ExactRange, CountsTheGridCannotHoldAreRefused) {
     render::TViewState state;
     image::TBitmap picture;
     const render::TRunOutcome run =
-        renderer.Run(Bumps(c.r1, c.r2, "0", "1", c.segmR, c.segmS), state, {50, 50, 1}, picture,
+        testing_support::RunTexts(renderer, Bumps(c.r1, c.r2, "0", "1", c.segmR, c.segmS), state, {50, 50, 1}, picture,
                      TDrawOptions{.exactRange = true});
     EXPECT_EQ(run.end, render::TRunOutcome::End::Message);
     EXPECT_EQ(run.gridMessage, c.message);
@@ -246,7 +247,7 @@ TEST(ExactRange, CountsTheGridCannotHoldAreRefused) {
   render::TRenderer renderer(2);
   render::TViewState state;
   image::TBitmap picture;
-  const render::TRunOutcome run = renderer.Run(
+  const render::TRunOutcome run = testing_support::RunTexts(renderer, 
       Bumps("0", "1", "0", "1", render::kMostTypedRows, render::kMostTypedColumns), state,
       {50, 50, 1}, picture, TDrawOptions{.exactRange = true});
   EXPECT_EQ(run.end, render::TRunOutcome::End::Painted) << run.Text();
@@ -268,11 +269,11 @@ TEST(ExactRange, TheTypedPointsAreKeptForTheNextRunOfTheSameSurface) {
   const field::Field formulas[] = {field::EditRovX, field::EditRovY, field::EditRovZ};
   for (int f = 0; f < 3; ++f)
     ASSERT_EQ(formula::CompileFormula(texts[formulas[f]], codes[f]), formula::TMessage::None);
-  const auto first = grids.TypedPoints(render::GridKey(texts, state, 4, 2), codes, state, 4, 2);
-  const auto again = grids.TypedPoints(render::GridKey(texts, state, 4, 2), codes, state, 4, 2);
+  const auto first = grids.TypedPoints(render::GridKey(render::FormulaTexts(texts), state, 4, 2), codes, state, 4, 2);
+  const auto again = grids.TypedPoints(render::GridKey(render::FormulaTexts(texts), state, 4, 2), codes, state, 4, 2);
   EXPECT_EQ(first, again);
   state.R2 = 2;
-  const auto other = grids.TypedPoints(render::GridKey(texts, state, 4, 2), codes, state, 4, 2);
+  const auto other = grids.TypedPoints(render::GridKey(render::FormulaTexts(texts), state, 4, 2), codes, state, 4, 2);
   EXPECT_NE(other, first);
   EXPECT_EQ(other->R(4), 2);
 }

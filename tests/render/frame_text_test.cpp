@@ -97,7 +97,7 @@ TEST(FrameText, NoLabelLiesOnTheSurfacesPicture) {
     render::TRenderer renderer(1);
     render::TViewState state;
     image::TBitmap picture;
-    renderer.Run(Saddle(), state, render::TPictureShape(500, 500, 1), picture, options);
+    testing_support::RunTexts(renderer, Saddle(), state, render::TPictureShape(500, 500, 1), picture, options);
     const render::TFrameDrawing frame =
         render::RunFrame(state, renderer.Facets(), plain.outcome.I, plain.outcome.J, options, 500,
                         500);
@@ -148,7 +148,7 @@ TEST(FrameText, NoTwoNumbersOverlap) {
     render::TViewState state;
     image::TBitmap picture;
     const render::TRunOutcome run =
-        renderer.Run(texts, state, render::TPictureShape(500, 500, 1), picture, boxed);
+        testing_support::RunTexts(renderer, texts, state, render::TPictureShape(500, 500, 1), picture, boxed);
     ASSERT_EQ(run.end, render::TRunOutcome::End::Painted) << run.Text();
     const render::TFrameDrawing frame =
         render::RunFrame(state, renderer.Facets(), run.I, run.J, boxed, 500, 500);
@@ -184,13 +184,13 @@ TEST(FrameText, AFitLeavesRoomForTheFrame) {
     render::TViewState state;
     image::TBitmap picture;
     const render::TPictureShape shape(500, 500, 1);
-    render::TRunOutcome run = renderer.Run(texts, state, shape, picture, framed);
+    render::TRunOutcome run = testing_support::RunTexts(renderer, texts, state, shape, picture, framed);
     const std::optional<render::TFitView> fit =
         render::FitView(renderer.Facets(), run.I, run.J, run.Alfa, run.Beta, state.Dist, 500, 500,
                        render::FitRoomOf(framed));
     ASSERT_TRUE(fit);
     ASSERT_TRUE(render::TypeFit(*fit, 500, 500, texts));
-    run = renderer.Run(texts, state, shape, picture, framed);
+    run = testing_support::RunTexts(renderer, texts, state, shape, picture, framed);
     ASSERT_EQ(run.end, render::TRunOutcome::End::Painted) << run.Text();
     const render::TFrameDrawing frame =
         render::RunFrame(state, renderer.Facets(), run.I, run.J, framed, 500, 500);

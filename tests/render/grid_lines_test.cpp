@@ -30,7 +30,7 @@ Ran Started(const scene::TPanelTexts& texts, bool grid, int threads = 1) {
   Ran ran;
   render::TRunPresentation none;
   ran.renderer = std::make_unique<render::TRenderer>(threads);
-  ran.outcome = ran.renderer->Run(texts, ran.state, ran.picture, none, nullptr, {.grid = grid});
+  ran.outcome = testing_support::RunTexts(*ran.renderer, texts, ran.state, ran.picture, none, nullptr, {.grid = grid});
   return ran;
 }
 

@@ -37,7 +37,7 @@ struct Ran {
 
 Ran RunOn(render::TRenderer& renderer, const scene::TPanelTexts& texts, int size = 200) {
   Ran ran;
-  ran.outcome = renderer.Run(texts, ran.state, {size, size, 1}, ran.picture);
+  ran.outcome = testing_support::RunTexts(renderer, texts, ran.state, {size, size, 1}, ran.picture);
   return ran;
 }
 
@@ -147,7 +147,7 @@ TEST(GridReuse, TheCacheKeepsOnlyWholeValuesForTheirKey) {
   const render::TGridCheck grid = render::CheckGrid(state, 4, 4);
   ASSERT_EQ(grid.problem, render::TGridMessage::None);
   const scene::TPanelTexts texts = Texts(UnitSquare("r*s"));
-  const render::TGridKey key = render::GridKey(texts, state, 4, 4);
+  const render::TGridKey key = render::GridKey(render::FormulaTexts(texts), state, 4, 4);
 
   threads::TWorkers workers(2);
   render::TGridCache cache;
@@ -161,10 +161,10 @@ TEST(GridReuse, TheCacheKeepsOnlyWholeValuesForTheirKey) {
   render::TViewState negativeZero = state;
   negativeZero.R1 = -0.0;
   const render::TGridKey others[] = {
-      render::GridKey(Texts(UnitSquare("r*s+0")), state, 4, 4),
-      render::GridKey(texts, negativeZero, 4, 4),
-      render::GridKey(texts, state, 5, 4),
-      render::GridKey(texts, state, 4, 5),
+      render::GridKey(render::FormulaTexts(Texts(UnitSquare("r*s+0"))), state, 4, 4),
+      render::GridKey(render::FormulaTexts(texts), negativeZero, 4, 4),
+      render::GridKey(render::FormulaTexts(texts), state, 5, 4),
+      render::GridKey(render::FormulaTexts(texts), state, 4, 5),
   };
   for (const render::TGridKey& other : others)
     EXPECT_NE(cache.Values(other, codes, state, grid.corners, workers), first);

@@ -148,7 +148,7 @@ std::vector<bool> FlatEntries(const scene::TPanelTexts& texts, Options::Shading 
   image::TBitmap picture = testing_support::FreshPicture();
   render::TRunPresentation none;
   const render::TRunOutcome run =
-      renderer.Run(texts, state, picture, none, nullptr, {.shading = shading});
+      testing_support::RunTexts(renderer, texts, state, picture, none, nullptr, {.shading = shading});
   std::vector<bool> flat;
   for (std::int32_t k = 0; k < run.N; ++k) {
     const render::TFacet e = renderer.ListedEntry(k);

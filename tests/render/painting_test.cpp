@@ -39,7 +39,7 @@ using BehindEye = std::function<bool(TPoint3D)>;
 // a chunk at a time, one that does not all at once.
 struct Recording : render::TRunPresentation {
   Recording(std::vector<bool>& calls, bool progress) : calls_(calls), progress_(progress) {}
-  void Repaint(bool last) override { calls_.push_back(last); }
+  void Repaint(const image::TBitmap&, bool last) override { calls_.push_back(last); }
   bool ShowsProgress() const override { return progress_; }
   std::vector<bool>& calls_;
   bool progress_;

@@ -45,7 +45,8 @@ struct Ran {
 Ran RunOn(render::TRenderer& renderer, const scene::TPanelTexts& texts,
           const scene::TDrawOptions& options) {
   Ran ran;
-  ran.outcome = renderer.Run(texts, ran.state, {200, 200, 1}, ran.picture, options);
+  ran.outcome =
+      testing_support::RunTexts(renderer, texts, ran.state, {200, 200, 1}, ran.picture, options);
   return ran;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TextRun.h"
 #include "render/Renderer.h"
 
 namespace {
@@ -18,7 +19,7 @@ namespace field = scene::field;
 
 struct Counting : render::TRunPresentation {
   void Show() override { ++shows; }
-  void Repaint(bool) override { ++repaints; }
+  void Repaint(const image::TBitmap&, bool) override { ++repaints; }
   int shows = 0, repaints = 0;
 };
 
@@ -64,7 +65,7 @@ TEST(RunOutcome, TellsHowWhereAndInWhichFormulaTheRunEnded) {
     picture.SetHeight(500);
     render::TViewState state;
     Counting counting;
-    const TRunOutcome run = render::TRenderer().Run(texts, state, picture, counting);
+    const TRunOutcome run = testing_support::RunTexts(render::TRenderer(), texts, state, picture, counting);
     EXPECT_EQ(run.end, c.end) << c.what;
     EXPECT_EQ(run.Text(), c.text) << c.what;
     EXPECT_EQ(run.stage, c.stage) << c.what;
@@ -84,7 +85,7 @@ TEST(RunOutcome, AStopAtAPointKeepsWhereItStopped) {
   picture.SetHeight(500);
   render::TViewState state;
   render::TRunPresentation none;
-  const TRunOutcome run = render::TRenderer().Run(texts, state, picture, none);
+  const TRunOutcome run = testing_support::RunTexts(render::TRenderer(), texts, state, picture, none);
   EXPECT_EQ(run.formula, 2);
   // 3 - r is first negative at R = 3.14, corner 2 of cell (10, 0); column 0
   // is not painted, so the run stops at corner 2 of cell (10, 1).

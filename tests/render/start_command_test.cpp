@@ -36,8 +36,8 @@ TEST(StartCommand, DefaultRunSamplesPaintsAndShowsTheLastRepaint) {
   EXPECT_EQ(run.I, 23);
   EXPECT_EQ(run.J, 13);
   EXPECT_EQ(run.N, 231);
-  EXPECT_EQ(program.View().DR, 0.31399999999994177);
-  EXPECT_EQ(program.View().DS, 0.4040000000000873);
+  EXPECT_EQ(program.Panel().ViewState().DR, 0.31399999999994177);
+  EXPECT_EQ(program.Panel().ViewState().DS, 0.4040000000000873);
   // Three repaints asked for; the window shows the first and the last, and
   // the one between only when a screen frame has passed since the first.
   EXPECT_GE(program.presenter.repaints, 2);
@@ -49,7 +49,7 @@ TEST(StartCommand, CellCornersFollowTheSampledParameters) {
   HeadlessProgram program;
   Type(program, {{"EditRovX", "r"}, {"EditRovY", "s"}, {"EditRovZ", "0"}});
   program.Start();
-  const panel::TDraw3D& v = program.View();
+  const render::TViewState& v = program.Panel().ViewState();
   const render::TFacetGrid& Facets = program.Panel().Renderer().Facets();
   EXPECT_EQ(Facets[1][1].Corner[0], (geometry::TPoint3D{v.R1, v.S1, 0}));
   EXPECT_EQ(Facets[0][0].Corner[0], (geometry::TPoint3D{v.R1 - v.DR, v.S1 - v.DS, 0}));
@@ -141,11 +141,11 @@ TEST(StartCommand, FailingCornerEndsTheSamplingWhereItIsMet) {
   HeadlessProgram program;
   Type(program, {{"EditRovX", "sqrt(3-r)"}, {"EditR2", "6"}, {"EditSegmR", "6"}});
   program.Start();
-  EXPECT_EQ(program.View().DR, 1);
+  EXPECT_EQ(program.Panel().ViewState().DR, 1);
   // Corner 2 of cell (4, 1): cell (4, 0) meets r = 4 first, but column 0 is
   // not painted.
-  EXPECT_EQ(program.View().R, 4);
-  EXPECT_EQ(program.View().S, program.View().S1 + program.View().DS);
+  EXPECT_EQ(program.Panel().ViewState().R, 4);
+  EXPECT_EQ(program.Panel().ViewState().S, program.Panel().ViewState().S1 + program.Panel().ViewState().DS);
   EXPECT_EQ(program.Panel().Run.I, 4);
   EXPECT_EQ(program.Panel().Run.J, 1);
   EXPECT_EQ(program.Panel().Run.N, 0);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TextRun.h"
 #include "render/Turntable.h"
 #include "numeric/NumberRule.h"
 #include "support/FarSideways.h"
@@ -96,7 +97,7 @@ TEST(Turntable, FramesAreTheRunsAtTheirAnglesForAnyNumberOfThreads) {
     texts[scene::field::EditAlfa] = render::FrameAngle("85", k, 5);
     render::TViewState state;
     image::TBitmap alone;
-    ASSERT_EQ(renderer.Run(texts, state, {64, 64, 2}, alone).end, render::TRunOutcome::End::Painted);
+    ASSERT_EQ(testing_support::RunTexts(renderer, texts, state, {64, 64, 2}, alone).end, render::TRunOutcome::End::Painted);
     EXPECT_EQ(one.frames[k], Bytes(alone)) << k;
     EXPECT_EQ(two.frames[k], Bytes(alone)) << k;
     EXPECT_EQ(three.frames[k], Bytes(alone)) << k;

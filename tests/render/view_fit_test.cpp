@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <string>
 
+#include "support/TextRun.h"
 #include "numeric/NumberRule.h"
 #include "render/Renderer.h"
 #include "render/ViewFit.h"
@@ -53,7 +54,7 @@ FittedRun RunFitted(TPanelTexts texts, TPictureShape shape) {
   render::TRenderer renderer(2);
   render::TViewState state;
   FittedRun result;
-  result.first = renderer.Run(texts, state, shape, result.picture);
+  result.first = testing_support::RunTexts(renderer, texts, state, shape, result.picture);
   EXPECT_TRUE(render::GridSampled(result.first)) << result.first.Text();
   const std::optional<render::TFitView> fit =
       render::FitView(renderer.Facets(), result.first.I, result.first.J, result.first.Alfa,
@@ -63,7 +64,7 @@ FittedRun RunFitted(TPanelTexts texts, TPictureShape shape) {
     EXPECT_TRUE(render::TypeFit(*fit, shape.PaintedWidth(), shape.PaintedHeight(), texts));
   }
   result.texts = texts;
-  result.fitted = renderer.Run(texts, state, shape, result.picture);
+  result.fitted = testing_support::RunTexts(renderer, texts, state, shape, result.picture);
   return result;
 }
 
@@ -180,7 +181,7 @@ TEST(ViewFit, GivesNothingForAGridThatPaintsNoCellOrOnlyAPoint) {
   image::TBitmap picture;
   TPanelTexts point = scene::DefaultTexts();
   point[field::EditRovX] = point[field::EditRovY] = point[field::EditRovZ] = "1";
-  const TRunOutcome run = renderer.Run(point, state, TPictureShape{100, 100, 1}, picture);
+  const TRunOutcome run = testing_support::RunTexts(renderer, point, state, TPictureShape{100, 100, 1}, picture);
   ASSERT_EQ(run.end, TRunOutcome::End::Painted);
   EXPECT_FALSE(render::FitView(renderer.Facets(), run.I, run.J, run.Alfa, run.Beta, state.Dist,
                               100, 100));

@@ -366,6 +366,52 @@ TEST(SceneText, ParametersAreReadAnywhereOnceEach) {
 
 namespace {
 
+// SameScene says what comparing the written scenes says, for one change
+// of each kind from the defaults: every field (y to, which is not kept,
+// among them), every option, a parameter typed as another way of writing 0.
+TEST(SceneText, SameSceneAgreesWithTheWrittenScenes) {
+  using scene::TDrawOptions;
+  const TPanelTexts texts = scene::DefaultTexts();
+  const TDrawOptions options;
+  std::vector<std::pair<TPanelTexts, TDrawOptions>> changed;
+  for (int f = 0; f < field::kCount; ++f) {
+    TPanelTexts one = texts;
+    one[f] += " ";
+    changed.emplace_back(one, options);
+  }
+  for (bool TDrawOptions::*flag :
+       {&TDrawOptions::holes, &TDrawOptions::grid, &TDrawOptions::exactHiding, &TDrawOptions::clip,
+        &TDrawOptions::exactRange, &TDrawOptions::commonNotation,
+        &TDrawOptions::lightFollowsView}) {
+    TDrawOptions one;
+    one.*flag = true;
+    changed.emplace_back(texts, one);
+  }
+  changed.emplace_back(texts, TDrawOptions{.colouring = TDrawOptions::Colouring::S});
+  changed.emplace_back(texts, TDrawOptions{.colourMap = TDrawOptions::ColourMap::Grey});
+  changed.emplace_back(texts, TDrawOptions{.light = TDrawOptions::Light::Soft});
+  changed.emplace_back(texts, TDrawOptions{.shading = TDrawOptions::Shading::Flat});
+  for (const char* k : {"0.0", "2", "0"}) {
+    TDrawOptions one;
+    one.parameters.texts[0] = k;
+    changed.emplace_back(texts, one);
+  }
+  TDrawOptions range;
+  range.parameters.to[1] = "2";
+  changed.emplace_back(texts, range);
+  TDrawOptions named;
+  named.parameters.names = "a = 1 in 0..2";
+  changed.emplace_back(texts, named);
+  int same = 0;
+  for (const auto& [other, otherOptions] : changed) {
+    const bool written = WriteScene(texts, options) == WriteScene(other, otherOptions);
+    EXPECT_EQ(scene::SameScene(texts, options, other, otherOptions), written)
+        << WriteScene(other, otherOptions);
+    same += written;
+  }
+  EXPECT_EQ(same, 2);  // y to changed, and K typed as it was
+}
+
 // The sliders' ranges follow the values, only when they are not the
 // untouched 0 to 1, as typed; a scene without them reads them as 0 to 1.
 TEST(SceneText, SliderRangesFollowTheValuesWhenSet) {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "render/Renderer.h"
+#include "support/TextRun.h"
 #include "support/BlankPicture.h"
 
 namespace testing_support {
@@ -19,7 +20,8 @@ inline image::TBitmap FreshPicture() {
 struct SameTextsRun {
   explicit SameTextsRun(const scene::TPanelTexts& texts, const scene::TDrawOptions& options = {}) {
     render::TRunPresentation headless;
-    outcome = render::TRenderer().Run(texts, state, picture, headless, nullptr, options);
+    render::TRenderer renderer;
+    outcome = RunTexts(renderer, texts, state, picture, headless, nullptr, options);
   }
   image::TBitmap picture = FreshPicture();
   render::TViewState state;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "render/Renderer.h"
+#include "support/TextRun.h"
 #include "support/SameTextsRun.h"
 
 namespace testing_support {
@@ -41,7 +42,7 @@ inline Ran Started(const std::vector<Typed>& typed, int threads,
   Ran ran;
   render::TRunPresentation none;
   ran.renderer = std::make_unique<render::TRenderer>(threads);
-  ran.outcome = ran.renderer->Run(texts, ran.state, ran.picture, none, nullptr, options);
+  ran.outcome = RunTexts(*ran.renderer, texts, ran.state, ran.picture, none, nullptr, options);
   return ran;
 }
 
