@@ -4,6 +4,7 @@
 #include <new>
 #include <optional>
 
+#include "imagefile/FileEndings.h"
 #include "imagefile/OutputFormats.h"
 #include "imagefile/PictureFile.h"
 #include "scenefile/SceneFiles.h"
