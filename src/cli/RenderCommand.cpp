@@ -23,6 +23,7 @@
 #include "render/ViewFit.h"
 #include "scene/UpperY.h"
 #include "imagefile/AnimationEncoding.h"
+#include "notation/Declarations.h"
 #include "imagefile/FileEndings.h"
 #include "cli/CommandWords.h"
 #include "cli/MeshExport.h"
@@ -138,10 +139,21 @@ void WarnOfZeroVariables(const GivenTexts& given, bool common,
                          const scene::TParameters& parameters, std::ostream& err) {
   for (const Field f : {Field::EditRovX, Field::EditRovY, Field::EditRovZ}) {
     if (!given[f]) continue;
-    const std::string formula = common ? scene::SystemFormula(*given[f]) : *given[f];
+    const std::string formula =
+        common ? scene::SystemFormula(*given[f], parameters.names) : *given[f];
     if (const std::string note = scene::AlwaysZeroNote(formula, parameters); !note.empty())
       err << "tessaline: warning: " << scene::FieldName(f) << ": " << note << "\n";
   }
+}
+
+// A scene's declarations that cannot be read declare no name; the panel
+// marks them, the command line says why before the run.
+void WarnOfUnreadNames(const std::string& names, std::ostream& err) {
+  if (names.empty()) return;
+  const auto declared = notation::ReadDeclarations(names);
+  if (const auto* refusal = std::get_if<notation::TRefusal>(&declared))
+    err << "tessaline: warning: names: at character " << refusal->position + 1 << ": "
+        << Shown(refusal->message) << "; the formulas read no declared names\n";
 }
 
 constexpr const char* kUsage =
@@ -279,7 +291,7 @@ std::string OutputProblem(const std::optional<std::string>& output, bool info, b
              " name or a frame pattern";
     if (*output == "-") return framesOption + " cannot write to stdout";
     if (videofile::VideoFormatOfName(*output)) return "";
-    return TurntableOutputProblem(*output, ".gif, " + videofile::VideoEndings());
+    return TurntableOutputProblem(*output, ".gif, " + videofile::VideoEndings(), framesOption);
   }
   if (!output)
     return info || savesFile
@@ -411,7 +423,7 @@ void OfferCommonReading(const render::TRunOutcome& run, const TPanelTexts& texts
 std::optional<std::array<std::string, 3>> RunFormulas(const TPanelTexts& texts,
                                                       const scene::TDrawOptions& options) {
   if (!options.commonNotation) return std::nullopt;
-  const TPanelTexts run = scene::SystemTexts(texts);
+  const TPanelTexts run = scene::SystemTexts(texts, options.parameters.names);
   return std::array<std::string, 3>{run[Field::EditRovX], run[Field::EditRovY],
                                     run[Field::EditRovZ]};
 }
@@ -740,6 +752,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                                    VideoEncoder(outputs.output, request.shape));
         !problem.empty())
       return UsageError(problem, err);
+  if (options.commonNotation) WarnOfUnreadNames(options.parameters.names, err);
   scene::TParameters noted = options.parameters;
   // A swept parameter is 0 in every frame only when both its ends are.
   if (const render::TParameterSweep& sweep = request.sweep; sweep.parameter >= 0)

@@ -86,11 +86,12 @@ std::string WriteFrameFiles(const std::string& output, int frames, const PaintFr
 
 }  // namespace
 
-std::string TurntableOutputProblem(const std::string& output, const std::string& animationEndings) {
+std::string TurntableOutputProblem(const std::string& output, const std::string& animationEndings,
+                                   const std::string& framesOption) {
   if (IsGifName(output)) return "";
   const std::optional<FrameNames> names = ReadFrameNames(output);
   if (!names)
-    return "-o " + output + ": with --turntable the name must end in " + animationEndings +
+    return "-o " + output + ": with " + framesOption + " the name must end in " + animationEndings +
            " or hold one frame number field such as %03d";
   if (!FormatOfName(names->Name(0)))
     return "-o " + output + ": the frame names must end in one of " +

@@ -16,9 +16,11 @@ namespace imagefile {
 
 // What is wrong with -o for a turntable; empty when it names a .gif file
 // (any case) or a frame pattern ending in a picture extension. The message
-// names `animationEndings` as the files a turntable may be written to.
+// names `animationEndings` as the files a turntable may be written to, and
+// `framesOption` as the option that asked for frames.
 std::string TurntableOutputProblem(const std::string& output,
-                                   const std::string& animationEndings = ".gif");
+                                   const std::string& animationEndings = ".gif",
+                                   const std::string& framesOption = "--turntable");
 
 // How many frames of `frames`, spread evenly around the turn, a GIF's
 // palette is made from: a turntable shows the same colours all the way

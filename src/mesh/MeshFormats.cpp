@@ -74,6 +74,15 @@ std::string EncodePly(const TMesh& mesh) {
   return out;
 }
 
+// STL's numbers are single precision: a solid made thick beyond their
+// range would be written as infinities, which no reader can use.
+bool FitsSingle(const TMesh& mesh) {
+  for (const TVertex& v : mesh.vertices)
+    for (const double c : {v.position.x, v.position.y, v.position.z})
+      if (!std::isfinite(static_cast<float>(c))) return false;
+  return true;
+}
+
 std::string EncodeStl(const TMesh& mesh) {
   std::string out(80, '\0');
   const std::string_view header = "Tessaline surface";
@@ -114,7 +123,10 @@ TEncodedMesh EncodeMesh(const TMesh& mesh, TMeshFormat format) {
   switch (format) {
     case TMeshFormat::Obj: return {EncodeObj(mesh), ""};
     case TMeshFormat::Ply: return {EncodePly(mesh), ""};
-    case TMeshFormat::Stl: return {EncodeStl(mesh), ""};
+    case TMeshFormat::Stl:
+      if (!FitsSingle(mesh))
+        return {"", "a coordinate does not fit STL's single precision numbers"};
+      return {EncodeStl(mesh), ""};
     case TMeshFormat::Glb: return EncodeGlb(mesh);
   }
   return {"", "unknown mesh format"};

@@ -3,7 +3,24 @@
 
 #include "notation/Tree.h"
 
+#include <vector>
+
 namespace notation {
+
+TNode::~TNode() {
+  std::vector<TTree> pending;
+  for (TTree* operand : {&left, &right})
+    if (*operand) pending.push_back(std::move(*operand));
+  while (!pending.empty()) {
+    TTree node = std::move(pending.back());
+    pending.pop_back();
+    // The last owner takes the node's operands, so that releasing it here
+    // releases no more than the node itself.
+    if (node.use_count() == 1)
+      for (TTree* operand : {&node->left, &node->right})
+        if (*operand) pending.push_back(std::move(*operand));
+  }
+}
 
 TTree Number(std::string digits) {
   return std::make_shared<const TNode>(TNode{TNode::Kind::Number, std::move(digits), {}, {}});

@@ -17,7 +17,14 @@ struct TNode {
   // A number's decimal digits, a variable's letter or a function's name, in
   // the formula language and lower case.
   std::string text;
-  TTree left, right;  // the operands; a negation's and a call's is `left`
+  // The operands; a negation's and a call's is `left`. Mutable only so
+  // that the destructor can take them over from the nodes it releases.
+  mutable TTree left, right;
+
+  // Releases the operands one node after another: a chain as long as a
+  // formula of a million characters (u+u+…) would otherwise be released
+  // one call inside another, deeper than any stack.
+  ~TNode();
 };
 
 TTree Number(std::string digits);

@@ -149,11 +149,13 @@ TEncodedVector EncodePdf(const TVectorPicture& picture, const std::string& scene
   if (framed) objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
   // A binary comment after the header tells readers the file holds bytes.
   // The information (with the scene) comes first, so that reading the
-  // scene back reads no shape.
+  // scene back reads no shape; the other objects follow by their numbers,
+  // the frame's font too.
+  constexpr std::size_t kInformation = 5;  // object 6, as the trailer names it
   std::string pdf = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
   std::vector<std::size_t> offsets(std::size(objects));
   for (std::size_t n = 0; n < std::size(objects); ++n) {
-    const std::size_t k = (n + std::size(objects) - 1) % std::size(objects);
+    const std::size_t k = n == 0 ? kInformation : n - 1 + (n > kInformation ? 1 : 0);
     offsets[k] = pdf.size();
     pdf += std::to_string(k + 1) + " 0 obj\n" + objects[k] + "\nendobj\n";
   }

@@ -142,6 +142,9 @@ TEST(AnimateCommand, UsageErrors) {
        "--animate needs -o with a .gif, .mp4 or .webm name or a frame pattern"},
       {{"--animate", "t=0:1", "--frames", "3", "-o", gif, "--info"},
        "--info reports one run; it cannot go with --animate"},
+      {{"--animate", "t=0:1", "--frames", "3", "-o", "a.png"},
+       "-o a.png: with --animate the name must end in .gif, .mp4 or .webm or hold one frame "
+       "number field such as %03d"},
   };
   for (const auto& c : cases) {
     const auto run = RenderWith(c.args);

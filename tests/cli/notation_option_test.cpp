@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "scene/SceneText.h"
 #include "support/CommandRun.h"
 #include "support/TempFolder.h"
@@ -74,6 +76,50 @@ TEST_F(NotationOption, InfoReportsTheTranslatedFormulasOnlyInCommonNotation) {
       << common.out;
   const auto system = RenderWith({"--info"});
   EXPECT_EQ(system.out.find("formulas"), std::string::npos);
+}
+
+// Dini's surface with its textbook constants (Wikipedia, "Dini's surface":
+// a = 1, b = 0.2), declared in the scene: --info reports the formula that
+// ran, the names read as their values.
+TEST_F(NotationOption, InfoReportsTheFormulasWithTheDeclaredNamesRead) {
+  const std::string scene = Path("dini.tess");
+  std::ofstream(scene) << "tessaline-scene 1\n"
+                          "s1 = 0.1\ns2 = 2\n"
+                          "z = a (cos v + ln(tan(v/2))) + b u\n"
+                          "notation = common\n"
+                          "names = a = 1 in 0\u20262; b = 0.2 in 0..1\n";
+  const auto run = RenderWith({"--scene", scene, "--info"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\"z\": \"1*(cos(s)+ln(tan(s/2)))+0.2*r\"}"), std::string::npos)
+      << run.out;
+}
+
+// A declared name spelt with the parameters' letters is the name, not N*T:
+// no warning that N and T are 0.
+TEST_F(NotationOption, ADeclaredNameDrawsNoWarningOfTheLettersItIsSpeltWith) {
+  const std::string scene = Path("nt.tess");
+  std::ofstream(scene) << "tessaline-scene 1\nnotation = common\nnames = nt = 2 in 0..3\n";
+  const auto run = RenderWith({"--scene", scene, "--x", "nt sin(u) (4 + 2 cos v)", "--info"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find("\"x\": \"2*sin(r)*(4+2*cos(s))\""), std::string::npos) << run.out;
+}
+
+// Declarations that cannot be read declare nothing; the command line says
+// why, in common notation only, before the formula that needed them fails.
+TEST_F(NotationOption, UnreadableNamesAreNamedWithWhy) {
+  const std::string scene = Path("bad.tess");
+  std::ofstream(scene) << "tessaline-scene 1\nx = a sin(u) (4 + 2 cos v)\n"
+                          "notation = common\nnames = a = 1 in 2..0\n";
+  const auto common = RenderWith({"--scene", scene, "--info"});
+  EXPECT_EQ(common.status, 1);
+  EXPECT_TRUE(common.err.starts_with("tessaline: warning: names: at character "))
+      << common.err;
+  EXPECT_NE(common.err.find("; the formulas read no declared names\n"), std::string::npos)
+      << common.err;
+  const auto system = RenderWith({"--scene", scene, "--notation", "system", "--x", "r", "--info"});
+  EXPECT_EQ(system.status, 0) << system.err;
+  EXPECT_EQ(system.err, "");
 }
 
 TEST_F(NotationOption, ConstantExpressionsOnlyInCommonNotation) {

@@ -127,6 +127,20 @@ TEST(MeshFiles, WrongNamesAndValuesAreRefusedBeforeAnyRun) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
+// STL keeps single precision numbers: a solid thicker than they reach is
+// refused, not written as infinities, and the file in place stays.
+TEST(MeshFiles, ASolidBeyondSinglePrecisionIsRefusedAndTheOldFileStays) {
+  TempFolder folder;
+  const std::string path = folder / "thick.stl";
+  ASSERT_EQ(RenderWith({"--export-mesh", path}).status, 0);
+  const std::string before = FileBytes(path);
+  const auto rendered = RenderWith({"--export-mesh", path, "--thickness", "1e308"});
+  EXPECT_EQ(rendered.status, 1);
+  EXPECT_NE(rendered.err.find("cannot write " + path + ": "), std::string::npos) << rendered.err;
+  EXPECT_EQ(FileBytes(path), before);
+  ASSERT_EQ(RenderWith({"--export-mesh", path, "--thickness", "1e30"}).status, 0);
+}
+
 TEST(MeshFiles, ARunThatStopsWritesNoMesh) {
   TempFolder folder;
   const std::string path = folder / "never.obj";

@@ -25,6 +25,13 @@ struct RefusalCase {
   std::size_t position;
 };
 
+// `part` n times over: a formula of a million characters.
+std::string Repeated(const std::string& part, int n) {
+  std::string text;
+  for (int k = 0; k < n; ++k) text += part;
+  return text;
+}
+
 TEST(Translate, RefusesWithAdviceAndPlace) {
   const RefusalCase cases[] = {
       {"floor(u)", "no rounding", 0},
@@ -64,6 +71,10 @@ TEST(Translate, RefusesWithAdviceAndPlace) {
       // Found by fuzzing: within 255 steps, but each sign and parenthesis
       // takes a place on the compiler's operator stack.
       {"1e-4*(" + std::string(140, '-') + "2)", "nested too deeply for the formula language", 0},
+      // Chains a million characters long, one operation after another, are
+      // refused as too long, however the reader links them.
+      {Repeated("u+", 500000) + "u", "more than 255 steps", 0},
+      {Repeated("(u)", 333333), "more than 255 steps", 0},
   };
   for (const RefusalCase& c : cases) {
     const std::variant<std::string, TRefusal> t = Translate(c.typed);

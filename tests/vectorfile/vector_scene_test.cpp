@@ -73,23 +73,28 @@ TEST(VectorScenes, ThoseThatHoldNoSceneOfOursSayWhy) {
 }
 
 // `render --scene` takes a vector picture's scene as it takes a PNG's.
+// With the frame too, whose numbers and font come in the file besides.
 TEST(VectorScenes, RenderStartsFromThePicturesScene) {
   testing_support::TempFolder folder;
-  const std::vector<std::string> scene = {"--z", "2*sin(s)+0.1", "--alfa", "33", "--grid",
-                                          "--hiding", "exact"};
-  std::vector<std::string> args = scene;
-  args.insert(args.end(), {"--save-scene", folder / "typed.tess"});
-  ASSERT_EQ(testing_support::RenderWith(args).status, 0);
-  for (const char* name : {"p.pdf", "p.svg"}) {
-    SCOPED_TRACE(name);
-    args = scene;
-    args.insert(args.end(), {"-o", folder / name});
+  const std::vector<std::string> scenes[] = {
+      {"--z", "2*sin(s)+0.1", "--alfa", "33", "--grid", "--hiding", "exact"},
+      {"--z", "2*sin(s)+0.1", "--axes", "box", "--colour", "height", "--hiding", "exact"},
+  };
+  for (const std::vector<std::string>& scene : scenes) {
+    std::vector<std::string> args = scene;
+    args.insert(args.end(), {"--save-scene", folder / "typed.tess"});
     ASSERT_EQ(testing_support::RenderWith(args).status, 0);
-    const auto again = testing_support::RenderWith(
-        {"--scene", folder / name, "--save-scene", folder / "again.tess"});
-    ASSERT_EQ(again.status, 0) << again.err;
-    EXPECT_EQ(testing_support::FileBytes(folder / "again.tess"),
-              testing_support::FileBytes(folder / "typed.tess"));
+    for (const char* name : {"p.pdf", "p.svg"}) {
+      SCOPED_TRACE(std::string(name) + " " + scene[4]);
+      args = scene;
+      args.insert(args.end(), {"-o", folder / name});
+      ASSERT_EQ(testing_support::RenderWith(args).status, 0);
+      const auto again = testing_support::RenderWith(
+          {"--scene", folder / name, "--save-scene", folder / "again.tess"});
+      ASSERT_EQ(again.status, 0) << again.err;
+      EXPECT_EQ(testing_support::FileBytes(folder / "again.tess"),
+                testing_support::FileBytes(folder / "typed.tess"));
+    }
   }
 }
 
