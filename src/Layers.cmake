@@ -5,6 +5,7 @@
 # the include check in tests/layers both read this one table.
 set(TESSALINE_LAYERS
   "about:"                      # the program's version and licence
+  "sharedlibs:"                 # libraries opened when first needed
   "numeric:"                    # extended precision, faults, the number rule
   "image:"                      # the 24-bit bitmap and its block means
   "terminal:"                   # outside text made safe to show
@@ -16,12 +17,12 @@ set(TESSALINE_LAYERS
   "raster:image,geometry,threads"  # lines and shaded triangles
   "fastpaths:raster"            # the run's speed machinery: painting bands, radix pass
   "scene:numeric,terminal,formula,notation,geometry"  # what a run is asked to draw: fields, gallery, scene text
-  "render:numeric,image,terminal,threads,storage,formula,geometry,raster,fastpaths,scene"  # the Start run
+  "render:numeric,image,terminal,threads,sharedlibs,storage,formula,geometry,raster,fastpaths,scene"  # the Start run
   "messages:numeric,terminal,formula,notation,scene,render"  # how a run's stop is told: where, caret, advice
-  "imagefile:image,terminal,threads"  # picture encodings and the safe writer
+  "imagefile:image,terminal,threads,sharedlibs"  # picture encodings and the safe writer
   "mesh:geometry,raster,render,imagefile"  # the painted grid as a triangle mesh and its files
   "vectorfile:raster,render,imagefile"  # the painted picture as PDF and SVG
-  "videofile:image,imagefile"  # turntables as H.264 and VP9 video
+  "videofile:image,sharedlibs,imagefile"  # turntables as H.264 and VP9 video
   "scenefile:terminal,scene,imagefile"  # scenes on disk
   "forms:numeric,image"         # the form layer: forms, controls, presenter
   "panel:numeric,image,notation,scene,render,messages,mesh,vectorfile,videofile,imagefile,scenefile,forms,terminal,about"

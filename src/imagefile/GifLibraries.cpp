@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "imagefile/GifLibraries.h"
 
-#include <dlfcn.h>
+#include "sharedlibs/SharedLibrary.h"
 
 namespace imagefile {
 namespace {
@@ -17,17 +17,10 @@ Loaded Load() {
     const char* soname;
     void* handle;
   } gif{TESSALINE_GIF_SONAME, nullptr}, quant{TESSALINE_IMAGEQUANT_SONAME, nullptr};
-  for (Library* library : {&gif, &quant}) {
-    library->handle = dlopen(library->soname, RTLD_NOW | RTLD_LOCAL);
-    if (!library->handle) {
-      loaded.error = std::string("cannot load ") + library->soname + ": " + dlerror();
-      return loaded;
-    }
-  }
-#define TESSALINE_GIF_FIND(library, name)                                                      \
-  loaded.libraries.name = reinterpret_cast<decltype(&::name)>(dlsym(library.handle, #name)); \
-  if (!loaded.libraries.name && loaded.error.empty())                                          \
-    loaded.error = std::string(library.soname) + " has no " #name;
+  for (Library* library : {&gif, &quant})
+    if (!(library->handle = sharedlibs::Open(library->soname, loaded.error))) return loaded;
+#define TESSALINE_GIF_FIND(library, name) \
+  sharedlibs::FindFunction(library.handle, library.soname, #name, loaded.libraries.name, loaded.error);
   TESSALINE_GIF_FUNCTIONS(TESSALINE_GIF_FIND)
 #undef TESSALINE_GIF_FIND
   return loaded;

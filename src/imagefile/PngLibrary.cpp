@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "imagefile/PngLibrary.h"
 
-#include <dlfcn.h>
+#include "sharedlibs/SharedLibrary.h"
 
 namespace imagefile {
 namespace {
@@ -14,15 +14,10 @@ struct Loaded {
 Loaded Load() {
   Loaded loaded;
   constexpr const char* kSoname = TESSALINE_PNG_SONAME;
-  void* handle = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    loaded.error = std::string("cannot load ") + kSoname + ": " + dlerror();
-    return loaded;
-  }
-#define TESSALINE_PNG_FIND(name)                                                       \
-  loaded.library.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));     \
-  if (!loaded.library.name && loaded.error.empty())                                    \
-    loaded.error = std::string(kSoname) + " has no " #name;
+  void* handle = sharedlibs::Open(kSoname, loaded.error);
+  if (!handle) return loaded;
+#define TESSALINE_PNG_FIND(name) \
+  sharedlibs::FindFunction(handle, kSoname, #name, loaded.library.name, loaded.error);
   TESSALINE_PNG_FUNCTIONS(TESSALINE_PNG_FIND)
 #undef TESSALINE_PNG_FIND
   return loaded;

@@ -1,22 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/FreeTypeLibrary.h"
 
-#include <dlfcn.h>
-
 #include <optional>
+#include <string>
+
+#include "sharedlibs/SharedLibrary.h"
 
 namespace render {
 namespace {
 
 std::optional<FreeTypeLibrary> Load() {
-  void* handle = dlopen(TESSALINE_FREETYPE_SONAME, RTLD_NOW | RTLD_LOCAL);
+  std::string error;
+  void* handle = sharedlibs::Open(TESSALINE_FREETYPE_SONAME, error);
   if (!handle) return std::nullopt;
   FreeTypeLibrary library;
-#define TESSALINE_FREETYPE_FIND(name)                                                 \
-  library.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));           \
-  if (!library.name) return std::nullopt;
+#define TESSALINE_FREETYPE_FIND(name) \
+  sharedlibs::FindFunction(handle, TESSALINE_FREETYPE_SONAME, #name, library.name, error);
   TESSALINE_FREETYPE_FUNCTIONS(TESSALINE_FREETYPE_FIND)
 #undef TESSALINE_FREETYPE_FIND
+  if (!error.empty()) return std::nullopt;
   return library;
 }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "videofile/LibAv.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
+
+#include "sharedlibs/SharedLibrary.h"
 
 namespace videofile {
 namespace {
@@ -27,17 +27,11 @@ Loaded Load() {
     const char* soname;
     void* handle;
   } util{kUtil, nullptr}, codec{kCodec, nullptr}, format{kFormat, nullptr}, scale{kScale, nullptr};
-  for (Library* library : {&util, &codec, &format, &scale}) {
-    library->handle = dlopen(library->soname, RTLD_NOW | RTLD_LOCAL);
-    if (!library->handle) {
-      loaded.error = std::string("cannot load FFmpeg's ") + library->soname + ": " + dlerror();
+  for (Library* library : {&util, &codec, &format, &scale})
+    if (!(library->handle = sharedlibs::Open(library->soname, loaded.error, "FFmpeg's ")))
       return loaded;
-    }
-  }
-#define TESSALINE_LIBAV_FIND(library, name)                                             \
-  loaded.av.name = reinterpret_cast<decltype(&::name)>(dlsym(library.handle, #name)); \
-  if (!loaded.av.name && loaded.error.empty())                                          \
-    loaded.error = std::string(library.soname) + " has no " #name;
+#define TESSALINE_LIBAV_FIND(library, name) \
+  sharedlibs::FindFunction(library.handle, library.soname, #name, loaded.av.name, loaded.error);
   TESSALINE_LIBAV_FUNCTIONS(TESSALINE_LIBAV_FIND)
 #undef TESSALINE_LIBAV_FIND
   return loaded;
