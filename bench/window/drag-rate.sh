@@ -11,29 +11,11 @@
 set -euo pipefail
 display=:${1:-24}
 drags=${2:-3}
-root=$(cd "$(dirname "$0")/../.." && pwd)
-program=${TESSALINE:-$root/build/release/src/app/tessaline}
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
-sleep 1
-DISPLAY=$display openbox >/dev/null 2>&1 & pids+=($!)
+source "$(dirname "$0")/display.sh"
 "$program" render --segm-r 498 --segm-s 98 --save-scene "$scratch/largest.tess"
 DISPLAY=$display TESSALINE_CONFIG_HOME=$scratch/config TESSALINE_TRACE_FRAMES=1 \
   "$program" "$scratch/largest.tess" 2>"$scratch/trace" & pids+=($!)
-window=""
-for _ in $(seq 100); do
-  window=$(DISPLAY=$display xdotool search --onlyvisible --name 'Tessaline$' 2>/dev/null | head -1) || true
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no view window" >&2; exit 1; }
+window=$(window_named 'Tessaline$')
 sleep 2  # the first picture
 
 DISPLAY=$display python3 "$root/bench/window/timed_drags.py" "$window" 150 250 "$scratch/trace" "$drags"

@@ -12,36 +12,13 @@
 set -euo pipefail
 display=:${1:-25}
 drags=${2:-3}
-root=$(cd "$(dirname "$0")/../.." && pwd)
-program=${TESSALINE:-$root/build/release/src/app/tessaline}
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
-sleep 1
-DISPLAY=$display openbox >/dev/null 2>&1 & pids+=($!)
+source "$(dirname "$0")/display.sh"
 
 # Where K's handle rests at the slider's left end, in the panel's client
 # area (see ParameterSliders.cpp: the slider's row begins 2 pixels under the
 # design's 222, at 82 from the left).
 handle_x=88
 handle_y=234
-
-window_named() {
-  local found=""
-  for _ in $(seq 100); do
-    found=$(DISPLAY=$display xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
-    [ -n "$found" ] && break
-    sleep 0.1
-  done
-  [ -n "$found" ] || { echo "no window named $1" >&2; exit 1; }
-  echo "$found"
-}
 
 for grid in "20 10" "498 98"; do
   set -- $grid

@@ -16,23 +16,9 @@
 #include "panel/ControlPanel.h"
 #include "panel/Draw3D.h"
 #include "qt/QtPresenter.h"
+#include "Offscreen.h"
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_window_memory";
-  static char* argv[] = {name, nullptr};
-  static auto* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
-
-void WaitFor(const std::function<bool()>& done) {
-  while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-}
 
 // The process's resident memory in bytes, from /proc.
 double ResidentBytes() {
@@ -47,7 +33,7 @@ double PixelBytes(const forms::TImage& image) {
 }
 
 void BM_ViewWindowMemory(benchmark::State& state) {
-  App();
+  bench_window::OffscreenApp("bench_window_memory");
   qt::QtPresenter presenter;
   forms::TApplication application(presenter);
   application.CreateForm(panel::Control_Panel);
@@ -57,13 +43,13 @@ void BM_ViewWindowMemory(benchmark::State& state) {
   // A client area of `size`: the widget holds the menu bar above it.
   const auto showAt = [&](QSize size) {
     view.resize(size.width(), size.height() + view.height() - window.ClientHeight());
-    WaitFor([&] {
+    bench_window::WaitFor([&] {
       return window.Picture().Width() == size.width() &&
              window.Picture().Height() == size.height() && !panel.Running();
     });
   };
   panel.Start_Button->Click();
-  WaitFor([&] { return !panel.Running(); });
+  bench_window::WaitFor([&] { return !panel.Running(); });
   const double small = ResidentBytes();
   double large = 0;
   for (auto _ : state) {

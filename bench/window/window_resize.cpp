@@ -15,27 +15,13 @@
 #include "panel/ControlPanel.h"
 #include "panel/Draw3D.h"
 #include "qt/QtPresenter.h"
+#include "Offscreen.h"
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_window_resize";
-  static char* argv[] = {name, nullptr};
-  static auto* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
-
-void WaitFor(const std::function<bool()>& done) {
-  while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-}
-
 // Client areas of a maximised window on a 1600 x 1000 and a 1920 x 1080 screen.
 void BM_WindowResize(benchmark::State& state) {
-  App();
+  bench_window::OffscreenApp("bench_window_resize");
   qt::QtPresenter presenter;
   forms::TApplication application(presenter);
   application.CreateForm(panel::Control_Panel);
@@ -43,14 +29,14 @@ void BM_WindowResize(benchmark::State& state) {
   panel.EditSegmR->SetText("498");
   panel.EditSegmS->SetText("98");
   panel.Start_Button->Click();
-  WaitFor([&] { return !panel.Running(); });
+  bench_window::WaitFor([&] { return !panel.Running(); });
   QWidget& view = *presenter.WidgetOf(*panel::Draw3D);
   const QSize sizes[] = {{1600, 981}, {1920, 1053}};
   int next = 0;
   for (auto _ : state) {
     const QSize size = sizes[next++ % 2];
     view.resize(size);
-    WaitFor([&] {
+    bench_window::WaitFor([&] {
       return panel::Draw3D->Picture().Width() == size.width() &&
              panel::Draw3D->Picture().Height() == size.height() && !panel.Running();
     });

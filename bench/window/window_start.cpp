@@ -14,19 +14,9 @@
 #include "panel/ControlPanel.h"
 #include "panel/Draw3D.h"
 #include "qt/QtPresenter.h"
+#include "Offscreen.h"
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_window_start";
-  static char* argv[] = {name, nullptr};
-  static auto* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
 
 void Largest(panel::TControl_Panel& panel) {
   panel.EditSegmR->SetText("498");
@@ -34,7 +24,7 @@ void Largest(panel::TControl_Panel& panel) {
 }
 
 void BM_WindowStart(benchmark::State& state) {
-  App();
+  bench_window::OffscreenApp("bench_window_start");
   qt::QtPresenter presenter;
   forms::TApplication application(presenter);
   application.CreateForm(panel::Control_Panel);

@@ -13,14 +13,10 @@ struct Loaded {
 
 Loaded Load() {
   Loaded loaded;
-  struct Library {
-    const char* soname;
-    void* handle;
-  } gif{TESSALINE_GIF_SONAME, nullptr}, quant{TESSALINE_IMAGEQUANT_SONAME, nullptr};
-  for (Library* library : {&gif, &quant})
-    if (!(library->handle = sharedlibs::Open(library->soname, loaded.error))) return loaded;
+  sharedlibs::TLibrary gif{TESSALINE_GIF_SONAME}, quant{TESSALINE_IMAGEQUANT_SONAME};
+  if (!sharedlibs::OpenAll({&gif, &quant}, loaded.error)) return loaded;
 #define TESSALINE_GIF_FIND(library, name) \
-  sharedlibs::FindFunction(library.handle, library.soname, #name, loaded.libraries.name, loaded.error);
+  sharedlibs::FindFunction(library, #name, loaded.libraries.name, loaded.error);
   TESSALINE_GIF_FUNCTIONS(TESSALINE_GIF_FIND)
 #undef TESSALINE_GIF_FIND
   return loaded;

@@ -13,11 +13,10 @@ struct Loaded {
 
 Loaded Load() {
   Loaded loaded;
-  constexpr const char* kSoname = TESSALINE_PNG_SONAME;
-  void* handle = sharedlibs::Open(kSoname, loaded.error);
-  if (!handle) return loaded;
+  sharedlibs::TLibrary png{TESSALINE_PNG_SONAME};
+  if (!sharedlibs::OpenAll({&png}, loaded.error)) return loaded;
 #define TESSALINE_PNG_FIND(name) \
-  sharedlibs::FindFunction(handle, kSoname, #name, loaded.library.name, loaded.error);
+  sharedlibs::FindFunction(png, #name, loaded.library.name, loaded.error);
   TESSALINE_PNG_FUNCTIONS(TESSALINE_PNG_FIND)
 #undef TESSALINE_PNG_FIND
   return loaded;

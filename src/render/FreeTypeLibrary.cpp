@@ -11,11 +11,10 @@ namespace {
 
 std::optional<FreeTypeLibrary> Load() {
   std::string error;
-  void* handle = sharedlibs::Open(TESSALINE_FREETYPE_SONAME, error);
-  if (!handle) return std::nullopt;
+  sharedlibs::TLibrary freetype{TESSALINE_FREETYPE_SONAME};
+  if (!sharedlibs::OpenAll({&freetype}, error)) return std::nullopt;
   FreeTypeLibrary library;
-#define TESSALINE_FREETYPE_FIND(name) \
-  sharedlibs::FindFunction(handle, TESSALINE_FREETYPE_SONAME, #name, library.name, error);
+#define TESSALINE_FREETYPE_FIND(name) sharedlibs::FindFunction(freetype, #name, library.name, error);
   TESSALINE_FREETYPE_FUNCTIONS(TESSALINE_FREETYPE_FIND)
 #undef TESSALINE_FREETYPE_FIND
   if (!error.empty()) return std::nullopt;

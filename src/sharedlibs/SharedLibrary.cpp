@@ -5,15 +5,21 @@
 
 namespace sharedlibs {
 
-void* Open(const char* soname, std::string& error, const std::string& what) {
-  void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-  if (!handle) error = "cannot load " + what + soname + ": " + dlerror();
-  return handle;
+bool OpenAll(std::initializer_list<TLibrary*> libraries, std::string& error,
+             const std::string& what) {
+  for (TLibrary* library : libraries) {
+    library->handle = dlopen(library->soname, RTLD_NOW | RTLD_LOCAL);
+    if (!library->handle) {
+      error = "cannot load " + what + library->soname + ": " + dlerror();
+      return false;
+    }
+  }
+  return true;
 }
 
-void* Find(void* handle, const char* soname, const char* name, std::string& error) {
-  void* address = dlsym(handle, name);
-  if (!address && error.empty()) error = std::string(soname) + " has no " + name;
+void* Find(const TLibrary& library, const char* name, std::string& error) {
+  void* address = dlsym(library.handle, name);
+  if (!address && error.empty()) error = std::string(library.soname) + " has no " + name;
   return address;
 }
 

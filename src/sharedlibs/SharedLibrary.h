@@ -4,22 +4,30 @@
 // linked library and all it links are mapped into every run, and every
 // run's start pays for them. Each is opened once and stays open.
 
+#include <initializer_list>
 #include <string>
 
 namespace sharedlibs {
 
-// The library `soname`, opened; null with `error` set to why it cannot be
-// ("cannot load <what><soname>: …").
-void* Open(const char* soname, std::string& error, const std::string& what = "");
+// A library by the name its file gives, and its handle once opened.
+struct TLibrary {
+  const char* soname;
+  void* handle = nullptr;
+};
 
-// The address of `name` in the library `handle` opened as `soname`; null,
-// with `error` set unless it already says why, when it has none.
-void* Find(void* handle, const char* soname, const char* name, std::string& error);
+// Opens each of `libraries` in order; false at the first that cannot be,
+// with `error` saying why ("cannot load <what><soname>: …").
+bool OpenAll(std::initializer_list<TLibrary*> libraries, std::string& error,
+             const std::string& what = "");
+
+// The address of `name` in the opened `library`; null, with `error` set
+// unless it already says why, when it has none.
+void* Find(const TLibrary& library, const char* name, std::string& error);
 
 // Find, as a pointer to the function `F`.
 template <typename F>
-void FindFunction(void* handle, const char* soname, const char* name, F*& into, std::string& error) {
-  into = reinterpret_cast<F*>(Find(handle, soname, name, error));
+void FindFunction(const TLibrary& library, const char* name, F*& into, std::string& error) {
+  into = reinterpret_cast<F*>(Find(library, name, error));
 }
 
 }  // namespace sharedlibs

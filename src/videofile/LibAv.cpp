@@ -23,15 +23,11 @@ struct Loaded {
 
 Loaded Load() {
   Loaded loaded;
-  struct Library {
-    const char* soname;
-    void* handle;
-  } util{kUtil, nullptr}, codec{kCodec, nullptr}, format{kFormat, nullptr}, scale{kScale, nullptr};
-  for (Library* library : {&util, &codec, &format, &scale})
-    if (!(library->handle = sharedlibs::Open(library->soname, loaded.error, "FFmpeg's ")))
-      return loaded;
+  sharedlibs::TLibrary util{kUtil}, codec{kCodec}, format{kFormat}, scale{kScale};
+  if (!sharedlibs::OpenAll({&util, &codec, &format, &scale}, loaded.error, "FFmpeg's "))
+    return loaded;
 #define TESSALINE_LIBAV_FIND(library, name) \
-  sharedlibs::FindFunction(library.handle, library.soname, #name, loaded.av.name, loaded.error);
+  sharedlibs::FindFunction(library, #name, loaded.av.name, loaded.error);
   TESSALINE_LIBAV_FUNCTIONS(TESSALINE_LIBAV_FIND)
 #undef TESSALINE_LIBAV_FIND
   return loaded;

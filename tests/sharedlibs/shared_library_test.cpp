@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A library that is not there, or lacks a function, is named in the error
-// the run shows; the first missing function is the one named.
+// the run shows; the first missing one is the one named.
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "sharedlibs/SharedLibrary.h"
@@ -13,21 +12,23 @@ namespace {
 
 TEST(SharedLibrary, AMissingLibraryOrFunctionIsNamed) {
   std::string error;
-  EXPECT_EQ(sharedlibs::Open("libtessaline-none.so.9", error, "the "), nullptr);
+  sharedlibs::TLibrary libm{"libm.so.6"}, none{"libtessaline-none.so.9"},
+      after{"libc.so.6"};
+  EXPECT_FALSE(sharedlibs::OpenAll({&libm, &none, &after}, error, "the "));
   EXPECT_EQ(error.rfind("cannot load the libtessaline-none.so.9: ", 0), 0u) << error;
+  EXPECT_NE(libm.handle, nullptr);
+  EXPECT_EQ(after.handle, nullptr);  // not tried after the one that failed
 
   error.clear();
-  void* libm = sharedlibs::Open("libm.so.6", error);
-  ASSERT_NE(libm, nullptr) << error;
+  ASSERT_TRUE(sharedlibs::OpenAll({&libm}, error)) << error;
   double (*cosine)(double) = nullptr;
-  sharedlibs::FindFunction(libm, "libm.so.6", "cos", cosine, error);
+  sharedlibs::FindFunction(libm, "cos", cosine, error);
   ASSERT_NE(cosine, nullptr);
   EXPECT_EQ(cosine(0.0), 1.0);
   EXPECT_EQ(error, "");
 
-  void* none = sharedlibs::Find(libm, "libm.so.6", "tessaline_none", error);
-  sharedlibs::Find(libm, "libm.so.6", "tessaline_other", error);
-  EXPECT_EQ(none, nullptr);
+  EXPECT_EQ(sharedlibs::Find(libm, "tessaline_none", error), nullptr);
+  sharedlibs::Find(libm, "tessaline_other", error);
   EXPECT_EQ(error, "libm.so.6 has no tessaline_none");
 }
 
